@@ -1,0 +1,101 @@
+#include "app/WidgetPresenter.h"
+
+#include "errorreport/ErrorReportWindow.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QWidget>
+
+namespace {
+QWidget *asWidget(QObject *parent)
+{
+    if (auto *w = qobject_cast<QWidget *>(parent))
+        return w;
+    return QApplication::activeWindow();
+}
+} // namespace
+
+int WidgetPresenter::message(const Dialogs::MessageRequest &request)
+{
+    QMessageBox box(asWidget(request.parent));
+    box.setText(request.message);
+    box.setInformativeText(request.explanation);
+    switch (request.icon) {
+    case Dialogs::IconCaution: box.setIcon(QMessageBox::Warning); break;
+    case Dialogs::IconStop: box.setIcon(QMessageBox::Critical); break;
+    case Dialogs::IconQuestion: box.setIcon(QMessageBox::Question); break;
+    default: box.setIcon(QMessageBox::Information); break;
+    }
+    QPushButton *action = box.addButton(request.actionCaption.isEmpty() ? QStringLiteral("OK")
+                                                                         : request.actionCaption,
+                                        QMessageBox::AcceptRole);
+    QPushButton *cancel = nullptr;
+    QPushButton *alternate = nullptr;
+    if (!request.cancelCaption.isEmpty())
+        cancel = box.addButton(request.cancelCaption, QMessageBox::RejectRole);
+    if (!request.alternateCaption.isEmpty())
+        alternate = box.addButton(request.alternateCaption, QMessageBox::DestructiveRole);
+    box.setDefaultButton(action);
+    if (cancel)
+        box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == action)
+        return 1;
+    if (alternate && box.clickedButton() == alternate)
+        return 2;
+    return 0;
+}
+
+void WidgetPresenter::messageBox(const QString &text, QObject *parent)
+{
+    QMessageBox::information(asWidget(parent), QApplication::applicationDisplayName(), text);
+}
+
+QString WidgetPresenter::openFile(const QString &title, const QString &filters,
+                                  const QString &folder, QObject *parent)
+{
+    return QFileDialog::getOpenFileName(asWidget(parent), title, folder, filters);
+}
+
+QString WidgetPresenter::saveFile(const QString &title, const QString &filters,
+                                  const QString &suggestedPath, QObject *parent)
+{
+    return QFileDialog::getSaveFileName(asWidget(parent), title, suggestedPath, filters);
+}
+
+QString WidgetPresenter::selectFolder(const QString &title, const QString &folder, QObject *parent)
+{
+    return QFileDialog::getExistingDirectory(asWidget(parent), title, folder);
+}
+
+QString WidgetPresenter::savePicture(const QImage &, const QString &suggestedName, QObject *parent)
+{
+    return QFileDialog::getSaveFileName(asWidget(parent), QStringLiteral("Save Picture"),
+                                        suggestedName,
+                                        QStringLiteral("PNG picture (*.png);;JPEG picture (*.jpg)"));
+}
+
+bool WidgetPresenter::printDialog(QPagedPaintDevice *printer, QObject *parent)
+{
+    auto *p = dynamic_cast<QPrinter *>(printer);
+    if (!p)
+        return false;
+    QPrintDialog dialog(p, asWidget(parent));
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool WidgetPresenter::pageSetupDialog(QPagedPaintDevice *printer, QObject *parent)
+{
+    auto *p = dynamic_cast<QPrinter *>(printer);
+    if (!p)
+        return false;
+    QPageSetupDialog dialog(p, asWidget(parent));
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void WidgetPresenter::showErrorReport() { ErrorReportWindow::showModal(); }

@@ -1,0 +1,12 @@
+#include "errorreport/ErrorReportWindow.h"
+
+#include <QApplication>
+
+namespace ErrorReportWindow {
+
+void showModal()
+{
+    QCoreApplication::exit(1);
+}
+
+} // namespace ErrorReportWindow

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <QVector>
+
+// The main window. Its methods belong to several areas of the program; each area declares its
+// members in its own section below and defines them in its own folder (the calculation in
+// src/hydraulics, the tank package in src/tank, ...). Keep each area's members inside its section.
+class wMain : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // The one main window, created on first use.
+    static wMain &instance();
+    // True once the window has been created.
+    static bool exists();
+
+    // ---- Window construction, events and menu commands (src/mainwindow) ----
+    explicit wMain(QWidget *parent = nullptr);
+    ~wMain() override;
+    // ---- end of window construction ----
+
+    // ---- Calculation (src/hydraulics) ----
+    // ---- end of calculation ----
+
+    // ---- Pump data and pump selection (src/hydraulics) ----
+    // ---- end of pump data and pump selection ----
+
+    // ---- Chart and result display (src/hydraulics) ----
+    // ---- end of chart and result display ----
+
+    // ---- Preferences store (src/prefs) ----
+    // ---- end of preferences store ----
+
+    // ---- Parameter entry, checks and warnings (src/mainwindow) ----
+    // ---- end of parameter entry ----
+
+    // ---- Tank package (src/tank) ----
+    // ---- end of tank package ----
+
+    // ---- Project files and recent projects (src/projectfiles) ----
+    // ---- end of project files ----
+
+    // ---- Reports and export (src/reports) ----
+    // ---- end of reports and export ----
+
+    // ---- Software update (src/update) ----
+    // ---- end of software update ----
+
+private:
+    static wMain *s_instance;
+};

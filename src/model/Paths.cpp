@@ -1,0 +1,47 @@
+#include "model/Paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+namespace {
+QString g_programFolder;
+QString g_prefsFolder;
+QString g_desktopFolder;
+} // namespace
+
+namespace Paths {
+
+QString programFolder()
+{
+    if (!g_programFolder.isEmpty())
+        return g_programFolder;
+    return QCoreApplication::applicationDirPath();
+}
+
+QString resourcesFolder()
+{
+    return QDir::cleanPath(programFolder() + QStringLiteral("/../Resources"));
+}
+
+QString prefsFolder()
+{
+    QString path = g_prefsFolder;
+    if (path.isEmpty())
+        path = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    QDir().mkpath(path);
+    return path;
+}
+
+QString desktopFolder()
+{
+    if (!g_desktopFolder.isEmpty())
+        return g_desktopFolder;
+    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+}
+
+void setProgramFolder(const QString &path) { g_programFolder = path; }
+void setPrefsFolder(const QString &path) { g_prefsFolder = path; }
+void setDesktopFolder(const QString &path) { g_desktopFolder = path; }
+
+} // namespace Paths

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// Where the program finds its own files and keeps the user's. Tests point these at temporary
+// folders; the program itself never sets them.
+namespace Paths {
+
+// The program's own folder (holds PumpData.xml, TankData.xml and the help folder).
+QString programFolder();
+// The pictures folder: "Resources" beside the program's folder.
+QString resourcesFolder();
+// The user's preferences folder, created when missing.
+QString prefsFolder();
+// The user's desktop folder.
+QString desktopFolder();
+
+void setProgramFolder(const QString &path);
+void setPrefsFolder(const QString &path);
+void setDesktopFolder(const QString &path);
+
+} // namespace Paths

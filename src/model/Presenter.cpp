@@ -1,0 +1,36 @@
+#include "model/Presenter.h"
+
+namespace Dialogs {
+namespace {
+
+class SilentPresenter : public Presenter {
+public:
+    int message(const MessageRequest &) override { return 0; }
+    void messageBox(const QString &, QObject *) override {}
+    QString openFile(const QString &, const QString &, const QString &, QObject *) override { return {}; }
+    QString saveFile(const QString &, const QString &, const QString &, QObject *) override { return {}; }
+    QString selectFolder(const QString &, const QString &, QObject *) override { return {}; }
+    QString savePicture(const QImage &, const QString &, QObject *) override { return {}; }
+    bool printDialog(QPagedPaintDevice *, QObject *) override { return false; }
+    bool pageSetupDialog(QPagedPaintDevice *, QObject *) override { return false; }
+    void showErrorReport() override {}
+};
+
+std::unique_ptr<Presenter> &current()
+{
+    static std::unique_ptr<Presenter> p = std::make_unique<SilentPresenter>();
+    return p;
+}
+
+} // namespace
+
+Presenter &presenter() { return *current(); }
+
+std::unique_ptr<Presenter> setPresenter(std::unique_ptr<Presenter> presenter)
+{
+    std::unique_ptr<Presenter> previous = std::move(current());
+    current() = presenter ? std::move(presenter) : std::make_unique<SilentPresenter>();
+    return previous;
+}
+
+} // namespace Dialogs

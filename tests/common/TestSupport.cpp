@@ -1,0 +1,106 @@
+#include "TestSupport.h"
+
+#include "model/Paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+int ScriptedPresenter::message(const Dialogs::MessageRequest &request)
+{
+    messages.append(request);
+    if (messageAnswers.empty())
+        return defaultMessageAnswer;
+    int answer = messageAnswers.front();
+    messageAnswers.pop_front();
+    return answer;
+}
+
+void ScriptedPresenter::messageBox(const QString &text, QObject *) { boxes.append(text); }
+
+QString ScriptedPresenter::nextPath()
+{
+    if (pathAnswers.empty())
+        return {};
+    QString p = pathAnswers.front();
+    pathAnswers.pop_front();
+    return p;
+}
+
+QString ScriptedPresenter::openFile(const QString &title, const QString &, const QString &, QObject *)
+{
+    dialogTitles.append(title);
+    return nextPath();
+}
+
+QString ScriptedPresenter::saveFile(const QString &title, const QString &, const QString &, QObject *)
+{
+    dialogTitles.append(title);
+    return nextPath();
+}
+
+QString ScriptedPresenter::selectFolder(const QString &title, const QString &, QObject *)
+{
+    dialogTitles.append(title);
+    return nextPath();
+}
+
+QString ScriptedPresenter::savePicture(const QImage &, const QString &suggestedName, QObject *)
+{
+    dialogTitles.append(suggestedName);
+    return nextPath();
+}
+
+bool ScriptedPresenter::printDialog(QPagedPaintDevice *, QObject *) { return printAnswer; }
+bool ScriptedPresenter::pageSetupDialog(QPagedPaintDevice *, QObject *) { return pageSetupAnswer; }
+void ScriptedPresenter::showErrorReport() { ++errorReportsShown; }
+
+ScopedPresenter::ScopedPresenter()
+    : m_presenter(new ScriptedPresenter)
+{
+    m_previous = Dialogs::setPresenter(std::unique_ptr<Dialogs::Presenter>(m_presenter));
+}
+
+ScopedPresenter::~ScopedPresenter() { Dialogs::setPresenter(std::move(m_previous)); }
+
+TempFolders::TempFolders()
+{
+    Paths::setProgramFolder(m_program.path());
+    Paths::setPrefsFolder(m_prefs.path());
+    Paths::setDesktopFolder(m_desktop.path());
+}
+
+TempFolders::~TempFolders()
+{
+    Paths::setProgramFolder(QString());
+    Paths::setPrefsFolder(QString());
+    Paths::setDesktopFolder(QString());
+}
+
+QString TempFolders::addData(const QString &dataName, const QString &asName, const QString &folder) const
+{
+    QString dir = folder.isEmpty() ? program() : folder;
+    QString target = dir + '/' + (asName.isEmpty() ? QFileInfo(dataName).fileName() : asName);
+    QFile::remove(target);
+    QFile::copy(testDataPath(dataName), target);
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+    return target;
+}
+
+QString testDataPath(const QString &name) { return QStringLiteral(QV_TEST_DATA_DIR "/") + name; }
+QString resourcePath(const QString &name) { return QStringLiteral(QV_SOURCE_DIR "/resources/") + name; }
+
+QString readText(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll());
+}
+
+void writeText(const QString &path, const QString &text)
+{
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(text.toUtf8());
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "model/Presenter.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <deque>
+
+// A presenter that answers from a script and records every question asked.
+class ScriptedPresenter : public Dialogs::Presenter {
+public:
+    // Answers of message dialogs, taken in order; when the queue is empty the answer is
+    // `defaultMessageAnswer`.
+    std::deque<int> messageAnswers;
+    int defaultMessageAnswer = 1;
+    // Paths answered by open, save, folder and save-picture dialogs, taken in order; empty when none.
+    std::deque<QString> pathAnswers;
+    bool printAnswer = true;
+    bool pageSetupAnswer = true;
+
+    QList<Dialogs::MessageRequest> messages;
+    QStringList boxes;
+    QStringList dialogTitles;
+    int errorReportsShown = 0;
+
+    int message(const Dialogs::MessageRequest &request) override;
+    void messageBox(const QString &text, QObject *parent) override;
+    QString openFile(const QString &title, const QString &filters, const QString &folder,
+                     QObject *parent) override;
+    QString saveFile(const QString &title, const QString &filters, const QString &suggestedPath,
+                     QObject *parent) override;
+    QString selectFolder(const QString &title, const QString &folder, QObject *parent) override;
+    QString savePicture(const QImage &picture, const QString &suggestedName, QObject *parent) override;
+    bool printDialog(QPagedPaintDevice *printer, QObject *parent) override;
+    bool pageSetupDialog(QPagedPaintDevice *printer, QObject *parent) override;
+    void showErrorReport() override;
+
+private:
+    QString nextPath();
+};
+
+// Installs a fresh ScriptedPresenter for the lifetime of the object and answers it.
+class ScopedPresenter {
+public:
+    ScopedPresenter();
+    ~ScopedPresenter();
+    ScriptedPresenter &operator*() { return *m_presenter; }
+    ScriptedPresenter *operator->() { return m_presenter; }
+
+private:
+    ScriptedPresenter *m_presenter;
+    std::unique_ptr<Dialogs::Presenter> m_previous;
+};
+
+// Points the program, preferences and desktop folders at fresh temporary folders for the
+// lifetime of the object, and restores the test-wide folders afterwards.
+class TempFolders {
+public:
+    TempFolders();
+    ~TempFolders();
+    QString program() const { return m_program.path(); }
+    QString prefs() const { return m_prefs.path(); }
+    QString desktop() const { return m_desktop.path(); }
+    // Copies a file of tests/data into the program folder (or `folder`), answers the copy's path.
+    QString addData(const QString &dataName, const QString &asName = QString(),
+                    const QString &folder = QString()) const;
+
+private:
+    QTemporaryDir m_program;
+    QTemporaryDir m_prefs;
+    QTemporaryDir m_desktop;
+};
+
+// Path of a file in tests/data.
+QString testDataPath(const QString &name);
+// Path of a file in the source tree's resources/ folder.
+QString resourcePath(const QString &name);
+// The whole text of a file, empty when it cannot be read.
+QString readText(const QString &path);
+void writeText(const QString &path, const QString &text);
