@@ -1,8 +1,17 @@
 #pragma once
 
+#include "model/Records.h"
+
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 #include <QVector>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class cAutoUpdate;
 
 // The main window. Its methods belong to several areas of the program; each area declares its
 // members in its own section below and defines them in its own folder (the calculation in
@@ -19,6 +28,21 @@ public:
     // ---- Window construction, events and menu commands (src/mainwindow) ----
     explicit wMain(QWidget *parent = nullptr);
     ~wMain() override;
+
+    // Properties shared across the program.
+    std::vector<std::array<int32_t, 4>> WarningList; // per warning id: level, top, left, listed level
+    QStringList WarningText;
+    bool PressurizedFlag = true;
+    bool ChartingOK = false;
+    bool CalculatingOK = false;
+    QString CurveList;         // selected pump curves, comma-separated
+    CurveArray SystemCurve;    // flow, head per point
+    QVector<RecentType> Recents;
+    float CurrentCoeff = 0;    // Hazen-Williams C
+    bool LoadFlag = false;     // the form is being filled
+    QVector<TankType> Tanks;
+    cAutoUpdate *AutoUpdate = nullptr;
+    bool TankLoadFlag = false; // the tank sizing is writing its fields
     // ---- end of window construction ----
 
     // ---- Calculation (src/hydraulics) ----
