@@ -243,6 +243,12 @@ TEST(PrefsFileReader, UnopenableFileIsLeftAloneWithDefaultsInMemory)
     }
     EXPECT_EQ(PrefsFile::writeFromMainWindow(factorySets()), PrefsFile::WriteResult::LeftAlone);
     EXPECT_TRUE(presenter->messages.isEmpty());
+    // Saving from the Preferences window says the preferences were not saved.
+    auto sets = factorySets();
+    EXPECT_EQ(PrefsFile::writeFromPreferencesWindow(sets, sets[0], {}, {}, 5),
+              PrefsFile::WriteResult::Failed);
+    ASSERT_EQ(presenter->messages.size(), 1);
+    EXPECT_EQ(presenter->messages[0].message, "There was an error while writing the Prefs file.");
     EXPECT_TRUE(QFileInfo(PrefFiles::prefsFilePath()).isDir());
 }
 

@@ -81,7 +81,7 @@ TEST(TankFile, TanksAreWrittenNineLinesEachAndReadBack)
                            "\t\t\t<Height>76</Height>", "\t\t\t<InnerHeight>72</InnerHeight>",
                            "\t\t\t<InvertHeight>60.25</InvertHeight>",
                            "\t\t\t<GalsPerInch>15.9</GalsPerInch>", "\t\t</Tank>"}));
-    EXPECT_EQ(lines.at(13), "\t\t\t<Size>-3</Size>");
+    EXPECT_EQ(lines.at(15), "\t\t\t<Size>-3</Size>");
 
     QVector<TankType> read;
     TankFile::Tanks_ReadFile(read);
