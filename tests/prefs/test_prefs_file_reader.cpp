@@ -299,3 +299,17 @@ TEST(PrefsFileReader, DamagedSettingsReadAsSafeValues)
     }
     EXPECT_TRUE(presenter->messages.isEmpty());
 }
+
+TEST(PrefsFileReader, BareAmpersandOfAnUnescapedLabelIsKept)
+{
+    // A label written without escaping by an older writer still reads as the user typed it.
+    TempFolders folders;
+    ScopedPresenter presenter;
+    QString text = factoryText();
+    text.replace("<addonlbl>'Add-on' Friction Losses<", "<addonlbl>Fittings & valves<");
+    writeText(PrefFiles::prefsFilePath(), text);
+    std::vector<PrefType> sets(2);
+    EXPECT_EQ(PrefsFile::readForMainWindow(sets), ReadResult::Read);
+    EXPECT_EQ(sets[0].AddonLbl, "Fittings & valves");
+    EXPECT_TRUE(presenter->messages.isEmpty());
+}
