@@ -6,9 +6,13 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
-std::vector<PrefType> twoRecords() { return std::vector<PrefType>(2); }
+std::vector<PrefType> twoRecords()
+{
+    return std::vector<PrefType>(2);
+}
 
 bool listsEmpty(const PrefType &p)
 {
@@ -98,8 +102,8 @@ TEST(PrefDefaults, GroupAndUnitsChooseWhatIsWritten)
     };
     // 4 general, 10 tank package, 23 pressurized, 13 non-pressurized, 2 coefficient.
     const Case cases[] = {
-        {0, 1, 4, 0},   {1, -1, 10, 0}, {2, 1, 0, 23}, {2, 0, 23, 0}, {2, -1, 23, 23},
-        {3, 0, 13, 0},  {3, 1, 0, 13},  {4, 1, 2, 0},  {4, -1, 2, 0}, {-1, 0, 52, 0},
+        {0, 1, 4, 0},    {1, -1, 10, 0}, {2, 1, 0, 23}, {2, 0, 23, 0},  {2, -1, 23, 23},
+        {3, 0, 13, 0},   {3, 1, 0, 13},  {4, 1, 2, 0},  {4, -1, 2, 0},  {-1, 0, 52, 0},
         {-1, 1, 16, 36}, {-1, 2, 16, 0}, {5, -1, 0, 0}, {-2, -1, 0, 0}, {2, 2, 0, 0},
     };
     for (const Case &c : cases) {
@@ -113,7 +117,8 @@ TEST(PrefDefaults, GroupAndUnitsChooseWhatIsWritten)
 TEST(PrefDefaults, UserDataSurvivesEveryCall)
 {
     auto r = twoRecords();
-    r[0].PipeType.append(PipeType{QStringLiteral("Mine"), {QStringLiteral("1")}, {QStringLiteral("1.1")}});
+    r[0].PipeType.append(
+        PipeType{QStringLiteral("Mine"), {QStringLiteral("1")}, {QStringLiteral("1.1")}});
     r[0].PipeCoeff_Names << QStringLiteral("Old");
     r[0].PipeCoeff_Values << QStringLiteral("120");
     r[0].QVDefaultTank = QStringLiteral("Tank A");
@@ -134,7 +139,8 @@ TEST(PrefDefaults, MissingRecordReportsAfterTheWritesBeforeIt)
     Globals::Setup_PrefDefaults(one, 2, -1);
     EXPECT_EQ(countFilled(one[0]), 23);
     EXPECT_EQ(presenter->errorReportsShown, 1);
-    EXPECT_EQ(ErrorReportingProperties::ErrorReport_Module, QStringLiteral("Global-Setup_PrefDefaults"));
+    EXPECT_EQ(ErrorReportingProperties::ErrorReport_Module,
+              QStringLiteral("Global-Setup_PrefDefaults"));
     EXPECT_EQ(ErrorReportingProperties::ErrorReport_Spot, 0);
 
     // Codes that select nothing never touch the records.

@@ -8,7 +8,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 std::vector<PrefType> factorySets()
 {
@@ -69,10 +70,10 @@ TEST(PrefsFileFormat, UserClassesAreNumberedPerSetWithTheirRows)
     EXPECT_EQ(lines.size(), 100 + 7 + 19 + 9);
 
     QStringList us = block(lines, "\t<Defaults_US>", "\t</Defaults_US>");
-    QStringList expectedUs = {"\t\t<PipeTypes>",     "\t\t\t<PipeType name=\"0\">",
-                              "\t\t\t\t<name>NewType</name>", "\t\t\t\t<PipeSizes>",
-                              "\t\t\t\t</PipeSizes>", "\t\t\t</PipeType>",
-                              "\t\t</PipeTypes>"};
+    QStringList expectedUs = {
+        "\t\t<PipeTypes>",     "\t\t\t<PipeType name=\"0\">", "\t\t\t\t<name>NewType</name>",
+        "\t\t\t\t<PipeSizes>", "\t\t\t\t</PipeSizes>",        "\t\t\t</PipeType>",
+        "\t\t</PipeTypes>"};
     EXPECT_EQ(us.mid(36), expectedUs);
 
     QStringList metric = block(lines, "\t<Defaults_Metric>", "\t</Defaults_Metric>");

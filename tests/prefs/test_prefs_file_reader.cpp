@@ -14,7 +14,8 @@
 
 using PrefsFile::ReadResult;
 
-namespace {
+namespace
+{
 
 std::vector<PrefType> factorySets()
 {
@@ -28,7 +29,10 @@ void putPrefsFile(const TempFolders &folders, const QString &fixture)
     folders.addData("prefs/" + fixture, PrefFiles::PrefsFileName, folders.prefs());
 }
 
-QString factoryText() { return readText(testDataPath("prefs/factory_expected.plist")); }
+QString factoryText()
+{
+    return readText(testDataPath("prefs/factory_expected.plist"));
+}
 
 // Every text field a distinct value with the characters XML reserves and blanks around it.
 std::vector<PrefType> unusualSets()
@@ -48,8 +52,10 @@ std::vector<PrefType> unusualSets()
     sets[0].PressurizedFlag = "1";
     sets[0].ProjectType = "2";
     sets[0].PipeCoeff_CurrentValue = "135.5";
-    sets[0].PipeCoeff_Names << "Old & worn" << "  ";
-    sets[0].PipeCoeff_Values << "95" << "";
+    sets[0].PipeCoeff_Names << "Old & worn"
+                            << "  ";
+    sets[0].PipeCoeff_Values << "95"
+                             << "";
     return sets;
 }
 
@@ -161,8 +167,8 @@ TEST(PrefsFileReader, MissingFileTakesFactoryDefaultsQuietly)
         std::vector<PrefType> sets(2);
         sets[0].PipeCoeff_Names << "kept";
         sets[0].PipeCoeff_Values << "99";
-        ReadResult r = window ? PrefsFile::readForPreferencesWindow(sets)
-                              : PrefsFile::readForMainWindow(sets);
+        ReadResult r =
+            window ? PrefsFile::readForPreferencesWindow(sets) : PrefsFile::readForMainWindow(sets);
         EXPECT_EQ(r, ReadResult::Missing);
         EXPECT_EQ(countFilled(sets[0]), 52);
         EXPECT_EQ(countFilled(sets[1]), 36);
@@ -179,8 +185,8 @@ TEST(PrefsFileReader, NotWellFormedFileGivesTheCorruptMessage)
     putPrefsFile(folders, "truncated.plist");
     for (bool window : {false, true}) {
         std::vector<PrefType> sets(2);
-        ReadResult r = window ? PrefsFile::readForPreferencesWindow(sets)
-                              : PrefsFile::readForMainWindow(sets);
+        ReadResult r =
+            window ? PrefsFile::readForPreferencesWindow(sets) : PrefsFile::readForMainWindow(sets);
         EXPECT_EQ(r, ReadResult::NotWellFormed);
         EXPECT_EQ(countFilled(sets[0]), 52);
         EXPECT_EQ(sets[0].Update, "1");
@@ -236,8 +242,8 @@ TEST(PrefsFileReader, UnopenableFileIsLeftAloneWithDefaultsInMemory)
     ASSERT_TRUE(PrefsFile::existsButUnreadable(PrefFiles::prefsFilePath()));
     for (bool window : {false, true}) {
         std::vector<PrefType> sets(2);
-        ReadResult r = window ? PrefsFile::readForPreferencesWindow(sets)
-                              : PrefsFile::readForMainWindow(sets);
+        ReadResult r =
+            window ? PrefsFile::readForPreferencesWindow(sets) : PrefsFile::readForMainWindow(sets);
         EXPECT_EQ(r, ReadResult::Unopenable);
         EXPECT_EQ(countFilled(sets[0]), 52);
     }
@@ -280,10 +286,13 @@ TEST(PrefsFileReader, DamagedSettingsReadAsSafeValues)
     for (const Case &c : cases) {
         QString text = factoryText();
         text.replace("<metricflag>0<", QStringLiteral("<metricflag>%1<").arg(c.metric));
-        text.replace("<pressurizedflag>0<", QStringLiteral("<pressurizedflag>%1<").arg(c.pressurized));
+        text.replace("<pressurizedflag>0<",
+                     QStringLiteral("<pressurizedflag>%1<").arg(c.pressurized));
         text.replace("<projecttype>0<", QStringLiteral("<projecttype>%1<").arg(c.project));
-        text.replace("<currentcoeffname>Default<", QStringLiteral("<currentcoeffname>%1<").arg(c.coeffName));
-        text.replace("<currentcoeffvalue>150<", QStringLiteral("<currentcoeffvalue>%1<").arg(c.coeffValue));
+        text.replace("<currentcoeffname>Default<",
+                     QStringLiteral("<currentcoeffname>%1<").arg(c.coeffName));
+        text.replace("<currentcoeffvalue>150<",
+                     QStringLiteral("<currentcoeffvalue>%1<").arg(c.coeffValue));
         writeText(PrefFiles::prefsFilePath(), text);
         for (bool window : {false, true}) {
             std::vector<PrefType> sets(2);

@@ -14,7 +14,8 @@
 
 using PrefsFile::WriteResult;
 
-namespace {
+namespace
+{
 
 std::vector<PrefType> factorySets()
 {
@@ -35,7 +36,8 @@ QStringList expectedFactoryLines(const QString &programFolder)
 {
     QStringList lines = fileLines(testDataPath("prefs/factory_expected.plist"));
     lines[2] = QStringLiteral("\t<version>%1</version>").arg(QV_SHORT_VERSION);
-    lines[3] = QStringLiteral("\t<app_path>%1</app_path>").arg(QDir::toNativeSeparators(programFolder));
+    lines[3] =
+        QStringLiteral("\t<app_path>%1</app_path>").arg(QDir::toNativeSeparators(programFolder));
     return lines;
 }
 
@@ -63,8 +65,12 @@ TEST(PrefsFileWriters, MainWindowWritesTheCoefficientsOfSetZero)
     auto sets = factorySets();
     sets[0].PipeCoeff_CurrentName = "Lined";
     sets[0].PipeCoeff_CurrentValue = "140";
-    sets[0].PipeCoeff_Names << "A" << "B" << "Lined";
-    sets[0].PipeCoeff_Values << "100" << "110" << "140";
+    sets[0].PipeCoeff_Names << "A"
+                            << "B"
+                            << "Lined";
+    sets[0].PipeCoeff_Values << "100"
+                             << "110"
+                             << "140";
     sets[1].PipeCoeff_Names << "ignored";
     sets[1].PipeCoeff_Values << "1";
     sets[0].OrificeSize = "1/8";
@@ -152,8 +158,9 @@ TEST(PrefsFileWriters, PreferencesWindowTakesCoefficientsFromItsOwnCopies)
     EXPECT_TRUE(presenter->messages.isEmpty());
 
     // Only the built-in rows: no Row at all.
-    ASSERT_EQ(PrefsFile::writeFromPreferencesWindow(sets, working, names.mid(0, 6), values.mid(0, 6), 5),
-              WriteResult::Written);
+    ASSERT_EQ(
+        PrefsFile::writeFromPreferencesWindow(sets, working, names.mid(0, 6), values.mid(0, 6), 5),
+        WriteResult::Written);
     EXPECT_EQ(fileLines(PrefFiles::prefsFilePath()).size(), 100);
 }
 
@@ -162,7 +169,8 @@ TEST(PrefsFileWriters, PreferencesWindowFailureShowsItsMessage)
     TempFolders folders;
     ScopedPresenter presenter;
     auto sets = factorySets();
-    ASSERT_EQ(PrefsFile::writeFromPreferencesWindow(sets, sets[0], {}, {}, 5), WriteResult::Written);
+    ASSERT_EQ(PrefsFile::writeFromPreferencesWindow(sets, sets[0], {}, {}, 5),
+              WriteResult::Written);
     const QString before = readText(PrefFiles::prefsFilePath());
 
     sets[1].PipeType << PipeType{"Short", {"20"}, {}};

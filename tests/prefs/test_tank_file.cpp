@@ -8,7 +8,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 TankType tank(const char *name, const char *maker, const char *type, int size, float height,
               float inner, float invert, float gpi)
@@ -68,7 +69,8 @@ TEST(TankFile, TanksAreWrittenNineLinesEachAndReadBack)
     TempFolders folders;
     ScopedPresenter presenter;
     QVector<TankType> tanks{
-        tank("  Pump & Dose <1> \"A\"  ", " Maker & Sons ", "Fiberglass", 1050, 76, 72, 60.25f, 15.9f),
+        tank("  Pump & Dose <1> \"A\"  ", " Maker & Sons ", "Fiberglass", 1050, 76, 72, 60.25f,
+             15.9f),
         tank("Second", "", "", -3, 0.1f, 0, 1e-3f, 123456.7f),
     };
     ASSERT_TRUE(TankFile::Tanks_WriteFile(tanks));
