@@ -1,0 +1,165 @@
+#include "hydraulics/InputChecks.h"
+
+#include <cmath>
+
+namespace InputChecks {
+
+using namespace Warnings;
+
+namespace {
+
+// A share of the total dynamic head above 40 %. A positive loss over a zero head counts as
+// above (its share is infinite); a zero loss over a zero head does not (no number).
+bool shareAbove40(float loss, float tdh)
+{
+    return double(loss) / double(tdh) > 0.4;
+}
+
+// A diameter the calculation cannot use: the pipe list's "not found" (-1), or no number at all.
+bool unknownDiameter(float id)
+{
+    return !(id > 0);
+}
+
+} // namespace
+
+bool checkInputs(const Inputs &in, Table &table)
+{
+    bool ok = true;
+    auto raiseId = [&](int id) {
+        raise(table, id);
+        if (definition(id).level == Error)
+            ok = false;
+    };
+    const bool metric = in.metricFlag == 1;
+
+    if (in.pressurized) {
+        const int32_t zones = in.valveZones > 0 ? in.valveZones : 1;
+        if (in.lateralsPerCell % zones != 0) {
+            raiseId(LateralsNotDivisibleAtValve);
+            raiseId(LateralsNotDivisible);
+        }
+
+        const float transport = in.transLengthPreV + in.transLengthPostV;
+        if (transport < in.manifoldLift)
+            raiseId(LiftAboveTransportLength);
+
+        if (in.lateralsPerCell < 1 || in.lateralsPerCell > 100)
+            raiseId(LateralCountOutOfRange);
+
+        const double length = in.lateralLengthText;
+        if (length == 0 || length > (metric ? 150.0 : 500.0))
+            raiseId(LateralLengthInvalid);
+
+        // A fraction with a zero denominator has no size at all ("0/0"): an error, like zero.
+        const double orifice = metric ? double(in.orificeSizeText) : double(in.orificeSize);
+        const double largest = metric ? 12.0 : 0.5;
+        if (orifice == 0 || orifice > largest || std::isnan(orifice))
+            raiseId(OrificeSizeInvalid);
+        else if (metric ? (orifice < 1.5 || orifice > 8.0) : (orifice < 0.0625 || orifice > 0.25))
+            raiseId(OrificeSizeUnusual);
+
+        const double spacing = in.orificeSpacingText;
+        if (spacing == 0 || spacing > double(in.lateralLength))
+            raiseId(OrificeSpacingInvalid);
+        else if (metric ? (spacing < 0.3 || spacing > 2.4) : (spacing < 1.0 || spacing > 8.0))
+            raiseId(OrificeSpacingUnusual);
+
+        const double head = in.residualHeadText;
+        if (head == 0)
+            raiseId(ResidualHeadZero);
+        else if (head > (metric ? 3.0 : 10.0))
+            raiseId(ResidualHeadExcessive);
+    } else if (!(in.designFlow > 0)) {
+        raiseId(DesignFlowNotPositive);
+    }
+
+    if (in.dischSize.compare(QLatin1String("Other"), Qt::CaseInsensitive) == 0)
+        raiseId(DischargeOther);
+
+    if (in.valveZones != 1 && in.lengthAfterValveText == 0)
+        raiseId(NoLengthAfterValve);
+
+    return ok;
+}
+
+Results resultsOf(const SystemType &sys, bool pressurized, float valveMaxFlow,
+                  float flowmeterMaxFlow)
+{
+    Results r;
+    r.pressurized = pressurized;
+    r.percentDiff = sys.PercentDiff;
+    r.tdh = sys.TDH;
+    r.manifoldHL = sys.ManifoldHL;
+    r.lateralHL = sys.LateralHL;
+    r.dischHL = sys.DischHL;
+    r.transHLPreV = sys.TransHLPreV;
+    r.valveHL = sys.ValveHL;
+    r.flowmeterHL = sys.FlowmeterHL;
+    r.addon = sys.Addon;
+    r.actualFlowRate = sys.ActualFlowRate;
+    r.valveMaxFlow = valveMaxFlow;
+    r.flowmeterMaxFlow = flowmeterMaxFlow;
+    r.transportPipeIDPreV = sys.TransportPipeIDPreV;
+    r.transportPipeIDPostV = sys.TransportPipeIDPostV;
+    r.manifoldPipeID = sys.ManifoldPipeID;
+    r.lateralPipeID = sys.LateralPipeID;
+    r.transLengthPostV = sys.TransLengthPostV;
+    return r;
+}
+
+bool checkResults(const Results &r, Table &table)
+{
+    bool chartingOK = true;
+    auto raiseId = [&](int id) {
+        raise(table, id);
+        if (definition(id).level == Error)
+            chartingOK = false;
+    };
+
+    if (r.pressurized) {
+        if (r.percentDiff > 15)
+            raiseId(FlowDifferenceAbove15);
+        else if (r.percentDiff > 10)
+            raiseId(FlowDifferenceAbove10);
+        if (shareAbove40(r.manifoldHL, r.tdh))
+            raiseId(ManifoldLossHigh);
+        if (shareAbove40(r.lateralHL, r.tdh))
+            raiseId(LateralLossHigh);
+    }
+    if (shareAbove40(r.dischHL, r.tdh))
+        raiseId(DischargeLossHigh);
+    if (shareAbove40(r.transHLPreV, r.tdh))
+        raiseId(TransportLossHigh);
+
+    if (r.valveMaxFlow > r.actualFlowRate) {
+        if (shareAbove40(r.valveHL, r.tdh))
+            raiseId(ValveLossHigh);
+    } else {
+        raiseId(ValveFlowTooHigh);
+    }
+    if (r.flowmeterMaxFlow > r.actualFlowRate) {
+        if (shareAbove40(r.flowmeterHL, r.tdh))
+            raiseId(FlowmeterLossHigh);
+    } else {
+        raiseId(FlowmeterFlowTooHigh);
+    }
+    if (shareAbove40(r.addon, r.tdh))
+        raiseId(AddonLossHigh);
+
+    // Losses, velocities and volumes worked out over an unknown diameter mean nothing. The line
+    // after the valve is in use while it has a length; manifold and laterals only carry water in
+    // a pressurized system.
+    if (unknownDiameter(r.transportPipeIDPreV))
+        raiseId(TransportPreVPipeUnknown);
+    if (r.transLengthPostV != 0 && unknownDiameter(r.transportPipeIDPostV))
+        raiseId(TransportPostVPipeUnknown);
+    if (r.pressurized && unknownDiameter(r.manifoldPipeID))
+        raiseId(ManifoldPipeUnknown);
+    if (r.pressurized && unknownDiameter(r.lateralPipeID))
+        raiseId(LateralPipeUnknown);
+
+    return chartingOK;
+}
+
+} // namespace InputChecks

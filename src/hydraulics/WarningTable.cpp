@@ -1,0 +1,293 @@
+#include "hydraulics/WarningTable.h"
+
+#include <stdexcept>
+
+namespace Warnings {
+
+namespace {
+
+const char kNotDivisible[] =
+    "Error: The total number of laterals per cell is not divisible by the number of distributing "
+    "valve discharges.  Check the number of laterals, or try a different distributing valve "
+    "model.";
+
+const char kLessThanEighth[] = "(no less than 1/8\").";
+const char kLessThan3mm[] = "(no less than 3mm).";
+
+const Definition kDefinitions[Count] = {
+    {"pmValveModel", AnchorKind::Input, Error},
+    {"efManifoldLift", AnchorKind::Input, Error},
+    {"efLateralsPerCell", AnchorKind::Input, Error},
+    {"efLateralsPerCell", AnchorKind::Input, Error},
+    {"cboOrificeSize", AnchorKind::Combo, Caution},
+    {"cboOrificeSize", AnchorKind::Combo, Error},
+    {"cboOrificeSpacing", AnchorKind::Combo, Caution},
+    {"cboOrificeSpacing", AnchorKind::Combo, Error},
+    {"cboResidualHead", AnchorKind::Combo, Caution},
+    {"cboResidualHead", AnchorKind::Combo, Error},
+    {"efPercentDiff", AnchorKind::Result, Error},
+    {"efPercentDiff", AnchorKind::Result, Error},
+    {"efDischHL", AnchorKind::Result, Caution},
+    {"efTransHLPreV", AnchorKind::Result, Caution},
+    {"efValveHL", AnchorKind::Result, Caution},
+    {"efValveHL", AnchorKind::Result, Error},
+    {"efManifoldHL", AnchorKind::Result, Caution},
+    {"efLateralHL", AnchorKind::Result, Caution},
+    {"efFlowmeterHL", AnchorKind::Result, Caution},
+    {"efFlowmeterHL", AnchorKind::Result, Error},
+    {"efAddonHL", AnchorKind::Result, Caution},
+    {"efDesignFlowRate", AnchorKind::Input, Error},
+    {"efLateralLength", AnchorKind::Input, Error},
+    {"efAddon", AnchorKind::Input, Note},
+    {"efTransLenPostV", AnchorKind::Input, Error},
+    {"pmTransSizePreV", AnchorKind::Input, Error},
+    {"pmTransSizePostV", AnchorKind::Input, Error},
+    {"pmManifoldSize", AnchorKind::Input, Error},
+    {"pmLateralSize", AnchorKind::Input, Error},
+};
+
+QString usText(int id)
+{
+    switch (id) {
+    case 0:
+    case 3:
+        return QString::fromLatin1(kNotDivisible);
+    case 1:
+        return QStringLiteral("Error: The lift to the manifold cannot be greater than the total "
+                              "transport pipe length.");
+    case 2:
+        return QStringLiteral(
+            "Error: The total number of laterals per cell cannot be zero, or greater than 100.");
+    case 4:
+        return QStringLiteral("Caution: Values for orifice size should be 1/16\" to 1/4\".");
+    case 5:
+        return QStringLiteral(
+            "Error:Values for orifice diameters cannot be zero, or larger than 1/2\".");
+    case 6:
+        return QStringLiteral("Caution: The value for the orifice spacing should not be less "
+                              "than 1 foot, or greater than 8 feet.");
+    case 7:
+        return QStringLiteral("Error: The value for the orifice spacing cannot be zero, nor "
+                              "greater than the length of the laterals.");
+    case 8:
+        return QStringLiteral("Caution: Residual head is excessive.  Check input value.");
+    case 9:
+        return QStringLiteral("Error: The value for the residual head cannot be zero.");
+    case 10:
+        return QStringLiteral("Error:  The difference in flow rate across the distribution "
+                              "lateral is greater than 10%.  Try increasing the lateral pipe "
+                              "diameter, increasing the orifice spacing (if allowed), or "
+                              "decreasing the orifice diameter ") +
+               QLatin1String(kLessThanEighth);
+    case 11:
+        return QStringLiteral("Error: The difference in flow rate across the distribution "
+                              "lateral is greater than 15%.  Try increasing the lateral pipe "
+                              "diameter, increasing the orifice spacing (if allowed), or "
+                              "decreasing the orifice diameter ") +
+               QLatin1String(kLessThanEighth);
+    case 12:
+        return QStringLiteral("Caution: The head loss through the discharge assembly is greater "
+                              "than 40% of the total dynamic head (TDH).  To decrease this value "
+                              "try increasing the diameter of the discharge assembly, or "
+                              "reducing the flow rate.");
+    case 13:
+        return QStringLiteral("Caution: The head loss through the transport pipe is greater "
+                              "than 40% of the total dynamic head (TDH).  To decrease this value "
+                              "try increasing the pipe diameter, changing the pipe "
+                              "class/schedule (if allowed), or reducing the flow rate.");
+    case 14:
+        return QStringLiteral("Caution: The head loss through the distributing valve is greater "
+                              "than 40% of the total dynamic head (TDH).  To decrease this value "
+                              "try reducing the flow rate, or choose a different valve model.");
+    case 15:
+        return QStringLiteral("Error: The flow rate is too high for the distributing valve "
+                              "model selected.  Specify a different model of distributing "
+                              "valve, increase the orifice spacing (if allowed) or decreasing "
+                              "the orifice diameter ") +
+               QLatin1String(kLessThanEighth);
+    case 16:
+        return QStringLiteral("Caution: The head loss through the manifold is greater than 40% "
+                              "of the total dynamic head (THD).  To decrease this value try "
+                              "increasing the pipe diameter, changing the pipe class/schedule "
+                              "(if allowed), or reducing the flow rate.");
+    case 17:
+        return QStringLiteral("Caution: The head loss through a distribution lateral is greater "
+                              "than 40% of the total dynamic head (TDH).  To decrease this value "
+                              "try increasing the pipe diameter, changing the pipe "
+                              "class/schedule (if allowed), increasing the orifice spacing (if "
+                              "allowed), or decreasing the orifice diameter ") +
+               QLatin1String(kLessThanEighth);
+    case 18:
+        return QStringLiteral("Caution: The head loss through the flow meter is greater than "
+                              "40% of the total dynamic head (TDH).  To decrease this value try "
+                              "increasing the size of the flow meter, or reducing the flow "
+                              "rate.");
+    case 19:
+        return QStringLiteral("Error: The flow rate through the flow meter exceeds its "
+                              "specifications.  You must either select a larger flow meter, or "
+                              "reduce the flow rate.");
+    case 20:
+        return QStringLiteral("Caution: The \"Add-on\" friction head loss is greater than 40% of "
+                              "the total dynamic head (TDH).  Check the input value.");
+    case 21:
+        return QStringLiteral("Error: The design flow rate must be greater than zero.");
+    case 22:
+        return QStringLiteral("Error: The lateral length cannot be zero, or greater than 500 feet");
+    case 23:
+        return QStringLiteral("Note: You have selected \"Other\" for a discharge assembly.  Please "
+                              "input the discharge head loss in the \"Add-on\" entry field.");
+    case 24:
+        return QStringLiteral("Error: You have selected a valve, but not specified a length for "
+                              "the transport line after the valve.");
+    case 25:
+        return QStringLiteral("Error: The pipe class and size of the transport line before the "
+                              "valve are not in the pipe list.  Choose another size or pipe "
+                              "class.");
+    case 26:
+        return QStringLiteral("Error: The pipe class and size of the transport line after the "
+                              "valve are not in the pipe list.  Choose another size or pipe "
+                              "class.");
+    case 27:
+        return QStringLiteral("Error: The pipe class and size of the manifold are not in the "
+                              "pipe list.  Choose another size or pipe class.");
+    case 28:
+        return QStringLiteral("Error: The pipe class and size of the laterals are not in the "
+                              "pipe list.  Choose another size or pipe class.");
+    default:
+        throw std::out_of_range("no such warning");
+    }
+}
+
+// The metric wording of the rows that have one; an empty text for the others.
+QString metricText(int id)
+{
+    switch (id) {
+    case 4:
+        return QStringLiteral("Caution: Values for orifice diameters should be 1.5mm to 6mm.");
+    case 5:
+        return QStringLiteral(
+            "Error:Values for orifice diameters cannot be zero, or larger than 12.5mm.");
+    case 6:
+        return QStringLiteral("Caution: The value for the orifice spacing should not be less "
+                              "than 0.3m, or greater than 2.4m.");
+    case 10:
+        return QStringLiteral("Caution:  The difference in flow rate across the distribution "
+                              "lateral is greater than 10%.  Try increasing the lateral pipe "
+                              "diameter, increasing the orifice spacing (if allowed), or "
+                              "decreasing the orifice diameter ") +
+               QLatin1String(kLessThan3mm);
+    case 11:
+    case 15:
+    case 17: {
+        QString us = usText(id);
+        us.chop(int(qstrlen(kLessThanEighth)));
+        return us + QLatin1String(kLessThan3mm);
+    }
+    case 22:
+        return QStringLiteral("Error: The lateral length cannot be zero or greater than 150 "
+                              "meters.");
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+const Definition &definition(int id)
+{
+    if (id < 0 || id >= Count)
+        throw std::out_of_range("no such warning");
+    return kDefinitions[id];
+}
+
+QString text(int id, int32_t metricFlag)
+{
+    if (metricFlag == 1) {
+        const QString metric = metricText(id);
+        if (!metric.isEmpty())
+            return metric;
+    }
+    return usText(id);
+}
+
+Place markerPlace(AnchorKind kind, const QRect &anchor)
+{
+    switch (kind) {
+    case AnchorKind::Combo:
+        return {anchor.top() + 4, anchor.left() + anchor.width() + 7};
+    case AnchorKind::Result:
+        return {anchor.top() + 2, anchor.left() + 56};
+    case AnchorKind::Input:
+    default:
+        return {anchor.top() + 2, anchor.left() + anchor.width() + 7};
+    }
+}
+
+int32_t raise(Table &table, int id)
+{
+    if (id < 0 || size_t(id) >= table.size())
+        return 0;
+    const int32_t level = definition(id).level;
+    table[size_t(id)][RaisedLevel] = level;
+    return level;
+}
+
+void clear(Table &table)
+{
+    for (auto &row : table)
+        row[RaisedLevel] = 0;
+}
+
+bool anyError(const Table &table)
+{
+    for (const auto &row : table)
+        if (row[RaisedLevel] == Error)
+            return true;
+    return false;
+}
+
+QRgb markerColour(int32_t level)
+{
+    switch (level) {
+    case Caution:
+        return qRgb(0xFF, 0xE8, 0x00);
+    case Error:
+        return qRgb(0xFF, 0x00, 0x00);
+    case Note:
+        return qRgb(0x8E, 0xFF, 0x8B);
+    default:
+        return qRgb(0, 0, 0);
+    }
+}
+
+std::vector<Marker> markers(const Table &table, const QStringList &texts)
+{
+    std::vector<Marker> shown;
+    int32_t number = 1;
+    for (size_t i = 0; i < table.size(); ++i) {
+        const auto &row = table[i];
+        if (row[RaisedLevel] == 0)
+            continue;
+        Marker m;
+        m.id = int(i);
+        m.number = number++;
+        m.level = row[RaisedLevel];
+        m.top = row[MarkerTop];
+        m.left = row[MarkerLeft];
+        m.width = m.number >= 10 ? 24 : 20;
+        m.tip = int(i) < texts.size() ? texts.at(int(i)) : QString();
+        shown.push_back(m);
+    }
+    return shown;
+}
+
+QString messageList(const Table &table, const QStringList &texts)
+{
+    QString list;
+    for (const Marker &m : markers(table, texts))
+        list += QString::number(m.number) + QStringLiteral(". ") + m.tip +
+                QStringLiteral("\n\n");
+    return list;
+}
+
+} // namespace Warnings

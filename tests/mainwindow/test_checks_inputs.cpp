@@ -1,0 +1,256 @@
+// Range checks of the project's inputs, without a window.
+#include "hydraulics/InputChecks.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+
+using namespace Warnings;
+
+namespace {
+
+// A pressurized US project that passes every check.
+InputChecks::Inputs passingUS()
+{
+    InputChecks::Inputs in;
+    in.pressurized = true;
+    in.metricFlag = 0;
+    in.valveZones = 4;
+    in.lateralsPerCell = 12;
+    in.transLengthPreV = 100;
+    in.transLengthPostV = 20;
+    in.manifoldLift = 10;
+    in.lateralLengthText = 50;
+    in.lateralLength = 50;
+    in.orificeSize = 0.125f;
+    in.orificeSizeText = 0.125f;
+    in.orificeSpacingText = 5;
+    in.residualHeadText = 5;
+    in.designFlow = 0;
+    in.dischSize = QStringLiteral("2.00");
+    in.lengthAfterValveText = 20;
+    return in;
+}
+
+InputChecks::Inputs passingMetric()
+{
+    InputChecks::Inputs in = passingUS();
+    in.metricFlag = 1;
+    in.lateralLengthText = 15;
+    in.lateralLength = 15;
+    in.orificeSize = 3.2f;
+    in.orificeSizeText = 3.2f;
+    in.orificeSpacingText = 1.5;
+    in.residualHeadText = 1.5;
+    return in;
+}
+
+struct Raised {
+    std::set<int> ids;
+    bool ok = true;
+};
+
+Raised run(const InputChecks::Inputs &in)
+{
+    Table table(Count, {0, 0, 0, 0});
+    Raised r;
+    r.ok = InputChecks::checkInputs(in, table);
+    for (int id = 0; id < Count; ++id) {
+        if (table[id][RaisedLevel] != 0) {
+            r.ids.insert(id);
+            EXPECT_EQ(table[id][RaisedLevel], definition(id).level) << "id " << id;
+        }
+    }
+    return r;
+}
+
+struct Case {
+    const char *name;
+    bool metric;
+    std::function<void(InputChecks::Inputs &)> change;
+    std::set<int> expected;
+};
+
+class InputCheckCases : public ::testing::TestWithParam<Case> {};
+
+TEST_P(InputCheckCases, RaisesExactlyTheExpectedWarnings)
+{
+    const Case &c = GetParam();
+    InputChecks::Inputs in = c.metric ? passingMetric() : passingUS();
+    c.change(in);
+    const Raised r = run(in);
+    EXPECT_EQ(r.ids, c.expected);
+    bool error = false;
+    for (int id : c.expected)
+        error = error || definition(id).level == Error;
+    EXPECT_EQ(r.ok, !error);
+}
+
+using In = InputChecks::Inputs;
+
+const Case kCases[] = {
+    {"PassingUS", false, [](In &) {}, {}},
+    {"PassingMetric", true, [](In &) {}, {}},
+    // laterals against valve zones
+    {"TwelveLateralsFourZones", false, [](In &i) { i.lateralsPerCell = 12; }, {}},
+    {"TenLateralsFourZones", false, [](In &i) { i.lateralsPerCell = 10; }, {0, 3}},
+    {"ZeroLateralsIsAMultiple", false, [](In &i) { i.lateralsPerCell = 0; }, {2}},
+    {"HundredAndOneLateralsTwoZones", false,
+     [](In &i) {
+         i.lateralsPerCell = 101;
+         i.valveZones = 2;
+     },
+     {0, 2, 3}},
+    {"ValveNoneNeverDivisibility", false,
+     [](In &i) {
+         i.valveZones = 1;
+         i.lateralsPerCell = 7;
+         i.lengthAfterValveText = 0;
+     },
+     {}},
+    // lift against transport length
+    {"LiftEqualToTransport", false,
+     [](In &i) {
+         i.transLengthPreV = 30;
+         i.transLengthPostV = 20;
+         i.manifoldLift = 50;
+     },
+     {}},
+    {"LiftAboveTransport", false,
+     [](In &i) {
+         i.transLengthPreV = 30;
+         i.transLengthPostV = 20;
+         i.manifoldLift = 50.5f;
+     },
+     {1}},
+    // lateral length
+    {"EmptyLateralLength", false, [](In &i) { i.lateralLengthText = 0; }, {22}},
+    {"LateralLength500ft", false,
+     [](In &i) {
+         i.lateralLengthText = 500;
+         i.lateralLength = 500;
+     },
+     {}},
+    {"LateralLength500_5ft", false,
+     [](In &i) {
+         i.lateralLengthText = 500.5;
+         i.lateralLength = 500.5f;
+     },
+     {22}},
+    {"LateralLength150m", true,
+     [](In &i) {
+         i.lateralLengthText = 150;
+         i.lateralLength = 150;
+     },
+     {}},
+    {"LateralLength151m", true,
+     [](In &i) {
+         i.lateralLengthText = 151;
+         i.lateralLength = 151;
+     },
+     {22}},
+    // orifice limits, US (inches)
+    {"Orifice0_25in", false, [](In &i) { i.orificeSize = 0.25f; }, {}},
+    {"Orifice0_26in", false, [](In &i) { i.orificeSize = 0.26f; }, {4}},
+    {"Orifice0_5in", false, [](In &i) { i.orificeSize = 0.5f; }, {4}},
+    {"Orifice0_51in", false, [](In &i) { i.orificeSize = 0.51f; }, {5}},
+    {"Orifice0in", false, [](In &i) { i.orificeSize = 0; }, {5}},
+    {"OrificeSixteenth", false, [](In &i) { i.orificeSize = 0.0625f; }, {}},
+    {"OrificeBelowSixteenth", false, [](In &i) { i.orificeSize = 0.06f; }, {4}},
+    {"OrificeNoNumber", false, [](In &i) { i.orificeSize = std::nanf(""); }, {5}},
+    // orifice limits, metric (mm, from the field's text)
+    {"Orifice6_40mm", true, [](In &i) { i.orificeSizeText = 6.4f; }, {}},
+    {"Orifice8_1mm", true, [](In &i) { i.orificeSizeText = 8.1f; }, {4}},
+    {"Orifice12mm", true, [](In &i) { i.orificeSizeText = 12; }, {4}},
+    {"Orifice12_1mm", true, [](In &i) { i.orificeSizeText = 12.1f; }, {5}},
+    {"Orifice1_5mm", true, [](In &i) { i.orificeSizeText = 1.5f; }, {}},
+    {"Orifice1_4mm", true, [](In &i) { i.orificeSizeText = 1.4f; }, {4}},
+    {"MetricOrificeIgnoresStoredSize", true,
+     [](In &i) {
+         i.orificeSize = 0;
+         i.orificeSizeText = 3.2f;
+     },
+     {}},
+    // orifice spacing
+    {"SpacingEqualsLateralLength", false,
+     [](In &i) {
+         i.orificeSpacingText = 8;
+         i.lateralLength = 8;
+         i.lateralLengthText = 8;
+     },
+     {}},
+    {"SpacingLongerThanLaterals", false,
+     [](In &i) {
+         i.orificeSpacingText = 9;
+         i.lateralLength = 8;
+         i.lateralLengthText = 8;
+     },
+     {7}},
+    {"SpacingHalfFoot", false, [](In &i) { i.orificeSpacingText = 0.5; }, {6}},
+    {"SpacingZero", false, [](In &i) { i.orificeSpacingText = 0; }, {7}},
+    {"SpacingMetric2_5m", true, [](In &i) { i.orificeSpacingText = 2.5; }, {6}},
+    // residual head
+    {"Head10ft", false, [](In &i) { i.residualHeadText = 10; }, {}},
+    {"Head10_5ft", false, [](In &i) { i.residualHeadText = 10.5; }, {8}},
+    {"Head3m", true, [](In &i) { i.residualHeadText = 3; }, {}},
+    {"Head3_1m", true, [](In &i) { i.residualHeadText = 3.1; }, {8}},
+    {"HeadEmpty", false, [](In &i) { i.residualHeadText = 0; }, {9}},
+    // design flow and system type
+    {"PressurizedIgnoresDesignFlow", false, [](In &i) { i.designFlow = -5; }, {}},
+    {"NonPressurizedZeroDesignFlow", false,
+     [](In &i) {
+         i.pressurized = false;
+         i.designFlow = 0;
+     },
+     {21}},
+    {"NonPressurizedIgnoresHiddenInputs", false,
+     [](In &i) {
+         i.pressurized = false;
+         i.designFlow = 10;
+         i.lateralsPerCell = 0;
+         i.orificeSize = 0;
+         i.residualHeadText = 0;
+         i.lateralLengthText = 0;
+         i.manifoldLift = 1000;
+     },
+     {}},
+    // discharge "Other"
+    {"DischargeOther", false, [](In &i) { i.dischSize = QStringLiteral("other"); }, {23}},
+    {"DischargeOTHER", false, [](In &i) { i.dischSize = QStringLiteral("OTHER"); }, {23}},
+    // valve without an after-valve length
+    {"ValveWithoutLengthAfter", false, [](In &i) { i.lengthAfterValveText = 0; }, {24}},
+    {"ValveWithoutLengthAfterNonPressurized", false,
+     [](In &i) {
+         i.pressurized = false;
+         i.designFlow = 10;
+         i.lengthAfterValveText = 0;
+     },
+     {24}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Checks, InputCheckCases, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case> &info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(InputChecks, NoteAloneLetsTheCalculationRun)
+{
+    InputChecks::Inputs in = passingUS();
+    in.dischSize = QStringLiteral("Other");
+    Table table(Count, {0, 0, 0, 0});
+    EXPECT_TRUE(InputChecks::checkInputs(in, table));
+    EXPECT_EQ(table[DischargeOther][RaisedLevel], Note);
+}
+
+TEST(InputChecks, AnUnbuiltTableTakesNoWarningButStillAnswers)
+{
+    InputChecks::Inputs in = passingUS();
+    in.lateralsPerCell = 0;
+    Table table;
+    EXPECT_FALSE(InputChecks::checkInputs(in, table));
+    EXPECT_TRUE(table.empty());
+}
+
+} // namespace
