@@ -221,6 +221,91 @@ public:
     // ---- end of preferences store ----
 
     // ---- Parameter entry, checks and warnings (src/mainwindow) ----
+    // The check cycle: input checks, then the calculation when they pass; the result checks at
+    // the end of every calculation.
+    Q_INVOKABLE void Check_Parameters();
+    Q_INVOKABLE void Check_Calculations();
+    // Warning markers (cvAlert) and the numbered message list (efMsgBox).
+    Q_INVOKABLE void Warning_Clear();
+    Q_INVOKABLE void Warning_Show();
+    Q_INVOKABLE void cvAlert_Paint(int index, QPainter *g);
+    // Help tags and the warning table.
+    Q_INVOKABLE void Setup_Help();
+    // Unit captions, the fixed lists and the pipe-class menus for Globals::MetricFlag.
+    Q_INVOKABLE void Setup_USMetric();
+    Q_INVOKABLE void Setup_PopulatePipeMenus();
+    // Writes the whole project into the form, then checks it.
+    Q_INVOKABLE void Params_Load();
+    // Re-lays the window out after the system type changed.
+    Q_INVOKABLE void Setup_Pressurized();
+    // Makes the preference defaults the state of a new project.
+    Q_INVOKABLE void Prefs_Load();
+
+    // Edit fields and combo boxes of the Parameters page: key filter, storing, focus loss.
+    Q_INVOKABLE bool efTransLenPreV_KeyDown(const QString &key);
+    Q_INVOKABLE bool efTransLenPostV_KeyDown(const QString &key);
+    Q_INVOKABLE bool efManifoldLift_KeyDown(const QString &key);
+    Q_INVOKABLE bool efManifoldLength_KeyDown(const QString &key);
+    Q_INVOKABLE bool efLateralsPerCell_KeyDown(const QString &key);
+    Q_INVOKABLE bool efLateralLength_KeyDown(const QString &key);
+    Q_INVOKABLE bool cboOrificeSize_KeyDown(const QString &key);
+    Q_INVOKABLE bool cboOrificeSpacing_KeyDown(const QString &key);
+    Q_INVOKABLE bool cboResidualHead_KeyDown(const QString &key);
+    Q_INVOKABLE bool efDesignFlowRate_KeyDown(const QString &key);
+    Q_INVOKABLE bool efAddonLbl_KeyDown(const QString &key);
+    Q_INVOKABLE bool efAddon_KeyDown(const QString &key);
+    Q_INVOKABLE void efTransLenPreV_TextChange();
+    Q_INVOKABLE void efTransLenPostV_TextChange();
+    Q_INVOKABLE void efManifoldLift_TextChange();
+    Q_INVOKABLE void efManifoldLength_TextChange();
+    Q_INVOKABLE void efLateralsPerCell_TextChange();
+    Q_INVOKABLE void efLateralLength_TextChange();
+    Q_INVOKABLE void cboOrificeSize_TextChanged();
+    Q_INVOKABLE void cboOrificeSpacing_TextChanged();
+    Q_INVOKABLE void cboResidualHead_TextChanged();
+    Q_INVOKABLE void efDesignFlowRate_TextChange();
+    Q_INVOKABLE void efAddonLbl_TextChange();
+    Q_INVOKABLE void efAddon_TextChange();
+    Q_INVOKABLE void efTransLenPreV_LostFocus();
+    Q_INVOKABLE void efTransLenPostV_LostFocus();
+    Q_INVOKABLE void efManifoldLift_LostFocus();
+    Q_INVOKABLE void efManifoldLength_LostFocus();
+    Q_INVOKABLE void efLateralsPerCell_LostFocus();
+    Q_INVOKABLE void efLateralLength_LostFocus();
+    Q_INVOKABLE void cboOrificeSize_LostFocus();
+    Q_INVOKABLE void cboOrificeSpacing_LostFocus();
+    Q_INVOKABLE void cboResidualHead_LostFocus();
+    Q_INVOKABLE void efDesignFlowRate_LostFocus();
+    Q_INVOKABLE void efAddon_LostFocus();
+
+    // List choices of the Parameters page.
+    Q_INVOKABLE void pmDischSize_Change();
+    Q_INVOKABLE void pmTransPCPreV_Change();
+    Q_INVOKABLE void pmTransSizePreV_Change();
+    Q_INVOKABLE void pmValveModel_Change();
+    Q_INVOKABLE void pmTransPCPostV_Change();
+    Q_INVOKABLE void pmTransSizePostV_Change();
+    Q_INVOKABLE void pmManifoldPC_Change();
+    Q_INVOKABLE void pmManifoldSize_Change();
+    Q_INVOKABLE void pmLateralPC_Change();
+    Q_INVOKABLE void pmLateralSize_Change();
+    Q_INVOKABLE void cboOrificeSize_Change();
+    Q_INVOKABLE void cboOrificeSpacing_Change();
+    Q_INVOKABLE void cboResidualHead_Change();
+    Q_INVOKABLE void pmFlowmeter_Change();
+
+private:
+    // What each warning marker shows, by element index (set by Warning_Show and Warning_Clear,
+    // drawn by cvAlert_Paint): its number (0: nothing) and level.
+    struct AlertMarkerState {
+        int32_t number = 0;
+        int32_t level = 0;
+    };
+    std::vector<AlertMarkerState> m_alertShown;
+    // Shared steps of the orifice-size handlers; `module` names the handler in an error report.
+    void orificeSizeCommit(const char *module);
+
+public:
     // ---- end of parameter entry ----
 
     // ---- Tank package (src/tank) ----

@@ -18,6 +18,8 @@ class MainWindowCalc : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // Opening the window loads the default project; make it before setting up this one.
+        w();
         m_savedProject = Globals::SysVal;
         m_savedMetric = Globals::MetricFlag;
         m_savedPipes = std::move(Globals::PipeData);

@@ -1,0 +1,83 @@
+#include "mainwindow/ParamsControls.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+
+namespace ParamsControls {
+
+namespace {
+
+ErrorReportingProperties::RuntimeError missing(const QString &name)
+{
+    return ErrorReportingProperties::RuntimeError(ErrorReportingProperties::ErrorKind::NilObject,
+                                                  QStringLiteral("No control named %1").arg(name));
+}
+
+} // namespace
+
+QWidget *required(const wMain &window, const QString &name)
+{
+    QWidget *w = window.control(name);
+    if (!w)
+        throw missing(name);
+    return w;
+}
+
+QWidget *required(const wMain &window, const QString &name, int index)
+{
+    QWidget *w = window.control(name, index);
+    if (!w)
+        throw missing(QStringLiteral("%1(%2)").arg(name).arg(index));
+    return w;
+}
+
+QString text(const wMain &window, const char *name)
+{
+    QWidget *w = required(window, QString::fromLatin1(name));
+    if (auto *edit = qobject_cast<QLineEdit *>(w))
+        return edit->text();
+    if (auto *combo = qobject_cast<QComboBox *>(w))
+        return combo->currentText();
+    if (auto *label = qobject_cast<QLabel *>(w))
+        return label->text();
+    throw ErrorReportingProperties::RuntimeError(
+        ErrorReportingProperties::ErrorKind::IllegalCast,
+        QStringLiteral("Control %1 has no text").arg(QLatin1String(name)));
+}
+
+void setText(const wMain &window, const char *name, const QString &text)
+{
+    QWidget *w = required(window, QString::fromLatin1(name));
+    if (auto *edit = qobject_cast<QLineEdit *>(w)) {
+        edit->setText(text);
+        return;
+    }
+    if (auto *combo = qobject_cast<QComboBox *>(w)) {
+        combo->setEditText(text);
+        return;
+    }
+    throw ErrorReportingProperties::RuntimeError(
+        ErrorReportingProperties::ErrorKind::IllegalCast,
+        QStringLiteral("Control %1 takes no text").arg(QLatin1String(name)));
+}
+
+void setTag(const wMain &window, const char *name, const QString &tag)
+{
+    required(window, QString::fromLatin1(name))->setToolTip(tag);
+}
+
+QString tag(const wMain &window, const char *name)
+{
+    return required(window, QString::fromLatin1(name))->toolTip();
+}
+
+QString plainTitle(const QString &title)
+{
+    QString shown = title;
+    shown.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+    return shown;
+}
+
+} // namespace ParamsControls

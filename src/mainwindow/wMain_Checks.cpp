@@ -1,0 +1,66 @@
+// The input checks before a calculation and the result checks after it.
+#include "mainwindow/ParamsControls.h"
+#include "mainwindow/wMain.h"
+
+#include "hydraulics/InputChecks.h"
+#include "model/ErrorReportingProperties.h"
+#include "model/Globals.h"
+
+void wMain::Check_Parameters()
+{
+    try {
+        CalculatingOK = true;
+        Warning_Clear();
+
+        const SystemType &sys = Globals::SysVal;
+        InputChecks::Inputs in;
+        in.pressurized = PressurizedFlag;
+        in.metricFlag = Globals::MetricFlag;
+        in.valveZones = Calc_ValvePorts(sys.ValveModel);
+        in.lateralsPerCell = sys.LateralsPerCell;
+        in.transLengthPreV = sys.TransLengthPreV;
+        in.transLengthPostV = sys.TransLengthPostV;
+        in.manifoldLift = sys.ManifoldLift;
+        in.lateralLength = sys.LateralLength;
+        in.orificeSize = sys.OrificeSize;
+        in.designFlow = sys.DesignFlow;
+        in.dischSize = sys.DischSize;
+        // The texts are read as the form shows them, each time: the checks run after every
+        // stored keystroke and see exactly what the user sees.
+        if (PressurizedFlag) {
+            in.lateralLengthText = Globals::Val(ParamsControls::text(*this, "efLateralLength"));
+            in.orificeSizeText =
+                Globals::StringDivision(ParamsControls::text(*this, "cboOrificeSize"));
+            in.orificeSpacingText =
+                Globals::Val(ParamsControls::text(*this, "cboOrificeSpacing"));
+            in.residualHeadText = Globals::Val(ParamsControls::text(*this, "cboResidualHead"));
+        }
+        in.lengthAfterValveText = Globals::Val(ParamsControls::text(*this, "efTransLenPostV"));
+
+        CalculatingOK = InputChecks::checkInputs(in, WarningList);
+        Warning_Show();
+
+        if (CalculatingOK)
+            Calc_OperatingPoint();
+        else
+            ChartingOK = false;
+    } catch (...) {
+        ErrorReportingProperties::capture(0, QStringLiteral("Check_Parameters"));
+        ErrorReportingProperties::ErrorReport_Show();
+    }
+}
+
+void wMain::Check_Calculations()
+{
+    try {
+        const SystemType &sys = Globals::SysVal;
+        const InputChecks::Results results =
+            InputChecks::resultsOf(sys, PressurizedFlag, Calc_ValveMaxFlow(sys.ValveModel),
+                                   Calc_FlowmeterMaxFlow(sys.Flowmeter));
+        ChartingOK = InputChecks::checkResults(results, WarningList);
+        Warning_Show();
+    } catch (...) {
+        ErrorReportingProperties::capture(0, QStringLiteral("Check_Calculations"));
+        ErrorReportingProperties::ErrorReport_Show();
+    }
+}

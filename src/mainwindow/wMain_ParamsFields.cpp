@@ -1,0 +1,309 @@
+// Typing into the Parameters page: key filters, storing each changed value, focus order and the
+// rounding of a field's text when the user leaves it.
+#include "mainwindow/ParamsControls.h"
+#include "mainwindow/wMain.h"
+
+#include "model/ErrorReportingProperties.h"
+#include "model/Globals.h"
+
+#include <QLabel>
+#include <QWidget>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const char kDecimal[] = ".0123456789";
+const char kSignedDecimal[] = "-.0123456789";
+const char kDigits[] = "0123456789";
+const char kFraction[] = "./0123456789";
+
+bool isEditingKey(ushort c)
+{
+    return c == 8 || c == 127 || (c >= 28 && c <= 31);
+}
+
+// The key filter of a numeric input: admitted characters and the editing keys pass and mark the
+// project changed; Return and Tab move the focus to `next`; every other key is dropped.
+bool numericKey(wMain &window, const QString &key, const char *admitted, const char *next)
+{
+    if (key.isEmpty())
+        return false;
+    const QChar c = key.at(0);
+    if (isEditingKey(c.unicode()) || (c.unicode() < 128 && QLatin1String(admitted).contains(c))) {
+        Globals::WeNeedToSaveFlag = true;
+        return false;
+    }
+    if (c.unicode() == 13 || c.unicode() == 9) {
+        ParamsControls::required(window, QString::fromLatin1(next))->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    return true;
+}
+
+// Stores `value` when it differs from the stored single, then checks the inputs.
+void storeSingle(wMain &window, float &field, double value)
+{
+    if (double(field) == value)
+        return;
+    field = static_cast<float>(value);
+    Globals::WeNeedToSaveFlag = true;
+    window.Check_Parameters();
+}
+
+// A count from a text that came in by pasting may hold a fraction or be out of range: the
+// fraction is dropped and the count held at the range of the field.
+int32_t toCount(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    if (value >= double(std::numeric_limits<int32_t>::max()))
+        return std::numeric_limits<int32_t>::max();
+    if (value <= double(std::numeric_limits<int32_t>::min()))
+        return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(std::trunc(value));
+}
+
+void storeCount(wMain &window, int32_t &field, double value)
+{
+    if (double(field) == value)
+        return;
+    field = toCount(value);
+    Globals::WeNeedToSaveFlag = true;
+    window.Check_Parameters();
+}
+
+void textChange(wMain &window, const char *name, float &field)
+{
+    if (window.LoadFlag)
+        return;
+    storeSingle(window, field, Globals::Val(ParamsControls::text(window, name)));
+}
+
+// Shows the text rounded to one decimal (storing the rounded value through the text-change
+// handler), then stores the value as typed: the project keeps what the user typed.
+void lostFocus(wMain &window, const char *name, float &(*field)(wMain &))
+{
+    if (window.LoadFlag)
+        return;
+    const QString typed = ParamsControls::text(window, name);
+    ParamsControls::setText(window, name, Globals::FormatDecimal(typed, 1));
+    storeSingle(window, field(window), Globals::Val(typed));
+}
+
+float &transLengthPreV(wMain &) { return Globals::SysVal.TransLengthPreV; }
+float &transLengthPostV(wMain &) { return Globals::SysVal.TransLengthPostV; }
+float &manifoldLength(wMain &) { return Globals::SysVal.ManifoldLength; }
+float &lateralLength(wMain &) { return Globals::SysVal.LateralLength; }
+float &orificeSpacing(wMain &) { return Globals::SysVal.OrificeSpacing; }
+float &residualHead(wMain &) { return Globals::SysVal.ResidualHead; }
+float &designFlow(wMain &) { return Globals::SysVal.DesignFlow; }
+float &addon(wMain &) { return Globals::SysVal.Addon; }
+// One field holds the lift of either system type.
+float &lift(wMain &w)
+{
+    return w.PressurizedFlag ? Globals::SysVal.ManifoldLift : Globals::SysVal.DischargeLift;
+}
+
+} // namespace
+
+// ---- key filters ----
+
+bool wMain::efTransLenPreV_KeyDown(const QString &key)
+{
+    const bool afterValve = ParamsControls::required(*this, QStringLiteral("efTransLenPostV"))->isEnabled();
+    return numericKey(*this, key, kDecimal, afterValve ? "efTransLenPostV" : "efManifoldLift");
+}
+
+bool wMain::efTransLenPostV_KeyDown(const QString &key)
+{
+    return numericKey(*this, key, kDecimal, "efManifoldLift");
+}
+
+bool wMain::efManifoldLift_KeyDown(const QString &key)
+{
+    return numericKey(*this, key, kSignedDecimal,
+                      PressurizedFlag ? "efManifoldLength" : "efDesignFlowRate");
+}
+
+bool wMain::efManifoldLength_KeyDown(const QString &key)
+{
+    return numericKey(*this, key, kDecimal, "efLateralsPerCell");
+}
+
+bool wMain::efLateralsPerCell_KeyDown(const QString &key)
+{
+    return numericKey(*this, key, kDigits, "efLateralLength");
+}
+
+bool wMain::efLateralLength_KeyDown(const QString &key)
+{
+    return numericKey(*this, key, kDecimal, "cboOrificeSize");
+}
+
+bool wMain::cboOrificeSize_KeyDown(const QString &key)
+{
+    return numericKey(*this, key, kFraction, "cboOrificeSpacing");
+}
+
+bool wMain::cboOrificeSpacing_KeyDown(const QString &key)
+{
+    return numericKey(*this, key, kDecimal, "cboResidualHead");
+}
+
+bool wMain::cboResidualHead_KeyDown(const QString &key)
+{
+    return numericKey(*this, key, kDecimal, PressurizedFlag ? "efAddonLbl" : "efDesignFlowRate");
+}
+
+bool wMain::efDesignFlowRate_KeyDown(const QString &key)
+{
+    return numericKey(*this, key, kDecimal, "efAddonLbl");
+}
+
+bool wMain::efAddonLbl_KeyDown(const QString &key)
+{
+    if (!key.isEmpty() && (key.at(0).unicode() == 13 || key.at(0).unicode() == 9)) {
+        ParamsControls::required(*this, QStringLiteral("efAddon"))->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    return false;
+}
+
+bool wMain::efAddon_KeyDown(const QString &key)
+{
+    return numericKey(*this, key, kDecimal, "efTransLenPreV");
+}
+
+// ---- storing on text change ----
+
+void wMain::efTransLenPreV_TextChange()
+{
+    textChange(*this, "efTransLenPreV", Globals::SysVal.TransLengthPreV);
+}
+
+void wMain::efTransLenPostV_TextChange()
+{
+    textChange(*this, "efTransLenPostV", Globals::SysVal.TransLengthPostV);
+}
+
+void wMain::efManifoldLift_TextChange()
+{
+    if (LoadFlag)
+        return;
+    textChange(*this, "efManifoldLift", lift(*this));
+}
+
+void wMain::efManifoldLength_TextChange()
+{
+    textChange(*this, "efManifoldLength", Globals::SysVal.ManifoldLength);
+}
+
+void wMain::efLateralsPerCell_TextChange()
+{
+    if (LoadFlag)
+        return;
+    storeCount(*this, Globals::SysVal.LateralsPerCell,
+               Globals::Val(ParamsControls::text(*this, "efLateralsPerCell")));
+}
+
+void wMain::efLateralLength_TextChange()
+{
+    textChange(*this, "efLateralLength", Globals::SysVal.LateralLength);
+}
+
+void wMain::cboOrificeSize_TextChanged()
+{
+    try {
+        if (LoadFlag)
+            return;
+        storeSingle(*this, Globals::SysVal.OrificeSize,
+                    Globals::StringDivision(ParamsControls::text(*this, "cboOrificeSize")));
+    } catch (...) {
+        ErrorReportingProperties::capture(0, QStringLiteral("cboOrificeSize_TextChanged"));
+        ErrorReportingProperties::ErrorReport_Show();
+    }
+}
+
+void wMain::cboOrificeSpacing_TextChanged()
+{
+    textChange(*this, "cboOrificeSpacing", Globals::SysVal.OrificeSpacing);
+}
+
+void wMain::cboResidualHead_TextChanged()
+{
+    textChange(*this, "cboResidualHead", Globals::SysVal.ResidualHead);
+}
+
+void wMain::efDesignFlowRate_TextChange()
+{
+    textChange(*this, "efDesignFlowRate", Globals::SysVal.DesignFlow);
+}
+
+void wMain::efAddonLbl_TextChange()
+{
+    if (LoadFlag)
+        return;
+    const QString label = ParamsControls::text(*this, "efAddonLbl");
+    auto *caption = ParamsControls::required<QLabel>(*this, "stAddonHL");
+    // The user's words, never read as markup.
+    caption->setTextFormat(Qt::PlainText);
+    caption->setText(label + (Globals::MetricFlag == 1 ? QStringLiteral(" (m)")
+                                                       : QStringLiteral(" (feet)")));
+    Globals::SysVal.AddonLbl = label;
+    Globals::WeNeedToSaveFlag = true;
+}
+
+void wMain::efAddon_TextChange()
+{
+    textChange(*this, "efAddon", Globals::SysVal.Addon);
+}
+
+// ---- rounding on focus loss ----
+
+void wMain::efTransLenPreV_LostFocus() { lostFocus(*this, "efTransLenPreV", transLengthPreV); }
+void wMain::efTransLenPostV_LostFocus() { lostFocus(*this, "efTransLenPostV", transLengthPostV); }
+void wMain::efManifoldLift_LostFocus() { lostFocus(*this, "efManifoldLift", lift); }
+void wMain::efManifoldLength_LostFocus() { lostFocus(*this, "efManifoldLength", manifoldLength); }
+void wMain::efLateralLength_LostFocus() { lostFocus(*this, "efLateralLength", lateralLength); }
+void wMain::cboOrificeSpacing_LostFocus()
+{
+    lostFocus(*this, "cboOrificeSpacing", orificeSpacing);
+}
+void wMain::cboResidualHead_LostFocus() { lostFocus(*this, "cboResidualHead", residualHead); }
+void wMain::efDesignFlowRate_LostFocus() { lostFocus(*this, "efDesignFlowRate", designFlow); }
+void wMain::efAddon_LostFocus() { lostFocus(*this, "efAddon", addon); }
+
+void wMain::efLateralsPerCell_LostFocus()
+{
+    // A count is not rewritten; leaving the field only stores it.
+    efLateralsPerCell_TextChange();
+}
+
+void wMain::cboOrificeSize_LostFocus() { orificeSizeCommit("cboOrificeSize_LostFocus"); }
+
+void wMain::orificeSizeCommit(const char *module)
+{
+    try {
+        if (LoadFlag)
+            return;
+        const QString typed = ParamsControls::text(*this, "cboOrificeSize");
+        double value = 0;
+        if (typed.contains(QLatin1Char('/'))) {
+            // A fraction stays as typed; its value is stored, as a number written out and read
+            // back. A zero denominator has no number to write: its value is kept as it is.
+            const float fraction = Globals::StringDivision(typed);
+            value = std::isfinite(fraction) ? Globals::Val(Globals::Str(fraction)) : double(fraction);
+            Globals::SysVal.OrificeSizeStr = typed;
+        } else {
+            ParamsControls::setText(*this, "cboOrificeSize", Globals::FormatDecimal(typed, 3));
+            Globals::SysVal.OrificeSizeStr = ParamsControls::text(*this, "cboOrificeSize");
+            value = Globals::Val(typed);
+        }
+        storeSingle(*this, Globals::SysVal.OrificeSize, value);
+    } catch (...) {
+        ErrorReportingProperties::capture(0, QString::fromLatin1(module));
+        ErrorReportingProperties::ErrorReport_Show();
+    }
+}

@@ -1,0 +1,218 @@
+// Writing the whole project into the form, and the switch between the two system types.
+#include "mainwindow/Dispatch.h"
+#include "mainwindow/ParamsControls.h"
+#include "mainwindow/wMain.h"
+
+#include "model/ErrorReportingProperties.h"
+#include "model/Globals.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <cmath>
+
+namespace {
+
+using ParamsControls::required;
+
+void writeText(wMain &w, const char *name, const QString &text)
+{
+    ParamsControls::setText(w, name, text);
+}
+
+void selectByText(wMain &w, const char *popup, const QString &text)
+{
+    auto *menu = required<QComboBox>(w, popup);
+    menu->setCurrentIndex(Globals::FindPopIndex(text, menu, 0));
+}
+
+// A pipe line: the class row, the sizes of the class the popup now shows, the size row.
+void pipeLine(wMain &w, const char *classPopup, const char *sizePopup, const QString &pipeClass,
+              const QString &size)
+{
+    auto *classes = required<QComboBox>(w, classPopup);
+    classes->setCurrentIndex(Globals::FindPopIndex(pipeClass, classes, 0));
+    auto *sizes = required<QComboBox>(w, sizePopup);
+    Globals::PipeData->SetSizeMenu(sizes, classes->currentText(), Globals::MetricFlag);
+    sizes->setCurrentIndex(Globals::FindPopIndex(size, sizes, 0));
+}
+
+// A combo box shows the number; a row of the same text is selected when there is one.
+void comboByText(wMain &w, const char *combo, float value)
+{
+    const QString text = Globals::Str(value);
+    auto *box = required<QComboBox>(w, combo);
+    box->setEditText(text);
+    const int row = Globals::FindPopIndex(text, box, -1);
+    if (row >= 0)
+        box->setCurrentIndex(row);
+}
+
+void check(wMain &w, const char *box, bool on)
+{
+    required<QAbstractButton>(w, box)->setChecked(on);
+}
+
+QAbstractButton *element(wMain &w, const char *array, int index)
+{
+    auto *button = qobject_cast<QAbstractButton *>(
+        required(w, QString::fromLatin1(array), index));
+    if (!button)
+        throw ErrorReportingProperties::RuntimeError(
+            ErrorReportingProperties::ErrorKind::IllegalCast,
+            QStringLiteral("%1(%2) is no button").arg(QLatin1String(array)).arg(index));
+    return button;
+}
+
+QString windowTitleFor(const SystemType &sys)
+{
+    QString title = QStringLiteral("Quorvid Zidodu");
+    if (!sys.ProjectName.isEmpty() || !sys.ProjectName2.isEmpty())
+        title += QStringLiteral(" - ");
+    title += sys.ProjectName;
+    if (!sys.ProjectName.isEmpty() && !sys.ProjectName2.isEmpty())
+        title += QStringLiteral(" / ");
+    title += sys.ProjectName2;
+    return title;
+}
+
+// The project's tank in the tank list: the last entry of its name is shown (its handler makes
+// the entry's values the project's); a tank the list lacks is added to the list, keeping the
+// project's own values.
+void showTank(wMain &w)
+{
+    SystemType &sys = Globals::SysVal;
+    auto *tanks = required<QComboBox>(w, "pmTanks");
+    bool found = false;
+    for (int i = 0; i < w.Tanks.size(); ++i) {
+        if (w.Tanks.at(i).Name.compare(Globals::SysVal.QVTank, Qt::CaseInsensitive) != 0)
+            continue;
+        found = true;
+        // An entry added by an earlier filling has no row: nothing to show for it.
+        if (i >= tanks->count())
+            continue;
+        if (tanks->currentIndex() == i)
+            Dispatch::call(&w, "pmTanks_Change"); // the entry's values, as choosing it gives
+        else
+            tanks->setCurrentIndex(i);
+    }
+    if (found)
+        return;
+    TankType tank;
+    tank.Name = sys.QVTank;
+    tank.Manufacturer = sys.QVTankManuf;
+    tank.Type = sys.QVTankType;
+    tank.Size = static_cast<int32_t>(std::lround(double(sys.QVTankSize)));
+    tank.Height = sys.QVTankHeight;
+    tank.InvertHeight = sys.QVTankInvertHeight;
+    tank.GalsPerInch = sys.QVTankGalPerInch;
+    w.Tanks.append(tank);
+}
+
+void selectDoses(wMain &w)
+{
+    auto *doses = required<QComboBox>(w, "pmTimerDose");
+    const QString text = Globals::Str(Globals::SysVal.QVTimer);
+    for (int r = 0; r < doses->count(); ++r) {
+        if (doses->itemText(r).compare(text, Qt::CaseInsensitive) == 0) {
+            doses->setCurrentIndex(r);
+            return;
+        }
+    }
+}
+
+void orificeRule(wMain &w)
+{
+    const SystemType &sys = Globals::SysVal;
+    auto *box = required<QComboBox>(w, "cboOrificeSize");
+    box->setEditText(Globals::Str(sys.OrificeSize));
+    if (sys.OrificeSizeStr.contains(QLatin1Char('/'))) {
+        const int row = Globals::FindPopIndex(sys.OrificeSizeStr, box, -1);
+        if (row >= 0)
+            box->setCurrentIndex(row);
+    }
+}
+
+} // namespace
+
+void wMain::Params_Load()
+{
+    int32_t step = 0;
+    try {
+        LoadFlag = true;
+        Setup_USMetric();
+        const SystemType &sys = Globals::SysVal;
+        if (!Globals::PipeData)
+            throw ErrorReportingProperties::RuntimeError(
+                ErrorReportingProperties::ErrorKind::NilObject,
+                QStringLiteral("The pipe catalogue is missing."));
+
+        writeText(*this, "efProjectName1", sys.ProjectName);
+        writeText(*this, "efProjectName2", sys.ProjectName2);
+        setWindowTitle(ParamsControls::plainTitle(windowTitleFor(sys)));
+
+        element(*this, "rbDosing", sys.QVDosing == 0 ? 0 : 1)->setChecked(true);
+        check(*this, "cbColdWeather", sys.QVColdWeather != 0);
+        if (sys.QVColdWeather == 1)
+            element(*this, "rbColdWeather", 0)->setChecked(true);
+        if (sys.QVColdWeather == 2)
+            element(*this, "rbColdWeather", 1)->setChecked(true);
+        check(*this, "cbWOOverride", sys.qvWOOverride != 0);
+        check(*this, "cbAnalogTimer", sys.QVAnalogTimer != 0);
+
+        showTank(*this);
+
+        writeText(*this, "efHWA", Globals::FormatDecimal(Globals::Str(sys.QVFloatHWA), 0));
+        writeText(*this, "efPumpOn", Globals::FormatDecimal(Globals::Str(sys.QVFloatOn), 0));
+        writeText(*this, "efPumpOff", Globals::FormatDecimal(Globals::Str(sys.QVFloatOff), 0));
+        writeText(*this, "efGalsPerDay", Globals::FormatDecimal(Globals::Str(sys.QVGalsPerDay), 0));
+        writeText(*this, "efTankDepth", Globals::FormatDecimal(Globals::Str(sys.QVTankDepth), 0));
+        selectDoses(*this);
+
+        if (!PressurizedFlag)
+            step = 1;
+        selectByText(*this, "pmDischSize", sys.DischSize);
+        writeText(*this, "efTransLenPreV", Globals::Str(sys.TransLengthPreV));
+        pipeLine(*this, "pmTransPCPreV", "pmTransSizePreV", sys.TransPCPreV, sys.TransSizePreV);
+        selectByText(*this, "pmValveModel", sys.ValveModel);
+        writeText(*this, "efTransLenPostV", Globals::Str(sys.TransLengthPostV));
+        pipeLine(*this, "pmTransPCPostV", "pmTransSizePostV", sys.TransPCPostV, sys.TransSizePostV);
+        if (PressurizedFlag) {
+            writeText(*this, "efManifoldLift", Globals::Str(sys.ManifoldLift));
+            writeText(*this, "efManifoldLength", Globals::Str(sys.ManifoldLength));
+            pipeLine(*this, "pmManifoldPC", "pmManifoldSize", sys.ManifoldPC, sys.ManifoldSize);
+            writeText(*this, "efLateralsPerCell", Globals::Str(sys.LateralsPerCell));
+            writeText(*this, "efLateralLength", Globals::Str(sys.LateralLength));
+            pipeLine(*this, "pmLateralPC", "pmLateralSize", sys.LateralPC, sys.LateralSize);
+            orificeRule(*this);
+            comboByText(*this, "cboOrificeSpacing", sys.OrificeSpacing);
+            comboByText(*this, "cboResidualHead", sys.ResidualHead);
+        } else {
+            writeText(*this, "efManifoldLift", Globals::Str(sys.DischargeLift));
+            writeText(*this, "efDesignFlowRate", Globals::Str(sys.DesignFlow));
+        }
+        selectByText(*this, "pmFlowmeter", sys.Flowmeter);
+        writeText(*this, "efAddon", Globals::Str(sys.Addon));
+        writeText(*this, "efAddonLbl", sys.AddonLbl);
+
+        LoadFlag = false;
+        Check_Parameters();
+    } catch (...) {
+        ErrorReportingProperties::capture(step, QStringLiteral("Params_Load"));
+        ErrorReportingProperties::ErrorReport_Show();
+    }
+}
+
+void wMain::Setup_Pressurized()
+{
+    try {
+        Setup_Locations();
+        Setup_Help();
+        Params_Load();
+        Check_Parameters();
+    } catch (...) {
+        ErrorReportingProperties::capture(0, QStringLiteral("Setup_Pressurized"));
+        ErrorReportingProperties::ErrorReport_Show();
+    }
+}
