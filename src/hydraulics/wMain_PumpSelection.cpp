@@ -73,7 +73,10 @@ void wMain::Chart_PumpCheckList()
                 QTreeWidgetItem *row = *it;
                 const QString tag = row->data(0, Qt::UserRole).toString();
                 // Plain rows have no check box, and setting a state would give them one.
-                if (tag != PumpSelection::ChartRowTag && !(row->flags() & Qt::ItemIsUserCheckable))
+                const bool hasCheckBox = tag == PumpSelection::ChartRowTag
+                                         || tag == PumpSelection::CurveRowTag
+                                         || row->data(0, Qt::CheckStateRole).isValid();
+                if (!hasCheckBox)
                     continue;
                 const int32_t state = PumpSelection::rowCheckState(tag, row->text(0),
                                                                    Globals::PumpDataXML, CurveList);

@@ -24,7 +24,7 @@ std::unique_ptr<Read> readPath(const QString &path)
 }
 
 // Reads an XML text given inline, written to a temporary file first.
-std::unique_ptr<Read> readText(const QString &xml)
+std::unique_ptr<Read> readXml(const QString &xml)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("PumpData.xml"));
@@ -112,7 +112,7 @@ TEST(PumpDataReader, ValueTagsIgnoreLetterCaseButContainersDoNot)
 
 TEST(PumpDataReader, PointsTakeTwoNumbersAndDefaultToZero)
 {
-    auto r = readText(charts(QStringLiteral(
+    auto r = readXml(charts(QStringLiteral(
         "<Chart name=\"P\"><Name>P</Name><NumCurves>1</NumCurves>"
         "<Curve name=\"p1\"><Name>p1</Name><NumPoints>9</NumPoints><Data>"
         "<DataPoint>120</DataPoint><DataPoint>120,45,7</DataPoint><DataPoint></DataPoint>"
@@ -165,7 +165,7 @@ TEST(PumpDataReader, OddlyShapedChartsReadAsTheFileSays)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        auto r = readText(c.xml);
+        auto r = readXml(c.xml);
         EXPECT_EQ(r->result.outcome, c.outcome);
         QStringList menus;
         QList<int> counts;
@@ -181,7 +181,7 @@ TEST(PumpDataReader, OddlyShapedChartsReadAsTheFileSays)
 TEST(PumpDataReader, NamesWithQuotesSelectOnlyTheirOwnCurves)
 {
     // Names are matched in code: a quote cannot break or widen the selection.
-    auto r = readText(charts(QStringLiteral(
+    auto r = readXml(charts(QStringLiteral(
         "<Chart name=\"Bob's Pumps\"><Name>Bob's Pumps</Name><NumCurves>1</NumCurves>"
         "<Curve name=\"B'1\"><Name>B'1</Name><Data><DataPoint>10,20</DataPoint></Data></Curve></Chart>"
         "<Chart name=\"x' or '1'='1\"><Name>x' or '1'='1</Name><NumCurves>1</NumCurves></Chart>"
@@ -199,7 +199,7 @@ TEST(PumpDataReader, NamesWithQuotesSelectOnlyTheirOwnCurves)
 
 TEST(PumpDataReader, TextsComeBackAsWrittenWithReferencesDecoded)
 {
-    auto r = readText(charts(QStringLiteral(
+    auto r = readXml(charts(QStringLiteral(
         "<Chart name=\"A &amp; B\"><Name>A &amp; B</Name><NumCurves>1</NumCurves>"
         "<Curve name=\"c\"><Name>c</Name><Description> 1 &lt; 2 |&#233;t&#xE9; </Description>"
         "</Curve></Chart>")));
