@@ -127,10 +127,11 @@ public:
 
 private:
     struct ChartScreenState;
-    // What the screen chart shows beside the canvas, as last set on the controls.
+    // What the controls around the screen chart show, and what a paint found they should show
+    // (set on them right after that paint, never inside it).
     std::shared_ptr<ChartScreenState> m_chartShown;
-    bool m_chartApplyQueued = false;
-    std::shared_ptr<ChartScreenState> Chart_ScreenState();
+    std::shared_ptr<ChartScreenState> m_chartPending;
+    std::shared_ptr<ChartScreenState> Chart_ScreenState(QPainter *painting);
     void Chart_ApplyScreenState(const ChartScreenState &state);
     void Chart_PaintScreen(QPainter *g, const QSize &size, const ChartScreenState &state);
 public:

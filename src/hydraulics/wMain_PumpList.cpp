@@ -1,0 +1,212 @@
+#include "mainwindow/wMain.h"
+
+#include "hydraulics/PumpSelection.h"
+#include "hydraulics/gui/PumpListRows.h"
+#include "model/ErrorReportingProperties.h"
+#include "model/Globals.h"
+
+#include <QLineEdit>
+#include <QMetaObject>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+
+namespace {
+
+const char *const kCollapseHooked = "qvChartCollapseHooked";
+
+QTreeWidget *pumpList(const wMain &w)
+{
+    return w.findChild<QTreeWidget *>(QStringLiteral("lbCharts"));
+}
+
+// Runs a main-window command of another part of the program by name, when it is there.
+void invokeIfPresent(QObject *window, const char *name)
+{
+    const QByteArray signature = QByteArray(name) + "()";
+    if (window->metaObject()->indexOfMethod(signature.constData()) >= 0)
+        QMetaObject::invokeMethod(window, name);
+}
+
+void reportError(int32_t spot, const QString &module)
+{
+    ErrorReportingProperties::capture(spot, module);
+}
+
+// Curve rows exist only while their chart is open: closing a chart drops them, and opening it
+// reads them anew from the pump data.
+void dropCurveRows(QTreeWidget *list, QTreeWidgetItem *chartRow)
+{
+    const QSignalBlocker blocker(list);
+    qDeleteAll(chartRow->takeChildren());
+}
+
+} // namespace
+
+void wMain::Chart_LoadChartList()
+{
+    int32_t spot = 0;
+    int32_t i = 0;
+    try {
+        QTreeWidget *list = pumpList(*this);
+        if (!list)
+            return;
+        spot = 1;
+        {
+            const QSignalBlocker blocker(list);
+            list->clear();
+            list->setColumnCount(1);
+            list->setHeaderHidden(true);
+            // A double click opens and closes a chart through the list's own handler only.
+            list->setExpandsOnDoubleClick(false);
+        }
+        if (!list->property(kCollapseHooked).toBool()) {
+            list->setProperty(kCollapseHooked, true);
+            connect(list, &QTreeWidget::itemCollapsed, this,
+                    [list](QTreeWidgetItem *row) { dropCurveRows(list, row); });
+        }
+        spot = 2;
+        const QSignalBlocker blocker(list);
+        for (i = 0; i < Globals::PumpData.size(); ++i) {
+            const QString name = Globals::PumpData.at(i).Menu;
+            auto *row = new QTreeWidgetItem(list, QStringList{name});
+            if (name.contains(QLatin1String("Discontinued"), Qt::CaseInsensitive)) {
+                row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+                row->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicator);
+            } else {
+                row->setData(0, Qt::UserRole, PumpSelection::ChartRowTag);
+                row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+                row->setCheckState(0, Qt::Unchecked);
+                row->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+            }
+        }
+    } catch (...) {
+        reportError(spot, QStringLiteral("Chart_LoadChartList"));
+        ErrorReportingProperties::ErrorReport_Add(float(i), QStringLiteral("i"));
+        ErrorReportingProperties::ErrorReport_Add(float(Globals::PumpData.size() - 1),
+                                                  QStringLiteral("Numcharts"));
+        ErrorReportingProperties::ErrorReport_Show();
+    }
+}
+
+void wMain::lbCharts_ExpandRow(int row)
+{
+    int32_t spot = 0;
+    QString chartName;
+    QString pname;
+    try {
+        QTreeWidget *list = pumpList(*this);
+        QTreeWidgetItem *chartRow = PumpListRows::itemAt(list, row);
+        if (!chartRow || chartRow->data(0, Qt::UserRole).toString() != PumpSelection::ChartRowTag)
+            return;
+        chartName = chartRow->text(0);
+        // A partly ticked chart holds selected curves as well as a fully ticked one.
+        const bool chartTicked = chartRow->checkState(0) != Qt::Unchecked;
+        spot = 1;
+        const QStringList captions =
+            PumpSelection::chartCurveNames(Globals::PumpDataXML, chartName);
+        spot = 2;
+        const QSignalBlocker blocker(list);
+        qDeleteAll(chartRow->takeChildren());
+        for (const QString &caption : captions) {
+            pname = caption;
+            auto *curveRow = new QTreeWidgetItem(chartRow, QStringList{caption});
+            curveRow->setData(0, Qt::UserRole, PumpSelection::CurveRowTag);
+            curveRow->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+            // Whole captions only: "P1" is not ticked because "P10" is selected.
+            const bool ticked = chartTicked && PumpSelection::isSelected(CurveList, caption);
+            curveRow->setCheckState(0, ticked ? Qt::Checked : Qt::Unchecked);
+        }
+        spot = 3;
+    } catch (...) {
+        reportError(spot, QStringLiteral(" lbCharts_ExpandRow"));
+        ErrorReportingProperties::ErrorReport_Add(chartName, QStringLiteral("ChartName"));
+        ErrorReportingProperties::ErrorReport_Add(pname, QStringLiteral("pname"));
+        ErrorReportingProperties::ErrorReport_Show();
+    }
+}
+
+void wMain::lbCharts_DoubleClick()
+{
+    QTreeWidget *list = pumpList(*this);
+    if (!list)
+        return;
+    QTreeWidgetItem *item = list->currentItem();
+    if (!item || !item->isSelected()) {
+        const QList<QTreeWidgetItem *> selected = list->selectedItems();
+        item = selected.isEmpty() ? nullptr : selected.first();
+    }
+    if (!item || item->data(0, Qt::UserRole).toString() != PumpSelection::ChartRowTag)
+        return;
+    if (item->isExpanded()) {
+        {
+            const QSignalBlocker blocker(list);
+            item->setExpanded(false);
+        }
+        dropCurveRows(list, item);
+    } else {
+        lbCharts_ExpandRow(PumpListRows::rowOf(list, item));
+        const QSignalBlocker blocker(list);
+        item->setExpanded(true);
+    }
+}
+
+void wMain::lbCharts_CellAction(int row, int /*column*/)
+{
+    int32_t spot = 0;
+    try {
+        // Marks the program sets are not the user's ticks.
+        if (Chart_LoadChecks)
+            return;
+        QTreeWidgetItem *item = PumpListRows::itemAt(pumpList(*this), row);
+        if (!item)
+            return;
+        const QString text = item->text(0);
+        const Qt::CheckState state = item->checkState(0);
+        const QString tag = item->data(0, Qt::UserRole).toString();
+        spot = 1;
+        QString names = tag == PumpSelection::ChartRowTag
+                            ? PumpSelection::chartCurveNames(Globals::PumpDataXML, text)
+                                  .join(QLatin1Char(','))
+                            : text;
+        const QString previous = CurveList;
+        spot = 2;
+        if (state == Qt::Checked) {
+            auto *pumpOff = findChild<QLineEdit *>(QStringLiteral("efPumpOff"));
+            const double offFloat = pumpOff ? Globals::Val(pumpOff->text()) : 0.0;
+            if (names.compare(QLatin1String("QP-D"), Qt::CaseInsensitive) == 0 && offFloat < 19) {
+                const QString question =
+                    Globals::SysVal.QVDosing == 0
+                        ? QStringLiteral("The QP-D pump has a minimum liquid level of 19 inches, "
+                                         "do you want to change the Off float to 19 inches?")
+                        : QStringLiteral("The QP-D pump has a minimum liquid level of 19\", do "
+                                         "you want to change the Redundant Off float to 19\"?");
+                const int32_t answer = Globals::DisplayMessage(
+                    question,
+                    QStringLiteral("If you select \"No\", then the pump will revert to the "
+                                   "previous selection"),
+                    QStringLiteral("Yes"), QStringLiteral("No"), QString(), 1, this);
+                if (answer == 0)
+                    names = previous;
+                else if (pumpOff)
+                    pumpOff->setText(QStringLiteral("19"));
+            }
+            Chart_PumpAdd(names);
+        } else {
+            Chart_PumpDel(names);
+        }
+        spot = 3;
+        Chart_PumpCheckList();
+        Chart_DrawMain();
+        // The package summary follows the selection's first pump.
+        invokeIfPresent(this, "QV_DisplayInfo");
+    } catch (...) {
+        reportError(spot, QStringLiteral(" lbCharts_CellAction"));
+        ErrorReportingProperties::ErrorReport_Show();
+    }
+}
+
+void wMain::pbPrintChart_Action()
+{
+    // The pump selection report prints through the reports' command, once it is there.
+    invokeIfPresent(this, "Print_Main");
+}
