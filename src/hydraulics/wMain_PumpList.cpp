@@ -1,12 +1,12 @@
 #include "mainwindow/wMain.h"
 
 #include "hydraulics/PumpSelection.h"
-#include "hydraulics/gui/PumpListRows.h"
 #include "model/ErrorReportingProperties.h"
+#include "mainwindow/ListRows.h"
+#include "mainwindow/OptionalCall.h"
 #include "model/Globals.h"
 
 #include <QLineEdit>
-#include <QMetaObject>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
@@ -19,18 +19,28 @@ QTreeWidget *pumpList(const wMain &w)
     return w.findChild<QTreeWidget *>(QStringLiteral("lbCharts"));
 }
 
-// Runs a main-window command of another part of the program by name, when it is there.
-void invokeIfPresent(QObject *window, const char *name)
-{
-    const QByteArray signature = QByteArray(name) + "()";
-    if (window->metaObject()->indexOfMethod(signature.constData()) >= 0)
-        QMetaObject::invokeMethod(window, name);
-}
+// Commands of other parts of the program that the pump list runs when they are there.
+struct PumpListSteps {
+    QV_OPTIONAL_METHOD(QV_DisplayInfo, (void)0)
+    QV_OPTIONAL_METHOD(Print_Main, (void)0)
+};
 
 void reportError(int32_t spot, const QString &module)
 {
     ErrorReportingProperties::capture(spot, module);
 }
+
+// Marks the rows being made as the program's own: the list reports every new check mark as a
+// change of its cells, which must not count as the user's tick.
+class FillingGuard {
+public:
+    explicit FillingGuard(bool &flag) : m_flag(flag), m_old(flag) { m_flag = true; }
+    ~FillingGuard() { m_flag = m_old; }
+
+private:
+    bool &m_flag;
+    bool m_old;
+};
 
 // Curve rows exist only while their chart is open: closing a chart drops them, and opening it
 // reads them anew from the pump data.
@@ -66,6 +76,7 @@ void wMain::Chart_LoadChartList()
         }
         spot = 2;
         const QSignalBlocker blocker(list);
+        const FillingGuard filling(m_chartListFilling);
         for (i = 0; i < Globals::PumpData.size(); ++i) {
             const QString name = Globals::PumpData.at(i).Menu;
             auto *row = new QTreeWidgetItem(list, QStringList{name});
@@ -95,7 +106,7 @@ void wMain::lbCharts_ExpandRow(int row)
     QString pname;
     try {
         QTreeWidget *list = pumpList(*this);
-        QTreeWidgetItem *chartRow = PumpListRows::itemAt(list, row);
+        QTreeWidgetItem *chartRow = ListRows::itemAt(list, row);
         if (!chartRow || chartRow->data(0, Qt::UserRole).toString() != PumpSelection::ChartRowTag)
             return;
         chartName = chartRow->text(0);
@@ -106,6 +117,7 @@ void wMain::lbCharts_ExpandRow(int row)
             PumpSelection::chartCurveNames(Globals::PumpDataXML, chartName);
         spot = 2;
         const QSignalBlocker blocker(list);
+        const FillingGuard filling(m_chartListFilling);
         qDeleteAll(chartRow->takeChildren());
         for (const QString &caption : captions) {
             pname = caption;
@@ -144,7 +156,7 @@ void wMain::lbCharts_DoubleClick()
         }
         dropCurveRows(list, item);
     } else {
-        lbCharts_ExpandRow(PumpListRows::rowOf(list, item));
+        lbCharts_ExpandRow(ListRows::rowOf(list, item));
         const QSignalBlocker blocker(list);
         item->setExpanded(true);
     }
@@ -155,9 +167,9 @@ void wMain::lbCharts_CellAction(int row, int /*column*/)
     int32_t spot = 0;
     try {
         // Marks the program sets are not the user's ticks.
-        if (Chart_LoadChecks)
+        if (Chart_LoadChecks || m_chartListFilling)
             return;
-        QTreeWidgetItem *item = PumpListRows::itemAt(pumpList(*this), row);
+        QTreeWidgetItem *item = ListRows::itemAt(pumpList(*this), row);
         if (!item)
             return;
         const QString text = item->text(0);
@@ -198,7 +210,7 @@ void wMain::lbCharts_CellAction(int row, int /*column*/)
         Chart_PumpCheckList();
         Chart_DrawMain();
         // The package summary follows the selection's first pump.
-        invokeIfPresent(this, "QV_DisplayInfo");
+        PumpListSteps::call_QV_DisplayInfo(*this, 0);
     } catch (...) {
         reportError(spot, QStringLiteral(" lbCharts_CellAction"));
         ErrorReportingProperties::ErrorReport_Show();
@@ -208,5 +220,5 @@ void wMain::lbCharts_CellAction(int row, int /*column*/)
 void wMain::pbPrintChart_Action()
 {
     // The pump selection report prints through the reports' command, once it is there.
-    invokeIfPresent(this, "Print_Main");
+    PumpListSteps::call_Print_Main(*this, 0);
 }

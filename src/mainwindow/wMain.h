@@ -260,6 +260,8 @@ private:
     // (set on them right after that paint, never inside it).
     std::shared_ptr<ChartScreenState> m_chartShown;
     std::shared_ptr<ChartScreenState> m_chartPending;
+    // True while the pump list's rows are made or filled: their new check marks are no ticks.
+    bool m_chartListFilling = false;
     std::shared_ptr<ChartScreenState> Chart_ScreenState(QPainter *painting);
     void Chart_ApplyScreenState(const ChartScreenState &state);
     void Chart_PaintScreen(QPainter *g, const QSize &size, const ChartScreenState &state);

@@ -10,23 +10,8 @@ protected:
     static QTreeWidgetItem *smallPumps() { return row(0); }
     static QTreeWidgetItem *package() { return row(2); }
 
-    // The user's tick: the box changes (the list reports it), then the handler runs.
-    static void tick(QTreeWidgetItem *item, Qt::CheckState state)
-    {
-        {
-            const QSignalBlocker blocker(list());
-            item->setCheckState(0, state);
-        }
-        w().lbCharts_CellAction(rowOf(item), 0);
-    }
-    static int rowOf(QTreeWidgetItem *item)
-    {
-        int n = 0;
-        for (QTreeWidgetItemIterator it(list()); *it; ++it, ++n)
-            if (*it == item)
-                return n;
-        return -1;
-    }
+    // The user's tick: the box changes, and the list reports it to the tick handler.
+    static void tick(QTreeWidgetItem *item, Qt::CheckState state) { item->setCheckState(0, state); }
 };
 
 } // namespace
@@ -54,7 +39,7 @@ TEST_F(PumpList, OpeningAChartTicksItsCurvesByWholeName)
     w().CurveList = "P10";
     w().Chart_PumpCheckList();
     EXPECT_EQ(smallPumps()->checkState(0), Qt::PartiallyChecked);
-    w().lbCharts_ExpandRow(0);
+    smallPumps()->setExpanded(true); // the list asks the handler for the chart's curves
     ASSERT_EQ(smallPumps()->childCount(), 2);
     EXPECT_EQ(smallPumps()->child(0)->text(0), "P1");
     EXPECT_EQ(smallPumps()->child(0)->checkState(0), Qt::Unchecked);
@@ -62,9 +47,15 @@ TEST_F(PumpList, OpeningAChartTicksItsCurvesByWholeName)
     EXPECT_EQ(smallPumps()->child(1)->checkState(0), Qt::Checked);
     EXPECT_EQ(smallPumps()->child(1)->data(0, Qt::UserRole).toString(),
               PumpSelection::CurveRowTag);
-    // Opened again: filled anew, not doubled.
+    // Closed, the curve rows go; opened again, they are read anew.
+    smallPumps()->setExpanded(false);
+    EXPECT_EQ(smallPumps()->childCount(), 0);
+    EXPECT_EQ(ListRows::itemAt(list(), 1), row(1));
+    smallPumps()->setExpanded(true);
+    EXPECT_EQ(smallPumps()->childCount(), 2);
     w().lbCharts_ExpandRow(0);
     EXPECT_EQ(smallPumps()->childCount(), 2);
+    EXPECT_EQ(w().CurveList, "P10"); // making the rows ticked nothing
 }
 
 TEST_F(PumpList, TickingAChartSelectsItsCurvesUntickingTakesOnlyThemOut)
@@ -87,7 +78,7 @@ TEST_F(PumpList, TickingACurveReplacesTheSelection)
 {
     w().CurveList = "B1";
     w().Chart_PumpCheckList();
-    w().lbCharts_ExpandRow(0);
+    smallPumps()->setExpanded(true);
     tick(smallPumps()->child(0), Qt::Checked);
     EXPECT_EQ(w().CurveList, "P1");
     EXPECT_EQ(smallPumps()->child(0)->checkState(0), Qt::Checked);

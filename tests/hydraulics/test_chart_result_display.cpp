@@ -103,10 +103,11 @@ TEST_F(ResultDisplay, NumbersThroughTheMaskAndCutToTheirPlaces)
 
 TEST_F(ResultDisplay, MissingFieldIsReported)
 {
-    if (!m_page)
-        GTEST_SKIP() << "the window's own fields are in place";
-    delete m_page->findChild<QLineEdit *>("efVolLat");
+    auto *volLat = wMain::instance().findChild<QLineEdit *>("efVolLat");
+    ASSERT_NE(volLat, nullptr);
+    volLat->setObjectName("efVolLatHidden");
     wMain::instance().Params_DisplayCalculations();
+    volLat->setObjectName("efVolLat");
     EXPECT_EQ(presenter->errorReportsShown, 1);
     EXPECT_EQ(ErrorReportingProperties::ErrorReport_Module, "Params_DisplayCalculations");
     EXPECT_EQ(ErrorReportingProperties::ErrorReport_Spot, 1);

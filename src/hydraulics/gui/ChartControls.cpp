@@ -1,8 +1,9 @@
 #include "hydraulics/gui/ChartControls.h"
 
-#include "hydraulics/gui/ChartWindowAccess.h"
+#include "mainwindow/Canvas.h"
+#include "mainwindow/ControlArray.h"
 #include "mainwindow/wMain.h"
-#include "model/Paths.h"
+#include "model/Pictures.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,34 +15,56 @@ namespace ChartControls {
 
 namespace {
 
-const char *const kFlowArray = "stXaxis";
-const char *const kHeadArray = "stYAxis";
+const QString kFlowArray = QStringLiteral("stXaxis");
+const QString kHeadArray = QStringLiteral("stYAxis");
 
-void clearArray(wMain &w, const char *name)
+void clearArray(wMain &w, const QString &name)
 {
+    const ControlArray *array = w.controlArray(name);
+    if (!array)
+        return;
     for (int i = 0;; ++i) {
-        QLabel *member = ChartWindowAccess::member(w, name, i);
+        auto *member = array->element<QLabel>(i);
         if (!member)
             break;
         member->setText(QString());
     }
 }
 
-QLabel *memberOrNew(wMain &w, const char *name, int index)
+QLabel *memberOrNew(ControlArray &array, int index)
 {
-    QLabel *member = ChartWindowAccess::member(w, name, index);
-    return member ? member : ChartWindowAccess::create(w, name);
+    if (auto *member = array.element<QLabel>(index))
+        return member;
+    return array.createElement<QLabel>();
 }
 
 // The canvas's rectangle in the coordinates of a label's parent.
 QRect canvasRectFor(const QWidget &canvas, const QLabel &label)
 {
     const QWidget *parent = label.parentWidget();
-    const QPoint origin = parent && canvas.parentWidget() != parent
-                              ? canvas.mapTo(parent->window(), QPoint(0, 0)) -
-                                    parent->mapTo(parent->window(), QPoint(0, 0))
-                              : canvas.pos();
-    return QRect(origin, canvas.size());
+    if (!parent || canvas.parentWidget() == parent)
+        return canvas.geometry();
+    return QRect(canvas.mapTo(canvas.window(), QPoint(0, 0)) -
+                     parent->mapTo(parent->window(), QPoint(0, 0)),
+                 canvas.size());
+}
+
+template <typename Place>
+void placeArray(wMain &w, const QString &name, const QWidget &canvas,
+                const QVector<ChartAxes::AxisNumber> &numbers, Qt::Alignment alignment,
+                Place place)
+{
+    ControlArray *array = w.controlArray(name);
+    if (!array)
+        return;
+    for (int i = 0; i < numbers.size(); ++i) {
+        QLabel *label = memberOrNew(*array, i);
+        if (!label)
+            break;
+        label->setAlignment(alignment | (label->alignment() & Qt::AlignVertical_Mask));
+        label->move(place(canvasRectFor(canvas, *label), numbers[i].position, label->size()));
+        label->setText(numbers[i].text);
+    }
 }
 
 } // namespace
@@ -54,24 +77,10 @@ void clearAxisNumbers(wMain &window)
 
 void placeAxisNumbers(wMain &window, const QWidget &canvas, const ChartAxes::AxisNumbers &numbers)
 {
-    for (int i = 0; i < numbers.flow.size(); ++i) {
-        QLabel *label = memberOrNew(window, kFlowArray, i);
-        if (!label)
-            break;
-        label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-        const QRect chart = canvasRectFor(canvas, *label);
-        label->move(ChartAxes::flowNumberPlace(chart, numbers.flow[i].position, label->size()));
-        label->setText(numbers.flow[i].text);
-    }
-    for (int i = 0; i < numbers.head.size(); ++i) {
-        QLabel *label = memberOrNew(window, kHeadArray, i);
-        if (!label)
-            break;
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        const QRect chart = canvasRectFor(canvas, *label);
-        label->move(ChartAxes::headNumberPlace(chart, numbers.head[i].position, label->size()));
-        label->setText(numbers.head[i].text);
-    }
+    placeArray(window, kFlowArray, canvas, numbers.flow, Qt::AlignHCenter,
+               ChartAxes::flowNumberPlace);
+    placeArray(window, kHeadArray, canvas, numbers.head, Qt::AlignRight,
+               ChartAxes::headNumberPlace);
 }
 
 void setAxisTitles(wMain &window, bool metric)
@@ -79,9 +88,14 @@ void setAxisTitles(wMain &window, bool metric)
     if (auto *title = window.findChild<QLabel *>(QStringLiteral("stNetDisch")))
         title->setText(metric ? QStringLiteral("Net Discharge (L/s)")
                               : QStringLiteral("Net Discharge (gpm)"));
-    if (auto *head = window.findChild<QWidget *>(QStringLiteral("cvTDH")))
-        ChartWindowAccess::setBackdrop(*head, metric ? QStringLiteral("TDH_Mac_Meters")
-                                                  : QStringLiteral("TDH_Mac_Feet"));
+    if (auto *head = window.findChild<Canvas *>(QStringLiteral("cvTDH"))) {
+        const QImage picture = metric ? Pictures::TDH_Mac_Meters() : Pictures::TDH_Mac_Feet();
+        const QVariant shown = head->property("qvTitleMetric");
+        if (!shown.isValid() || shown.toBool() != metric || head->backdrop().isNull()) {
+            head->setProperty("qvTitleMetric", metric);
+            head->setBackdrop(QPixmap::fromImage(picture));
+        }
+    }
 }
 
 void setPumpDescriptions(wMain &window, const QString &text)
