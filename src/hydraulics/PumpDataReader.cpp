@@ -2,13 +2,12 @@
 
 #include "hydraulics/PumpDataDocument.h"
 #include "model/Globals.h"
+#include "prefs/XmlText.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <cmath>
 #include <limits>
-#include <string>
 
 namespace PumpDataReader {
 
@@ -37,80 +36,17 @@ float realValue(const QString &key, const QString &xml)
     return float(Globals::Val(Globals::ParseKey(key, xml, 1)));
 }
 
-// The XML writer escapes text; the values must come back as the file author wrote them.
-QString decodeReferences(const QString &text)
-{
-    if (!text.contains(QLatin1Char('&')))
-        return text;
-    QString out;
-    out.reserve(text.size());
-    int i = 0;
-    while (i < text.size()) {
-        const QChar c = text.at(i);
-        const int end = c == QLatin1Char('&') ? text.indexOf(QLatin1Char(';'), i) : -1;
-        if (end < 0) {
-            out += c;
-            ++i;
-            continue;
-        }
-        const QString name = text.mid(i + 1, end - i - 1);
-        QString replacement;
-        if (name == QLatin1String("amp"))
-            replacement = QStringLiteral("&");
-        else if (name == QLatin1String("lt"))
-            replacement = QStringLiteral("<");
-        else if (name == QLatin1String("gt"))
-            replacement = QStringLiteral(">");
-        else if (name == QLatin1String("quot"))
-            replacement = QStringLiteral("\"");
-        else if (name == QLatin1String("apos"))
-            replacement = QStringLiteral("'");
-        else if (name.startsWith(QLatin1Char('#'))) {
-            bool ok = false;
-            const uint code = name.startsWith(QLatin1String("#x"), Qt::CaseInsensitive)
-                                  ? name.mid(2).toUInt(&ok, 16)
-                                  : name.mid(1).toUInt(&ok, 10);
-            if (ok && code > 0 && code <= 0x10FFFF) {
-                const char32_t cp = char32_t(code);
-                replacement = QString::fromUcs4(&cp, 1);
-            }
-        }
-        if (replacement.isNull()) {
-            out += c;
-            ++i;
-        } else {
-            out += replacement;
-            i = end + 1;
-        }
-    }
-    return out;
-}
-
-struct StringWriter : pugi::xml_writer {
-    std::string data;
-    void write(const void *bytes, size_t size) override
-    {
-        data.append(static_cast<const char *>(bytes), size);
-    }
-};
-
 } // namespace
-
-QString nodeXml(const pugi::xml_node &node)
-{
-    StringWriter writer;
-    node.print(writer, "", pugi::format_raw, pugi::encoding_utf8);
-    return QString::fromStdString(writer.data);
-}
 
 QString textValue(const QString &key, const QString &xml)
 {
-    return decodeReferences(Globals::ParseKey(key, xml, 1));
+    // Node texts are written escaped; values come back as the file's author wrote them.
+    return XmlText::decode(Globals::ParseKey(key, xml, 1));
 }
 
 ChartDataType readChartValues(const pugi::xml_node &chart)
 {
-    const QString xml = nodeXml(chart);
+    const QString xml = XmlText::nodeText(chart);
     ChartDataType c;
     c.Menu = textValue(QStringLiteral("Name"), xml);
     c.Xsize = intValue(QStringLiteral("Xaxis"), xml);
@@ -133,7 +69,7 @@ ChartDataType readChartValues(const pugi::xml_node &chart)
 
 PumpDataType readCurveValues(const pugi::xml_node &curve)
 {
-    const QString xml = nodeXml(curve);
+    const QString xml = XmlText::nodeText(curve);
     PumpDataType p;
     p.Caption = textValue(QStringLiteral("Name"), xml);
     p.CapXloc = realValue(QStringLiteral("TagX"), xml);
@@ -169,20 +105,12 @@ void read(const QString &path, pugi::xml_document &document, Result &result)
 
     at.step = 2;
     document.reset();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // No DTD or external entity is ever loaded; whitespace-only values are kept as values.
+    try {
+        XmlText::loadFile(document, path);
+    } catch (const std::runtime_error &e) { // not well-formed, or not readable at all
         result.outcome = Outcome::XmlError;
-        result.xmlError = file.errorString();
-        return;
-    }
-    const QByteArray bytes = file.readAll();
-    // Whitespace-only values are kept: a value is taken exactly as it stands between its tags.
-    // No DOCTYPE is processed, so no external or custom entity is ever loaded.
-    const pugi::xml_parse_result parsed = document.load_buffer(
-        bytes.constData(), size_t(bytes.size()), pugi::parse_default | pugi::parse_ws_pcdata);
-    if (!parsed) {
-        result.outcome = Outcome::XmlError;
-        result.xmlError = QString::fromUtf8(parsed.description());
+        result.xmlError = QString::fromStdString(e.what());
         return;
     }
 
@@ -221,7 +149,7 @@ void read(const QString &path, pugi::xml_document &document, Result &result)
                 at.point = int32_t(k);
                 ++at.step;
                 curve.Data.push_back(parsePoint(
-                    Globals::ParseKey(QStringLiteral("DataPoint"), nodeXml(points[k]), 1)));
+                    Globals::ParseKey(QStringLiteral("DataPoint"), XmlText::nodeText(points[k]), 1)));
             }
         }
     }

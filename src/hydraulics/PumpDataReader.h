@@ -51,9 +51,7 @@ PumpDataType readCurveValues(const pugi::xml_node &curve);
 // One "flow,head" point as stored: a missing number reads 0, numbers after the second are ignored.
 std::array<float, 2> parsePoint(const QString &text);
 
-// The element's XML text (the element with everything inside it, no formatting added).
-QString nodeXml(const pugi::xml_node &node);
-// The text of the first element `key` inside `xml`, character references decoded.
+// The text of the first element `key` inside the XML text `xml`, character references decoded.
 QString textValue(const QString &key, const QString &xml);
 
 } // namespace PumpDataReader

@@ -3,6 +3,7 @@
 #include "hydraulics/PumpDataDocument.h"
 #include "hydraulics/PumpDataReader.h"
 #include "model/Globals.h"
+#include "prefs/XmlText.h"
 
 namespace PumpSelection {
 
@@ -35,7 +36,7 @@ QStringList chartCurveNames(const pugi::xml_document &document, const QString &c
 {
     QStringList names;
     for (const pugi::xml_node &node : PumpDataDocument::curveNameNodes(document, chartName))
-        names.append(PumpDataReader::textValue(QStringLiteral("Name"), PumpDataReader::nodeXml(node)));
+        names.append(PumpDataReader::textValue(QStringLiteral("Name"), XmlText::nodeText(node)));
     return names;
 }
 

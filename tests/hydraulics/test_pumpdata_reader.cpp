@@ -157,6 +157,9 @@ TEST(PumpDataReader, OddlyShapedChartsReadAsTheFileSays)
         {"Name after the curves takes the first curve's name",
          charts("<Chart name=\"A\"><NumCurves>1</NumCurves>" + curve + "<Name>A</Name></Chart>"), {"c1"},
          {0}, Outcome::CurvesMissing},
+        {"an empty Name is an empty name, not the next one",
+         charts("<Chart name=\"\"><Name></Name><NumCurves>1</NumCurves>" + curve + "</Chart>"), {""}, {1},
+         Outcome::Read},
         {"two charts of one name share their curves",
          charts("<Chart name=\"A\"><Name>A</Name><NumCurves>1</NumCurves>" + curve
                 + "</Chart><Chart name=\"A\"><Name>A</Name><NumCurves>2</NumCurves>"
@@ -207,6 +210,14 @@ TEST(PumpDataReader, TextsComeBackAsWrittenWithReferencesDecoded)
     EXPECT_EQ(r->result.charts[0].Menu, QStringLiteral("A & B"));
     ASSERT_EQ(r->result.charts[0].Curve.size(), 1);
     EXPECT_EQ(r->result.charts[0].Curve[0].Description, QString::fromUtf8(" 1 < 2 |\u00e9t\u00e9 "));
+    // Blank values are values, kept as they stand.
+    auto blank = readXml(charts(QStringLiteral(
+        "<Chart name=\"b\"><Name>b</Name><NumCurves>1</NumCurves>"
+        "<Curve name=\" \"><Name> </Name><Description>  </Description></Curve></Chart>")));
+    ASSERT_EQ(blank->result.charts.size(), 1);
+    ASSERT_EQ(blank->result.charts[0].Curve.size(), 1);
+    EXPECT_EQ(blank->result.charts[0].Curve[0].Caption, QStringLiteral(" "));
+    EXPECT_EQ(blank->result.charts[0].Curve[0].Description, QStringLiteral("  "));
 }
 
 TEST(PumpDataReader, ProgressCountsEveryChartCurveAndPoint)

@@ -207,7 +207,8 @@ TEST_F(PumpCheckList, WholeCaptionsOnly)
 {
     wMain &w = wMain::instance();
     w.CurveList = QStringLiteral("ab");
-    w.Chart_PumpCheckList();
+    // Other areas re-mark the list by name.
+    ASSERT_TRUE(QMetaObject::invokeMethod(&w, "Chart_PumpCheckList", Qt::DirectConnection));
     EXPECT_EQ(state(three->child(0)), Qt::Unchecked);
     EXPECT_EQ(state(three), Qt::Unchecked);
 }
