@@ -9,8 +9,7 @@
 #include <QImage>
 #include <QPainter>
 
-namespace
-{
+namespace {
 
 PumpDataType curve(const QString &caption, float shutoff, float maxFlow, float labelX)
 {

@@ -5,11 +5,9 @@
 #include <array>
 #include <cmath>
 
-namespace ChartAxes
-{
+namespace ChartAxes {
 
-namespace
-{
+namespace {
 
 struct AutoRow {
     int32_t extent;

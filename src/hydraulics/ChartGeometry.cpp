@@ -7,8 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace ChartGeometry
-{
+namespace ChartGeometry {
 
 int penUnit(int surfaceWidth)
 {

@@ -3,8 +3,7 @@
 
 #include <QPainter>
 
-namespace ChartRenderers
-{
+namespace ChartRenderers {
 
 using namespace ChartGeometry;
 

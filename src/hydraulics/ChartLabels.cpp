@@ -8,8 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace ChartRenderers
-{
+namespace ChartRenderers {
 
 using namespace ChartGeometry;
 

@@ -4,8 +4,7 @@
 
 #include <cmath>
 
-namespace ResultFormat
-{
+namespace ResultFormat {
 
 QString numberMask(double value)
 {

@@ -9,8 +9,7 @@
 using ErrorReportingProperties::ErrorKind;
 using ErrorReportingProperties::RuntimeError;
 
-namespace
-{
+namespace {
 
 QPainter &surface(QPainter *g)
 {
@@ -65,7 +64,8 @@ void wMain::Chart_DrawSystemCurve(QPainter *g, const QSize &size, int32_t xsize,
 }
 
 void wMain::Chart_DrawPumpCurves(QPainter *g, const QSize &size, int32_t xsize, int32_t ysize,
-                                 const QString &curveName, int32_t labelSize, bool drawIntersection)
+                                 const QString &curveName, int32_t labelSize,
+                                 bool drawIntersection)
 {
     int32_t spot = 0;
     try {

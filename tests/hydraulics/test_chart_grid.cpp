@@ -5,8 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 
 constexpr QRgb white = 0xFFFFFF;
 constexpr QRgb black = 0x000000;

@@ -5,8 +5,7 @@
 #include <QFontMetrics>
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 
 constexpr QRgb white = 0xFFFFFF;
 constexpr QRgb black = 0x000000;
@@ -55,8 +54,8 @@ TEST(ChartPumpLabel, DrawnAsAWhiteBoxFramedInBlueWithBlackText)
     img.fill(Qt::gray);
     QPainter g(&img);
     ChartRenderers::drawPumpLabel(g, img.size(), 1200, 400, 600, 300, "QP-B|Second", 9);
-    const auto l =
-        ChartRenderers::pumpLabelLayout(g, img.size(), 1200, 400, 600, 300, "QP-B|Second", 9);
+    const auto l = ChartRenderers::pumpLabelLayout(g, img.size(), 1200, 400, 600, 300,
+                                                   "QP-B|Second", 9);
     g.end();
     const QRect b = l.box;
     EXPECT_EQ(rgbAt(img, b.left(), b.center().y()), blue);

@@ -8,38 +8,19 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 
-const char *const kFields[] = {"efOrificeFlowRate",
-                               "efOrificesPerZone",
-                               "efActualFlowRate",
-                               "efLinesPerZone",
-                               "efPercentDiff",
-                               "efVelocityPreV",
-                               "efVelocityPostV",
-                               "efDischHL",
-                               "efTransHLPreV",
-                               "efValveHL",
-                               "efTransHLPostV",
-                               "efManifoldHL",
-                               "efLateralHL",
-                               "efFlowmeterHL",
-                               "efAddonHL",
-                               "efManifoldLift2",
-                               "efResidualHead2",
-                               "efVolTransPreV",
-                               "efVolTransPostV",
-                               "efVolMan",
-                               "efVolLat",
-                               "efTotalVolPreV",
-                               "efTotalVolPostV",
-                               "efTotalFlowRate",
-                               "efTDH"};
+const char *const kFields[] = {
+    "efOrificeFlowRate", "efOrificesPerZone", "efActualFlowRate", "efLinesPerZone",
+    "efPercentDiff",     "efVelocityPreV",    "efVelocityPostV",  "efDischHL",
+    "efTransHLPreV",     "efValveHL",         "efTransHLPostV",   "efManifoldHL",
+    "efLateralHL",       "efFlowmeterHL",     "efAddonHL",        "efManifoldLift2",
+    "efResidualHead2",   "efVolTransPreV",    "efVolTransPostV",  "efVolMan",
+    "efVolLat",          "efTotalVolPreV",    "efTotalVolPostV",  "efTotalFlowRate",
+    "efTDH"};
 
 // The result fields and the chart's two labels, made here when the window has not made them.
-class ResultDisplay : public ::testing::Test
-{
+class ResultDisplay : public ::testing::Test {
 protected:
     void SetUp() override
     {
