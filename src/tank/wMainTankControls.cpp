@@ -1,0 +1,50 @@
+#include "tank/wMainTankControls.h"
+
+namespace TankUi {
+
+const FloatField kFloatFields[5] = {
+    {"efHWA", &SystemType::QVFloatHWA, 0},
+    {"efPumpOn", &SystemType::QVFloatOn, 0},
+    {"efPumpOff", &SystemType::QVFloatOff, 0},
+    {"efSurge", &SystemType::QVTankSurge, 1},
+    {"efReserve", &SystemType::QVTankReserve, 1},
+};
+
+QAbstractButton *arrayButton(const QObject *root, const char *name, int index)
+{
+    const QList<QAbstractButton *> buttons = root->findChildren<QAbstractButton *>(QLatin1String(name));
+    for (QAbstractButton *b : buttons) {
+        const QVariant v = b->property("index");
+        if (v.isValid() && v.toInt() == index)
+            return b;
+    }
+    return index >= 0 && index < buttons.size() ? buttons.at(index) : nullptr;
+}
+
+QString fieldText(const QObject *root, const char *name)
+{
+    const QLineEdit *edit = widget<QLineEdit>(root, name);
+    return edit ? edit->text() : QString();
+}
+
+void setLabel(const QObject *root, const char *name, const QString &text)
+{
+    if (QLabel *label = widget<QLabel>(root, name))
+        label->setText(text);
+}
+
+void setShown(const QObject *root, const char *name, bool visible)
+{
+    if (QWidget *w = widget<QWidget>(root, name))
+        w->setVisible(visible);
+}
+
+bool storeSingle(float &field, double value)
+{
+    const float stored = static_cast<float>(value);
+    const bool changed = !(stored == field);
+    field = stored;
+    return changed;
+}
+
+} // namespace TankUi
