@@ -56,6 +56,13 @@ public:
     // ---- end of chart and result display ----
 
     // ---- Preferences store (src/prefs) ----
+    // Fills Globals::PrefValues from the preferences file, or with the factory defaults when
+    // it is missing or damaged, then loads the defaults into the project (Prefs_Load, called by
+    // name). A file that is not well-formed is rewritten at once.
+    Q_INVOKABLE void Prefs_ReadFile();
+    // Writes the preferences file from Globals::PrefValues. Failures show a message; an
+    // existing file that cannot be opened is left as it is.
+    Q_INVOKABLE void Prefs_WriteFile();
     // ---- end of preferences store ----
 
     // ---- Parameter entry, checks and warnings (src/mainwindow) ----

@@ -1,0 +1,110 @@
+#include "prefs/PrefsFileWriter.h"
+
+#include "model/Globals.h"
+#include "prefs/AtomicTextFile.h"
+#include "prefs/PrefFiles.h"
+#include "prefs/PrefsFileFormat.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <stdexcept>
+
+namespace PrefsFile {
+
+bool existsButUnreadable(const QString &path)
+{
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return false;
+    QFile file(path);
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
+        return true;
+    return false;
+}
+
+namespace {
+
+const PrefType &setAt(const std::vector<PrefType> &sets, std::size_t index)
+{
+    if (index >= sets.size())
+        throw std::runtime_error("The preference set " + std::to_string(index) + " does not exist.");
+    return sets[index];
+}
+
+// Writes the content to the preferences file; throws with the reason when it cannot.
+WriteResult writeContent(const Content &content)
+{
+    QString path = PrefFiles::prefsFilePath();
+    if (path.isEmpty())
+        throw std::runtime_error("The preferences folder is not available.");
+    if (existsButUnreadable(path))
+        return WriteResult::LeftAlone;
+    QStringList text = lines(content);
+    QString error;
+    if (!AtomicTextFile::writeLines(path, text, &error))
+        throw std::runtime_error(error.toStdString());
+    return WriteResult::Written;
+}
+
+Content baseContent(const std::vector<PrefType> &sets)
+{
+    Content c;
+    c.us = &setAt(sets, 0);
+    c.metric = &setAt(sets, 1);
+    c.version = QStringLiteral(QV_SHORT_VERSION);
+    c.appPath = applicationFolderText();
+    return c;
+}
+
+} // namespace
+
+WriteResult writeFromMainWindow(const std::vector<PrefType> &sets, QObject *parent)
+{
+    QString reason;
+    try {
+        Content c = baseContent(sets);
+        c.currentCoeffName = c.us->PipeCoeff_CurrentName;
+        c.currentCoeffValue = c.us->PipeCoeff_CurrentValue;
+        c.coeffNames = c.us->PipeCoeff_Names;
+        c.coeffValues = c.us->PipeCoeff_Values;
+        c.orificeSizeAsNumber = false;
+        return writeContent(c);
+    } catch (const std::exception &e) {
+        reason = QString::fromStdString(e.what());
+    } catch (...) {
+        reason = QStringLiteral("Unknown error.");
+    }
+    Globals::DisplayMessage(QStringLiteral("An error occured in section Prefs_WriteFile"), reason,
+                            QStringLiteral("OK"), QString(), QString(), 2, parent);
+    return WriteResult::Failed;
+}
+
+WriteResult writeFromPreferencesWindow(const std::vector<PrefType> &sets, const PrefType &working,
+                                       const QStringList &catalogueNames,
+                                       const QStringList &catalogueValues,
+                                       int32_t maxDefaultCoeffs, QObject *parent)
+{
+    try {
+        Content c = baseContent(sets);
+        c.currentCoeffName = working.PipeCoeff_CurrentName;
+        c.currentCoeffValue = working.PipeCoeff_CurrentValue;
+        // Only the rows the user added are saved; the built-in ones come with the program.
+        for (int i = std::max(0, maxDefaultCoeffs + 1); i < catalogueNames.size(); ++i) {
+            if (i >= catalogueValues.size())
+                throw std::runtime_error("A pipe coefficient has no value.");
+            c.coeffNames.append(catalogueNames.at(i));
+            c.coeffValues.append(catalogueValues.at(i));
+        }
+        c.orificeSizeAsNumber = true;
+        WriteResult result = writeContent(c);
+        if (result == WriteResult::Written)
+            return result;
+    } catch (...) {
+    }
+    Globals::DisplayMessage(QStringLiteral("There was an error while writing the Prefs file."),
+                            QStringLiteral("Your preferences have not been saved."),
+                            QStringLiteral("OK"), QString(), QString(), 0, parent);
+    return WriteResult::Failed;
+}
+
+} // namespace PrefsFile

@@ -1,0 +1,140 @@
+#include "prefs/TankFile.h"
+
+#include "model/Globals.h"
+#include "model/Paths.h"
+#include "prefs/AtomicTextFile.h"
+#include "prefs/PrefFiles.h"
+#include "prefs/XmlText.h"
+
+#include <QFileInfo>
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace TankFile {
+
+namespace {
+
+QString valueLine(const char *tag, const QString &text)
+{
+    const QString name = QLatin1String(tag);
+    return QStringLiteral("\t\t\t<%1>%2</%1>").arg(name, XmlText::escape(text));
+}
+
+QString key(const char *name, const QString &text)
+{
+    return XmlText::decode(Globals::ParseKey(QLatin1String(name), text, 1));
+}
+
+int32_t wholeNumber(const QString &text)
+{
+    double v = std::round(Globals::Val(text));
+    if (!std::isfinite(v))
+        return 0;
+    if (v > std::numeric_limits<int32_t>::max())
+        return std::numeric_limits<int32_t>::max();
+    if (v < std::numeric_limits<int32_t>::min())
+        return std::numeric_limits<int32_t>::min();
+    return int32_t(v);
+}
+
+const QString kReadError = QStringLiteral("Error reading TankData file.");
+
+} // namespace
+
+QStringList lines(const QVector<TankType> &tanks)
+{
+    QStringList out;
+    out << QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")
+        << QStringLiteral("<TankDataFile>") << QStringLiteral("\t<Tanks>");
+    for (const TankType &t : tanks) {
+        out << QStringLiteral("\t\t<Tank name=\"%1\">").arg(XmlText::escape(t.Name, true));
+        out << valueLine("Manufacturer", t.Manufacturer) << valueLine("Type", t.Type)
+            << valueLine("Size", Globals::Str(t.Size)) << valueLine("Height", Globals::Str(t.Height))
+            << valueLine("InnerHeight", Globals::Str(t.InnerHeight))
+            << valueLine("InvertHeight", Globals::Str(t.InvertHeight))
+            << valueLine("GalsPerInch", Globals::Str(t.GalsPerInch));
+        out << QStringLiteral("\t\t</Tank>");
+    }
+    out << QStringLiteral("\t</Tanks>") << QStringLiteral("</TankDataFile>");
+    return out;
+}
+
+QString fileToRead()
+{
+    QString user = PrefFiles::userTanksFilePath();
+    if (!user.isEmpty() && QFileInfo::exists(user))
+        return user;
+    QString factory = PrefFiles::factoryTanksFilePath();
+    if (!factory.isEmpty() && QFileInfo::exists(factory))
+        return factory;
+    return {};
+}
+
+void read(const QString &path, QVector<TankType> &tanks)
+{
+    pugi::xml_document doc;
+    XmlText::loadFile(doc, path);
+    for (const pugi::xpath_node &node : doc.select_nodes("/TankDataFile/Tanks/Tank")) {
+        const QString text = XmlText::nodeText(node.node());
+        tanks.append(TankType());
+        TankType &t = tanks.last();
+        t.Name = QString::fromUtf8(node.node().attribute("name").value());
+        t.Manufacturer = key("Manufacturer", text);
+        t.Type = key("Type", text);
+        t.Size = wholeNumber(key("Size", text));
+        t.Height = float(Globals::Val(key("Height", text)));
+        t.InnerHeight = float(Globals::Val(key("InnerHeight", text)));
+        t.InvertHeight = float(Globals::Val(key("InvertHeight", text)));
+        t.GalsPerInch = float(Globals::Val(key("GalsPerInch", text)));
+    }
+}
+
+void Tanks_ReadFile(QVector<TankType> &tanks, QObject *parent)
+{
+    QString failure;
+    try {
+        if (Paths::prefsFolder().isEmpty())
+            throw std::runtime_error("The preferences folder is not available.");
+        const QString path = fileToRead();
+        if (path.isEmpty())
+            return;
+        read(path, tanks);
+        return;
+    } catch (const XmlText::NotWellFormed &) {
+        Globals::DisplayMessage(kReadError,
+                                QStringLiteral("Your TankData file may be corrupt or damaged.  You "
+                                               "will need to replace the file with a new copy from "
+                                               "the original program installer."),
+                                QStringLiteral("OK"), QString(), QString(), 0, parent);
+        return;
+    } catch (const std::exception &e) {
+        failure = QString::fromStdString(e.what());
+    } catch (...) {
+        failure = QStringLiteral("Unknown error.");
+    }
+    Globals::DisplayMessage(kReadError, failure, QStringLiteral("OK"), QString(), QString(), 0,
+                            parent);
+}
+
+bool Tanks_WriteFile(const QVector<TankType> &tanks, QObject *parent)
+{
+    QString failure;
+    try {
+        const QString path = PrefFiles::userTanksFilePath();
+        if (path.isEmpty())
+            throw std::runtime_error("The preferences folder is not available.");
+        if (AtomicTextFile::writeLines(path, lines(tanks), &failure))
+            return true;
+    } catch (const std::exception &e) {
+        failure = QString::fromStdString(e.what());
+    } catch (...) {
+        failure = QStringLiteral("Unknown error.");
+    }
+    Globals::DisplayMessage(QStringLiteral("Error writing TankData file."), failure,
+                            QStringLiteral("OK"), QString(), QString(), 0, parent);
+    return false;
+}
+
+} // namespace TankFile

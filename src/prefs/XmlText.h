@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <pugixml.hpp>
+
+#include <stdexcept>
+
+// XML helpers shared by the preferences and tank-list files: escaping values on the way out,
+// decoding them on the way in, and the XML text of selected nodes that the key search reads.
+namespace XmlText {
+
+// Raised when a file is not well-formed XML, told apart from every other failure.
+class NotWellFormed : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Escapes the characters XML reserves (& < >, the double quote too when `attribute`) and
+// control characters, so any text survives a write and a read.
+QString escape(const QString &text, bool attribute = false);
+// Decodes the predefined entities and character references; unknown entities stay as written.
+QString decode(const QString &text);
+
+// Parses a file. No DTD or external entity is ever loaded. Throws NotWellFormed for a file
+// that does not parse and std::runtime_error when the file cannot be read at all.
+void loadFile(pugi::xml_document &doc, const QString &path);
+
+// The XML text of a node or of a node list: each element with its start and end tags, values
+// escaped, empty elements written as a start tag followed by an end tag.
+QString nodeText(const pugi::xml_node &node);
+QString nodeSetText(const pugi::xpath_node_set &nodes);
+
+} // namespace XmlText
