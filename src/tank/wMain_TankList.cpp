@@ -4,6 +4,9 @@
 
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
+#include "model/Paths.h"
+#include "prefs/TankFile.h"
+#include "prefs/XmlText.h"
 #include "tank/wMainTankControls.h"
 
 #include <QComboBox>
@@ -13,7 +16,68 @@ using namespace TankUi;
 
 void wMain::File_LoadTanks()
 {
-    // Filled in with the tank data file reader.
+    using namespace ErrorReportingProperties;
+    int32_t spot = 0;
+    int i = 0;
+    int k = -1;
+    try {
+        if (Paths::prefsFolder().isEmpty())
+            throw RuntimeError(ErrorKind::NilObject,
+                               QStringLiteral("The preferences folder is not available."));
+        // The user's copy, or the factory list beside the program when there is none.
+        const QString path = TankFile::fileToRead();
+
+        spot = 1;
+        QComboBox *menu = widget<QComboBox>(this, "pmTanks");
+        if (menu) {
+            const QSignalBlocker block(menu);
+            menu->clear();
+        }
+        Tanks.clear();
+
+        if (!path.isEmpty()) {
+            spot = 2;
+            try {
+                TankFile::read(path, Tanks);
+            } catch (const XmlText::NotWellFormed &) {
+                Tanks.clear();
+                Globals::DisplayMessage(
+                    QStringLiteral("Error reading TankData file."),
+                    QStringLiteral("Your TankData file may be corrupt or damaged.  You will need to "
+                                   "replace the file with a new copy from the original program "
+                                   "installer."),
+                    QStringLiteral("OK"), QString(), QString(), 0, this);
+                return;
+            }
+            spot = 3;
+            if (menu) {
+                const QSignalBlocker block(menu);
+                for (i = 0; i < Tanks.size(); ++i) {
+                    menu->addItem(Tanks.at(i).Name);
+                    k = i;
+                }
+            }
+        }
+
+        spot = 4;
+        if (menu && menu->count() > 0) {
+            // The rows were added without change events; make the first tank the project's tank
+            // the way a selection of the row does. This is no edit of the project.
+            {
+                const QSignalBlocker block(menu);
+                menu->setCurrentIndex(0);
+            }
+            TankListLoading = true;
+            pmTanks_Change();
+            TankListLoading = false;
+        }
+    } catch (...) {
+        TankListLoading = false;
+        capture(spot, QStringLiteral("File_LoadTankData"));
+        ErrorReport_Add(float(i), QStringLiteral("i"));
+        ErrorReport_Add(float(k), QStringLiteral("k"));
+        ErrorReport_Show();
+    }
 }
 
 void wMain::pmTanks_Change()
