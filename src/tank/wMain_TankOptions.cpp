@@ -72,7 +72,7 @@ void wMain::rbDosing_Action(int index)
     QV_CalcTank(0);
     QV_DisplayInfo();
     // The help tags belong to parameter entry; its Setup_Help ends with QV_SetupHelp.
-    if (!QMetaObject::invokeMethod(this, "Setup_Help", Qt::DirectConnection))
+    if (!invokeIfPresent(this, "Setup_Help"))
         QV_SetupHelp();
 }
 

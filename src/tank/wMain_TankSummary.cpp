@@ -122,22 +122,13 @@ void wMain::efTankDepth_TextChange()
     QV_DisplayInfo();
 }
 
-namespace {
-
-// Operations of other areas that the hand-over runs; called by name so that the hand-over
-// works whatever parts of the window are built.
-void invokeByName(wMain *window, const char *method)
-{
-    QMetaObject::invokeMethod(window, method, Qt::DirectConnection);
-}
-
-} // namespace
-
+// The result checks, the result display and the pump list belong to other areas of the window;
+// they are run by name so the hand-over works with whatever parts of the window are built.
 void wMain::Calc_HandOver()
 {
-    invokeByName(this, "Check_Calculations");
-    invokeByName(this, "Params_DisplayCalculations");
+    invokeIfPresent(this, "Check_Calculations");
+    invokeIfPresent(this, "Params_DisplayCalculations");
     CurveList = QV_DeterminePump();
-    invokeByName(this, "Chart_PumpCheckList");
+    invokeIfPresent(this, "Chart_PumpCheckList");
     QV_DisplayInfo();
 }
