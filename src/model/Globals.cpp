@@ -40,11 +40,17 @@ QString shortest(T value, int maxDigits, Read read)
     if (!std::isfinite(value))
         return QString::number(double(value));
     QString text;
-    for (int digits = 1; digits <= maxDigits; ++digits) {
+    int digits = 1;
+    for (; digits <= maxDigits; ++digits) {
         text = QString::number(double(value), 'g', digits);
         if (read(text) == value)
             break;
     }
+    // 'g' turns to an exponent as soon as the whole part has more digits than it shows
+    // ("1.5e+02" for 150); everyday magnitudes are written plainly.
+    const int exponent = int(std::floor(std::log10(std::abs(double(value)))));
+    if (text.contains(QLatin1Char('e')) && exponent >= -5 && exponent < 15)
+        text = QString::number(double(value), 'g', qMax(qMin(digits, maxDigits), exponent + 2));
     return text;
 }
 
