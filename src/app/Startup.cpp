@@ -1,28 +1,65 @@
 #include "app/Startup.h"
 
+#include "app/App.h"
+#include "app/FileTypes.h"
 #include "app/WidgetPresenter.h"
+#include "app/wSplash.h"
 
-#include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
+#include <QTimer>
 
 namespace Startup {
+namespace {
+
+void _InitFileTypes() { FileTypes::_Initialize(); }
+
+// The application object binds no menu commands.
+void _ApplicationAddMenuHandlers() {}
+
+void _MakeDefaultView() { wSplash::instance(); }
+
+} // namespace
+
+QStringList documentArguments(const QStringList &arguments)
+{
+    QStringList documents;
+    bool optionsEnded = false;
+    for (const QString &arg : arguments) {
+        if (!optionsEnded && arg == QLatin1String("--")) {
+            optionsEnded = true;
+            continue;
+        }
+        if (arg.isEmpty() || (!optionsEnded && arg.startsWith(QLatin1Char('-'))))
+            continue;
+        documents << arg;
+    }
+    return documents;
+}
+
+std::unique_ptr<Dialogs::Presenter> launch(std::unique_ptr<Dialogs::Presenter> presenter,
+                                           const QStringList &documents)
+{
+    std::unique_ptr<Dialogs::Presenter> previous;
+    if (presenter)
+        previous = Dialogs::setPresenter(std::move(presenter));
+    _ApplicationAddMenuHandlers();
+    App::Event_Open();
+    _MakeDefaultView();
+    // Documents arrive like the desktop's open-document events: one at a time, from the loop.
+    for (const QString &document : documents)
+        QTimer::singleShot(0, QCoreApplication::instance(), [document] { App::Event_OpenDocument(document); });
+    return previous;
+}
 
 int run(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    _InitFileTypes();
+    App app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Quorvid"));
     QCoreApplication::setApplicationName(QStringLiteral("Quorvid Rorizu"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(QV_SHORT_VERSION));
-    Dialogs::setPresenter(std::make_unique<WidgetPresenter>());
-
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Quorvid Rorizu"));
-    auto *label = new QLabel(QStringLiteral("Quorvid Rorizu\nVersion " QV_SHORT_VERSION), &window);
-    label->setAlignment(Qt::AlignCenter);
-    window.setCentralWidget(label);
-    window.resize(480, 240);
-    window.show();
+    QCoreApplication::setApplicationVersion(App::ShortVersion());
+    QGuiApplication::setDesktopFileName(QStringLiteral("quorvid-zidodu"));
+    const QStringList arguments = app.arguments().mid(1);
+    launch(std::make_unique<WidgetPresenter>(), documentArguments(arguments));
     return app.exec();
 }
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QMainWindow;
+
+// How the shell reaches the main window: through wMain's accessor, which builds the window and
+// runs its whole start-up sequence on first use.
+namespace MainWindowAccess {
+
+// Answers the main window, creating it when needed.
+QMainWindow *mainWindow();
+// Shows the main window (creating it when needed) and brings it to the front.
+QMainWindow *showMainWindow();
+// Hands a document to the main window's project opener (wMain::File_Open, called by name).
+// Answers false when the window has no such method.
+bool openDocument(const QString &path);
+
+// Replaces the function that answers the main window (an empty function restores wMain's
+// accessor). Lets the splash and the document events run against another window.
+void setMainWindowFactory(std::function<QMainWindow *()> factory);
+
+} // namespace MainWindowAccess
