@@ -4,6 +4,7 @@
 
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
+#include "model/Pictures.h"
 #include "tank/PackageSummary.h"
 #include "tank/TankDiagram.h"
 #include "tank/wMainTankControls.h"
@@ -22,11 +23,19 @@ Tank::TankPicture currentPicture(const QObject *root)
     return Tank::pictureFor(box && box->isChecked(), drainBack && drainBack->isChecked());
 }
 
-// The pictures come from the application's picture cache; until it exists the tanks are drawn
-// without them.
-QImage tankPicture(Tank::TankPicture, bool)
+// The Start tab's tank with its floats, or the filled tank of the Tank Volumes tab. A picture
+// that cannot be loaded is null and the diagram is drawn without it.
+QImage tankPicture(Tank::TankPicture picture, bool filled)
 {
-    return QImage();
+    switch (picture) {
+    case Tank::TankPicture::DrainBack:
+        return filled ? Pictures::DBTankFull() : Pictures::DrainBackTank();
+    case Tank::TankPicture::ColdWeatherKit:
+        return filled ? Pictures::CWTankFull() : Pictures::ColdWeatherTank();
+    case Tank::TankPicture::Standard:
+        break;
+    }
+    return filled ? Pictures::StdTankFull() : Pictures::StdTank();
 }
 
 QSize canvasSize(const QObject *root, const char *name, QPainter *g)
