@@ -3,6 +3,8 @@
 #include "model/Records.h"
 
 #include <QMainWindow>
+#include <QPainter>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -12,7 +14,16 @@
 #include <vector>
 
 class cAutoUpdate;
+class ControlArray;
+class QAction;
+class QCloseEvent;
+class QMenu;
+class QMenuBar;
 class QPainter;
+class QStackedWidget;
+class QTabBar;
+class WindowEvents;
+class WindowTimer;
 
 // The main window. Its methods belong to several areas of the program; each area declares its
 // members in its own section below and defines them in its own folder (the calculation in
@@ -44,6 +55,124 @@ public:
     QVector<TankType> Tanks;
     cAutoUpdate *AutoUpdate = nullptr;
     bool TankLoadFlag = false; // the tank sizing is writing its fields
+
+    // Finding controls: by name, and an element of a control array by name and index; nullptr
+    // when the window holds no such control. `control(name)` of an array answers element 0.
+    QWidget *control(const QString &name) const;
+    QWidget *control(const QString &name, int index) const;
+    template <class T>
+    T *control(const QString &name) const
+    {
+        return qobject_cast<T *>(control(name));
+    }
+    template <class T>
+    T *control(const QString &name, int index) const
+    {
+        return qobject_cast<T *>(control(name, index));
+    }
+    // The control arrays cvAlert, stXaxis, stYAxis, rbPressurized, rbDosing, rbColdWeather.
+    ControlArray *controlArray(const QString &name) const;
+    // The page stack under `tabMain`; page k (0 Start .. 3 Tank Volumes) is its widget k.
+    QTabBar *tabBar() const { return m_tabMain; }
+    QStackedWidget *pages() const { return m_pages; }
+    WindowTimer *timer1() const { return m_timer1; }
+
+    // Construction: the window settings and menu bar, then every control.
+    void Layout();
+    void CreateControls();
+    void _CreateControls0();
+    void _CreateControls1();
+    void _CreateControls2();
+    void _CreateControls3();
+    void _CreateControls4();
+    void _CreateControls5();
+    // Sets the height of the window's content area.
+    void setContentHeight(int height);
+    // The height of the tab panel `tabMain` (its strip and page frame; top at 15).
+    int tabPanelHeight() const;
+    void setTabPanelHeight(int height);
+
+    // The Parameters page arrangement for the current system type.
+    void Setup_Locations();
+
+    // Window events.
+    void Event_Open();
+    bool Event_CancelClose(bool appQuitting);
+    void Event_Close();
+    void Event_EnableMenuItems();
+
+    // Items of the window's menu bar by name; nullptr when the bar holds none.
+    QAction *menuItem(const QString &name) const;
+    QAction *HelpMenu() const;
+    QAction *HelpAbout() const;
+    QAction *HelpCheckForUpdates() const;
+    QAction *EditMenu() const;
+    QAction *Prefs() const;
+    QAction *EditClear() const;
+    QAction *EditPaste() const;
+    QAction *EditCopy() const;
+    QAction *EditCut() const;
+    QAction *UntitledMenu0() const;
+    QAction *FileMenu() const;
+    QAction *FileQuit() const;
+    QAction *UntitledSeparator() const;
+    QAction *FileExport() const;
+    QAction *ExportPumpCurve() const;
+    QAction *ExportChart() const;
+    QAction *ExportChartValues() const;
+    QAction *MenuSep() const;
+    QAction *FilePrintPumpCurve() const;
+    QAction *FilePrintChart() const;
+    QAction *UntitledSeparator0() const;
+    QAction *FilePageSetup() const;
+    QAction *FilePrintPackage() const;
+    QAction *MenuSep1() const;
+    QAction *FileSaveAs() const;
+    QAction *FileSave() const;
+    QAction *FileOpenRecent() const;
+    QAction *FileOpen() const;
+    QAction *FileNew() const;
+    // Binds the window's menu commands to the items of its menu bar by item name.
+    void AddMenuHandlers(wMain *window);
+
+    // Menu commands; true when the command is handled.
+    bool _FileNew_Action();
+    bool _FileOpen_Action();
+    bool _Prefs_Action();
+    bool _FileSave_Action();
+    bool _FileSaveAs_Action();
+    bool _FilePageSetup_Action();
+    bool _FilePrintChart_Action();
+    bool _HelpAbout_Action();
+    bool _FilePrintPumpCurve_Action();
+    bool _ExportChart_Action();
+    bool _ExportPumpCurve_Action();
+    bool _FilePrintPackage_Action();
+    bool _HelpCheckForUpdates_Action();
+    bool _ExportChartValues_Action();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    friend class WindowBuilder;
+    friend class WindowEvents;
+    friend struct WindowSteps;
+    void registerControl(QWidget *control);
+    void bindMenuEnabling();
+    static QMenuBar *mainMenuBar();
+    // The unsaved-changes question, used while the project files do not ask it themselves.
+    bool askToSaveChanges();
+
+    QTabBar *m_tabMain = nullptr;
+    QStackedWidget *m_pages = nullptr;
+    WindowTimer *m_timer1 = nullptr;
+    WindowEvents *m_events = nullptr;
+    QHash<QString, QWidget *> m_controls;
+    QHash<QString, ControlArray *> m_arrays;
+    QList<QMenu *> m_boundMenus;
+
+public:
     // ---- end of window construction ----
 
     // ---- Calculation (src/hydraulics) ----

@@ -1,5 +1,7 @@
 #include "tank/wMainTankControls.h"
 
+#include "mainwindow/wMain.h"
+
 #include <QMetaObject>
 
 namespace TankUi {
@@ -12,15 +14,20 @@ const FloatField kFloatFields[5] = {
     {"efReserve", &SystemType::QVTankReserve, 1},
 };
 
+QWidget *controlNamed(const QObject *root, const char *name)
+{
+    if (const auto *window = qobject_cast<const wMain *>(root)) {
+        if (QWidget *found = window->control(QLatin1String(name)))
+            return found;
+    }
+    return root->findChild<QWidget *>(QLatin1String(name));
+}
+
 QAbstractButton *arrayButton(const QObject *root, const char *name, int index)
 {
-    const QList<QAbstractButton *> buttons = root->findChildren<QAbstractButton *>(QLatin1String(name));
-    for (QAbstractButton *b : buttons) {
-        const QVariant v = b->property("index");
-        if (v.isValid() && v.toInt() == index)
-            return b;
-    }
-    return index >= 0 && index < buttons.size() ? buttons.at(index) : nullptr;
+    if (const auto *window = qobject_cast<const wMain *>(root))
+        return window->control<QAbstractButton>(QLatin1String(name), index);
+    return nullptr;
 }
 
 QString fieldText(const QObject *root, const char *name)

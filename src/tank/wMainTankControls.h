@@ -22,10 +22,12 @@ struct FloatField {
 };
 extern const FloatField kFloatFields[5];
 
+// A control of the main window by name; null when the window has none.
+QWidget *controlNamed(const QObject *root, const char *name);
 template <class T>
 T *widget(const QObject *root, const char *name)
 {
-    return root->findChild<T *>(QLatin1String(name));
+    return qobject_cast<T *>(controlNamed(root, name));
 }
 
 // Element `index` of a control array of buttons (rbDosing, rbColdWeather); null when missing.

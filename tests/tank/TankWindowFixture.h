@@ -16,10 +16,6 @@
 
 #include <gtest/gtest.h>
 
-// Builds any tank control the window does not have yet, wired to its handler by name the way
-// the window wires its own controls.
-void ensureTankControls(wMain &window);
-
 class TankWindowTest : public ::testing::Test {
 protected:
     void SetUp() override;

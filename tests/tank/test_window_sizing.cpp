@@ -195,3 +195,60 @@ TEST_F(TankSizingWindow, CheckRunsBeforeTheSizing)
 }
 
 } // namespace
+
+#include <QApplication>
+#include <QTabBar>
+#include <QTest>
+
+namespace {
+
+class TankFocusWindow : public TankWindowTest {
+protected:
+    void SetUp() override
+    {
+        TankWindowTest::SetUp();
+        w().tabBar()->setCurrentIndex(0);
+        w().show();
+        w().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
+    }
+    void TearDown() override
+    {
+        w().hide();
+        TankWindowTest::TearDown();
+    }
+    void focus(const char *name)
+    {
+        edit(name)->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(TankFocusWindow, TabCyclesTheFloatsAndTheVolumes)
+{
+    focus("efPumpOff");
+    QTest::keyClick(edit("efPumpOff"), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), edit("efHWA"));
+    focus("efSurge");
+    QTest::keyClick(edit("efSurge"), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), edit("efReserve"));
+}
+
+TEST_F(TankFocusWindow, LeavingAFieldSizesAndGainingOneSelectsIt)
+{
+    focus("efHWA");
+    loadTestTank();
+    type("efPumpOn", "40");
+    type("efPumpOff", "30");
+    edit("efHWA")->clear();
+    QTest::keyClicks(edit("efHWA"), "52");
+    focus("efPumpOn");
+    EXPECT_FLOAT_EQ(p.QVFloatHWA, 52);
+    EXPECT_FLOAT_EQ(p.QVTankReserve, 80);
+    EXPECT_FLOAT_EQ(p.QVTankSurge, 100);
+    EXPECT_EQ(edit("efReserve")->text(), "80");
+    EXPECT_EQ(edit("efPumpOn")->selectedText(), "40");
+    EXPECT_TRUE(Globals::WeNeedToSaveFlag);
+}
+
+} // namespace

@@ -1,0 +1,99 @@
+// Opening, closing and menu enabling of the main window.
+#include "mainwindow/WindowSteps.h"
+#include "mainwindow/wMain.h"
+
+#include "model/ErrorReportProgress.h"
+#include "model/ErrorReportingProperties.h"
+#include "model/Globals.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenuBar>
+
+void wMain::Event_Open()
+{
+    // The start-up sequence of the whole program, in this order. `step` tells the error report
+    // how far it got.
+    int32_t step = 0;
+    try {
+        WindowSteps::call_Setup_Help(*this, 0);
+        // The two preference sets (US, metric) are made by the preferences store when it
+        // reads its file (Prefs_ReadFile below); they live with it, not in Globals.
+        step = 1;
+        Globals::PipeData = std::make_unique<PipeClassType>();
+        WindowSteps::call_File_LoadTanks(*this, 0);
+        WindowSteps::call_Prefs_ReadFile(*this, 0);
+        WindowSteps::call_Prefs_WriteFile(*this, 0);
+        WindowSteps::call_Params_Load(*this, 0);
+        WindowSteps::call_File_LoadPumpData(*this, 0);
+        WindowSteps::call_Chart_LoadChartList(*this, 0);
+        WindowSteps::call_Chart_DrawMain(*this, 0);
+        Globals::OpenSaveFileName = QStringLiteral("Untitled.qvk");
+        Globals::OpenSaveFilePath = QStringLiteral("Untitled.qvk");
+        // The project starts unchanged, whatever the steps above did to it.
+        Globals::WeNeedToSaveFlag = false;
+        WindowSteps::call_Check_Parameters(*this, 0);
+        if (CalculatingOK)
+            WindowSteps::call_Calc_OperatingPoint(*this, 0);
+        step = 2;
+        // The printer object is made by the print layout on its first use (page setup or the
+        // first report), so page setup is not kept from one run to the next either way.
+        if (QAction *item = FilePrintChart())
+            item->setEnabled(false);
+        if (QMenuBar *bar = menuBar())
+            bar->setObjectName(QStringLiteral("MB_Main"));
+        // The help items of the Help menu are appended by the menu bar's builder.
+    } catch (...) {
+        ErrorReportingProperties::capture(step, QStringLiteral("Open"));
+        ErrorReportingProperties::ErrorReport_ShowInProgress();
+    }
+}
+
+bool wMain::askToSaveChanges()
+{
+    if (!Globals::WeNeedToSaveFlag)
+        return true;
+    const int answer = Globals::DisplayMessage(
+        QStringLiteral("Do you want to save the changes to \"%1\"?").arg(Globals::OpenSaveFileName),
+        QStringLiteral("Any unsaved changes will be lost."), QStringLiteral("Save"),
+        QStringLiteral("Cancel"), QStringLiteral("Don't Save"), 3, this);
+    if (answer == 1)
+        return WindowSteps::call_File_Save(*this, 0, false); // false also when nothing could save
+    if (answer == 2) {
+        Globals::WeNeedToSaveFlag = false;
+        Globals::OpenSaveFileName = QStringLiteral("Untitled.qvk");
+        Globals::OpenSaveFilePath = QStringLiteral("Untitled.qvk");
+        return true;
+    }
+    return false;
+}
+
+bool wMain::Event_CancelClose(bool)
+{
+    // Skip the question only while an error report is under way: an error that an earlier
+    // operation recorded and survived must not cost the user unsaved changes.
+    if (ErrorReportingProperties::ErrorReport_InProgress())
+        return false;
+    // The project files' own question when they are there, the same question otherwise.
+    const bool mayClose = WindowSteps::has_File_SaveCheck(*this, 0)
+                              ? WindowSteps::call_File_SaveCheck(*this, 0)
+                              : askToSaveChanges();
+    return !mayClose;
+}
+
+void wMain::Event_Close()
+{
+    // Closing the main window ends the program. exit() rather than quit(): quit() would ask
+    // every window to close again.
+    QCoreApplication::exit(0);
+}
+
+void wMain::Event_EnableMenuItems()
+{
+    // Any text names at least one curve.
+    const bool selection = !CurveList.isEmpty();
+    if (QAction *item = FilePrintPumpCurve())
+        item->setEnabled(selection);
+    if (QAction *item = ExportPumpCurve())
+        item->setEnabled(selection);
+}
