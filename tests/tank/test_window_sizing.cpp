@@ -212,15 +212,11 @@ protected:
         w().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
     }
-    void TearDown() override
-    {
-        w().hide();
-        TankWindowTest::TearDown();
-    }
     void focus(const char *name)
     {
         edit(name)->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), edit(name));
     }
 };
 
