@@ -2,7 +2,8 @@
 
 #include <QSaveFile>
 
-namespace AtomicTextFile {
+namespace AtomicTextFile
+{
 
 bool writeLines(const QString &path, const QStringList &lines, QString *error)
 {

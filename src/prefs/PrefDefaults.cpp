@@ -4,7 +4,8 @@
 
 #include <stdexcept>
 
-namespace {
+namespace
+{
 
 using Field = QString PrefType::*;
 
@@ -27,11 +28,11 @@ const GeneralDefault kGeneral[] = {
 };
 
 const GeneralDefault kTankPackage[] = {
-    {&PrefType::QVDosing, "0"},     {&PrefType::QVColdWeather, "0"},
+    {&PrefType::QVDosing, "0"},      {&PrefType::QVColdWeather, "0"},
     {&PrefType::QVAnalogTimer, "0"}, {&PrefType::QVWOOverride, "0"},
-    {&PrefType::QVFloatHWA, "40"},  {&PrefType::QVFloatOn, "30"},
-    {&PrefType::QVFloatOff, "20"},  {&PrefType::QVTimer, "4"},
-    {&PrefType::QVGalsPerDay, "0"}, {&PrefType::QVTankDepth, "0"},
+    {&PrefType::QVFloatHWA, "40"},   {&PrefType::QVFloatOn, "30"},
+    {&PrefType::QVFloatOff, "20"},   {&PrefType::QVTimer, "4"},
+    {&PrefType::QVGalsPerDay, "0"},  {&PrefType::QVTankDepth, "0"},
 };
 
 const UnitDefault kPressurized[] = {
@@ -112,7 +113,8 @@ void writeUnits(std::vector<PrefType> &records, const UnitDefault (&table)[N], i
 
 } // namespace
 
-namespace Globals {
+namespace Globals
+{
 
 void Setup_PrefDefaults(std::vector<PrefType> &records, int32_t group, int32_t units)
 {

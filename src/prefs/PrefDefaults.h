@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-namespace Globals {
+namespace Globals
+{
 
 // Groups of factory defaults.
 enum PrefDefaultGroup : int32_t {

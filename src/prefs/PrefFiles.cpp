@@ -2,7 +2,8 @@
 
 #include "model/Paths.h"
 
-namespace {
+namespace
+{
 QString childOf(const QString &folder, const char *name)
 {
     if (folder.isEmpty())
@@ -11,10 +12,20 @@ QString childOf(const QString &folder, const char *name)
 }
 } // namespace
 
-namespace PrefFiles {
+namespace PrefFiles
+{
 
-QString prefsFilePath() { return childOf(Paths::prefsFolder(), PrefsFileName); }
-QString userTanksFilePath() { return childOf(Paths::prefsFolder(), UserTanksFileName); }
-QString factoryTanksFilePath() { return childOf(Paths::programFolder(), FactoryTanksFileName); }
+QString prefsFilePath()
+{
+    return childOf(Paths::prefsFolder(), PrefsFileName);
+}
+QString userTanksFilePath()
+{
+    return childOf(Paths::prefsFolder(), UserTanksFileName);
+}
+QString factoryTanksFilePath()
+{
+    return childOf(Paths::programFolder(), FactoryTanksFileName);
+}
 
 } // namespace PrefFiles

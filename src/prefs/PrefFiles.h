@@ -4,7 +4,8 @@
 
 // Names and places of the files the preferences store keeps. Every reader and writer of these
 // files, in any part of the program, takes the names from here.
-namespace PrefFiles {
+namespace PrefFiles
+{
 
 // The preferences file in the user's preferences folder (XML despite its extension).
 inline constexpr char PrefsFileName[] = "com.quorvid.rorizu.plist";

@@ -1,5 +1,6 @@
 #include "prefs/PrefType.h"
 
-namespace Globals {
+namespace Globals
+{
 std::vector<PrefType> PrefValues(2);
 } // namespace Globals

@@ -13,7 +13,7 @@
 // Set 0 holds US units and the single-valued settings; set 1 holds metric units, and its
 // single-valued fields stay empty.
 struct PrefType {
-    QString OrificeSize;    // decimal inches / mm
+    QString OrificeSize; // decimal inches / mm
     QString OrificeSpacing;
     QString ResidualHead;
     QString LateralsPerCell;
@@ -28,7 +28,7 @@ struct PrefType {
     QString Addon;
     QString ManifoldPC;
     QString ManifoldSize;
-    QString Update;         // "1" turns the quiet update check on
+    QString Update; // "1" turns the quiet update check on
     QString NPDesignFlow;
     QString NPDischargeLift;
     QString NPTransLenPreV;
@@ -47,9 +47,9 @@ struct PrefType {
     QString NPTransPCPostV;
     QString NPTransSizePostV;
     QString NPValveModel;
-    QString MetricFlag;     // "0" US, "1" metric
-    QString NPManifoldLength; // kept for its place only: never read or written
-    QVector< ::PipeType> PipeType; // the user's own pipe classes of this unit system
+    QString MetricFlag;           // "0" US, "1" metric
+    QString NPManifoldLength;     // kept for its place only: never read or written
+    QVector<::PipeType> PipeType; // the user's own pipe classes of this unit system
     QString PipeCoeff_CurrentName;
     QStringList PipeCoeff_Names;  // the user's own coefficients, entry for entry with
     QStringList PipeCoeff_Values; // their values
@@ -62,19 +62,20 @@ struct PrefType {
     QString QVColdWeather;  // "0" none, "1" drain-back, "2" cold-weather kit
     QString QVAnalogTimer;
     QString QVWOOverride;
-    QString QVDosing;       // "0" demand, "1" timed
+    QString QVDosing; // "0" demand, "1" timed
     QString QVFloatHWA;
     QString QVFloatOn;
     QString QVFloatOff;
-    QString QVTankSurge;    // edited in the Preferences window, not kept in the file
-    QString QVTankReserve;  // likewise
+    QString QVTankSurge;   // edited in the Preferences window, not kept in the file
+    QString QVTankReserve; // likewise
     QString QVGalsPerDay;
     QString QVTimer;
-    QString QVDefaultTank;  // empty when no default tank is chosen
+    QString QVDefaultTank; // empty when no default tank is chosen
     QString QVTankDepth;
 };
 
-namespace Globals {
+namespace Globals
+{
 // The two preference sets: index 0 US (with the single-valued settings), index 1 metric.
 // Both records exist for the whole run; reading the file again overwrites their fields.
 extern std::vector<PrefType> PrefValues;

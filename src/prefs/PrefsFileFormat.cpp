@@ -9,7 +9,8 @@
 
 #include <stdexcept>
 
-namespace PrefsFile {
+namespace PrefsFile
+{
 
 const SetKey kSetKeys[36] = {
     {"osize", &PrefType::OrificeSize},
@@ -58,31 +59,37 @@ const GeneralKey kGeneralKeys[4] = {
 };
 
 const GeneralKey kTankKeys[11] = {
-    {"qvdosing", &PrefType::QVDosing},
-    {"qvwooverride", &PrefType::QVWOOverride},
-    {"qvanalogtimer", &PrefType::QVAnalogTimer},
-    {"qvcoldweather", &PrefType::QVColdWeather},
-    {"qvdefaulttank", &PrefType::QVDefaultTank},
-    {"qvfloathwa", &PrefType::QVFloatHWA},
-    {"qvfloaton", &PrefType::QVFloatOn},
-    {"qvfloatoff", &PrefType::QVFloatOff},
-    {"qvgpd", &PrefType::QVGalsPerDay},
-    {"qvtimer", &PrefType::QVTimer},
+    {"qvdosing", &PrefType::QVDosing},           {"qvwooverride", &PrefType::QVWOOverride},
+    {"qvanalogtimer", &PrefType::QVAnalogTimer}, {"qvcoldweather", &PrefType::QVColdWeather},
+    {"qvdefaulttank", &PrefType::QVDefaultTank}, {"qvfloathwa", &PrefType::QVFloatHWA},
+    {"qvfloaton", &PrefType::QVFloatOn},         {"qvfloatoff", &PrefType::QVFloatOff},
+    {"qvgpd", &PrefType::QVGalsPerDay},          {"qvtimer", &PrefType::QVTimer},
     {"qvtankdepth", &PrefType::QVTankDepth},
 };
 
-namespace {
+namespace
+{
 
-class LineWriter {
+class LineWriter
+{
 public:
-    void open(int depth, const QString &tag) { add(depth, QLatin1Char('<') + tag + QLatin1Char('>')); }
-    void close(int depth, const QString &tag) { add(depth, QStringLiteral("</") + tag + QLatin1Char('>')); }
+    void open(int depth, const QString &tag)
+    {
+        add(depth, QLatin1Char('<') + tag + QLatin1Char('>'));
+    }
+    void close(int depth, const QString &tag)
+    {
+        add(depth, QStringLiteral("</") + tag + QLatin1Char('>'));
+    }
     void value(int depth, const QString &tag, const QString &text)
     {
         add(depth, QLatin1Char('<') + tag + QLatin1Char('>') + XmlText::escape(text) +
                        QStringLiteral("</") + tag + QLatin1Char('>'));
     }
-    void add(int depth, const QString &line) { m_lines.append(QString(depth, QLatin1Char('\t')) + line); }
+    void add(int depth, const QString &line)
+    {
+        m_lines.append(QString(depth, QLatin1Char('\t')) + line);
+    }
     QStringList take() { return std::move(m_lines); }
 
 private:
@@ -108,7 +115,8 @@ void writeSet(LineWriter &w, const PrefType &set, const QString &section, bool o
             for (int k = 0; k < pipe.Size.size(); ++k) {
                 if (k >= pipe.ID.size())
                     throw std::runtime_error(
-                        QStringLiteral("The pipe class \"%1\" has fewer inner diameters than sizes.")
+                        QStringLiteral(
+                            "The pipe class \"%1\" has fewer inner diameters than sizes.")
                             .arg(pipe.Name)
                             .toStdString());
                 w.open(5, QStringLiteral("Row"));
@@ -145,8 +153,9 @@ QStringList lines(const Content &c)
     w.value(2, QStringLiteral("currentcoeffvalue"), c.currentCoeffValue);
     for (int i = 0; i < c.coeffNames.size(); ++i) {
         if (i >= c.coeffValues.size())
-            throw std::runtime_error(
-                QStringLiteral("The pipe coefficient \"%1\" has no value.").arg(c.coeffNames.at(i)).toStdString());
+            throw std::runtime_error(QStringLiteral("The pipe coefficient \"%1\" has no value.")
+                                         .arg(c.coeffNames.at(i))
+                                         .toStdString());
         w.open(2, QStringLiteral("Row"));
         w.value(3, QStringLiteral("name"), c.coeffNames.at(i));
         w.value(3, QStringLiteral("value"), c.coeffValues.at(i));

@@ -6,7 +6,8 @@
 #include <QStringList>
 
 // The preferences file: one element per line, TAB-indented, under the root QuorvidRorizuPrefs.
-namespace PrefsFile {
+namespace PrefsFile
+{
 
 // A value element of a defaults set and the field it holds.
 struct SetKey {
@@ -28,11 +29,11 @@ struct Content {
     const PrefType *metric = nullptr; // set 1
     QString currentCoeffName;
     QString currentCoeffValue;
-    QStringList coeffNames;           // the user's own coefficient rows, written in order
+    QStringList coeffNames; // the user's own coefficient rows, written in order
     QStringList coeffValues;
     bool orificeSizeAsNumber = false; // write osize as the number of its (fraction) text
     QString version;
-    QString appPath;                  // empty when the program's folder is unknown
+    QString appPath; // empty when the program's folder is unknown
 };
 
 // The lines of the file, without line terminators. Throws std::runtime_error when the content

@@ -13,9 +13,11 @@
 #include <cmath>
 #include <stdexcept>
 
-namespace PrefsFile {
+namespace PrefsFile
+{
 
-namespace {
+namespace
+{
 
 const char kRoot[] = "/QuorvidRorizuPrefs";
 
@@ -54,7 +56,8 @@ void readSet(const pugi::xml_document &doc, PrefType &set, const QString &sectio
         pipe.Name = key("name", classText);
         // The rows belong to the class whose attribute names its position, as the writers
         // number them.
-        const QString rowsQuery = base + QStringLiteral("/PipeTypes/PipeType[@name='%1']//PipeSizes/Row").arg(j);
+        const QString rowsQuery =
+            base + QStringLiteral("/PipeTypes/PipeType[@name='%1']//PipeSizes/Row").arg(j);
         for (const pugi::xpath_node &row : doc.select_nodes(rowsQuery.toUtf8().constData())) {
             const QString rowText = XmlText::nodeText(row.node());
             pipe.Size.append(key("size", rowText));
@@ -118,8 +121,8 @@ ReadResult readFile(std::vector<PrefType> &sets, Reader reader, QObject *parent)
         failure = QStringLiteral("Unknown error.");
     }
     if (reader == Reader::MainWindow)
-        Globals::DisplayMessage(kReadError, QString(), QStringLiteral("OK"), QString(), QString(), 0,
-                                parent);
+        Globals::DisplayMessage(kReadError, QString(), QStringLiteral("OK"), QString(), QString(),
+                                0, parent);
     else
         Dialogs::presenter().messageBox(
             QStringLiteral("An error occured in Preferences:Prefs_ReadFile: ") + failure, parent);

@@ -10,7 +10,8 @@
 
 class QObject;
 
-namespace PrefsFile {
+namespace PrefsFile
+{
 
 enum class ReadResult {
     Read,          // the sets hold the file's values

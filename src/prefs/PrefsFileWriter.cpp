@@ -10,7 +10,8 @@
 
 #include <stdexcept>
 
-namespace PrefsFile {
+namespace PrefsFile
+{
 
 bool existsButUnreadable(const QString &path)
 {
@@ -22,12 +23,14 @@ bool existsButUnreadable(const QString &path)
     return false;
 }
 
-namespace {
+namespace
+{
 
 const PrefType &setAt(const std::vector<PrefType> &sets, std::size_t index)
 {
     if (index >= sets.size())
-        throw std::runtime_error("The preference set " + std::to_string(index) + " does not exist.");
+        throw std::runtime_error("The preference set " + std::to_string(index) +
+                                 " does not exist.");
     return sets[index];
 }
 
@@ -81,8 +84,8 @@ WriteResult writeFromMainWindow(const std::vector<PrefType> &sets, QObject *pare
 
 WriteResult writeFromPreferencesWindow(const std::vector<PrefType> &sets, const PrefType &working,
                                        const QStringList &catalogueNames,
-                                       const QStringList &catalogueValues,
-                                       int32_t maxDefaultCoeffs, QObject *parent)
+                                       const QStringList &catalogueValues, int32_t maxDefaultCoeffs,
+                                       QObject *parent)
 {
     try {
         Content c = baseContent(sets);

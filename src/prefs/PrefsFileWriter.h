@@ -10,7 +10,8 @@
 
 class QObject;
 
-namespace PrefsFile {
+namespace PrefsFile
+{
 
 enum class WriteResult {
     Written,
@@ -33,7 +34,7 @@ WriteResult writeFromMainWindow(const std::vector<PrefType> &sets, QObject *pare
 // "There was an error while writing the Prefs file."
 WriteResult writeFromPreferencesWindow(const std::vector<PrefType> &sets, const PrefType &working,
                                        const QStringList &catalogueNames,
-                                       const QStringList &catalogueValues,
-                                       int32_t maxDefaultCoeffs, QObject *parent = nullptr);
+                                       const QStringList &catalogueValues, int32_t maxDefaultCoeffs,
+                                       QObject *parent = nullptr);
 
 } // namespace PrefsFile

@@ -12,9 +12,11 @@
 #include <limits>
 #include <stdexcept>
 
-namespace TankFile {
+namespace TankFile
+{
 
-namespace {
+namespace
+{
 
 QString valueLine(const char *tag, const QString &text)
 {
@@ -51,7 +53,8 @@ QStringList lines(const QVector<TankType> &tanks)
     for (const TankType &t : tanks) {
         out << QStringLiteral("\t\t<Tank name=\"%1\">").arg(XmlText::escape(t.Name, true));
         out << valueLine("Manufacturer", t.Manufacturer) << valueLine("Type", t.Type)
-            << valueLine("Size", Globals::Str(t.Size)) << valueLine("Height", Globals::Str(t.Height))
+            << valueLine("Size", Globals::Str(t.Size))
+            << valueLine("Height", Globals::Str(t.Height))
             << valueLine("InnerHeight", Globals::Str(t.InnerHeight))
             << valueLine("InvertHeight", Globals::Str(t.InvertHeight))
             << valueLine("GalsPerInch", Globals::Str(t.GalsPerInch));

@@ -12,7 +12,8 @@ class QObject;
 // `name` attribute, with Manufacturer, Type, Size, Height, InnerHeight, InvertHeight and
 // GalsPerInch. The user's copy lives in the preferences folder; the factory list beside the
 // program is read only when the user's copy does not exist.
-namespace TankFile {
+namespace TankFile
+{
 
 // The lines of the file for `tanks`, in list order, without line terminators.
 QStringList lines(const QVector<TankType> &tanks);

@@ -4,7 +4,8 @@
 
 #include <sstream>
 
-namespace {
+namespace
+{
 
 // Whitespace-only values (a label of blanks) are values too; keep them when they are the only
 // content of an element. Attribute whitespace is kept as written.
@@ -29,7 +30,8 @@ bool isParseError(pugi::xml_parse_status status)
 
 } // namespace
 
-namespace XmlText {
+namespace XmlText
+{
 
 QString escape(const QString &text, bool attribute)
 {

@@ -8,10 +8,12 @@
 
 // XML helpers shared by the preferences and tank-list files: escaping values on the way out,
 // decoding them on the way in, and the XML text of selected nodes that the key search reads.
-namespace XmlText {
+namespace XmlText
+{
 
 // Raised when a file is not well-formed XML, told apart from every other failure.
-class NotWellFormed : public std::runtime_error {
+class NotWellFormed : public std::runtime_error
+{
 public:
     using std::runtime_error::runtime_error;
 };

@@ -18,4 +18,7 @@ void wMain::Prefs_ReadFile()
         Prefs_WriteFile();
 }
 
-void wMain::Prefs_WriteFile() { PrefsFile::writeFromMainWindow(Globals::PrefValues, this); }
+void wMain::Prefs_WriteFile()
+{
+    PrefsFile::writeFromMainWindow(Globals::PrefValues, this);
+}

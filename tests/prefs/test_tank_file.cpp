@@ -1,0 +1,197 @@
+#include "TestSupport.h"
+
+#include "model/Paths.h"
+#include "prefs/PrefFiles.h"
+#include "prefs/TankFile.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+TankType tank(const char *name, const char *maker, const char *type, int size, float height,
+              float inner, float invert, float gpi)
+{
+    TankType t;
+    t.Name = QString::fromUtf8(name);
+    t.Manufacturer = QString::fromUtf8(maker);
+    t.Type = QString::fromUtf8(type);
+    t.Size = size;
+    t.Height = height;
+    t.InnerHeight = inner;
+    t.InvertHeight = invert;
+    t.GalsPerInch = gpi;
+    return t;
+}
+
+QStringList fileLines(const QString &path)
+{
+    QStringList lines = readText(path).split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+void expectSameTank(const TankType &a, const TankType &b)
+{
+    EXPECT_EQ(a.Name, b.Name);
+    EXPECT_EQ(a.Manufacturer, b.Manufacturer);
+    EXPECT_EQ(a.Type, b.Type);
+    EXPECT_EQ(a.Size, b.Size);
+    EXPECT_EQ(a.Height, b.Height);
+    EXPECT_EQ(a.InnerHeight, b.InnerHeight);
+    EXPECT_EQ(a.InvertHeight, b.InvertHeight);
+    EXPECT_EQ(a.GalsPerInch, b.GalsPerInch);
+}
+
+} // namespace
+
+TEST(TankFile, EmptyListGivesFiveLinesAndReadsBackEmpty)
+{
+    TempFolders folders;
+    ScopedPresenter presenter;
+    folders.addData("prefs/tanks_odd.xml", PrefFiles::FactoryTanksFileName);
+    ASSERT_TRUE(TankFile::Tanks_WriteFile({}));
+    EXPECT_EQ(fileLines(PrefFiles::userTanksFilePath()),
+              (QStringList{"<?xml version=\"1.0\" encoding=\"UTF-8\"?>", "<TankDataFile>",
+                           "\t<Tanks>", "\t</Tanks>", "</TankDataFile>"}));
+    // The user's copy is taken even when it holds no tanks.
+    QVector<TankType> read;
+    TankFile::Tanks_ReadFile(read);
+    EXPECT_TRUE(read.isEmpty());
+    EXPECT_TRUE(presenter->messages.isEmpty());
+}
+
+TEST(TankFile, TanksAreWrittenNineLinesEachAndReadBack)
+{
+    TempFolders folders;
+    ScopedPresenter presenter;
+    QVector<TankType> tanks{
+        tank("  Pump & Dose <1> \"A\"  ", " Maker & Sons ", "Fiberglass", 1050, 76, 72, 60.25f,
+             15.9f),
+        tank("Second", "", "", -3, 0.1f, 0, 1e-3f, 123456.7f),
+    };
+    ASSERT_TRUE(TankFile::Tanks_WriteFile(tanks));
+    QStringList lines = fileLines(PrefFiles::userTanksFilePath());
+    ASSERT_EQ(lines.size(), 5 + 9 * 2);
+    EXPECT_EQ(lines.mid(3, 9),
+              (QStringList{"\t\t<Tank name=\"  Pump &amp; Dose &lt;1&gt; &quot;A&quot;  \">",
+                           "\t\t\t<Manufacturer> Maker &amp; Sons </Manufacturer>",
+                           "\t\t\t<Type>Fiberglass</Type>", "\t\t\t<Size>1050</Size>",
+                           "\t\t\t<Height>76</Height>", "\t\t\t<InnerHeight>72</InnerHeight>",
+                           "\t\t\t<InvertHeight>60.25</InvertHeight>",
+                           "\t\t\t<GalsPerInch>15.9</GalsPerInch>", "\t\t</Tank>"}));
+    EXPECT_EQ(lines.at(15), "\t\t\t<Size>-3</Size>");
+
+    QVector<TankType> read;
+    TankFile::Tanks_ReadFile(read);
+    ASSERT_EQ(read.size(), 2);
+    expectSameTank(read[0], tanks[0]);
+    expectSameTank(read[1], tanks[1]);
+    EXPECT_TRUE(presenter->messages.isEmpty());
+}
+
+TEST(TankFile, ReaderTakesFactoryListOnlyWithoutAUserCopy)
+{
+    TempFolders folders;
+    ScopedPresenter presenter;
+    QVector<TankType> none;
+    TankFile::Tanks_ReadFile(none);
+    EXPECT_TRUE(none.isEmpty());
+
+    QFile::copy(resourcePath("TankData.xml"), folders.program() + "/TankData.xml");
+    QVector<TankType> factory;
+    TankFile::Tanks_ReadFile(factory);
+    ASSERT_GE(factory.size(), 5);
+    ASSERT_LE(factory.size(), 6);
+    QStringList types;
+    for (const TankType &t : factory) {
+        EXPECT_FALSE(t.Name.isEmpty());
+        EXPECT_FALSE(t.Manufacturer.isEmpty());
+        EXPECT_GT(t.Size, 0);
+        EXPECT_GT(t.Height, t.InvertHeight);
+        EXPECT_GE(t.Height, t.InnerHeight);
+        EXPECT_GT(t.InvertHeight, 0.f);
+        EXPECT_GT(t.GalsPerInch, 0.f);
+        // Up to the invert the tank holds less than its size, but not much less.
+        EXPECT_LT(t.InvertHeight * t.GalsPerInch, float(t.Size));
+        EXPECT_GT(t.InvertHeight * t.GalsPerInch, 0.6f * float(t.Size));
+        types << t.Type;
+    }
+    EXPECT_TRUE(types.contains("Concrete"));
+    EXPECT_TRUE(types.contains("Fiberglass"));
+    EXPECT_TRUE(presenter->messages.isEmpty());
+}
+
+TEST(TankFile, CorruptUserCopyIsReportedAndNotReplacedByTheFactoryList)
+{
+    TempFolders folders;
+    ScopedPresenter presenter;
+    QFile::copy(resourcePath("TankData.xml"), folders.program() + "/TankData.xml");
+    for (const char *fixture : {"prefs/tanks_corrupt.xml", ""}) {
+        if (*fixture)
+            folders.addData(fixture, PrefFiles::UserTanksFileName, folders.prefs());
+        else
+            writeText(PrefFiles::userTanksFilePath(), QString());
+        QVector<TankType> tanks;
+        TankFile::Tanks_ReadFile(tanks);
+        EXPECT_TRUE(tanks.isEmpty());
+    }
+    ASSERT_EQ(presenter->messages.size(), 2);
+    for (const Dialogs::MessageRequest &m : presenter->messages) {
+        EXPECT_EQ(m.message, "Error reading TankData file.");
+        EXPECT_EQ(m.explanation, "Your TankData file may be corrupt or damaged.  You will need to "
+                                 "replace the file with a new copy from the original program "
+                                 "installer.");
+        EXPECT_EQ(m.actionCaption, "OK");
+        EXPECT_EQ(m.icon, 0);
+    }
+}
+
+TEST(TankFile, ElementsAreFoundByPathAndKeysByAnyCase)
+{
+    TempFolders folders;
+    ScopedPresenter presenter;
+    QVector<TankType> wrongCase;
+    TankFile::read(testDataPath("prefs/tanks_wrong_case.xml"), wrongCase);
+    EXPECT_TRUE(wrongCase.isEmpty());
+
+    QVector<TankType> tanks;
+    tanks << tank("Kept", "", "", 1, 1, 1, 1, 1);
+    TankFile::read(testDataPath("prefs/tanks_odd.xml"), tanks);
+    ASSERT_EQ(tanks.size(), 3);
+    const TankType &t = tanks[1];
+    EXPECT_EQ(t.Name, "Reordered");
+    EXPECT_EQ(t.Manufacturer, "Elsewhere Ltd");
+    EXPECT_EQ(t.Type, "Concrete");
+    EXPECT_EQ(t.Size, 600);
+    EXPECT_EQ(t.GalsPerInch, 12.5f);
+    EXPECT_EQ(t.InvertHeight, 40.f);
+    EXPECT_EQ(t.Height, 0.f);      // a start tag with attributes is not a key
+    EXPECT_EQ(t.InnerHeight, 0.f); // nor is an empty-element tag
+    EXPECT_TRUE(tanks[2].Name.isEmpty());
+    EXPECT_EQ(tanks[2].Manufacturer, "Nameless");
+    EXPECT_EQ(tanks[2].Size, 301);
+    EXPECT_TRUE(presenter->messages.isEmpty());
+}
+
+TEST(TankFile, FailedWriteKeepsTheEarlierFile)
+{
+    TempFolders folders;
+    ScopedPresenter presenter;
+    ASSERT_TRUE(TankFile::Tanks_WriteFile({tank("One", "M", "T", 1, 2, 3, 4, 5)}));
+    const QString before = readText(PrefFiles::userTanksFilePath());
+
+    // A plain file where the folder should be makes the write fail before anything is replaced.
+    const QString blocker = folders.prefs() + "/plain-file";
+    writeText(blocker, "x");
+    Paths::setPrefsFolder(blocker + "/prefs");
+    EXPECT_FALSE(TankFile::Tanks_WriteFile({}));
+    ASSERT_EQ(presenter->messages.size(), 1);
+    EXPECT_EQ(presenter->messages[0].message, "Error writing TankData file.");
+    EXPECT_FALSE(presenter->messages[0].explanation.isEmpty());
+    Paths::setPrefsFolder(folders.prefs());
+    EXPECT_EQ(readText(PrefFiles::userTanksFilePath()), before);
+}
