@@ -97,7 +97,7 @@ void wMain::registerControl(QWidget *control)
 
 QWidget *wMain::control(const QString &name) const
 {
-    if (QWidget *w = m_controls.value(name))
+    if (QWidget *w = m_controls.value(name).data())
         return w;
     if (ControlArray *array = m_arrays.value(name))
         return array->element(0);

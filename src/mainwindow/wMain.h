@@ -3,6 +3,7 @@
 #include "model/Records.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QPainter>
 #include <QHash>
 #include <QString>
@@ -168,7 +169,7 @@ private:
     QStackedWidget *m_pages = nullptr;
     WindowTimer *m_timer1 = nullptr;
     WindowEvents *m_events = nullptr;
-    QHash<QString, QWidget *> m_controls;
+    QHash<QString, QPointer<QWidget>> m_controls;
     QHash<QString, ControlArray *> m_arrays;
     QList<QMenu *> m_boundMenus;
 

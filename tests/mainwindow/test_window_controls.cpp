@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QTabBar>
 
+#include "QtPrinting.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -339,10 +341,7 @@ TEST_F(DesignedWindow, EveryControlHasItsKindPageRectangleTextAndEvents)
 
 TEST_F(DesignedWindow, HoldsItsControlsAndNoOthersUnderTheDesignedNames)
 {
-    int controls = 0;
-    for (const Designed &d : kDesigned)
-        controls += 1;
-    EXPECT_EQ(controls, 263); // plus the tab panel and the timer: 265
+    EXPECT_EQ(std::size(kDesigned), 263u); // plus the tab panel and the timer: 265
 
     auto *tabs = window->control<QTabBar>(QStringLiteral("tabMain"));
     ASSERT_NE(tabs, nullptr);

@@ -1,0 +1,203 @@
+#include "HelpFixture.h"
+
+#include "app/HelpIndex.h"
+#include "app/HelpMenu.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A bar shaped like the program's: a Help menu with fixed items of its own.
+struct TestBar {
+    explicit TestBar(const QString &name = QString())
+    {
+        bar.setObjectName(name);
+        help = new QMenu(QStringLiteral("Help"), &bar);
+        help->setObjectName(QStringLiteral("HelpMenu"));
+        bar.addMenu(help);
+        help->addAction(QStringLiteral("Check for Updates"))->setObjectName(QStringLiteral("HelpCheckForUpdates"));
+    }
+    QStringList names(QMenu *menu = nullptr) const
+    {
+        QStringList out;
+        for (QAction *a : (menu ? menu : help)->actions())
+            out << a->objectName();
+        return out;
+    }
+    QMenuBar bar;
+    QMenu *help;
+};
+
+QStringList rowNames()
+{
+    QStringList out;
+    for (const auto &row : Globals::HelpMenuFiles)
+        out << row[0];
+    return out;
+}
+
+} // namespace
+
+TEST(HelpMenu, BuildsItemsSubmenusAndRowsInDocumentOrder)
+{
+    HelpFixture fx;
+    ScopedPresenter presenter;
+    TestBar t;
+    Globals::Setup_HelpMenu(&t.bar);
+
+    EXPECT_EQ(t.names(), (QStringList{"HelpCheckForUpdates", "HM1", "HM2", "HM9"}));
+    QList<QAction *> actions = t.help->actions();
+    EXPECT_EQ(actions[1]->text(), "A");
+    EXPECT_EQ(actions[2]->text(), "B");
+    QMenu *more = actions[3]->menu();
+    ASSERT_NE(more, nullptr);
+    EXPECT_EQ(more->title(), "More");
+    EXPECT_EQ(t.names(more), QStringList{"HM3"});
+    EXPECT_EQ(more->actions()[0]->text(), "C");
+
+    ASSERT_EQ(Globals::HelpMenuFiles.size(), 3);
+    EXPECT_EQ(rowNames(), (QStringList{"HM1", "HM2", "HM3"}));
+    EXPECT_EQ(Globals::HelpMenuFiles[2][1], "sub/c.html");
+    EXPECT_TRUE(presenter->messages.isEmpty());
+}
+
+TEST(HelpMenu, HelpWindowBarIsEmptiedFirstWhileRowsAccumulate)
+{
+    HelpFixture fx;
+    ScopedPresenter presenter;
+    TestBar t(QStringLiteral("MB_Help"));
+    Globals::Setup_HelpMenu(&t.bar);
+    Globals::Setup_HelpMenu(&t.bar);
+    Globals::Setup_HelpMenu(&t.bar);
+    EXPECT_EQ(t.names(), (QStringList{"HM1", "HM2", "HM9"}));
+    EXPECT_EQ(t.bar.findChildren<QMenu *>(QStringLiteral("HM9")).size(), 1);
+    EXPECT_EQ(Globals::HelpMenuFiles.size(), 9);
+
+    // Any other bar keeps what it has and gets the items again after it.
+    TestBar main(QStringLiteral("MB_Main"));
+    Globals::Setup_HelpMenu(&main.bar);
+    EXPECT_EQ(main.names(), (QStringList{"HelpCheckForUpdates", "HM1", "HM2", "HM9"}));
+    EXPECT_EQ(Globals::HelpMenuFiles.size(), 12);
+}
+
+TEST(HelpMenu, MissingFolderOrIndexAddsNothingAndSaysNothing)
+{
+    for (const bool withFolder : {false, true}) {
+        HelpFixture fx{QString()};
+        if (!withFolder)
+            QDir(fx.helpFolder).removeRecursively();
+        ScopedPresenter presenter;
+        TestBar t(QStringLiteral("MB_Help"));
+        Globals::Setup_HelpMenu(&t.bar);
+        EXPECT_TRUE(t.names().isEmpty()) << withFolder;
+        EXPECT_TRUE(Globals::HelpMenuFiles.isEmpty());
+        EXPECT_TRUE(presenter->messages.isEmpty());
+        EXPECT_EQ(presenter->errorReportsShown, 0);
+    }
+}
+
+TEST(HelpMenu, MalformedIndexGivesOneMessageAndAnEmptyMenu)
+{
+    HelpFixture fx(QStringLiteral("app/help_malformed.xml"));
+    ScopedPresenter presenter;
+    TestBar t;
+    Globals::Setup_HelpMenu(&t.bar);
+    EXPECT_EQ(t.names(), QStringList{"HelpCheckForUpdates"});
+    EXPECT_TRUE(Globals::HelpMenuFiles.isEmpty());
+    ASSERT_EQ(presenter->messages.size(), 1);
+    EXPECT_TRUE(presenter->messages[0].message.contains("help index"));
+    EXPECT_EQ(presenter->errorReportsShown, 0);
+}
+
+TEST(HelpMenu, CommentBeforeTheRootLeavesTheMenuEmpty)
+{
+    HelpFixture fx(QStringLiteral("app/help_comment_first.xml"));
+    ScopedPresenter presenter;
+    TestBar t(QStringLiteral("MB_Help"));
+    Globals::Setup_HelpMenu(&t.bar);
+    EXPECT_TRUE(t.names().isEmpty());
+    EXPECT_TRUE(presenter->messages.isEmpty());
+}
+
+TEST(HelpIndex, ReadsNamesCaptionsAndPagesAsWritten)
+{
+    pugi::xml_document doc;
+    ASSERT_TRUE(HelpIndex::load(doc, testDataPath("app/help_quirks.xml")));
+    const QVector<HelpIndex::Entry> entries = HelpIndex::read(doc.first_child());
+
+    struct Row {
+        const char *name;
+        const char *caption;
+        const char *page;
+    };
+    // The element holding "hidden" is not an index element, so its item is passed over.
+    const Row expected[] = {
+        {"HMlower", "Lower case", "lower.html"},
+        {"HMblanks", "  Spaced words ", "blanks.html"},
+        {"HMnofile", "Pumps & Curves", ""},
+        {"HM", "No id", "first-noid.html"},
+        {"HMx", "Same id, first", "x1.html"},
+        {"HMX", "Same id, second", "x2.html"},
+    };
+    ASSERT_EQ(entries.size(), int(std::size(expected)));
+    for (int i = 0; i < entries.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(entries[i].isSubmenu);
+        EXPECT_EQ(entries[i].name, expected[i].name);
+        EXPECT_EQ(entries[i].caption, expected[i].caption);
+        EXPECT_EQ(entries[i].fileName, expected[i].page);
+    }
+}
+
+TEST(HelpIndex, LastRowOfANameGivesThePage)
+{
+    Globals::HelpMenuFiles = {{"HM1", "old.html"}, {"HMx", "x1.html"}, {"HM1", "new.html"}, {"HMX", "x2.html"}};
+    EXPECT_EQ(HelpMenu::pageFor("HM1"), "new.html");
+    EXPECT_EQ(HelpMenu::pageFor("hmx"), "x2.html");
+    EXPECT_EQ(HelpMenu::pageFor("HM2"), "");
+    Globals::HelpMenuFiles.clear();
+}
+
+TEST(HelpIndex, DecodesEntitiesOnly)
+{
+    const struct {
+        const char *in;
+        const char *out;
+    } cases[] = {
+        {"A &amp; B", "A & B"},       {"&lt;tag&gt;", "<tag>"},     {"&quot;q&quot; &apos;", "\"q\" '"},
+        {"&#65;&#x42;", "AB"},        {"AT&T", "AT&T"},             {"&unknown;", "&unknown;"},
+        {"no entities", "no entities"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(HelpIndex::decodeEntities(c.in), c.out) << c.in;
+}
+
+TEST(HelpIndex, ShippedIndexNamesExistingPagesAndAVersion)
+{
+    const QString folder = resourcePath("Quorvid_Rorizu_Help");
+    const QString text = readText(folder + "/help.xml");
+    EXPECT_FALSE(Globals::ParseKey("Version", text, 1).isEmpty());
+
+    pugi::xml_document doc;
+    ASSERT_TRUE(HelpIndex::load(doc, folder + "/help.xml"));
+    int pages = 0;
+    int submenus = 0;
+    std::function<void(const QVector<HelpIndex::Entry> &)> walk = [&](const auto &entries) {
+        for (const HelpIndex::Entry &e : entries) {
+            if (e.isSubmenu) {
+                ++submenus;
+                walk(e.children);
+                continue;
+            }
+            ++pages;
+            EXPECT_TRUE(QFileInfo(folder + "/" + e.fileName).isFile()) << e.fileName.toStdString();
+        }
+    };
+    walk(HelpIndex::read(doc.first_child()));
+    EXPECT_GE(pages, 6);
+    EXPECT_LE(pages, 10);
+    EXPECT_EQ(submenus, 1);
+}

@@ -1,0 +1,161 @@
+#include "TestMainWindow.h"
+#include "TestSupport.h"
+
+#include "app/App.h"
+#include "app/FileTypes.h"
+#include "app/Startup.h"
+#include "app/wSplash.h"
+#include "model/ErrorReportingProperties.h"
+#include "model/Globals.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void closeSplash()
+{
+    if (wSplash::exists()) {
+        wSplash::instance()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+} // namespace
+
+TEST(Startup, DocumentArguments)
+{
+    const struct {
+        QStringList args;
+        QStringList documents;
+    } cases[] = {
+        {{}, {}},
+        {{"/home/u/a.qvk"}, {"/home/u/a.qvk"}},
+        {{"a.qvk", "b.qvk"}, {"a.qvk", "b.qvk"}},
+        {{"--verbose", "a.qvk", "-x"}, {"a.qvk"}},
+        {{"--", "-odd name.qvk", "--"}, {"-odd name.qvk", "--"}},
+        {{""}, {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Startup::documentArguments(c.args), c.documents) << c.args.join(' ').toStdString();
+}
+
+TEST(Startup, PresenterFirstThenProjectRecordThenSplashThenDocuments)
+{
+    TempFolders folders;
+    ScopedTestMainWindow main;
+    closeSplash();
+    Globals::SysVal.ProjectName = "left over";
+
+    auto scripted = std::make_unique<ScriptedPresenter>();
+    ScriptedPresenter *presenter = scripted.get();
+    std::unique_ptr<Dialogs::Presenter> previous =
+        Startup::launch(std::move(scripted), {"/tmp/one.qvk", "/tmp/two.qvk"});
+
+    EXPECT_EQ(&Dialogs::presenter(), presenter);
+    EXPECT_EQ(Globals::SysVal.ProjectName, "");
+    ASSERT_TRUE(wSplash::exists());
+    EXPECT_TRUE(wSplash::instance()->isVisible());
+    // Documents wait for the event loop; then each opens, in order, with the main window
+    // created for the first and the splash still shown.
+    EXPECT_TRUE(TestMainWindow::opened.isEmpty());
+    QTest::qWait(10);
+    EXPECT_EQ(TestMainWindow::opened, (QStringList{"/tmp/one.qvk", "/tmp/two.qvk"}));
+    EXPECT_EQ(TestMainWindow::projectNamesAtOpen, (QStringList{"", ""}));
+    EXPECT_EQ(TestMainWindow::created, 1);
+    EXPECT_TRUE(wSplash::exists());
+
+    // The splash then shows that same window.
+    QTest::mouseClick(wSplash::instance(), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(wSplash::exists());
+    EXPECT_EQ(TestMainWindow::created, 1);
+    EXPECT_TRUE(main.window->isVisible());
+    Dialogs::setPresenter(std::move(previous));
+}
+
+TEST(Startup, MessagesOfTheMainWindowsStartReachThePresenter)
+{
+    TempFolders folders;
+    ScopedTestMainWindow main;
+    TestMainWindow::startupMessage = "PumpData.xml is missing";
+    closeSplash();
+    auto scripted = std::make_unique<ScriptedPresenter>();
+    ScriptedPresenter *presenter = scripted.get();
+    std::unique_ptr<Dialogs::Presenter> previous = Startup::launch(std::move(scripted), {});
+    QTest::mouseClick(wSplash::instance(), Qt::LeftButton);
+    ASSERT_EQ(presenter->messages.size(), 1);
+    EXPECT_EQ(presenter->messages[0].message, "PumpData.xml is missing");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Dialogs::setPresenter(std::move(previous));
+}
+
+TEST(App, UnhandledErrorIsReportedAs9999WithTheOriginalMessage)
+{
+    using namespace ErrorReportingProperties;
+    for (const bool earlierCapture : {false, true}) {
+        SCOPED_TRACE(earlierCapture);
+        reset();
+        ScopedPresenter presenter;
+        if (earlierCapture)
+            capture(RuntimeError(12, "file is locked"), 3, "FileOpen");
+
+        const auto error = std::make_exception_ptr(std::out_of_range("index 7 past the end"));
+        EXPECT_TRUE(App::Event_UnhandledException(error));
+
+        EXPECT_EQ(ErrorReport_ErrNum(), 9999);
+        EXPECT_EQ(ErrorReport_ErrMess(), "UnHandled Exception");
+        EXPECT_EQ(ErrorReport_Spot, earlierCapture ? 3 : 0);
+        EXPECT_EQ(ErrorReport_Module, earlierCapture ? "FileOpen" : "");
+        ASSERT_EQ(ErrorReport_ExtraName.size(), 1);
+        EXPECT_EQ(ErrorReport_ExtraName[0], "OriginalError");
+        EXPECT_EQ(ErrorReport_Extra[0], "index 7 past the end");
+        EXPECT_EQ(presenter->errorReportsShown, 1);
+    }
+    // An exception of no known kind still gets a report.
+    reset();
+    ScopedPresenter presenter;
+    EXPECT_TRUE(App::Event_UnhandledException(std::make_exception_ptr(42)));
+    EXPECT_EQ(ErrorReport_ErrNum(), 9999);
+    EXPECT_EQ(presenter->errorReportsShown, 1);
+    reset();
+}
+
+TEST(App, OpenEventStartsAFreshProjectRecord)
+{
+    Globals::SysVal.ProjectName = "x";
+    Globals::SysVal.LateralsPerCell = 4;
+    App::Event_Open();
+    EXPECT_EQ(Globals::SysVal.ProjectName, "");
+    EXPECT_EQ(Globals::SysVal.LateralsPerCell, 0);
+}
+
+TEST(App, ACancelledDownloadDoesNotCancelTheNextOne)
+{
+    App::DownloadCancel = true;
+    App::beginDownload();
+    EXPECT_FALSE(App::DownloadCancel);
+}
+
+TEST(FileTypes, DefinitionsAndFilters)
+{
+    EXPECT_EQ(FileTypes::All(), "Quorvix Zidodu File;Quorvix Zidodu PumpData File;");
+    EXPECT_EQ(FileTypes::QuorvixFile().text(), "Quorvix Zidodu File");
+    FileTypes::_Initialize();
+    ASSERT_TRUE(FileTypes::pQuorvixFile && FileTypes::pPumpDataFile);
+    const FileTypes::FileType &p = *FileTypes::pQuorvixFile;
+    const FileTypes::FileType &d = *FileTypes::pPumpDataFile;
+    EXPECT_EQ(QStringList({p.Name, p.Extension, p.MacType, p.MacCreator}),
+              QStringList({"Quorvix Zidodu File", ".qvk", "qvy", "QVFy"}));
+    EXPECT_EQ(QStringList({d.Name, d.Extension, d.MacType, d.MacCreator}),
+              QStringList({"Quorvix Zidodu PumpData File", ".qvp", "qvp", "QVFy"}));
+    EXPECT_EQ(FileTypes::All(), "Quorvix Zidodu File;Quorvix Zidodu PumpData File;");
+
+    // The open dialog offers .qvk and .qvp files and nothing else; the save dialog project files.
+    EXPECT_EQ(FileTypes::dialogFilter(FileTypes::All()),
+              "Quorvix Zidodu File, Quorvix Zidodu PumpData File (*.qvk *.qvp);;"
+              "Quorvix Zidodu File (*.qvk);;Quorvix Zidodu PumpData File (*.qvp)");
+    EXPECT_EQ(FileTypes::dialogFilter(FileTypes::QuorvixFile().text()), "Quorvix Zidodu File (*.qvk)");
+    EXPECT_EQ(FileTypes::dialogFilter("Something Else;"), "");
+}

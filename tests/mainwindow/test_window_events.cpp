@@ -1,0 +1,265 @@
+// Events of controls reach the handlers named after them, with the element index for arrays.
+#include "mainwindow/Canvas.h"
+#include "mainwindow/ControlArray.h"
+#include "mainwindow/Dispatch.h"
+#include "mainwindow/ListRows.h"
+#include "mainwindow/WindowEvents.h"
+#include "mainwindow/WindowTimer.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "QtPrinting.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Stands in for the main window: records which handler ran with what.
+class Handlers : public QObject {
+    Q_OBJECT
+public:
+    QStringList calls;
+    bool swallowKeys = false;
+
+    Q_INVOKABLE bool efA_KeyDown(const QString &key)
+    {
+        calls << QStringLiteral("efA_KeyDown %1").arg(key.isEmpty() ? -1 : key.at(0).unicode());
+        return swallowKeys;
+    }
+    Q_INVOKABLE void efA_TextChange() { calls << "efA_TextChange"; }
+    Q_INVOKABLE void efA_LostFocus() { calls << "efA_LostFocus"; }
+    Q_INVOKABLE void efA_GotFocus() { calls << "efA_GotFocus"; }
+    Q_INVOKABLE bool cboA_KeyDown(const QString &key)
+    {
+        calls << QStringLiteral("cboA_KeyDown %1").arg(key);
+        return false;
+    }
+    Q_INVOKABLE void cboA_TextChanged() { calls << "cboA_TextChanged"; }
+    Q_INVOKABLE void cboA_Change() { calls << "cboA_Change"; }
+    Q_INVOKABLE void rbA_Action(int index) { calls << QStringLiteral("rbA_Action %1").arg(index); }
+    Q_INVOKABLE void cbA_Action() { calls << "cbA_Action"; }
+    Q_INVOKABLE void cvA_Paint(int index, QPainter *g)
+    {
+        calls << QStringLiteral("cvA_Paint %1 %2").arg(index).arg(g && g->isActive());
+    }
+    Q_INVOKABLE void cvB_Paint(QPainter *g) { calls << QStringLiteral("cvB_Paint %1").arg(g != nullptr); }
+    Q_INVOKABLE void lbA_CellAction(int row, int column)
+    {
+        calls << QStringLiteral("lbA_CellAction %1 %2").arg(row).arg(column);
+    }
+    Q_INVOKABLE void lbA_ExpandRow(int row) { calls << QStringLiteral("lbA_ExpandRow %1").arg(row); }
+    Q_INVOKABLE void Timer1_Action() { calls << "Timer1_Action"; }
+};
+
+class Events : public ::testing::Test {
+protected:
+    Handlers handlers;
+    QWidget window;
+    WindowEvents events{&handlers};
+
+    template <class T>
+    T *make(const char *name, const char *wired, bool takesTab = false)
+    {
+        auto *w = new T(&window);
+        w->setObjectName(QString::fromLatin1(name));
+        events.wire(w, QString::fromLatin1(wired), takesTab);
+        return w;
+    }
+};
+
+TEST_F(Events, MissingHandlersAreSkippedAndPresentOnesRun)
+{
+    EXPECT_TRUE(Dispatch::has(&handlers, "efA_TextChange"));
+    EXPECT_FALSE(Dispatch::has(&handlers, "efA_Nothing"));
+    EXPECT_FALSE(Dispatch::has<int>(&handlers, "efA_TextChange")); // parameters must match
+    EXPECT_FALSE(Dispatch::call(&handlers, "efZ_TextChange"));
+    EXPECT_TRUE(Dispatch::call(&handlers, "efA_TextChange"));
+    bool answer = true;
+    EXPECT_FALSE((Dispatch::callReturning<bool, QString>(&handlers, "efZ_KeyDown", &answer, "x")));
+    EXPECT_TRUE(answer); // untouched
+    EXPECT_TRUE((Dispatch::callReturning<bool, QString>(&handlers, "efA_KeyDown", &answer, "x")));
+    EXPECT_FALSE(answer);
+
+    handlers.calls.clear();
+    auto *unhandled = make<QLineEdit>("efUnhandled", "KeyDown TextChange LostFocus");
+    unhandled->setText("typed");
+    QTest::keyClick(unhandled, Qt::Key_A);
+    EXPECT_EQ(unhandled->text(), "typeda");
+    EXPECT_TRUE(handlers.calls.isEmpty());
+}
+
+TEST_F(Events, KeysReachKeyDownAsTheirCodes)
+{
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        int code; // -1: no handler call
+    };
+    const Case cases[] = {
+        {Qt::Key_Return, Qt::NoModifier, 13}, {Qt::Key_Enter, Qt::KeypadModifier, 13},
+        {Qt::Key_Tab, Qt::NoModifier, 9},     {Qt::Key_Backtab, Qt::ShiftModifier, 9},
+        {Qt::Key_Backspace, Qt::NoModifier, 8}, {Qt::Key_Delete, Qt::NoModifier, 127},
+        {Qt::Key_Left, Qt::NoModifier, 28},   {Qt::Key_Right, Qt::NoModifier, 29},
+        {Qt::Key_Up, Qt::NoModifier, 30},     {Qt::Key_Down, Qt::NoModifier, 31},
+        {Qt::Key_5, Qt::NoModifier, '5'},     {Qt::Key_C, Qt::ControlModifier, -1},
+        {Qt::Key_V, Qt::ControlModifier, -1}, {Qt::Key_Shift, Qt::ShiftModifier, -1},
+    };
+    auto *edit = make<QLineEdit>("efA", "KeyDown");
+    for (const Case &c : cases) {
+        handlers.calls.clear();
+        QTest::keyClick(edit, c.key, c.mods);
+        SCOPED_TRACE(c.code);
+        if (c.code < 0)
+            EXPECT_TRUE(handlers.calls.isEmpty());
+        else
+            EXPECT_EQ(handlers.calls, QStringList{QStringLiteral("efA_KeyDown %1").arg(c.code)});
+    }
+}
+
+TEST_F(Events, ASwallowedKeyNeverReachesTheField)
+{
+    auto *edit = make<QLineEdit>("efA", "KeyDown TextChange");
+    handlers.swallowKeys = true;
+    QTest::keyClicks(edit, "12");
+    EXPECT_EQ(edit->text(), "");
+    handlers.swallowKeys = false;
+    QTest::keyClicks(edit, "12");
+    EXPECT_EQ(edit->text(), "12");
+}
+
+void activate(QWidget &window)
+{
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QCoreApplication::processEvents();
+}
+
+TEST_F(Events, TabStaysInAFieldThatTakesIt)
+{
+    auto *keeps = make<QLineEdit>("efKeeps", "", true);
+    auto *moves = make<QLineEdit>("efMoves", "");
+    auto *next = make<QLineEdit>("efNext", "");
+    QWidget::setTabOrder(keeps, moves);
+    QWidget::setTabOrder(moves, next);
+    activate(window);
+    keeps->setFocus();
+    QTest::keyClick(keeps, Qt::Key_Tab);
+    EXPECT_TRUE(keeps->hasFocus());
+    EXPECT_EQ(keeps->text(), "");
+    moves->setFocus();
+    QTest::keyClick(moves, Qt::Key_Tab);
+    EXPECT_TRUE(next->hasFocus());
+}
+
+TEST_F(Events, FocusChangesRaiseGotAndLostFocus)
+{
+    auto *edit = make<QLineEdit>("efA", "GotFocus LostFocus");
+    auto *other = make<QLineEdit>("efOther", "");
+    activate(window);
+    other->setFocus();
+    handlers.calls.clear();
+    edit->setFocus();
+    other->setFocus();
+    EXPECT_EQ(handlers.calls, (QStringList{"efA_GotFocus", "efA_LostFocus"}));
+}
+
+TEST_F(Events, AnEditableComboBoxReportsKeysTextAndChoicesOnce)
+{
+    auto *combo = new QComboBox(&window);
+    combo->setObjectName("cboA");
+    combo->setEditable(true);
+    combo->addItems({"1/8", "1/4"});
+    combo->setCurrentIndex(-1);
+    events.wire(combo, "KeyDown TextChanged Change");
+    activate(window);
+    combo->setFocus();
+    handlers.calls.clear();
+    QTest::keyClick(combo, Qt::Key_3);
+    EXPECT_EQ(handlers.calls, (QStringList{"cboA_KeyDown 3", "cboA_TextChanged"}));
+    handlers.calls.clear();
+    combo->setCurrentIndex(1);
+    EXPECT_TRUE(handlers.calls.contains("cboA_Change"));
+    EXPECT_EQ(handlers.calls.count("cboA_Change"), 1);
+}
+
+TEST_F(Events, ArrayElementsShareOneHandlerThatLearnsTheIndex)
+{
+    ControlArray pair(QStringLiteral("rbA"));
+    pair.insert(0, make<QRadioButton>("rbA", "Action"));
+    pair.insert(1, make<QRadioButton>("rbA", "Action"));
+    auto *check = make<QCheckBox>("cbA", "Action");
+
+    pair.element<QRadioButton>(1)->setChecked(true); // by code, as the form filling does
+    pair.element<QRadioButton>(0)->click();
+    check->setChecked(true);
+    check->setChecked(false);
+    EXPECT_EQ(handlers.calls,
+              (QStringList{"rbA_Action 1", "rbA_Action 0", "cbA_Action", "cbA_Action"}));
+}
+
+TEST_F(Events, CanvasesPaintThroughTheirHandler)
+{
+    ControlArray markers(QStringLiteral("cvA"));
+    auto *marker = make<Canvas>("cvA", "Paint");
+    markers.insert(3, marker);
+    auto *single = make<Canvas>("cvB", "Paint");
+    marker->resize(17, 24);
+    single->resize(40, 40);
+    marker->grab();
+    single->grab();
+    EXPECT_EQ(handlers.calls, (QStringList{"cvA_Paint 3 1", "cvB_Paint 1"}));
+    EXPECT_FALSE(Canvas::isPainting());
+}
+
+TEST_F(Events, ListCellActionsAndExpansionsCountShowingRows)
+{
+    auto *list = make<QTreeWidget>("lbA", "CellAction ExpandRow");
+    auto *first = new QTreeWidgetItem(list, {"Chart 1"});
+    auto *second = new QTreeWidgetItem(list, {"Chart 2"});
+    new QTreeWidgetItem(first, {"Curve 1a"});
+    auto *curve = new QTreeWidgetItem(second, {"Curve 2a"});
+    first->setExpanded(true);
+    second->setExpanded(true);
+    EXPECT_EQ(ListRows::rowCount(list), 4);
+    EXPECT_EQ(ListRows::rowOf(list, curve), 3);
+    EXPECT_EQ(ListRows::itemAt(list, 2), second);
+    EXPECT_EQ(ListRows::itemAt(list, 4), nullptr);
+
+    handlers.calls.clear();
+    curve->setText(0, "renamed"); // not a check box change
+    curve->setCheckState(0, Qt::Checked);
+    first->setExpanded(false);
+    first->setExpanded(true);
+    EXPECT_EQ(handlers.calls, (QStringList{"lbA_CellAction 3 0", "lbA_ExpandRow 0"}));
+}
+
+TEST_F(Events, TheWindowTimerFiresOnceInModeOne)
+{
+    WindowTimer timer;
+    timer.setObjectName("Timer1");
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, &handlers,
+                     [this, &timer] { events.raise(&timer, "Action"); });
+    EXPECT_FALSE(timer.isActive());
+    timer.setMode(WindowTimer::ModeSingle);
+    timer.setEnabled(true);
+    EXPECT_TRUE(timer.isActive());
+    QTest::qWait(100);
+    EXPECT_EQ(handlers.calls, QStringList{"Timer1_Action"});
+    EXPECT_EQ(timer.mode(), 0);
+    EXPECT_FALSE(timer.isActive());
+}
+
+} // namespace
+
+#include "test_window_events.moc"
