@@ -223,6 +223,52 @@ public:
     // ---- end of pump data and pump selection ----
 
     // ---- Chart and result display (src/hydraulics) ----
+    // Writes the results of Globals::SysVal into the result fields and the chart's two labels.
+    void Params_DisplayCalculations();
+
+    // The screen chart: chooses the axes, lays out the axis numbers, titles and pump
+    // descriptions from the current state, sets those controls and repaints the canvas.
+    void Chart_DrawMain();
+    // Empties every axis number under and left of the screen chart.
+    void Chart_ClearAxisLabels();
+
+    // Renderers shared by the screen, the printed reports and the picture export. `g` draws
+    // from the origin of a chart surface of `size`; extents and steps are in tenths. They draw
+    // only on `g`: the screen's axis numbers and pump descriptions are left alone.
+    void Chart_DrawLines(QPainter *g, const QSize &size, int32_t xsize, int32_t ysize,
+                         int32_t xmajor, int32_t xminor, int32_t ymajor, int32_t yminor);
+    void Chart_DrawSystemCurve(QPainter *g, const QSize &size, int32_t xsize, int32_t ysize);
+    void Chart_DrawPumpCurves(QPainter *g, const QSize &size, int32_t xsize, int32_t ysize,
+                              const QString &curveName, int32_t labelSize, bool drawIntersection);
+    void Chart_DrawPumpLabels(QPainter *g, const QSize &size, int32_t xsize, int32_t ysize,
+                              float x, float y, const QString &text, int32_t textSize);
+    // The label position of a curve in the unit system shown: usLocation or metricLocation.
+    float Chart_CaptionLocation(float usLocation, float metricLocation, const QString &caption);
+    // The descriptions of the named curves ("," separated), as the description panel shows them.
+    QString Chart_PumpDescriptions(const QString &curveList);
+
+    // The pump list.
+    void Chart_LoadChartList();
+
+    Q_INVOKABLE void cvChart_Paint(QPainter *g);
+    Q_INVOKABLE void cvLegend_Paint(QPainter *g);
+    Q_INVOKABLE void lbCharts_DoubleClick();
+    Q_INVOKABLE void lbCharts_CellAction(int row, int column);
+    Q_INVOKABLE void lbCharts_ExpandRow(int row);
+    Q_INVOKABLE void pbPrintChart_Action();
+
+private:
+    struct ChartScreenState;
+    // What the controls around the screen chart show, and what a paint found they should show
+    // (set on them right after that paint, never inside it).
+    std::shared_ptr<ChartScreenState> m_chartShown;
+    std::shared_ptr<ChartScreenState> m_chartPending;
+    // True while the pump list's rows are made or filled: their new check marks are no ticks.
+    bool m_chartListFilling = false;
+    std::shared_ptr<ChartScreenState> Chart_ScreenState(QPainter *painting);
+    void Chart_ApplyScreenState(const ChartScreenState &state);
+    void Chart_PaintScreen(QPainter *g, const QSize &size, const ChartScreenState &state);
+public:
     // ---- end of chart and result display ----
 
     // ---- Preferences store (src/prefs) ----

@@ -1,0 +1,78 @@
+#include "hydraulics/ResultFormat.h"
+#include "mainwindow/wMain.h"
+#include "model/ErrorReportingProperties.h"
+#include "model/Globals.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+using ErrorReportingProperties::ErrorKind;
+using ErrorReportingProperties::RuntimeError;
+
+template <typename Control>
+Control *requireControl(const wMain &window, const char *name)
+{
+    auto *control = window.findChild<Control *>(QLatin1String(name));
+    if (!control)
+        throw RuntimeError(ErrorKind::NilObject,
+                           QStringLiteral("Control %1 not found").arg(QLatin1String(name)));
+    return control;
+}
+
+struct ResultField {
+    const char *name;
+    QString text;
+};
+
+} // namespace
+
+void wMain::Params_DisplayCalculations()
+{
+    int32_t spot = 0;
+    try {
+        const SystemType &v = Globals::SysVal;
+        const int32_t orificePlaces = Globals::MetricFlag == 0 ? 2 : 3;
+        const float velocityPostV = v.TransLengthPostV != 0 ? v.VelocityTransPostV : 0.0f;
+        auto r = [](float value) { return ResultFormat::resultText(value, 1); };
+        const ResultField fields[] = {
+            {"efOrificeFlowRate", ResultFormat::resultText(v.FlowRatePerOrifice, orificePlaces)},
+            {"efOrificesPerZone", QString::number(v.OrificesPerZone)},
+            {"efActualFlowRate", r(v.ActualFlowRate)},
+            {"efLinesPerZone", QString::number(v.LinesPerZone)},
+            {"efPercentDiff", r(v.PercentDiff)},
+            {"efVelocityPreV", r(v.VelocityTransPreV)},
+            {"efVelocityPostV", r(velocityPostV)},
+            {"efDischHL", r(v.DischHL)},
+            {"efTransHLPreV", r(v.TransHLPreV)},
+            {"efValveHL", r(v.ValveHL)},
+            {"efTransHLPostV", r(v.TransHLPostV)},
+            {"efManifoldHL", r(v.ManifoldHL)},
+            {"efLateralHL", r(v.LateralHL)},
+            {"efFlowmeterHL", r(v.FlowmeterHL)},
+            {"efAddonHL", r(v.Addon)},
+            {"efManifoldLift2", r(v.ManifoldLift)},
+            {"efResidualHead2", r(v.ResidualHead)},
+            {"efVolTransPreV", r(v.VolTransPreV)},
+            {"efVolTransPostV", r(v.VolTransPostV)},
+            {"efVolMan", r(v.VolManifold)},
+            {"efVolLat", r(v.VolLaterals)},
+            {"efTotalVolPreV", r(v.VolTotalPreV)},
+            {"efTotalVolPostV", r(v.VolTotalPostV)},
+            {"efTotalFlowRate", r(v.ActualFlowRate)},
+            {"efTDH", r(v.TDH)},
+        };
+
+        spot = 1;
+        for (const ResultField &f : fields)
+            requireControl<QLineEdit>(*this, f.name)->setText(f.text);
+        requireControl<QLabel>(*this, "stGPMChart")
+            ->setText(requireControl<QLineEdit>(*this, "efTotalFlowRate")->text());
+        requireControl<QLabel>(*this, "stTDHChart")
+            ->setText(requireControl<QLineEdit>(*this, "efTDH")->text());
+    } catch (...) {
+        ErrorReportingProperties::capture(spot, QStringLiteral("Params_DisplayCalculations"));
+        ErrorReportingProperties::ErrorReport_Show();
+    }
+}

@@ -1,0 +1,114 @@
+#include "TestSupport.h"
+
+#include "mainwindow/wMain.h"
+#include "model/ErrorReportingProperties.h"
+#include "model/Globals.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+const char *const kFields[] = {
+    "efOrificeFlowRate", "efOrificesPerZone", "efActualFlowRate", "efLinesPerZone",
+    "efPercentDiff",     "efVelocityPreV",    "efVelocityPostV",  "efDischHL",
+    "efTransHLPreV",     "efValveHL",         "efTransHLPostV",   "efManifoldHL",
+    "efLateralHL",       "efFlowmeterHL",     "efAddonHL",        "efManifoldLift2",
+    "efResidualHead2",   "efVolTransPreV",    "efVolTransPostV",  "efVolMan",
+    "efVolLat",          "efTotalVolPreV",    "efTotalVolPostV",  "efTotalFlowRate",
+    "efTDH"};
+
+// The result fields and the chart's two labels, made here when the window has not made them.
+class ResultDisplay : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_saved = Globals::SysVal;
+        m_savedMetric = Globals::MetricFlag;
+        ErrorReportingProperties::reset();
+        if (!wMain::instance().findChild<QLineEdit *>("efTDH")) {
+            m_page = new QWidget(&wMain::instance());
+            for (const char *name : kFields)
+                (new QLineEdit(m_page))->setObjectName(QLatin1String(name));
+            (new QLabel(m_page))->setObjectName("stGPMChart");
+            auto *tdh = new QLabel(m_page);
+            tdh->setObjectName("stTDHChart");
+        }
+    }
+    void TearDown() override
+    {
+        delete m_page;
+        Globals::SysVal = m_saved;
+        Globals::MetricFlag = m_savedMetric;
+        ErrorReportingProperties::reset();
+    }
+    static QString field(const char *name)
+    {
+        auto *e = wMain::instance().findChild<QLineEdit *>(QLatin1String(name));
+        return e ? e->text() : QString();
+    }
+    static QString label(const char *name)
+    {
+        return wMain::instance().findChild<QLabel *>(QLatin1String(name))->text();
+    }
+
+    ScopedPresenter presenter;
+    QWidget *m_page = nullptr;
+
+private:
+    SystemType m_saved;
+    int32_t m_savedMetric = 0;
+};
+
+} // namespace
+
+TEST_F(ResultDisplay, NumbersThroughTheMaskAndCutToTheirPlaces)
+{
+    SystemType &v = Globals::SysVal;
+    v = SystemType();
+    v.FlowRatePerOrifice = 0.412f;
+    v.OrificesPerZone = 12;
+    v.LinesPerZone = 6;
+    v.ActualFlowRate = 52.38f;
+    v.DischHL = 2.25f;
+    v.TDH = 3;
+    v.VelocityTransPostV = 5.03f;
+    v.TransLengthPostV = 0;
+    v.VolTotalPostV = 8.87f;
+    Globals::MetricFlag = 0;
+    wMain::instance().Params_DisplayCalculations();
+
+    EXPECT_EQ(field("efOrificeFlowRate"), ".41");
+    EXPECT_EQ(field("efOrificesPerZone"), "12");
+    EXPECT_EQ(field("efLinesPerZone"), "6");
+    EXPECT_EQ(field("efActualFlowRate"), "52.4");
+    EXPECT_EQ(field("efDischHL"), "2.3");
+    EXPECT_EQ(field("efTDH"), "3.0");
+    EXPECT_EQ(field("efVelocityPostV"), ".0"); // no pipe after the valve
+    EXPECT_EQ(field("efValveHL"), ".0");
+    EXPECT_EQ(field("efTotalVolPostV"), "8.9");
+    EXPECT_EQ(field("efTotalFlowRate"), "52.4");
+    EXPECT_EQ(label("stGPMChart"), field("efTotalFlowRate"));
+    EXPECT_EQ(label("stTDHChart"), field("efTDH"));
+    EXPECT_EQ(presenter->errorReportsShown, 0);
+
+    v.TransLengthPostV = 10;
+    v.FlowRatePerOrifice = 0.026f;
+    Globals::MetricFlag = 1;
+    wMain::instance().Params_DisplayCalculations();
+    EXPECT_EQ(field("efVelocityPostV"), "5.0");
+    EXPECT_EQ(field("efOrificeFlowRate"), ".026");
+}
+
+TEST_F(ResultDisplay, MissingFieldIsReported)
+{
+    auto *volLat = wMain::instance().findChild<QLineEdit *>("efVolLat");
+    ASSERT_NE(volLat, nullptr);
+    volLat->setObjectName("efVolLatHidden");
+    wMain::instance().Params_DisplayCalculations();
+    volLat->setObjectName("efVolLat");
+    EXPECT_EQ(presenter->errorReportsShown, 1);
+    EXPECT_EQ(ErrorReportingProperties::ErrorReport_Module, "Params_DisplayCalculations");
+    EXPECT_EQ(ErrorReportingProperties::ErrorReport_Spot, 1);
+}
