@@ -53,6 +53,21 @@ wSplash *wSplash::instance()
 
 bool wSplash::exists() { return !g_splash.isNull(); }
 
+wSplash *wSplash::showAbout(QWidget *mainWindow)
+{
+    wSplash *splash = instance();
+    if (mainWindow && splash->parentWidget() != mainWindow) {
+        const QPoint at = splash->pos();
+        splash->setParent(mainWindow, splash->windowFlags());
+        splash->move(at);
+    }
+    splash->show();
+    splash->raise();
+    splash->activateWindow();
+    splash->m_timer->stop();
+    return splash;
+}
+
 wSplash::wSplash()
     : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
 {

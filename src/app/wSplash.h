@@ -15,6 +15,9 @@ public:
     // The open splash, or a new one (built, filled and shown).
     static wSplash *instance();
     static bool exists();
+    // The About box: the splash in front of `mainWindow`, its timer off, so that it stays until
+    // the user clicks it. Answers the splash shown.
+    static wSplash *showAbout(QWidget *mainWindow);
 
     QTimer *tmrSplash() const { return m_timer; }
     QLabel *lblVersion() const { return m_version; }

@@ -114,16 +114,21 @@ TEST(Splash, AboutBoxStaysUntilClicked)
     TempFolders folders;
     ScopedTestMainWindow main;
     closeSplash();
-    // What the About command does: ask for the splash and switch its timer off.
-    wSplash *s = wSplash::instance();
-    s->tmrSplash()->stop();
+    QMainWindow *window = MainWindowAccess::showMainWindow();
+    wSplash *s = wSplash::showAbout(window);
+    EXPECT_EQ(s->parentWidget(), window);
+    EXPECT_TRUE(s->isVisible());
+    EXPECT_FALSE(s->tmrSplash()->isActive());
+    EXPECT_EQ(s->lblPlatform()->text(), "Linux");
+    // Asked again while it is open, the same box comes forward.
+    EXPECT_EQ(wSplash::showAbout(window), s);
     QTest::qWait(50);
     EXPECT_TRUE(wSplash::exists());
     QTest::mouseClick(s, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(wSplash::exists());
-    ASSERT_TRUE(main.window);
     EXPECT_TRUE(main.window->isVisible());
+    EXPECT_EQ(TestMainWindow::created, 1);
 }
 
 #include "moc_TestMainWindow.cpp"
