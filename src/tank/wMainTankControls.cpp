@@ -2,7 +2,6 @@
 
 #include "mainwindow/wMain.h"
 
-#include <QMetaObject>
 
 namespace TankUi {
 
@@ -46,14 +45,6 @@ void setShown(const QObject *root, const char *name, bool visible)
 {
     if (QWidget *w = widget<QWidget>(root, name))
         w->setVisible(visible);
-}
-
-bool invokeIfPresent(QObject *window, const char *method)
-{
-    const QByteArray signature = QByteArray(method) + "()";
-    if (window->metaObject()->indexOfMethod(signature.constData()) < 0)
-        return false;
-    return QMetaObject::invokeMethod(window, method, Qt::DirectConnection);
 }
 
 bool storeSingle(float &field, double value)

@@ -39,10 +39,6 @@ QString fieldText(const QObject *root, const char *name);
 void setLabel(const QObject *root, const char *name, const QString &text);
 void setShown(const QObject *root, const char *name, bool visible);
 
-// Runs a method of another area of the window by name when the window has it; answers whether
-// it ran.
-bool invokeIfPresent(QObject *window, const char *method);
-
 // Stores `value` into a record field; answers whether the stored single changed.
 bool storeSingle(float &field, double value);
 

@@ -2,6 +2,7 @@
 
 #include "mainwindow/wMain.h"
 
+#include "mainwindow/OptionalCall.h"
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
 #include "tank/wMainTankControls.h"
@@ -10,11 +11,14 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMetaObject>
 
 using namespace TankUi;
 
 namespace {
+
+struct OptionSteps {
+    QV_OPTIONAL_METHOD(Setup_Help, (void)0)
+};
 
 bool isChecked(const QObject *root, const char *name)
 {
@@ -72,7 +76,9 @@ void wMain::rbDosing_Action(int index)
     QV_CalcTank(0);
     QV_DisplayInfo();
     // The help tags belong to parameter entry; its Setup_Help ends with QV_SetupHelp.
-    if (!invokeIfPresent(this, "Setup_Help"))
+    if (OptionSteps::has_Setup_Help(*this, 0))
+        OptionSteps::call_Setup_Help(*this, 0);
+    else
         QV_SetupHelp();
 }
 

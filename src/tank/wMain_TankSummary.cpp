@@ -3,6 +3,7 @@
 
 #include "mainwindow/wMain.h"
 
+#include "mainwindow/OptionalCall.h"
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
 #include "tank/DoseTimer.h"
@@ -12,7 +13,6 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMetaObject>
 
 using namespace TankUi;
 
@@ -122,13 +122,23 @@ void wMain::efTankDepth_TextChange()
     QV_DisplayInfo();
 }
 
+namespace {
+
 // The result checks, the result display and the pump list belong to other areas of the window;
-// they are run by name so the hand-over works with whatever parts of the window are built.
+// each runs when its area is built.
+struct HandOverSteps {
+    QV_OPTIONAL_METHOD(Check_Calculations, (void)0)
+    QV_OPTIONAL_METHOD(Params_DisplayCalculations, (void)0)
+    QV_OPTIONAL_METHOD(Chart_PumpCheckList, (void)0)
+};
+
+} // namespace
+
 void wMain::Calc_HandOver()
 {
-    invokeIfPresent(this, "Check_Calculations");
-    invokeIfPresent(this, "Params_DisplayCalculations");
+    HandOverSteps::call_Check_Calculations(*this, 0);
+    HandOverSteps::call_Params_DisplayCalculations(*this, 0);
     CurveList = QV_DeterminePump();
-    invokeIfPresent(this, "Chart_PumpCheckList");
+    HandOverSteps::call_Chart_PumpCheckList(*this, 0);
     QV_DisplayInfo();
 }

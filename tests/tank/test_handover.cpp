@@ -1,7 +1,11 @@
 #include "TankWindowFixture.h"
 
 #include "../hydraulics/HydraulicsFixtures.h"
+#include "model/Paths.h"
 #include "model/PipeClassType.h"
+
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 namespace {
 
@@ -34,6 +38,40 @@ TEST_F(HandOver, EveryCalculationMakesThePackagePumpTheSelection)
     EXPECT_EQ(text("stTVPakName"), "BQV44DD");
     EXPECT_EQ(text("stTVGPM"), "52.4");
     EXPECT_EQ(text("stTVTDH"), "39.3");
+    EXPECT_EQ(presenter->errorReportsShown, 0);
+}
+
+// The check state of every pump row of the pump list, by curve name.
+QMap<QString, Qt::CheckState> pumpMarks(wMain &window)
+{
+    QMap<QString, Qt::CheckState> marks;
+    auto *list = window.findChild<QTreeWidget *>(QStringLiteral("lbCharts"));
+    for (QTreeWidgetItemIterator it(list); *it; ++it)
+        if ((*it)->text(0).startsWith(QLatin1String("QP-")))
+            marks.insert((*it)->text(0), (*it)->checkState(0));
+    return marks;
+}
+
+TEST_F(HandOver, ResultsAndPumpListFollowTheCalculation)
+{
+    Paths::setProgramFolder(QStringLiteral(QV_APP_BIN_DIR));
+    w().File_LoadPumpData();
+    w().Chart_LoadChartList();
+    Paths::setProgramFolder(QString());
+    // Open every chart of the list, last first so that the rows above keep their numbers.
+    const int charts = w().findChild<QTreeWidget *>(QStringLiteral("lbCharts"))->topLevelItemCount();
+    for (int row = charts - 1; row >= 0; --row)
+        w().lbCharts_ExpandRow(row);
+    w().CurveList = "QP-A,QP-B";
+    w().Chart_PumpCheckList();
+    w().Calc_OperatingPoint();
+    EXPECT_EQ(w().CurveList, "QP-D");
+    const QMap<QString, Qt::CheckState> marks = pumpMarks(w());
+    ASSERT_EQ(marks.size(), 4);
+    EXPECT_EQ(marks.value("QP-D"), Qt::Checked);
+    for (const char *name : {"QP-A", "QP-B", "QP-C"})
+        EXPECT_EQ(marks.value(name), Qt::Unchecked) << name;
+    EXPECT_EQ(edit("efTDH")->text().toDouble(), 39.3);
     EXPECT_EQ(presenter->errorReportsShown, 0);
 }
 
