@@ -26,8 +26,9 @@ void wMain::Calc_OperatingPoint()
         settings.metricFlag = metric;
         Hydraulics::calcOperatingPoint(sys, ids, settings);
 
-        // The results are complete here; the checks, the result display, the package pump and
-        // the pump list follow from this point once they exist.
+        // The results are complete: hand them to the checks, the result display, the package
+        // pump, the pump list and the package summary.
+        Calc_HandOver();
     } catch (...) {
         ErrorReportingProperties::capture(0, QStringLiteral("Calc_OperatingPoint"));
         ErrorReportingProperties::ErrorReport_Show();

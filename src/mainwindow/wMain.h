@@ -20,6 +20,7 @@ class QAction;
 class QCloseEvent;
 class QMenu;
 class QMenuBar;
+class QPainter;
 class QStackedWidget;
 class QTabBar;
 class WindowEvents;
@@ -369,6 +370,64 @@ public:
     // ---- end of parameter entry ----
 
     // ---- Tank package (src/tank) ----
+    // Sizing: mode 0 float heights to volumes, any other mode volumes to float heights.
+    Q_INVOKABLE void QV_CalcTank(int32_t mode);
+    Q_INVOKABLE void QV_CalcDoseTimes();
+    Q_INVOKABLE void QV_DisplayInfo();
+    Q_INVOKABLE QString QV_DeterminePump();
+    Q_INVOKABLE void QV_LoadTankData(int32_t index);
+    Q_INVOKABLE void QV_CheckParams();
+    Q_INVOKABLE void QV_SetupHelp();
+    Q_INVOKABLE void File_LoadTanks();
+    // The last step of every calculation: result checks and display, the package pump as the
+    // pump selection, the pump list's marks and the package summary.
+    Q_INVOKABLE void Calc_HandOver();
+
+    Q_INVOKABLE void rbDosing_Action(int index);
+    Q_INVOKABLE void cbWOOverride_Action();
+    Q_INVOKABLE void cbAnalogTimer_Action();
+    Q_INVOKABLE void cbColdWeather_Action();
+    Q_INVOKABLE void rbColdWeather_Action(int index);
+
+    Q_INVOKABLE void efHWA_TextChange();
+    Q_INVOKABLE void efPumpOn_TextChange();
+    Q_INVOKABLE void efPumpOff_TextChange();
+    Q_INVOKABLE void efSurge_TextChange();
+    Q_INVOKABLE void efReserve_TextChange();
+    Q_INVOKABLE void efHWA_LostFocus();
+    Q_INVOKABLE void efPumpOn_LostFocus();
+    Q_INVOKABLE void efPumpOff_LostFocus();
+    Q_INVOKABLE void efSurge_LostFocus();
+    Q_INVOKABLE void efReserve_LostFocus();
+    Q_INVOKABLE void efHWA_GotFocus();
+    Q_INVOKABLE void efPumpOn_GotFocus();
+    Q_INVOKABLE void efPumpOff_GotFocus();
+    Q_INVOKABLE void efSurge_GotFocus();
+    Q_INVOKABLE void efReserve_GotFocus();
+    Q_INVOKABLE bool efPumpOff_KeyDown(const QString &key);
+    Q_INVOKABLE bool efSurge_KeyDown(const QString &key);
+
+    Q_INVOKABLE void cvTank_Open();
+    Q_INVOKABLE void cvTank_Paint(QPainter *g);
+    Q_INVOKABLE void cvTank2_Paint(QPainter *g);
+    Q_INVOKABLE void pbPrintTank_Action();
+    Q_INVOKABLE void pmTanks_Change();
+    Q_INVOKABLE void efGalsPerDay_TextChange();
+    Q_INVOKABLE void efTankDepth_TextChange();
+    Q_INVOKABLE void pmTimerDose_Change();
+
+private:
+    // Shared steps of the five float and volume fields' handlers (field 0 efHWA, 1 efPumpOn,
+    // 2 efPumpOff, 3 efSurge, 4 efReserve).
+    void tankFieldTextChange(int field);
+    void tankFieldLostFocus(int field);
+    void tankFieldGotFocus(int field);
+    // Sets the float labels on the tank picture and asks both tank canvases to repaint.
+    void tankRepaint();
+    // True while File_LoadTanks selects the list's first tank.
+    bool TankListLoading = false;
+
+public:
     // ---- end of tank package ----
 
     // ---- Project files and recent projects (src/projectfiles) ----

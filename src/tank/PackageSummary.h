@@ -1,0 +1,47 @@
+#pragma once
+
+#include "model/SystemType.h"
+
+#include <QString>
+
+// The package summary of the Tank Volumes tab, worked out from the project without any window,
+// so the main window only copies texts and visibilities into its labels.
+namespace Tank {
+
+// A single written as a plain decimal text (never in exponent form), ready for FormatDecimal.
+QString numberText(float value);
+
+// A timer time as shown: two decimals at most.
+QString timerText(float value);
+
+// The zone flow of the last calculation in gpm; a metric project stores it in L/s.
+double zoneFlowGpm(float actualFlowRate, int32_t metricFlag);
+
+struct PackageSummary {
+    QString projectName1, projectName2;
+    QString pressure;
+    QString dosing;
+    bool coldWeatherKnown = true; // false: leave the cold-weather line as it was
+    QString coldWeather;
+    QString modelName;
+
+    QString textHWA, textOn, textOff, surgeLabel;
+    bool offRowVisible = true; // stTVTextOff, stTVOff, stTVLblOff
+
+    // Figures under the layout's US captions (feet, gpm, gpd, inches, Gals).
+    QString tdh, gpm, galsPerDay;
+    QString hwa, on, off;
+    QString tankVolume, freeboard, reserve, surge;
+
+    bool timerVisible = false;
+    bool drainBackVisible = false;
+    QString drainBackVolume; // only meaningful while visible
+};
+
+// The summary for a project, its system type and the pump selection. The package works in
+// US units: a metric project's head, flow and drain-back volume are converted to feet, gpm and
+// US gallons so that they match the captions beside them.
+PackageSummary buildPackageSummary(const SystemType &project, bool pressurized,
+                                   const QString &curveList, int32_t metricFlag);
+
+} // namespace Tank

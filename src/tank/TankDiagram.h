@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+class QPainter;
+
+// The two pictures of the pump tank: the Start tab's tank with its floats and the Tank Volumes
+// tab's filled tank with volumes, dimensions and float heights written over it. Both renderers
+// draw on any paint device, so the screen and the printed package report share them.
+namespace Tank {
+
+// Which picture the cold-weather option calls for.
+enum class TankPicture { Standard, DrainBack, ColdWeatherKit };
+
+TankPicture pictureFor(bool coldWeatherChecked, bool drainBackSelected);
+
+// The layout size the volumes diagram's positions are given in; other sizes are scaled.
+constexpr int kVolumesWidth = 685;
+constexpr int kVolumesHeight = 521;
+
+struct VolumesDiagram {
+    QString freeboard; // volume texts, already rounded to whole gallons
+    QString reserve;
+    QString surge;
+    QString depth;     // dimension texts, already rounded to whole inches
+    QString invert;
+    QString height;
+    QString hwa;       // float heights as the user typed them
+    QString on;
+    QString off;
+    bool timedDosing = false;
+    bool showOff = true; // the lowest float is left out with an analog timer
+};
+
+// Stretches the picture over the whole surface; a null picture draws nothing.
+void drawTankPicture(QPainter &painter, const QSize &size, const QImage &picture);
+
+// The filled-tank picture with every text of the diagram.
+void drawVolumesDiagram(QPainter &painter, const QSize &size, const QImage &picture,
+                        const VolumesDiagram &values);
+
+} // namespace Tank

@@ -1,0 +1,39 @@
+#pragma once
+
+// Float and volume sizing of the pump tank package. Everything is in inches and US gallons,
+// whatever the project's unit system.
+namespace Tank {
+
+// The lowest Off float for every package pump, and the distance of the timed Off float below
+// the On float.
+constexpr double kMinOffFloat = 17.0;
+constexpr double kTimedOffBelowOn = 4.0;
+
+struct TankGeometry {
+    double galsPerInch = 0;  // volume of one inch of depth
+    double invertHeight = 0; // inlet invert above the tank bottom
+    double height = 0;       // tank height
+};
+
+struct FloatSettings {
+    double hwa = 0;       // high water alarm float
+    double on = 0;        // pump on (demand) or timer on/off (timed) float
+    double off = 0;       // pump off (demand) or redundant off (timed) float
+    double surge = 0;     // dose volume (demand) or surge volume (timed)
+    double reserve = 0;   // from the alarm float up to the inlet invert
+    double freeboard = 0; // from the inlet invert up to the top of the tank
+};
+
+enum class SizingMode {
+    HeightsToVolumes, // the user entered float heights
+    VolumesToHeights  // the user entered dose/surge and reserve volumes
+};
+
+// Sizes the package. The freeboard is always recomputed. Heights to volumes leaves the heights
+// alone (no minimum Off float); volumes to heights leaves the volumes alone. When the heights
+// cannot be derived (no tank chosen, so zero gallons per inch) the heights are kept as they were
+// rather than becoming infinite.
+FloatSettings sizeTank(const FloatSettings &in, const TankGeometry &tank, bool timedDosing,
+                       SizingMode mode);
+
+} // namespace Tank

@@ -1,0 +1,68 @@
+// Marks of implausible float heights and volumes, and the tank-package help tags.
+
+#include "mainwindow/wMain.h"
+
+#include "model/ErrorReportingProperties.h"
+#include "model/Globals.h"
+#include "tank/PackageChecks.h"
+#include "tank/PackageHelp.h"
+#include "tank/wMainTankControls.h"
+
+#include <QLineEdit>
+#include <QPalette>
+
+using namespace TankUi;
+
+namespace {
+
+const QColor kWarningYellow(0xFF, 0xE8, 0x00);
+
+void setBackground(QLineEdit *edit, const QColor &colour)
+{
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, colour);
+    edit->setPalette(palette);
+}
+
+} // namespace
+
+void wMain::QV_CheckParams()
+{
+    try {
+        QV_SetupHelp();
+        for (const FloatField &f : kFloatFields) {
+            if (QLineEdit *edit = widget<QLineEdit>(this, f.name))
+                setBackground(edit, Qt::white);
+        }
+        const SystemType &p = Globals::SysVal;
+        const QVector<Tank::FieldMark> marks =
+            Tank::checkFloats(p.QVFloatHWA, p.QVFloatOn, p.QVFloatOff, p.QVTankReserve,
+                              p.QVTankSurge, p.QVDosing != 0);
+        for (const Tank::FieldMark &m : marks) {
+            if (QLineEdit *edit = findChild<QLineEdit *>(m.field)) {
+                setBackground(edit, kWarningYellow);
+                edit->setToolTip(m.tip);
+            }
+        }
+    } catch (...) {
+        ErrorReportingProperties::capture(0, QStringLiteral("QVCheckParams"));
+        ErrorReportingProperties::ErrorReport_Show();
+    }
+}
+
+void wMain::QV_SetupHelp()
+{
+    try {
+        const QVector<Tank::HelpTag> tags = Tank::packageHelpTags(Globals::SysVal.QVDosing != 0);
+        for (const Tank::HelpTag &tag : tags) {
+            const QByteArray name = tag.control.toLatin1();
+            QWidget *control = tag.index < 0 ? widget<QWidget>(this, name.constData())
+                                             : arrayButton(this, name.constData(), tag.index);
+            if (control)
+                control->setToolTip(tag.text);
+        }
+    } catch (...) {
+        ErrorReportingProperties::capture(0, QStringLiteral("QV_SetupHelp"));
+        ErrorReportingProperties::ErrorReport_Show();
+    }
+}

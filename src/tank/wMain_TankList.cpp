@@ -1,0 +1,128 @@
+// The tank list of the Start tab and the choice of the project's tank.
+
+#include "mainwindow/wMain.h"
+
+#include "model/ErrorReportingProperties.h"
+#include "model/Globals.h"
+#include "model/Paths.h"
+#include "prefs/TankFile.h"
+#include "prefs/XmlText.h"
+#include "tank/wMainTankControls.h"
+
+#include <QComboBox>
+#include <QSignalBlocker>
+
+using namespace TankUi;
+
+void wMain::File_LoadTanks()
+{
+    using namespace ErrorReportingProperties;
+    int32_t spot = 0;
+    int i = 0;
+    int k = -1;
+    try {
+        if (Paths::prefsFolder().isEmpty())
+            throw RuntimeError(ErrorKind::NilObject,
+                               QStringLiteral("The preferences folder is not available."));
+        // The user's copy, or the factory list beside the program when there is none.
+        const QString path = TankFile::fileToRead();
+
+        spot = 1;
+        QComboBox *menu = widget<QComboBox>(this, "pmTanks");
+        if (menu) {
+            const QSignalBlocker block(menu);
+            menu->clear();
+        }
+        Tanks.clear();
+
+        if (!path.isEmpty()) {
+            spot = 2;
+            try {
+                TankFile::read(path, Tanks);
+            } catch (const XmlText::NotWellFormed &) {
+                Tanks.clear();
+                Globals::DisplayMessage(
+                    QStringLiteral("Error reading TankData file."),
+                    QStringLiteral("Your TankData file may be corrupt or damaged.  You will need to "
+                                   "replace the file with a new copy from the original program "
+                                   "installer."),
+                    QStringLiteral("OK"), QString(), QString(), 0, this);
+                return;
+            }
+            spot = 3;
+            if (menu) {
+                const QSignalBlocker block(menu);
+                for (i = 0; i < Tanks.size(); ++i) {
+                    menu->addItem(Tanks.at(i).Name);
+                    k = i;
+                }
+            }
+        }
+
+        spot = 4;
+        if (menu && menu->count() > 0) {
+            // The rows were added without change events; make the first tank the project's tank
+            // the way a selection of the row does. This is no edit of the project.
+            {
+                const QSignalBlocker block(menu);
+                menu->setCurrentIndex(0);
+            }
+            TankListLoading = true;
+            pmTanks_Change();
+            TankListLoading = false;
+        }
+    } catch (...) {
+        TankListLoading = false;
+        capture(spot, QStringLiteral("File_LoadTankData"));
+        ErrorReport_Add(float(i), QStringLiteral("i"));
+        ErrorReport_Add(float(k), QStringLiteral("k"));
+        ErrorReport_Show();
+    }
+}
+
+void wMain::pmTanks_Change()
+{
+    const QComboBox *menu = widget<QComboBox>(this, "pmTanks");
+    const SystemType before = Globals::SysVal;
+    QV_LoadTankData(menu ? menu->currentIndex() : -1);
+    QV_CalcTank(0);
+    // A tank the user picks is an edit of the project; the list's own selection while it is
+    // read or while the form is filled is not.
+    const SystemType &after = Globals::SysVal;
+    if (!LoadFlag && !TankListLoading &&
+        (before.QVTank != after.QVTank || before.QVTankGalPerInch != after.QVTankGalPerInch ||
+         before.QVTankHeight != after.QVTankHeight ||
+         before.QVTankInvertHeight != after.QVTankInvertHeight ||
+         before.QVTankManuf != after.QVTankManuf || before.QVTankSize != after.QVTankSize ||
+         before.QVTankType != after.QVTankType))
+        Globals::WeNeedToSaveFlag = true;
+}
+
+void wMain::QV_LoadTankData(int32_t index)
+{
+    try {
+        if (index >= 0 && !Tanks.isEmpty()) {
+            if (index >= Tanks.size())
+                throw ErrorReportingProperties::RuntimeError(
+                    ErrorReportingProperties::ErrorKind::OutOfBounds,
+                    QStringLiteral("Tank %1 is past the end of the tank list").arg(index));
+            const TankType &t = Tanks.at(index);
+            SystemType &p = Globals::SysVal;
+            p.QVTank = t.Name;
+            p.QVTankGalPerInch = t.GalsPerInch;
+            p.QVTankHeight = t.Height;
+            p.QVTankInvertHeight = t.InvertHeight;
+            p.QVTankManuf = t.Manufacturer;
+            p.QVTankSize = static_cast<float>(t.Size);
+            p.QVTankType = t.Type;
+        } else {
+            Globals::DisplayMessage(
+                QStringLiteral("No tank data found.  Please add tank data in the Preferences section"),
+                QStringLiteral("Without tank data, the tank volumes will be zero on the printout."),
+                QStringLiteral("Ok"), QString(), QString(), 1, this);
+        }
+    } catch (...) {
+        ErrorReportingProperties::capture(0, QStringLiteral("QV_LoadTankData"));
+        ErrorReportingProperties::ErrorReport_Show();
+    }
+}

@@ -1,0 +1,146 @@
+// The dosing and cold-weather options of the Start tab.
+
+#include "mainwindow/wMain.h"
+
+#include "mainwindow/OptionalCall.h"
+#include "model/ErrorReportingProperties.h"
+#include "model/Globals.h"
+#include "tank/wMainTankControls.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace TankUi;
+
+namespace {
+
+struct OptionSteps {
+    QV_OPTIONAL_METHOD(Setup_Help, (void)0)
+};
+
+bool isChecked(const QObject *root, const char *name)
+{
+    const QAbstractButton *box = widget<QAbstractButton>(root, name);
+    return box && box->isChecked();
+}
+
+void enableControl(const QObject *root, const char *name, bool enabled)
+{
+    if (QWidget *w = widget<QWidget>(root, name))
+        w->setEnabled(enabled);
+}
+
+// Stores an option the user changed; answers whether the project changed.
+bool storeOption(int32_t &field, int32_t value)
+{
+    const bool changed = field != value;
+    field = value;
+    return changed;
+}
+
+QString hwaCaption(bool withoutOverride)
+{
+    return withoutOverride ? QStringLiteral("High Water (Y):") : QStringLiteral("HWA/Override (YG):");
+}
+
+} // namespace
+
+void wMain::rbDosing_Action(int index)
+{
+    if (!LoadFlag) {
+        Globals::SysVal.QVDosing = index;
+        Globals::WeNeedToSaveFlag = true;
+    }
+    if (index == 0) {
+        setLabel(this, "stHWA", QStringLiteral("High Water (Y):"));
+        setLabel(this, "stPumpOn", QStringLiteral("Pump On (B):"));
+        setLabel(this, "stPumpOff", QStringLiteral("Pump Off (R):"));
+        setLabel(this, "stSurge", QStringLiteral("Dose Vol:"));
+        // Unchecking runs each box's own handler, which puts its option back to 0.
+        for (const char *name : {"cbWOOverride", "cbAnalogTimer"}) {
+            if (QAbstractButton *box = widget<QAbstractButton>(this, name)) {
+                box->setEnabled(false);
+                box->setChecked(false);
+            }
+        }
+    } else {
+        enableControl(this, "cbWOOverride", true);
+        enableControl(this, "cbAnalogTimer", true);
+        setLabel(this, "stHWA", hwaCaption(isChecked(this, "cbWOOverride")));
+        setLabel(this, "stPumpOn", QStringLiteral("Timer On/Off (R):"));
+        setLabel(this, "stPumpOff", QStringLiteral("LWA/Redun Off (W):"));
+        setLabel(this, "stSurge", QStringLiteral("Surge Vol:"));
+    }
+    QV_CalcTank(0);
+    QV_DisplayInfo();
+    // The help tags belong to parameter entry; its Setup_Help ends with QV_SetupHelp.
+    if (OptionSteps::has_Setup_Help(*this, 0))
+        OptionSteps::call_Setup_Help(*this, 0);
+    else
+        QV_SetupHelp();
+}
+
+void wMain::cbWOOverride_Action()
+{
+    const bool checked = isChecked(this, "cbWOOverride");
+    if (Globals::SysVal.QVDosing == 1)
+        setLabel(this, "stHWA", hwaCaption(checked));
+    if (!LoadFlag && storeOption(Globals::SysVal.qvWOOverride, checked ? 1 : 0))
+        Globals::WeNeedToSaveFlag = true;
+}
+
+void wMain::cbAnalogTimer_Action()
+{
+    try {
+        const bool analog = isChecked(this, "cbAnalogTimer");
+        const bool changed = storeOption(Globals::SysVal.QVAnalogTimer, analog ? 1 : 0);
+        if (!analog) {
+            for (const char *name : {"stPumpOff", "stPumpOfflbl", "efPumpOff", "stCVOff"})
+                enableControl(this, name, true);
+            const QString height = Globals::Str(Globals::SysVal.QVFloatOff);
+            setLabel(this, "stCVOff", height + QStringLiteral("\""));
+            // Refilling the field runs its text-change handler (which stores the same value).
+            if (QLineEdit *edit = widget<QLineEdit>(this, "efPumpOff"))
+                edit->setText(height);
+        }
+        for (const char *name : {"efPumpOff", "stPumpOff", "stCVOff", "stPumpOfflbl"})
+            setShown(this, name, !analog);
+        if (!LoadFlag && changed)
+            Globals::WeNeedToSaveFlag = true;
+        QV_DisplayInfo();
+        tankRepaint();
+    } catch (...) {
+        ErrorReportingProperties::capture(0, QStringLiteral("cbAnalogTimer"));
+        ErrorReportingProperties::ErrorReport_Show();
+    }
+}
+
+void wMain::cbColdWeather_Action()
+{
+    const bool checked = isChecked(this, "cbColdWeather");
+    for (int i = 0; i < 2; ++i) {
+        if (QAbstractButton *button = arrayButton(this, "rbColdWeather", i))
+            button->setEnabled(checked);
+    }
+    if (!LoadFlag) {
+        int32_t option = 0;
+        if (checked) {
+            const QAbstractButton *drainBack = arrayButton(this, "rbColdWeather", 0);
+            option = drainBack && drainBack->isChecked() ? 1 : 2;
+        }
+        if (storeOption(Globals::SysVal.QVColdWeather, option))
+            Globals::WeNeedToSaveFlag = true;
+    }
+    tankRepaint();
+    QV_DisplayInfo();
+}
+
+void wMain::rbColdWeather_Action(int index)
+{
+    if (!LoadFlag && storeOption(Globals::SysVal.QVColdWeather, index == 0 ? 1 : 2))
+        Globals::WeNeedToSaveFlag = true;
+    tankRepaint();
+    QV_DisplayInfo();
+}

@@ -1,0 +1,166 @@
+// Float and volume sizing and the five float and volume fields of the Start tab.
+
+#include "mainwindow/wMain.h"
+
+#include "model/ErrorReportingProperties.h"
+#include "model/Globals.h"
+#include "tank/PackageSummary.h"
+#include "tank/TankSizing.h"
+#include "tank/wMainTankControls.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+
+using namespace TankUi;
+
+namespace {
+
+// Raises a flag for the lifetime of the object, also when an exception leaves the scope.
+class FlagGuard {
+public:
+    explicit FlagGuard(bool &flag) : m_flag(flag) { m_flag = true; }
+    ~FlagGuard() { m_flag = false; }
+
+private:
+    bool &m_flag;
+};
+
+} // namespace
+
+void wMain::QV_CalcTank(int32_t mode)
+{
+    try {
+        SystemType &p = Globals::SysVal;
+        Tank::FloatSettings in;
+        in.hwa = p.QVFloatHWA;
+        in.on = p.QVFloatOn;
+        in.off = p.QVFloatOff;
+        in.surge = p.QVTankSurge;
+        in.reserve = p.QVTankReserve;
+        const Tank::TankGeometry tank{p.QVTankGalPerInch, p.QVTankInvertHeight, p.QVTankHeight};
+        const Tank::FloatSettings out =
+            Tank::sizeTank(in, tank, p.QVDosing != 0,
+                           mode == 0 ? Tank::SizingMode::HeightsToVolumes
+                                     : Tank::SizingMode::VolumesToHeights);
+
+        p.QVTankFreeboard = static_cast<float>(out.freeboard);
+        p.QVTankSurge = static_cast<float>(out.surge);
+        p.QVTankReserve = static_cast<float>(out.reserve);
+        p.QVFloatOn = static_cast<float>(out.on);
+        p.QVFloatOff = static_cast<float>(out.off);
+        p.QVFloatHWA = static_cast<float>(out.hwa);
+
+        // The fields show whole numbers; the record keeps the unrounded values. Each write runs
+        // the field's text-change handler, which with the flag raised only refreshes the tank
+        // drawing and the summary.
+        FlagGuard guard(TankLoadFlag);
+        const struct {
+            const char *name;
+            float value;
+        } writes[] = {{"efHWA", p.QVFloatHWA},
+                      {"efPumpOn", p.QVFloatOn},
+                      {"efPumpOff", p.QVFloatOff},
+                      {"efReserve", p.QVTankReserve},
+                      {"efSurge", p.QVTankSurge}};
+        for (const auto &w : writes) {
+            if (QLineEdit *edit = widget<QLineEdit>(this, w.name))
+                edit->setText(Globals::FormatDecimal(Tank::numberText(w.value), 0));
+        }
+    } catch (...) {
+        TankLoadFlag = false;
+        ErrorReportingProperties::capture(0, QStringLiteral("QV_CalcTank"));
+        ErrorReportingProperties::ErrorReport_Show();
+    }
+}
+
+void wMain::tankRepaint()
+{
+    // The float labels on the tank picture repeat the fields as typed. They are set here, not in
+    // the paint, so that painting never changes a control.
+    const QString inch = QStringLiteral("\"");
+    setLabel(this, "stCVHWA", fieldText(this, "efHWA") + inch);
+    setLabel(this, "stCVOn", fieldText(this, "efPumpOn") + inch);
+    setLabel(this, "stCVOff", fieldText(this, "efPumpOff") + inch);
+    if (QWidget *canvas = widget<QWidget>(this, "cvTank"))
+        canvas->update();
+    if (QWidget *canvas = widget<QWidget>(this, "cvTank2"))
+        canvas->update();
+}
+
+void wMain::tankFieldTextChange(int field)
+{
+    const FloatField &f = kFloatFields[field];
+    if (!LoadFlag && !TankLoadFlag) {
+        // Typing into a tank field is an edit of the project like any other input.
+        if (storeSingle(Globals::SysVal.*f.value, Globals::Val(fieldText(this, f.name))))
+            Globals::WeNeedToSaveFlag = true;
+    }
+    tankRepaint();
+    QV_DisplayInfo();
+}
+
+void wMain::tankFieldLostFocus(int field)
+{
+    const FloatField &f = kFloatFields[field];
+    if (!LoadFlag && !TankLoadFlag) {
+        if (storeSingle(Globals::SysVal.*f.value, Globals::Val(fieldText(this, f.name))))
+            Globals::WeNeedToSaveFlag = true;
+        QV_CheckParams();
+        QV_CalcTank(f.mode);
+    }
+    tankRepaint();
+}
+
+void wMain::tankFieldGotFocus(int field)
+{
+    QLineEdit *edit = widget<QLineEdit>(this, kFloatFields[field].name);
+    if (!edit)
+        return;
+    edit->selectAll();
+    // A mouse click that gave the focus places the cursor after this handler; select again once
+    // the click is done.
+    QPointer<QLineEdit> guarded(edit);
+    QTimer::singleShot(0, edit, [guarded] {
+        if (guarded && guarded->hasFocus())
+            guarded->selectAll();
+    });
+}
+
+void wMain::efHWA_TextChange() { tankFieldTextChange(0); }
+void wMain::efPumpOn_TextChange() { tankFieldTextChange(1); }
+void wMain::efPumpOff_TextChange() { tankFieldTextChange(2); }
+void wMain::efSurge_TextChange() { tankFieldTextChange(3); }
+void wMain::efReserve_TextChange() { tankFieldTextChange(4); }
+
+void wMain::efHWA_LostFocus() { tankFieldLostFocus(0); }
+void wMain::efPumpOn_LostFocus() { tankFieldLostFocus(1); }
+void wMain::efPumpOff_LostFocus() { tankFieldLostFocus(2); }
+void wMain::efSurge_LostFocus() { tankFieldLostFocus(3); }
+void wMain::efReserve_LostFocus() { tankFieldLostFocus(4); }
+
+void wMain::efHWA_GotFocus() { tankFieldGotFocus(0); }
+void wMain::efPumpOn_GotFocus() { tankFieldGotFocus(1); }
+void wMain::efPumpOff_GotFocus() { tankFieldGotFocus(2); }
+void wMain::efSurge_GotFocus() { tankFieldGotFocus(3); }
+void wMain::efReserve_GotFocus() { tankFieldGotFocus(4); }
+
+// The float fields and the volume fields each form their own Tab cycle.
+bool wMain::efPumpOff_KeyDown(const QString &key)
+{
+    if (!key.isEmpty() && key.at(0).unicode() == 9) {
+        if (QWidget *next = widget<QWidget>(this, "efHWA"))
+            next->setFocus(Qt::TabFocusReason);
+    }
+    return false;
+}
+
+bool wMain::efSurge_KeyDown(const QString &key)
+{
+    if (!key.isEmpty() && key.at(0).unicode() == 9) {
+        if (QWidget *next = widget<QWidget>(this, "efReserve"))
+            next->setFocus(Qt::TabFocusReason);
+    }
+    return false;
+}

@@ -1,0 +1,144 @@
+// The package pump, the package summary of the Tank Volumes tab, the dose timer and the
+// calculation's hand-over to them.
+
+#include "mainwindow/wMain.h"
+
+#include "mainwindow/OptionalCall.h"
+#include "model/ErrorReportingProperties.h"
+#include "model/Globals.h"
+#include "tank/DoseTimer.h"
+#include "tank/PackagePump.h"
+#include "tank/PackageSummary.h"
+#include "tank/wMainTankControls.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+using namespace TankUi;
+
+QString wMain::QV_DeterminePump()
+{
+    try {
+        const SystemType &p = Globals::SysVal;
+        return Tank::packagePump(Tank::zoneFlowGpm(p.ActualFlowRate, Globals::MetricFlag));
+    } catch (...) {
+        ErrorReportingProperties::capture(0, QStringLiteral("QV_DeterminePump"));
+        ErrorReportingProperties::ErrorReport_Show();
+        return QString();
+    }
+}
+
+void wMain::QV_DisplayInfo()
+{
+    int32_t spot = 0;
+    try {
+        const Tank::PackageSummary s =
+            Tank::buildPackageSummary(Globals::SysVal, PressurizedFlag, CurveList, Globals::MetricFlag);
+
+        setLabel(this, "stTVProjectName1", s.projectName1);
+        setLabel(this, "stTVProjectName2", s.projectName2);
+        setLabel(this, "stTVPressure", s.pressure);
+        setLabel(this, "stTVDosing", s.dosing);
+        setLabel(this, "stTVTextHWA", s.textHWA);
+        setLabel(this, "stTVTextOn", s.textOn);
+        setLabel(this, "stTVSurgelbl", s.surgeLabel);
+        setLabel(this, "stTVTextOff", s.textOff);
+        for (const char *name : {"stTVTextOff", "stTVOff", "stTVLblOff"})
+            setShown(this, name, s.offRowVisible);
+
+        spot = 1;
+        if (s.coldWeatherKnown)
+            setLabel(this, "stTVColdWeather", s.coldWeather);
+        setLabel(this, "stTVPakName", s.modelName);
+
+        setLabel(this, "stTVTDH", s.tdh);
+        setLabel(this, "stTVGPM", s.gpm);
+        setLabel(this, "stTVGalsPerDay", s.galsPerDay);
+        setLabel(this, "stTVHWA", s.hwa);
+        setLabel(this, "stTVOn", s.on);
+        setLabel(this, "stTVOff", s.off);
+        setLabel(this, "stTVTankVol", s.tankVolume);
+        setLabel(this, "stTVFreeboard", s.freeboard);
+        setLabel(this, "stTVReserve", s.reserve);
+        setLabel(this, "stTVSurge", s.surge);
+
+        for (const char *name : {"gbTimer", "stTimerDose", "stTimerLabelOn", "stTimerLabelOff",
+                                 "stTimerLabelOn2", "stTimerLabelOff2", "stTimerOn", "stTimerOff"})
+            setShown(this, name, s.timerVisible);
+        QV_CalcDoseTimes();
+
+        if (s.drainBackVisible)
+            setLabel(this, "stTVDBVol", s.drainBackVolume);
+        for (const char *name : {"stTVDBVollbl", "stTVDBVol", "stTVDBGalLbl"})
+            setShown(this, name, s.drainBackVisible);
+    } catch (...) {
+        ErrorReportingProperties::capture(spot, QStringLiteral("QV_DisplayInfo"));
+        ErrorReportingProperties::ErrorReport_Show();
+    }
+}
+
+void wMain::QV_CalcDoseTimes()
+{
+    try {
+        const QComboBox *menu = widget<QComboBox>(this, "pmTimerDose");
+        const double doses = menu ? Globals::Val(menu->currentText()) : 0.0;
+        const SystemType &p = Globals::SysVal;
+        const Tank::DoseTimes t = Tank::doseTimes(
+            p.QVGalsPerDay, Tank::zoneFlowGpm(p.ActualFlowRate, Globals::MetricFlag), doses);
+        setLabel(this, "stTimerOn", Tank::timerText(t.onMinutes));
+        setLabel(this, "stTimerOff", Tank::timerText(t.offHours));
+    } catch (...) {
+        ErrorReportingProperties::capture(0, QStringLiteral("QV_CalcDoseTimes"));
+        ErrorReportingProperties::ErrorReport_Show();
+    }
+}
+
+void wMain::pmTimerDose_Change()
+{
+    QV_CalcDoseTimes();
+    if (LoadFlag)
+        return;
+    const QComboBox *menu = widget<QComboBox>(this, "pmTimerDose");
+    const auto doses = static_cast<int32_t>(Globals::Val(menu ? menu->currentText() : QString()));
+    if (doses != Globals::SysVal.QVTimer) {
+        Globals::SysVal.QVTimer = doses;
+        Globals::WeNeedToSaveFlag = true;
+    }
+}
+
+void wMain::efGalsPerDay_TextChange()
+{
+    if (!LoadFlag && storeSingle(Globals::SysVal.QVGalsPerDay,
+                                 Globals::Val(fieldText(this, "efGalsPerDay"))))
+        Globals::WeNeedToSaveFlag = true;
+    QV_DisplayInfo();
+}
+
+void wMain::efTankDepth_TextChange()
+{
+    if (!LoadFlag &&
+        storeSingle(Globals::SysVal.QVTankDepth, Globals::Val(fieldText(this, "efTankDepth"))))
+        Globals::WeNeedToSaveFlag = true;
+    QV_DisplayInfo();
+}
+
+namespace {
+
+// The result checks, the result display and the pump list belong to other areas of the window;
+// each runs when its area is built.
+struct HandOverSteps {
+    QV_OPTIONAL_METHOD(Check_Calculations, (void)0)
+    QV_OPTIONAL_METHOD(Params_DisplayCalculations, (void)0)
+    QV_OPTIONAL_METHOD(Chart_PumpCheckList, (void)0)
+};
+
+} // namespace
+
+void wMain::Calc_HandOver()
+{
+    HandOverSteps::call_Check_Calculations(*this, 0);
+    HandOverSteps::call_Params_DisplayCalculations(*this, 0);
+    CurveList = QV_DeterminePump();
+    HandOverSteps::call_Chart_PumpCheckList(*this, 0);
+    QV_DisplayInfo();
+}

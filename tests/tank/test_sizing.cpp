@@ -1,0 +1,91 @@
+#include "tank/TankSizing.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace Tank;
+
+namespace {
+
+struct SizingCase {
+    const char *name;
+    bool timed;
+    SizingMode mode;
+    FloatSettings in;
+    TankGeometry tank;
+    FloatSettings expected;
+};
+
+constexpr SizingMode toVolumes = SizingMode::HeightsToVolumes;
+constexpr SizingMode toHeights = SizingMode::VolumesToHeights;
+
+class SizingTable : public ::testing::TestWithParam<SizingCase> {};
+
+TEST_P(SizingTable, MatchesWorkedValues)
+{
+    const SizingCase &c = GetParam();
+    const FloatSettings out = sizeTank(c.in, c.tank, c.timed, c.mode);
+    EXPECT_DOUBLE_EQ(out.hwa, c.expected.hwa);
+    EXPECT_DOUBLE_EQ(out.on, c.expected.on);
+    EXPECT_DOUBLE_EQ(out.off, c.expected.off);
+    EXPECT_DOUBLE_EQ(out.surge, c.expected.surge);
+    EXPECT_DOUBLE_EQ(out.reserve, c.expected.reserve);
+    EXPECT_DOUBLE_EQ(out.freeboard, c.expected.freeboard);
+}
+
+// Fields: hwa, on, off, surge, reserve, freeboard; tank: gallons per inch, invert, height.
+INSTANTIATE_TEST_SUITE_P(
+    Tank, SizingTable,
+    ::testing::Values(
+        // Volumes to heights, demand: the Off float is raised to its minimum first.
+        SizingCase{"DemandToHeightsRaisesOff", false, toHeights, {0, 0, 12, 100, 50, 0},
+                   {10, 60, 72}, {55, 27, 17, 100, 50, 120}},
+        SizingCase{"DemandToHeightsKeepsHighOff", false, toHeights, {0, 0, 20, 100, 50, 0},
+                   {10, 60, 72}, {55, 30, 20, 100, 50, 120}},
+        // Volumes to heights, timed: Off lies 4 inches under On, but never under 17.
+        SizingCase{"TimedToHeights", true, toHeights, {0, 0, 0, 100, 50, 0}, {10, 60, 72},
+                   {55, 45, 41, 100, 50, 120}},
+        SizingCase{"TimedToHeightsLargeSurge", true, toHeights, {0, 0, 0, 300, 50, 0},
+                   {10, 60, 72}, {55, 25, 21, 300, 50, 120}},
+        SizingCase{"TimedToHeightsOffAboveOn", true, toHeights, {0, 0, 0, 400, 50, 0},
+                   {10, 60, 72}, {55, 15, 17, 400, 50, 120}},
+        // Heights to volumes.
+        SizingCase{"DemandToVolumes", false, toVolumes, {50, 40, 30, 0, 0, 0}, {10, 60, 72},
+                   {50, 40, 30, 100, 100, 120}},
+        SizingCase{"TimedToVolumesIgnoresOff", true, toVolumes, {50, 40, 3, 0, 0, 0},
+                   {10, 60, 72}, {50, 40, 3, 100, 100, 120}},
+        SizingCase{"ToVolumesNoMinimumOff", false, toVolumes, {50, 40, 12, 0, 0, 0},
+                   {10, 60, 72}, {50, 40, 12, 280, 100, 120}},
+        SizingCase{"AlarmAboveInvertGivesNegativeReserve", false, toVolumes, {65, 40, 30, 0, 0, 0},
+                   {10, 60, 72}, {65, 40, 30, 100, -50, 120}},
+        SizingCase{"NoTankGivesZeroVolumes", false, toVolumes, {50, 40, 30, 7, 7, 7}, {0, 0, 0},
+                   {50, 40, 30, 0, 0, 0}},
+        // No tank (0 gallons per inch): the heights stay as they were instead of turning infinite.
+        SizingCase{"NoTankKeepsHeightsDemand", false, toHeights, {50, 40, 30, 100, 50, 9},
+                   {0, 0, 0}, {50, 40, 30, 100, 50, 0}},
+        SizingCase{"NoTankKeepsHeightsTimed", true, toHeights, {50, 40, 12, 0, 0, 9}, {0, 60, 72},
+                   {50, 40, 12, 0, 0, 0}}),
+    [](const ::testing::TestParamInfo<SizingCase> &info) { return std::string(info.param.name); });
+
+TEST(TankSizing, FractionalHeightsAreKeptUnrounded)
+{
+    // 2.5 gal/in: a dose of 54 gallons puts On at 17 + 21.6 = 38.6.
+    const FloatSettings out =
+        sizeTank({0, 0, 17, 54, 25, 0}, {2.5, 60, 72}, false, SizingMode::VolumesToHeights);
+    EXPECT_NEAR(out.on, 38.6, 1e-12);
+    EXPECT_DOUBLE_EQ(out.hwa, 50);
+}
+
+TEST(TankSizing, NeverProducesNonFiniteValues)
+{
+    for (bool timed : {false, true}) {
+        for (SizingMode mode : {toVolumes, toHeights}) {
+            const FloatSettings out = sizeTank({50, 40, 30, 0, 0, 0}, {0, 0, 0}, timed, mode);
+            for (double v : {out.hwa, out.on, out.off, out.surge, out.reserve, out.freeboard})
+                EXPECT_TRUE(std::isfinite(v));
+        }
+    }
+}
+
+} // namespace
