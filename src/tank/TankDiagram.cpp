@@ -6,9 +6,11 @@
 
 #include <cmath>
 
-namespace Tank {
+namespace Tank
+{
 
-namespace {
+namespace
+{
 
 const QString kInchMark = QStringLiteral("\"");
 const QString kGals = QStringLiteral(" Gals");

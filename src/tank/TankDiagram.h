@@ -9,7 +9,8 @@ class QPainter;
 // The two pictures of the pump tank: the Start tab's tank with its floats and the Tank Volumes
 // tab's filled tank with volumes, dimensions and float heights written over it. Both renderers
 // draw on any paint device, so the screen and the printed package report share them.
-namespace Tank {
+namespace Tank
+{
 
 // Which picture the cold-weather option calls for.
 enum class TankPicture { Standard, DrainBack, ColdWeatherKit };
@@ -24,10 +25,10 @@ struct VolumesDiagram {
     QString freeboard; // volume texts, already rounded to whole gallons
     QString reserve;
     QString surge;
-    QString depth;     // dimension texts, already rounded to whole inches
+    QString depth; // dimension texts, already rounded to whole inches
     QString invert;
     QString height;
-    QString hwa;       // float heights as the user typed them
+    QString hwa; // float heights as the user typed them
     QString on;
     QString off;
     bool timedDosing = false;

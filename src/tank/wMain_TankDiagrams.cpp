@@ -14,7 +14,8 @@
 
 using namespace TankUi;
 
-namespace {
+namespace
+{
 
 Tank::TankPicture currentPicture(const QObject *root)
 {
@@ -57,7 +58,8 @@ void wMain::cvTank_Paint(QPainter *g)
 {
     if (!g)
         return;
-    Tank::drawTankPicture(*g, canvasSize(this, "cvTank", g), tankPicture(currentPicture(this), false));
+    Tank::drawTankPicture(*g, canvasSize(this, "cvTank", g),
+                          tankPicture(currentPicture(this), false));
 }
 
 void wMain::cvTank2_Paint(QPainter *g)
