@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/SystemType.h"
+
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -34,6 +36,15 @@ struct VolumesDiagram {
     bool timedDosing = false;
     bool showOff = true; // the lowest float is left out with an analog timer
 };
+
+// The project's values for the diagram; the float heights are the texts of the Start tab's
+// fields, as the user typed them.
+VolumesDiagram volumesDiagram(const SystemType &project, const QString &hwa, const QString &on,
+                              const QString &off);
+
+// The picture of the program's resources: the Start tab's tank with its floats, or the filled
+// tank of the Tank Volumes diagram. Null when the file cannot be read.
+QImage tankPicture(TankPicture picture, bool filled);
 
 // Stretches the picture over the whole surface; a null picture draws nothing.
 void drawTankPicture(QPainter &painter, const QSize &size, const QImage &picture);
