@@ -19,7 +19,6 @@ class ControlArray;
 class QAction;
 class QCloseEvent;
 class QMenu;
-class QMenuBar;
 class QStackedWidget;
 class QTabBar;
 class WindowEvents;
@@ -160,7 +159,6 @@ private:
     friend struct WindowSteps;
     void registerControl(QWidget *control);
     void bindMenuEnabling();
-    static QMenuBar *mainMenuBar();
     // The unsaved-changes question, used while the project files do not ask it themselves.
     bool askToSaveChanges();
 

@@ -219,6 +219,15 @@ TEST_F(Events, CanvasesPaintThroughTheirHandler)
     single->grab();
     EXPECT_EQ(handlers.calls, (QStringList{"cvA_Paint 3 1", "cvB_Paint 1"}));
     EXPECT_FALSE(Canvas::isPainting());
+
+    // A backdrop set by property name, as a QPixmap or a QImage, is drawn under the handler's drawing.
+    QPixmap red(8, 8);
+    red.fill(Qt::red);
+    single->setProperty("backdrop", red);
+    ASSERT_FALSE(single->backdrop().isNull());
+    EXPECT_EQ(single->grab().toImage().pixelColor(2, 2), QColor(Qt::red));
+    single->setBackdrop(QImage());
+    EXPECT_TRUE(single->backdrop().isNull());
 }
 
 TEST_F(Events, ListCellActionsAndExpansionsCountShowingRows)
