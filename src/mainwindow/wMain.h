@@ -31,7 +31,8 @@ class wMain : public QMainWindow {
     Q_OBJECT
 
 public:
-    // The one main window, created on first use.
+    // The one main window. The first call builds it, raises its controls' open events, runs the
+    // start-up sequence (Event_Open) and shows it; while that runs it already answers the window.
     static wMain &instance();
     // True once the window has been created.
     static bool exists();

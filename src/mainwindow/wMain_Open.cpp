@@ -39,8 +39,8 @@ void wMain::Event_Open()
         if (CalculatingOK)
             WindowSteps::call_Calc_OperatingPoint(*this, 0);
         step = 2;
-        // The printer object is made by the print layout on its first use (page setup or the
-        // first report), so page setup is not kept from one run to the next either way.
+        // Here the one printer object of the run (Globals::myPrinter, empty page setup) is made
+        // once the print layout is part of the program; a report run makes it when it is missing.
         if (QAction *item = FilePrintChart())
             item->setEnabled(false);
         if (QMenuBar *bar = menuBar()) {
