@@ -204,6 +204,20 @@ public:
     // ---- end of calculation ----
 
     // ---- Pump data and pump selection (src/hydraulics) ----
+    // Invokable, so other areas may call them by name before every part of the window exists.
+    // Reads PumpData.xml of the program's folder into Globals::PumpData and Globals::PumpDataXML.
+    Q_INVOKABLE void File_LoadPumpData();
+    // The selection CurveList: replaced by `names`, or trimmed by them (captions joined by ",").
+    Q_INVOKABLE void Chart_PumpAdd(const QString &names);
+    Q_INVOKABLE void Chart_PumpDel(const QString &names);
+    // Check state (0 not, 1 fully, 2 partly checked) of the chart named `chartName`.
+    Q_INVOKABLE int32_t Chart_PumpChartCheck(const QString &chartName);
+    // Sets every check box of the pump list lbCharts from CurveList.
+    Q_INVOKABLE void Chart_PumpCheckList();
+    // Index in Globals::PumpData of the first chart holding the curve; -1 when none does, and
+    // callers skip such a caption.
+    Q_INVOKABLE int32_t Chart_FindChart(const QString &caption);
+    bool Chart_LoadChecks = false; // true while Chart_PumpCheckList sets the check boxes
     // ---- end of pump data and pump selection ----
 
     // ---- Chart and result display (src/hydraulics) ----
