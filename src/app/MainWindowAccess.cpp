@@ -1,12 +1,16 @@
 #include "app/MainWindowAccess.h"
 
+#include "app/HelpMenu.h"
 #include "app/MenuBars.h"
 #include "mainwindow/wMain.h"
 
 #include <QMetaObject>
+#include <QPointer>
 
-namespace MainWindowAccess {
-namespace {
+namespace MainWindowAccess
+{
+namespace
+{
 
 std::function<QMainWindow *()> &factory()
 {
@@ -14,13 +18,36 @@ std::function<QMainWindow *()> &factory()
     return f;
 }
 
+// The main window the shell has finished setting up.
+QPointer<QMainWindow> &knownWindow()
+{
+    static QPointer<QMainWindow> w;
+    return w;
+}
+
 } // namespace
 
 QMainWindow *mainWindow()
 {
-    if (factory())
-        return factory()();
-    return &wMain::instance();
+    const bool firstSight = knownWindow().isNull();
+    QMainWindow *window = nullptr;
+    if (factory()) {
+        window = factory()();
+    } else {
+        // The main window takes the bar by its name when it lays itself out, so the bar must
+        // exist and be named before the window is built.
+        if (firstSight)
+            MB_Main::instance()->setObjectName(QStringLiteral("MB_Main"));
+        window = &wMain::instance();
+    }
+    if (window && window != knownWindow()) {
+        knownWindow() = window;
+        if (!window->menuWidget())
+            installMainMenuBar(window);
+        // The main window's Help menu gets the help pages once, after its start-up sequence.
+        Globals::Setup_HelpMenu(qobject_cast<QMenuBar *>(window->menuWidget()));
+    }
+    return window;
 }
 
 QMainWindow *showMainWindow()
@@ -28,9 +55,6 @@ QMainWindow *showMainWindow()
     QMainWindow *window = mainWindow();
     if (!window)
         return nullptr;
-    // The window normally sets its own bar when it is built; never show it without one.
-    if (!window->menuWidget())
-        installMainMenuBar(window);
     window->show();
     window->raise();
     window->activateWindow();
@@ -42,9 +66,13 @@ bool openDocument(const QString &path)
     QMainWindow *window = mainWindow();
     if (!window)
         return false;
-    return QMetaObject::invokeMethod(window, "File_Open", Qt::DirectConnection, Q_ARG(QString, path));
+    return QMetaObject::invokeMethod(window, "File_Open", Qt::DirectConnection,
+                                     Q_ARG(QString, path));
 }
 
-void setMainWindowFactory(std::function<QMainWindow *()> f) { factory() = std::move(f); }
+void setMainWindowFactory(std::function<QMainWindow *()> f)
+{
+    factory() = std::move(f);
+}
 
 } // namespace MainWindowAccess

@@ -9,12 +9,16 @@ class QTimer;
 // The splash window, also the About box: the backdrop with the program version, the platform and
 // the version of the pump-data file. It opens the main window after 2000 ms or at a click and
 // closes itself.
-class wSplash : public QDialog {
+class wSplash : public QDialog
+{
     Q_OBJECT
 public:
     // The open splash, or a new one (built, filled and shown).
     static wSplash *instance();
     static bool exists();
+    // The About box: the splash in front of `mainWindow`, its timer off, so that it stays until
+    // the user clicks it. Answers the splash shown.
+    static wSplash *showAbout(QWidget *mainWindow);
 
     QTimer *tmrSplash() const { return m_timer; }
     QLabel *lblVersion() const { return m_version; }

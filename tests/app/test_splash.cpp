@@ -10,7 +10,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 void closeSplash()
 {
@@ -29,13 +30,14 @@ TEST(Splash, PumpDataVersionText)
         const char *fixture; // empty: no file
         const char *text;
     } cases[] = {
-        {"app/pumpdata_version.xml", "PDV 1.3"},  // the first version tag, any letter case
-        {"app/pumpdata_noversion.xml", "PDV "},   // a tag with attributes is no version tag
+        {"app/pumpdata_version.xml", "PDV 1.3"}, // the first version tag, any letter case
+        {"app/pumpdata_noversion.xml", "PDV "},  // a tag with attributes is no version tag
         {"", ""},
     };
     for (const auto &c : cases) {
-        const QString path = QString(c.fixture).isEmpty() ? folders.program() + "/none.xml"
-                                                           : folders.addData(c.fixture, "PumpData.xml");
+        const QString path = QString(c.fixture).isEmpty()
+                                 ? folders.program() + "/none.xml"
+                                 : folders.addData(c.fixture, "PumpData.xml");
         EXPECT_EQ(wSplash::pumpDataVersionText(path), c.text) << c.fixture;
     }
     // A folder where the file should be is no file to read.
@@ -114,16 +116,21 @@ TEST(Splash, AboutBoxStaysUntilClicked)
     TempFolders folders;
     ScopedTestMainWindow main;
     closeSplash();
-    // What the About command does: ask for the splash and switch its timer off.
-    wSplash *s = wSplash::instance();
-    s->tmrSplash()->stop();
+    QMainWindow *window = MainWindowAccess::showMainWindow();
+    wSplash *s = wSplash::showAbout(window);
+    EXPECT_EQ(s->parentWidget(), window);
+    EXPECT_TRUE(s->isVisible());
+    EXPECT_FALSE(s->tmrSplash()->isActive());
+    EXPECT_EQ(s->lblPlatform()->text(), "Linux");
+    // Asked again while it is open, the same box comes forward.
+    EXPECT_EQ(wSplash::showAbout(window), s);
     QTest::qWait(50);
     EXPECT_TRUE(wSplash::exists());
     QTest::mouseClick(s, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(wSplash::exists());
-    ASSERT_TRUE(main.window);
     EXPECT_TRUE(main.window->isVisible());
+    EXPECT_EQ(TestMainWindow::created, 1);
 }
 
 #include "moc_TestMainWindow.cpp"

@@ -1,18 +1,22 @@
+#include "HelpFixture.h"
 #include "TestMainWindow.h"
 #include "TestSupport.h"
 
 #include "app/App.h"
 #include "app/FileTypes.h"
+#include "app/MenuBars.h"
 #include "app/Startup.h"
 #include "app/wSplash.h"
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
 
+#include <QMenu>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 void closeSplash()
 {
@@ -38,7 +42,8 @@ TEST(Startup, DocumentArguments)
         {{""}, {}},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(Startup::documentArguments(c.args), c.documents) << c.args.join(' ').toStdString();
+        EXPECT_EQ(Startup::documentArguments(c.args), c.documents)
+            << c.args.join(' ').toStdString();
 }
 
 TEST(Startup, PresenterFirstThenProjectRecordThenSplashThenDocuments)
@@ -89,6 +94,22 @@ TEST(Startup, MessagesOfTheMainWindowsStartReachThePresenter)
     EXPECT_EQ(presenter->messages[0].message, "PumpData.xml is missing");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Dialogs::setPresenter(std::move(previous));
+}
+
+TEST(Startup, MainWindowGetsTheMainBarWithTheHelpPagesOnce)
+{
+    HelpFixture fx;
+    ScopedPresenter presenter;
+    ScopedTestMainWindow main;
+    QMainWindow *window = MainWindowAccess::showMainWindow();
+    MainWindowAccess::showMainWindow();
+    MainWindowAccess::openDocument("/tmp/x.qvk");
+    ASSERT_EQ(window->menuWidget(), MB_Main::instance());
+    QStringList help;
+    for (QAction *a : MB_Main::instance()->menu("HelpMenu")->actions())
+        help << a->objectName();
+    EXPECT_EQ(help, (QStringList{"HelpCheckForUpdates", "HelpAbout", "HM1", "HM2", "HM9"}));
+    EXPECT_EQ(Globals::HelpMenuFiles.size(), 3);
 }
 
 TEST(App, UnhandledErrorIsReportedAs9999WithTheOriginalMessage)
@@ -156,6 +177,7 @@ TEST(FileTypes, DefinitionsAndFilters)
     EXPECT_EQ(FileTypes::dialogFilter(FileTypes::All()),
               "Quorvix Zidodu File, Quorvix Zidodu PumpData File (*.qvk *.qvp);;"
               "Quorvix Zidodu File (*.qvk);;Quorvix Zidodu PumpData File (*.qvp)");
-    EXPECT_EQ(FileTypes::dialogFilter(FileTypes::QuorvixFile().text()), "Quorvix Zidodu File (*.qvk)");
+    EXPECT_EQ(FileTypes::dialogFilter(FileTypes::QuorvixFile().text()),
+              "Quorvix Zidodu File (*.qvk)");
     EXPECT_EQ(FileTypes::dialogFilter("Something Else;"), "");
 }
