@@ -10,18 +10,24 @@
 bool App::DownloadCancel = false;
 bool App::DownloadReady = false;
 
-App::App(int &argc, char **argv)
-    : QApplication(argc, argv)
-{
-}
+App::App(int &argc, char **argv) : QApplication(argc, argv) {}
 
 App::~App() = default;
 
-App *App::instance() { return qobject_cast<App *>(QCoreApplication::instance()); }
+App *App::instance()
+{
+    return qobject_cast<App *>(QCoreApplication::instance());
+}
 
-void App::beginDownload() { DownloadCancel = false; }
+void App::beginDownload()
+{
+    DownloadCancel = false;
+}
 
-QString App::ShortVersion() { return QStringLiteral(QV_SHORT_VERSION); }
+QString App::ShortVersion()
+{
+    return QStringLiteral(QV_SHORT_VERSION);
+}
 
 void App::Event_Open()
 {
