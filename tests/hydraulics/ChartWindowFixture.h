@@ -34,6 +34,7 @@ protected:
     {
         Globals::PumpData.clear();
         Globals::PumpDataXML.reset();
+        w().Chart_LoadChartList();
         Globals::SysVal = m_savedProject;
         Globals::MetricFlag = m_savedMetric;
         w().CurveList = m_savedCurveList;

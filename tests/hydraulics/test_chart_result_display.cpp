@@ -10,16 +10,7 @@
 
 namespace {
 
-const char *const kFields[] = {
-    "efOrificeFlowRate", "efOrificesPerZone", "efActualFlowRate", "efLinesPerZone",
-    "efPercentDiff",     "efVelocityPreV",    "efVelocityPostV",  "efDischHL",
-    "efTransHLPreV",     "efValveHL",         "efTransHLPostV",   "efManifoldHL",
-    "efLateralHL",       "efFlowmeterHL",     "efAddonHL",        "efManifoldLift2",
-    "efResidualHead2",   "efVolTransPreV",    "efVolTransPostV",  "efVolMan",
-    "efVolLat",          "efTotalVolPreV",    "efTotalVolPostV",  "efTotalFlowRate",
-    "efTDH"};
-
-// The result fields and the chart's two labels, made here when the window has not made them.
+// The main window's result fields over a project of chosen results.
 class ResultDisplay : public ::testing::Test {
 protected:
     void SetUp() override
@@ -27,18 +18,9 @@ protected:
         m_saved = Globals::SysVal;
         m_savedMetric = Globals::MetricFlag;
         ErrorReportingProperties::reset();
-        if (!wMain::instance().findChild<QLineEdit *>("efTDH")) {
-            m_page = new QWidget(&wMain::instance());
-            for (const char *name : kFields)
-                (new QLineEdit(m_page))->setObjectName(QLatin1String(name));
-            (new QLabel(m_page))->setObjectName("stGPMChart");
-            auto *tdh = new QLabel(m_page);
-            tdh->setObjectName("stTDHChart");
-        }
     }
     void TearDown() override
     {
-        delete m_page;
         Globals::SysVal = m_saved;
         Globals::MetricFlag = m_savedMetric;
         ErrorReportingProperties::reset();
@@ -46,7 +28,7 @@ protected:
     static QString field(const char *name)
     {
         auto *e = wMain::instance().findChild<QLineEdit *>(QLatin1String(name));
-        return e ? e->text() : QString();
+        return e ? e->text() : QStringLiteral("(missing)");
     }
     static QString label(const char *name)
     {
@@ -54,7 +36,6 @@ protected:
     }
 
     ScopedPresenter presenter;
-    QWidget *m_page = nullptr;
 
 private:
     SystemType m_saved;

@@ -4,8 +4,14 @@
 
 #include "hydraulics/ChartAxes.h"
 #include "hydraulics/OperatingPoint.h"
+#include "mainwindow/Canvas.h"
+#include "model/Paths.h"
+#include "model/Pictures.h"
 
 #include <QCoreApplication>
+#include <QDir>
+
+#include <iostream>
 
 namespace {
 
@@ -192,4 +198,38 @@ TEST_F(ChartScreen, PaintedChartShowsDesignPointAndCurves)
     w().ChartingOK = false;
     const QImage withoutSystem = painted();
     EXPECT_NE(rgbAt(withoutSystem, x, 575), 0xFF0000u);
+}
+
+// Not a check: run with --gtest_also_run_disabled_tests to look at the Chart tab of the worked
+// project with its package pump selected (written to the temporary folder as chart_tab.png).
+TEST_F(ChartScreen, DISABLED_GrabTheChartTab)
+{
+    // The runnable tree's pictures, for the head-axis title and the logo.
+    const QString programFolder = Paths::programFolder();
+    Paths::setProgramFolder(QStringLiteral(QV_APP_BIN_DIR));
+    Pictures::clearCache();
+    if (auto *logo = w().findChild<Canvas *>("Canvas1"))
+        logo->setBackdrop(QPixmap::fromImage(Pictures::MakerLogoSmall()));
+    PumpDataReader::Result result;
+    Globals::PumpData.clear();
+    PumpDataReader::read(resourcePath("PumpData.xml"), Globals::PumpDataXML, result);
+    Globals::PumpData = result.charts;
+    w().Chart_LoadChartList();
+    calculated();
+    w().Params_DisplayCalculations();
+    w().CurveList = "QP-D";
+    w().Chart_PumpCheckList();
+    list()->topLevelItem(1)->setExpanded(true);
+    w().tabBar()->setCurrentIndex(2);
+    w().Chart_DrawMain();
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    const QString path = QDir::temp().filePath("chart_tab.png");
+    const QImage tab = w().grab().toImage();
+    ASSERT_TRUE(tab.save(path));
+    tab.copy(520, 300, 200, 160).scaled(600, 480).save(QDir::temp().filePath("chart_zoom.png"));
+    tab.copy(30, 450, 230, 160).scaled(690, 480).save(QDir::temp().filePath("legend_zoom.png"));
+    std::cout << "Chart tab: " << path.toStdString() << std::endl;
+    Paths::setProgramFolder(programFolder);
+    Pictures::clearCache();
 }
