@@ -64,6 +64,9 @@ ScopedPresenter::ScopedPresenter()
 ScopedPresenter::~ScopedPresenter() { Dialogs::setPresenter(std::move(m_previous)); }
 
 TempFolders::TempFolders()
+    : m_previousProgram(Paths::programFolder())
+    , m_previousPrefs(Paths::prefsFolder())
+    , m_previousDesktop(Paths::desktopFolder())
 {
     Paths::setProgramFolder(m_program.path());
     Paths::setPrefsFolder(m_prefs.path());
@@ -72,9 +75,9 @@ TempFolders::TempFolders()
 
 TempFolders::~TempFolders()
 {
-    Paths::setProgramFolder(QString());
-    Paths::setPrefsFolder(QString());
-    Paths::setDesktopFolder(QString());
+    Paths::setProgramFolder(m_previousProgram);
+    Paths::setPrefsFolder(m_previousPrefs);
+    Paths::setDesktopFolder(m_previousDesktop);
 }
 
 QString TempFolders::addData(const QString &dataName, const QString &asName, const QString &folder) const

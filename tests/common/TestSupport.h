@@ -71,6 +71,9 @@ private:
     QTemporaryDir m_program;
     QTemporaryDir m_prefs;
     QTemporaryDir m_desktop;
+    QString m_previousProgram;
+    QString m_previousPrefs;
+    QString m_previousDesktop;
 };
 
 // Path of a file in tests/data.

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "model/Records.h"
+
+#include <cstdint>
+
+// The lateral: a pipe closed at its far end with orifices at a fixed spacing, fed so that the most
+// distant orifice sees the residual head. Values are in the project's units (metricFlag 0 US,
+// 1 metric); the lateral's inner diameter is inches in both.
+namespace Hydraulics {
+
+// Orifices of one lateral: both ends carry one. The quotient of the two stored values is floored
+// with a tolerance of one part in a million, so that a spacing a float holds slightly too large
+// (0.6 m) does not lose the last orifice. A spacing that is not positive gives 1.
+int32_t orificeCount(float lateralLength, float orificeSpacing);
+
+// Walks the lateral from its most distant orifice to the manifold and answers the summed flow of
+// all its orifices, the head loss along it and the excess flow of the orifice nearest the
+// manifold over the most distant one, in percent. A lateral of unknown diameter (not positive)
+// answers all zeros.
+OrificeCalcType orificeCalc(int32_t n, float orificeSize, float spacing, float residualHead,
+                            float lateralID, float coeff, int32_t metricFlag);
+
+// The flow of one zone: the laterals of a zone times the lateral flow, or, above 110 orifices per
+// lateral, 10 % over the single-orifice flow of every orifice of the zone.
+float flowRateCalc(int32_t n, float flowPerOrifice, int32_t orificesPerZone, int32_t linesPerZone,
+                   float lateralFlow, int32_t metricFlag);
+
+} // namespace Hydraulics

@@ -1,0 +1,30 @@
+#pragma once
+
+// Lookups in the parsed pump-data document. Chart and curve names are compared here, in code,
+// never pasted into a path expression, so no name can change what is selected.
+// Element names match exactly; name attributes match exactly (they mirror the Name elements).
+
+#include <QString>
+
+#include <pugixml.hpp>
+
+#include <vector>
+
+namespace PumpDataDocument {
+
+// Every Chart element under PumpDataFile/Charts, in document order.
+std::vector<pugi::xml_node> chartNodes(const pugi::xml_document &document);
+
+// The Curve elements directly under every chart above whose name attribute is `chartName`.
+std::vector<pugi::xml_node> curveNodes(const pugi::xml_document &document, const QString &chartName);
+
+// The Data/DataPoint elements of every curve named `curveName` of every chart named `chartName`.
+std::vector<pugi::xml_node> pointNodes(const pugi::xml_document &document, const QString &chartName,
+                                       const QString &curveName);
+
+// The Name elements of the curves of a chart as the pump list shows them: a Name element
+// directly inside a Curve that lies anywhere inside a Chart element (anywhere in the document)
+// whose name attribute is `chartName`. Document order, each element once.
+std::vector<pugi::xml_node> curveNameNodes(const pugi::xml_document &document, const QString &chartName);
+
+} // namespace PumpDataDocument

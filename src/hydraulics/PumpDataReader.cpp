@@ -1,0 +1,158 @@
+#include "hydraulics/PumpDataReader.h"
+
+#include "hydraulics/PumpDataDocument.h"
+#include "model/Globals.h"
+#include "prefs/XmlText.h"
+
+#include <QFileInfo>
+
+#include <cmath>
+#include <limits>
+
+namespace PumpDataReader {
+
+namespace {
+
+// Integers in the file are read as decimal numbers and cut toward zero; out-of-range values
+// stick at the ends of the 32-bit range instead of overflowing.
+int32_t toInt32(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    if (value >= double(std::numeric_limits<int32_t>::max()))
+        return std::numeric_limits<int32_t>::max();
+    if (value <= double(std::numeric_limits<int32_t>::min()))
+        return std::numeric_limits<int32_t>::min();
+    return int32_t(value);
+}
+
+int32_t intValue(const QString &key, const QString &xml)
+{
+    return toInt32(Globals::Val(Globals::ParseKey(key, xml, 1)));
+}
+
+float realValue(const QString &key, const QString &xml)
+{
+    return float(Globals::Val(Globals::ParseKey(key, xml, 1)));
+}
+
+} // namespace
+
+QString textValue(const QString &key, const QString &xml)
+{
+    // Node texts are written escaped; values come back as the file's author wrote them.
+    return XmlText::decode(Globals::ParseKey(key, xml, 1));
+}
+
+ChartDataType readChartValues(const pugi::xml_node &chart)
+{
+    const QString xml = XmlText::nodeText(chart);
+    ChartDataType c;
+    c.Menu = textValue(QStringLiteral("Name"), xml);
+    c.Xsize = intValue(QStringLiteral("Xaxis"), xml);
+    c.Ysize = intValue(QStringLiteral("Yaxis"), xml);
+    c.MajorXinc = intValue(QStringLiteral("Xmajor"), xml);
+    c.MajorYinc = intValue(QStringLiteral("Ymajor"), xml);
+    c.MinorXinc = intValue(QStringLiteral("Xminor"), xml);
+    c.MinorYinc = intValue(QStringLiteral("Yminor"), xml);
+    c.MXsize = intValue(QStringLiteral("MXaxis"), xml);
+    c.MYsize = intValue(QStringLiteral("MYaxis"), xml);
+    c.MMajorXinc = intValue(QStringLiteral("MXmajor"), xml);
+    c.MMajorYinc = intValue(QStringLiteral("MYmajor"), xml);
+    c.MMinorXinc = intValue(QStringLiteral("MXminor"), xml);
+    c.MMinorYinc = intValue(QStringLiteral("MYminor"), xml);
+    c.CurveLimitLow = realValue(QStringLiteral("CurveLimitLow"), xml);
+    c.CurveLimitHigh = realValue(QStringLiteral("CurveLimitHigh"), xml);
+    c.NumCurves = intValue(QStringLiteral("NumCurves"), xml);
+    return c;
+}
+
+PumpDataType readCurveValues(const pugi::xml_node &curve)
+{
+    const QString xml = XmlText::nodeText(curve);
+    PumpDataType p;
+    p.Caption = textValue(QStringLiteral("Name"), xml);
+    p.CapXloc = realValue(QStringLiteral("TagX"), xml);
+    p.CapYloc = realValue(QStringLiteral("TagY"), xml);
+    p.CapMXloc = realValue(QStringLiteral("TagMX"), xml);
+    p.CapMYloc = realValue(QStringLiteral("TagMY"), xml);
+    p.NumPoints = intValue(QStringLiteral("NumPoints"), xml);
+    p.Description = textValue(QStringLiteral("Description"), xml);
+    return p;
+}
+
+std::array<float, 2> parsePoint(const QString &text)
+{
+    const QString flow = text.section(QLatin1Char(','), 0, 0);
+    const QString head = text.section(QLatin1Char(','), 1, 1);
+    return {float(Globals::Val(flow)), float(Globals::Val(head))};
+}
+
+void read(const QString &path, pugi::xml_document &document, Result &result)
+{
+    Progress &at = result.progress;
+    at = Progress();
+
+    at.step = 1;
+    if (path.isEmpty()) {
+        result.outcome = Outcome::NoFileName;
+        return;
+    }
+    if (!QFileInfo::exists(path)) {
+        result.outcome = Outcome::FileMissing;
+        return;
+    }
+
+    at.step = 2;
+    document.reset();
+    // No DTD or external entity is ever loaded; whitespace-only values are kept as values.
+    try {
+        XmlText::loadFile(document, path);
+    } catch (const std::runtime_error &e) { // not well-formed, or not readable at all
+        result.outcome = Outcome::XmlError;
+        result.xmlError = QString::fromStdString(e.what());
+        return;
+    }
+
+    at.step = 3;
+    const std::vector<pugi::xml_node> charts = PumpDataDocument::chartNodes(document);
+
+    result.outcome = Outcome::Read;
+    for (size_t i = 0; i < charts.size(); ++i) {
+        at.chart = int32_t(i);
+        at.curve = 0;
+        at.point = 0;
+        ++at.step;
+        result.charts.append(readChartValues(charts[i]));
+        ChartDataType &chart = result.charts.last();
+
+        // Curves are found by the chart's name, so charts that share a name share their curves.
+        const std::vector<pugi::xml_node> curves = PumpDataDocument::curveNodes(document, chart.Menu);
+        for (int32_t j = 0; j < chart.NumCurves; ++j) {
+            at.curve = j;
+            at.point = 0;
+            if (size_t(j) >= curves.size()) {
+                // The file promises more curves than it holds: keep what is there and say so.
+                if (result.outcome != Outcome::CurvesMissing)
+                    result.shortChart = chart.Menu;
+                result.outcome = Outcome::CurvesMissing;
+                break;
+            }
+            ++at.step;
+            chart.Curve.append(readCurveValues(curves[size_t(j)]));
+            PumpDataType &curve = chart.Curve.last();
+
+            const std::vector<pugi::xml_node> points =
+                PumpDataDocument::pointNodes(document, chart.Menu, curve.Caption);
+            curve.Data.reserve(points.size());
+            for (size_t k = 0; k < points.size(); ++k) {
+                at.point = int32_t(k);
+                ++at.step;
+                curve.Data.push_back(parsePoint(
+                    Globals::ParseKey(QStringLiteral("DataPoint"), XmlText::nodeText(points[k]), 1)));
+            }
+        }
+    }
+}
+
+} // namespace PumpDataReader

@@ -1,0 +1,102 @@
+#include "mainwindow/wMain.h"
+
+#include "hydraulics/PumpSelection.h"
+#include "model/ErrorReportingProperties.h"
+#include "model/Globals.h"
+
+#include <QSignalBlocker>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+namespace {
+
+void reportError(int32_t spot, const char *location)
+{
+    ErrorReportingProperties::capture(spot, QString::fromLatin1(location));
+    ErrorReportingProperties::ErrorReport_Show();
+}
+
+Qt::CheckState toQtState(int32_t state)
+{
+    switch (state) {
+    case PumpSelection::Checked:
+        return Qt::Checked;
+    case PumpSelection::PartlyChecked:
+        return Qt::PartiallyChecked;
+    default:
+        return Qt::Unchecked;
+    }
+}
+
+} // namespace
+
+void wMain::Chart_PumpAdd(const QString &names)
+{
+    try {
+        CurveList = PumpSelection::added(names);
+    } catch (...) {
+        reportError(0, "Chart_PumpAdd");
+    }
+}
+
+void wMain::Chart_PumpDel(const QString &names)
+{
+    try {
+        CurveList = PumpSelection::removed(CurveList, names);
+    } catch (...) {
+        reportError(0, "Chart_PumpDel");
+    }
+}
+
+int32_t wMain::Chart_PumpChartCheck(const QString &chartName)
+{
+    try {
+        return PumpSelection::chartCheckState(Globals::PumpDataXML, chartName, CurveList);
+    } catch (...) {
+        reportError(0, "Chart_PumpChartCheck");
+    }
+    return PumpSelection::NotChecked;
+}
+
+void wMain::Chart_PumpCheckList()
+{
+    int32_t spot = 0;
+    try {
+        spot = 1;
+        Chart_LoadChecks = true;
+        // The pump list belongs to the Chart tab; until it exists there is nothing to mark.
+        if (auto *list = findChild<QTreeWidget *>(QStringLiteral("lbCharts"))) {
+            spot = 2;
+            // Marks set here are not the user's ticks: the tick handler must not see them.
+            const QSignalBlocker blocker(list);
+            for (QTreeWidgetItemIterator it(list); *it; ++it) {
+                QTreeWidgetItem *row = *it;
+                const QString tag = row->data(0, Qt::UserRole).toString();
+                // Plain rows have no check box, and setting a state would give them one.
+                const bool hasCheckBox = tag == PumpSelection::ChartRowTag
+                                         || tag == PumpSelection::CurveRowTag
+                                         || row->data(0, Qt::CheckStateRole).isValid();
+                if (!hasCheckBox)
+                    continue;
+                const int32_t state = PumpSelection::rowCheckState(tag, row->text(0),
+                                                                   Globals::PumpDataXML, CurveList);
+                row->setCheckState(0, toQtState(state));
+            }
+        }
+        spot = 3;
+        Chart_LoadChecks = false;
+    } catch (...) {
+        Chart_LoadChecks = false;
+        reportError(spot, "Chart_PumpCheckList");
+    }
+}
+
+int32_t wMain::Chart_FindChart(const QString &caption)
+{
+    try {
+        return PumpSelection::findChart(Globals::PumpData, caption);
+    } catch (...) {
+        reportError(0, "Chart_FindChart");
+    }
+    return PumpSelection::NoChart;
+}

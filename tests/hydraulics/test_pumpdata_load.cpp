@@ -1,0 +1,87 @@
+// Loading the pump data at start-up: what lands in the module state and what the user is told.
+#include "TestSupport.h"
+
+#include "mainwindow/wMain.h"
+#include "model/ErrorReportingProperties.h"
+#include "model/Globals.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString ReadError = QStringLiteral("Error reading PumpData file.");
+
+class LoadPumpData : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Globals::PumpData.clear();
+        Globals::PumpDataXML.reset();
+        ErrorReportingProperties::reset();
+    }
+    void TearDown() override
+    {
+        Globals::PumpData.clear();
+        Globals::PumpDataXML.reset();
+    }
+
+    TempFolders folders;
+    ScopedPresenter presenter;
+};
+
+} // namespace
+
+TEST_F(LoadPumpData, ShippedFileFillsTheChartsSilently)
+{
+    QFile::copy(resourcePath(QStringLiteral("PumpData.xml")), folders.program() + "/PumpData.xml");
+    wMain::instance().File_LoadPumpData();
+    EXPECT_TRUE(presenter->messages.isEmpty());
+    EXPECT_TRUE(presenter->boxes.isEmpty());
+    EXPECT_GE(Globals::PumpData.size(), 5);
+    EXPECT_TRUE(Globals::PumpDataXML.child("PumpDataFile"));
+    EXPECT_EQ(presenter->errorReportsShown, 0);
+}
+
+TEST_F(LoadPumpData, MissingFileSaysWhereItBelongs)
+{
+    wMain::instance().File_LoadPumpData();
+    ASSERT_EQ(presenter->boxes.size(), 1);
+    EXPECT_EQ(presenter->boxes[0],
+              QStringLiteral("Quorvid Zidodu cannot find the file \"PumpData.xml\". The \"PumpData.xml\" file "
+                             "must be in the same directory as the Quorvid Zidodu program."));
+    EXPECT_TRUE(presenter->messages.isEmpty());
+    EXPECT_TRUE(Globals::PumpData.isEmpty());
+    EXPECT_FALSE(Globals::PumpDataXML.first_child());
+}
+
+TEST_F(LoadPumpData, DamagedFilesGetTheReadErrorMessage)
+{
+    // A file that is not XML reads nothing; a chart short of curves keeps what it has.
+    const struct {
+        const char *fixture;
+        int charts;
+    } cases[] = {{"pumpdata/malformed.xml", 0}, {"pumpdata/too_many_curves.xml", 2}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.fixture);
+        Globals::PumpData.clear();
+        presenter->messages.clear();
+        folders.addData(QString::fromLatin1(c.fixture), QStringLiteral("PumpData.xml"));
+        wMain::instance().File_LoadPumpData();
+
+        ASSERT_EQ(presenter->messages.size(), 1);
+        const Dialogs::MessageRequest &m = presenter->messages[0];
+        EXPECT_EQ(m.message, ReadError);
+        EXPECT_EQ(m.explanation,
+                  QStringLiteral("Your PumpData file may be corrupt or damaged.  You will need to replace the "
+                                 "file with a new copy from the original program installer."));
+        EXPECT_EQ(m.actionCaption, QStringLiteral("OK"));
+        EXPECT_TRUE(m.cancelCaption.isEmpty());
+        EXPECT_TRUE(m.alternateCaption.isEmpty());
+        EXPECT_EQ(m.icon, 0);
+        EXPECT_EQ(m.parent, &wMain::instance());
+        EXPECT_TRUE(presenter->boxes.isEmpty());
+        EXPECT_EQ(presenter->errorReportsShown, 0);
+        EXPECT_EQ(Globals::PumpData.size(), c.charts);
+    }
+}
