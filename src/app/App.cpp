@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/MainWindowAccess.h"
+#include "app/MenuBars.h"
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
 
@@ -12,7 +13,7 @@ bool App::DownloadReady = false;
 
 App::App(int &argc, char **argv) : QApplication(argc, argv) {}
 
-App::~App() = default;
+App::~App() { releaseMenuBars(); }
 
 App *App::instance()
 {

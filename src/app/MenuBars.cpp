@@ -341,3 +341,11 @@ void installMainMenuBar(QMainWindow *window)
     if (window)
         window->setMenuBar(MB_Main::instance());
 }
+
+void releaseMenuBars()
+{
+    if (g_main && !g_main->parentWidget())
+        delete g_main.data();
+    if (g_help && !g_help->parentWidget())
+        delete g_help.data();
+}

@@ -80,3 +80,6 @@ private:
 // Makes MB_Main the window's menu bar. The window then owns the bar: when the window is
 // destroyed the bar goes with it and MB_Main::instance() builds a fresh one.
 void installMainMenuBar(QMainWindow *window);
+
+// Releases the bars that no window holds (at the end of the run).
+void releaseMenuBars();
