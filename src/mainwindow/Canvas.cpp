@@ -22,7 +22,7 @@ void Canvas::setPaintHandler(QObject *target, const QByteArray &handlerName)
     update();
 }
 
-void Canvas::setBackdrop(const QPixmap &picture)
+void Canvas::setBackdrop(const QImage &picture)
 {
     m_backdrop = picture;
     update();
@@ -34,7 +34,7 @@ void Canvas::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     if (!m_backdrop.isNull())
-        painter.drawPixmap(0, 0, m_backdrop);
+        painter.drawImage(0, 0, m_backdrop);
     if (!m_target || m_handler.isEmpty())
         return;
     ++s_paintDepth;

@@ -60,8 +60,16 @@ QByteArray WindowEvents::handlerName(const QObject *control, const char *event) 
     return control->objectName().toLatin1() + '_' + event;
 }
 
+bool WindowEvents::suppressed()
+{
+    // A paint draws; it does not start the handlers of controls it might touch.
+    return Canvas::isPainting();
+}
+
 bool WindowEvents::raise(QObject *control, const char *event)
 {
+    if (suppressed())
+        return false;
     const QByteArray name = handlerName(control, event);
     const int index = ControlArray::indexOf(control);
     if (index >= 0)
@@ -71,6 +79,8 @@ bool WindowEvents::raise(QObject *control, const char *event)
 
 bool WindowEvents::raise(QObject *control, const char *event, int a)
 {
+    if (suppressed())
+        return false;
     const QByteArray name = handlerName(control, event);
     const int index = ControlArray::indexOf(control);
     if (index >= 0)
@@ -80,6 +90,8 @@ bool WindowEvents::raise(QObject *control, const char *event, int a)
 
 bool WindowEvents::raise(QObject *control, const char *event, int a, int b)
 {
+    if (suppressed())
+        return false;
     const QByteArray name = handlerName(control, event);
     const int index = ControlArray::indexOf(control);
     if (index >= 0)

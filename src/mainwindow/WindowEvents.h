@@ -57,6 +57,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    static bool suppressed();
     QByteArray handlerName(const QObject *control, const char *event) const;
     QWidget *controlFor(QObject *watched) const;
 

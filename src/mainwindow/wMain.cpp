@@ -1,5 +1,7 @@
 #include "mainwindow/wMain.h"
 
+#include "app/MenuBars.h"
+
 #include "mainwindow/ControlArray.h"
 #include "mainwindow/ControlSpec.h"
 #include "mainwindow/WindowBuilder.h"
@@ -49,8 +51,7 @@ wMain::~wMain()
 void wMain::Layout()
 {
     setObjectName(QStringLiteral("wMain"));
-    if (QMenuBar *bar = mainMenuBar())
-        setMenuBar(bar);
+    installMainMenuBar(this);
     setWindowTitle(QStringLiteral("Untitled"));
     // A document window of fixed size: close and minimise buttons, no zoom.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

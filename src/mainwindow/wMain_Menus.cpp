@@ -2,6 +2,8 @@
 #include "mainwindow/WindowSteps.h"
 #include "mainwindow/wMain.h"
 
+#include "app/wSplash.h"
+
 #include "model/ErrorReportProgress.h"
 #include "model/ErrorReportingProperties.h"
 
@@ -9,6 +11,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 
 namespace {
 
@@ -61,15 +64,6 @@ const Binding kBindings[] = {
 const char *const kBoundProperty = "qvBoundCommand";
 
 } // namespace
-
-QMenuBar *wMain::mainMenuBar()
-{
-    // The menu bar is made once by the application shell and named "MB_Main".
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *bar = qobject_cast<QMenuBar *>(w); bar && bar->objectName() == "MB_Main")
-            return bar;
-    return nullptr;
-}
 
 QAction *wMain::menuItem(const QString &name) const
 {
@@ -189,7 +183,12 @@ bool wMain::_FilePrintChart_Action()
 
 bool wMain::_HelpAbout_Action()
 {
-    // The splash window within the main window, its timer off; part of the application shell.
+    // The splash, shown within this window, serves as the About box until it is clicked.
+    wSplash *about = wSplash::instance();
+    about->setParent(this, about->windowFlags());
+    about->show();
+    if (QTimer *timer = wSplash::instance()->findChild<QTimer *>(QStringLiteral("tmrSplash")))
+        timer->stop();
     return false;
 }
 

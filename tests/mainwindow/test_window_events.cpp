@@ -52,7 +52,13 @@ public:
     {
         calls << QStringLiteral("cvA_Paint %1 %2").arg(index).arg(g && g->isActive());
     }
-    Q_INVOKABLE void cvB_Paint(QPainter *g) { calls << QStringLiteral("cvB_Paint %1").arg(g != nullptr); }
+    Q_INVOKABLE void cvB_Paint(QPainter *g)
+    {
+        calls << QStringLiteral("cvB_Paint %1").arg(g != nullptr);
+        if (touchDuringPaint)
+            touchDuringPaint->setText("changed while painting");
+    }
+    QLineEdit *touchDuringPaint = nullptr;
     Q_INVOKABLE void lbA_CellAction(int row, int column)
     {
         calls << QStringLiteral("lbA_CellAction %1 %2").arg(row).arg(column);
@@ -219,6 +225,22 @@ TEST_F(Events, CanvasesPaintThroughTheirHandler)
     single->grab();
     EXPECT_EQ(handlers.calls, (QStringList{"cvA_Paint 3 1", "cvB_Paint 1"}));
     EXPECT_FALSE(Canvas::isPainting());
+
+    // A paint that touches a control does not set off that control's handlers.
+    handlers.calls.clear();
+    handlers.touchDuringPaint = make<QLineEdit>("efA", "TextChange");
+    single->grab();
+    EXPECT_EQ(handlers.calls, QStringList{"cvB_Paint 1"});
+    handlers.touchDuringPaint = nullptr;
+
+    // A backdrop set by property name, as a QPixmap or a QImage, is drawn under the handler's drawing.
+    QPixmap red(8, 8);
+    red.fill(Qt::red);
+    single->setProperty("backdrop", red);
+    ASSERT_FALSE(single->backdrop().isNull());
+    EXPECT_EQ(single->grab().toImage().pixelColor(2, 2), QColor(Qt::red));
+    single->setBackdrop(QImage());
+    EXPECT_TRUE(single->backdrop().isNull());
 }
 
 TEST_F(Events, ListCellActionsAndExpansionsCountShowingRows)

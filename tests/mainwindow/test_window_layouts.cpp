@@ -5,6 +5,7 @@
 #include "mainwindow/WindowGeometry.h"
 #include "mainwindow/wMain.h"
 #include "model/ErrorReportingProperties.h"
+#include "model/Paths.h"
 
 #include <QMap>
 #include <QStackedWidget>
@@ -204,8 +205,16 @@ TEST_F(Layouts, AMissingControlIsReportedWithTheStepReached)
     }
 }
 
-TEST_F(Layouts, BothArrangementsGrabToPictures)
+TEST(WindowPictures, BothArrangementsGrabToPictures)
 {
+    // With the runnable tree's pictures, so the logos show as they do in the program.
+    const QString before = Paths::programFolder();
+    Paths::setProgramFolder(QStringLiteral(QV_APP_BIN_DIR));
+    auto window = std::make_unique<wMain>();
+    auto apply = [&](bool pressurized) {
+        window->PressurizedFlag = pressurized;
+        window->Setup_Locations();
+    };
     window->tabBar()->setCurrentIndex(1);
     for (bool pressurized : {true, false}) {
         apply(pressurized);
@@ -219,6 +228,8 @@ TEST_F(Layouts, BothArrangementsGrabToPictures)
         window->tabBar()->setCurrentIndex(page);
         EXPECT_TRUE(window->grab().save(QStringLiteral("/tmp/wmain_page%1.png").arg(page + 1)));
     }
+    window.reset();
+    Paths::setProgramFolder(before);
 }
 
 } // namespace

@@ -25,42 +25,12 @@
 
 namespace {
 
-// A main menu bar with the items the window binds, as the application shell names them.
-QMenuBar *makeMainMenuBar()
-{
-    auto *bar = new QMenuBar;
-    bar->setObjectName(QStringLiteral("MB_Main"));
-    auto add = [](QMenu *menu, const char *name) {
-        QAction *a = menu->addAction(QString::fromLatin1(name));
-        a->setObjectName(QString::fromLatin1(name));
-        return a;
-    };
-    QMenu *file = bar->addMenu(QStringLiteral("File"));
-    file->setObjectName(QStringLiteral("FileMenu"));
-    for (const char *name : {"FileNew", "FileOpen", "FileSave", "FileSaveAs", "FilePageSetup",
-                             "FilePrintPackage", "FilePrintChart", "FilePrintPumpCurve"})
-        add(file, name);
-    QMenu *exports = file->addMenu(QStringLiteral("Export"));
-    exports->setObjectName(QStringLiteral("FileExport"));
-    for (const char *name : {"ExportChart", "ExportChartValues", "ExportPumpCurve"})
-        add(exports, name);
-    QMenu *edit = bar->addMenu(QStringLiteral("Edit"));
-    edit->setObjectName(QStringLiteral("EditMenu"));
-    add(edit, "Prefs");
-    QMenu *help = bar->addMenu(QStringLiteral("Help"));
-    help->setObjectName(QStringLiteral("HelpMenu"));
-    add(help, "HelpAbout");
-    add(help, "HelpCheckForUpdates");
-    return bar;
-}
-
 class OpenWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ErrorReportingProperties::reset();
         Globals::resetModuleState();
-        makeMainMenuBar();
         window = std::make_unique<wMain>();
     }
     void TearDown() override
