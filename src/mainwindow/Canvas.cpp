@@ -5,12 +5,12 @@
 
 #include <QPainter>
 
-namespace {
+namespace
+{
 int s_paintDepth = 0;
 }
 
-Canvas::Canvas(QWidget *parent)
-    : QWidget(parent)
+Canvas::Canvas(QWidget *parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
 }
@@ -28,7 +28,10 @@ void Canvas::setBackdrop(const QImage &picture)
     update();
 }
 
-bool Canvas::isPainting() { return s_paintDepth > 0; }
+bool Canvas::isPainting()
+{
+    return s_paintDepth > 0;
+}
 
 void Canvas::paintEvent(QPaintEvent *)
 {

@@ -17,7 +17,8 @@ class QPainter;
 // Paint handlers draw from state set beforehand; they must not move, show, hide or retext
 // controls (that would schedule more paints from inside a paint). Code that changes what a canvas
 // shows sets its state and calls update().
-class Canvas : public QWidget {
+class Canvas : public QWidget
+{
     Q_OBJECT
     // Also settable by name: canvas->setProperty("backdrop", picture) with a QImage or QPixmap.
     Q_PROPERTY(QImage backdrop READ backdrop WRITE setBackdrop)

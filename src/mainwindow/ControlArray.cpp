@@ -2,13 +2,13 @@
 
 #include <QVariant>
 
-namespace {
+namespace
+{
 const char *const kIndexProperty = "controlIndex";
 const char *const kArrayProperty = "controlArray";
 } // namespace
 
-ControlArray::ControlArray(const QString &name, QObject *parent)
-    : QObject(parent)
+ControlArray::ControlArray(const QString &name, QObject *parent) : QObject(parent)
 {
     setObjectName(name);
 }

@@ -4,7 +4,8 @@
 
 #include <utility>
 
-namespace WindowPictures {
+namespace WindowPictures
+{
 
 QImage picture(const QString &name)
 {

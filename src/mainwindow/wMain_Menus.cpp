@@ -13,7 +13,8 @@
 #include <QMenuBar>
 #include <QTimer>
 
-namespace {
+namespace
+{
 
 // An item anywhere in the menu (submenus included), by its name or its submenu's name.
 QAction *findItem(const QList<QAction *> &actions, const QString &name)
@@ -72,7 +73,10 @@ QAction *wMain::menuItem(const QString &name) const
 }
 
 #define QV_MENU_ITEM(name)                                                                         \
-    QAction *wMain::name() const { return menuItem(QStringLiteral(#name)); }
+    QAction *wMain::name() const                                                                   \
+    {                                                                                              \
+        return menuItem(QStringLiteral(#name));                                                    \
+    }
 QV_MENU_ITEM(HelpMenu)
 QV_MENU_ITEM(HelpAbout)
 QV_MENU_ITEM(HelpCheckForUpdates)

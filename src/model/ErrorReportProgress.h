@@ -4,7 +4,8 @@
 // not mean that: some captures only show a message and let the program go on, and closing the
 // main window must still ask about unsaved changes after them. Only while a report is actually
 // in progress (the program is on its way out) does the window close without the question.
-namespace ErrorReportingProperties {
+namespace ErrorReportingProperties
+{
 
 bool ErrorReport_InProgress();
 void setErrorReport_InProgress(bool inProgress);

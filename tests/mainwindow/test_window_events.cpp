@@ -22,10 +22,12 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 // Stands in for the main window: records which handler ran with what.
-class Handlers : public QObject {
+class Handlers : public QObject
+{
     Q_OBJECT
 public:
     QStringList calls;
@@ -63,18 +65,21 @@ public:
     {
         calls << QStringLiteral("lbA_CellAction %1 %2").arg(row).arg(column);
     }
-    Q_INVOKABLE void lbA_ExpandRow(int row) { calls << QStringLiteral("lbA_ExpandRow %1").arg(row); }
+    Q_INVOKABLE void lbA_ExpandRow(int row)
+    {
+        calls << QStringLiteral("lbA_ExpandRow %1").arg(row);
+    }
     Q_INVOKABLE void Timer1_Action() { calls << "Timer1_Action"; }
 };
 
-class Events : public ::testing::Test {
+class Events : public ::testing::Test
+{
 protected:
     Handlers handlers;
     QWidget window;
     WindowEvents events{&handlers};
 
-    template <class T>
-    T *make(const char *name, const char *wired, bool takesTab = false)
+    template <class T> T *make(const char *name, const char *wired, bool takesTab = false)
     {
         auto *w = new T(&window);
         w->setObjectName(QString::fromLatin1(name));
@@ -112,13 +117,13 @@ TEST_F(Events, KeysReachKeyDownAsTheirCodes)
         int code; // -1: no handler call
     };
     const Case cases[] = {
-        {Qt::Key_Return, Qt::NoModifier, 13}, {Qt::Key_Enter, Qt::KeypadModifier, 13},
-        {Qt::Key_Tab, Qt::NoModifier, 9},     {Qt::Key_Backtab, Qt::ShiftModifier, 9},
+        {Qt::Key_Return, Qt::NoModifier, 13},   {Qt::Key_Enter, Qt::KeypadModifier, 13},
+        {Qt::Key_Tab, Qt::NoModifier, 9},       {Qt::Key_Backtab, Qt::ShiftModifier, 9},
         {Qt::Key_Backspace, Qt::NoModifier, 8}, {Qt::Key_Delete, Qt::NoModifier, 127},
-        {Qt::Key_Left, Qt::NoModifier, 28},   {Qt::Key_Right, Qt::NoModifier, 29},
-        {Qt::Key_Up, Qt::NoModifier, 30},     {Qt::Key_Down, Qt::NoModifier, 31},
-        {Qt::Key_5, Qt::NoModifier, '5'},     {Qt::Key_C, Qt::ControlModifier, -1},
-        {Qt::Key_V, Qt::ControlModifier, -1}, {Qt::Key_Shift, Qt::ShiftModifier, -1},
+        {Qt::Key_Left, Qt::NoModifier, 28},     {Qt::Key_Right, Qt::NoModifier, 29},
+        {Qt::Key_Up, Qt::NoModifier, 30},       {Qt::Key_Down, Qt::NoModifier, 31},
+        {Qt::Key_5, Qt::NoModifier, '5'},       {Qt::Key_C, Qt::ControlModifier, -1},
+        {Qt::Key_V, Qt::ControlModifier, -1},   {Qt::Key_Shift, Qt::ShiftModifier, -1},
     };
     auto *edit = make<QLineEdit>("efA", "KeyDown");
     for (const Case &c : cases) {
@@ -233,7 +238,8 @@ TEST_F(Events, CanvasesPaintThroughTheirHandler)
     EXPECT_EQ(handlers.calls, QStringList{"cvB_Paint 1"});
     handlers.touchDuringPaint = nullptr;
 
-    // A backdrop set by property name, as a QPixmap or a QImage, is drawn under the handler's drawing.
+    // A backdrop set by property name, as a QPixmap or a QImage, is drawn under the handler's
+    // drawing.
     QPixmap red(8, 8);
     red.fill(Qt::red);
     single->setProperty("backdrop", red);

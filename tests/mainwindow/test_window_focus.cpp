@@ -15,9 +15,11 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
-class Focus : public ::testing::Test {
+class Focus : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -52,23 +54,24 @@ TEST_F(Focus, ParametersPageRunsDownTheInputsThenTheResultGroups)
         "efLateralLength", "pmLateralPC", "pmLateralSize", "cboOrificeSize", "cboOrificeSpacing",
         "cboResidualHead", "pmFlowmeter", "efAddonLbl", "efAddon", "efDesignFlowRate",
         // Frictional Head Losses, Static Heads, Calculations
-        "efDischHL", "efTransHLPreV", "efValveHL", "efTransHLPostV", "efManifoldHL",
-        "efLateralHL", "efAddonHL", "efFlowmeterHL", "efResidualHead2", "efManifoldLift2",
-        "efOrificeFlowRate", "efOrificesPerZone", "efActualFlowRate", "efLinesPerZone",
-        "efPercentDiff", "efVelocityPreV", "efVelocityPostV",
+        "efDischHL", "efTransHLPreV", "efValveHL", "efTransHLPostV", "efManifoldHL", "efLateralHL",
+        "efAddonHL", "efFlowmeterHL", "efResidualHead2", "efManifoldLift2", "efOrificeFlowRate",
+        "efOrificesPerZone", "efActualFlowRate", "efLinesPerZone", "efPercentDiff",
+        "efVelocityPreV", "efVelocityPostV",
         // messages, Pipe Volumes, Size Pump For
-        "efMsgBox", "efTotalVolPostV", "efVolLat", "efVolMan", "efVolTransPostV",
-        "efVolTransPreV", "efTotalVolPreV", "efTDH", "efTotalFlowRate"};
+        "efMsgBox", "efTotalVolPostV", "efVolLat", "efVolMan", "efVolTransPostV", "efVolTransPreV",
+        "efTotalVolPreV", "efTDH", "efTotalFlowRate"};
     EXPECT_EQ(chain(2, "pmDischSize"), expected);
 }
 
 TEST_F(Focus, StartPageRunsThroughItsGroupsInOrder)
 {
     const QStringList expected = {
-        "rbPressurized", "rbPressurized", "rbDosing", "rbDosing", "cbWOOverride",
-        "cbAnalogTimer", "efProjectName1", "efProjectName2", "lbRecents", "pbNew", "pbOpen",
-        "pbBrowse", "rbColdWeather", "rbColdWeather", "cbColdWeather", "efHWA", "efPumpOn",
-        "efPumpOff", "efReserve", "efSurge", "pmTanks", "efGalsPerDay", "efTankDepth"};
+        "rbPressurized", "rbPressurized",  "rbDosing",       "rbDosing",      "cbWOOverride",
+        "cbAnalogTimer", "efProjectName1", "efProjectName2", "lbRecents",     "pbNew",
+        "pbOpen",        "pbBrowse",       "rbColdWeather",  "rbColdWeather", "cbColdWeather",
+        "efHWA",         "efPumpOn",       "efPumpOff",      "efReserve",     "efSurge",
+        "pmTanks",       "efGalsPerDay",   "efTankDepth"};
     EXPECT_EQ(chain(1, "rbPressurized"), expected);
 }
 
@@ -91,8 +94,10 @@ TEST_F(Focus, ReturnPressesTheDefaultButtonOfTheVisiblePage)
 {
     window->tabBar()->setCurrentIndex(3);
     auto *doses = window->control<QComboBox>(QStringLiteral("pmTimerDose"));
-    QSignalSpy tank(window->control<QPushButton>(QStringLiteral("pbPrintTank")), &QPushButton::clicked);
-    QSignalSpy chart(window->control<QPushButton>(QStringLiteral("pbPrintChart")), &QPushButton::clicked);
+    QSignalSpy tank(window->control<QPushButton>(QStringLiteral("pbPrintTank")),
+                    &QPushButton::clicked);
+    QSignalSpy chart(window->control<QPushButton>(QStringLiteral("pbPrintChart")),
+                     &QPushButton::clicked);
     doses->setFocus();
     QTest::keyClick(doses, Qt::Key_Return);
     EXPECT_EQ(tank.count(), 1);

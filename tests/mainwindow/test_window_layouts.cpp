@@ -17,11 +17,13 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
 namespace G = WindowGeometry;
 
-class Layouts : public ::testing::Test {
+class Layouts : public ::testing::Test
+{
 protected:
     std::unique_ptr<wMain> window = std::make_unique<wMain>();
 
@@ -42,7 +44,8 @@ protected:
         for (QWidget *w : page->findChildren<QWidget *>()) {
             if (w->objectName().isEmpty() || !w->isVisibleTo(page))
                 continue;
-            rects.insert(w->objectName() + QLatin1Char('#') + w->property("controlIndex").toString(),
+            rects.insert(w->objectName() + QLatin1Char('#') +
+                             w->property("controlIndex").toString(),
                          G::rect(w));
         }
         return rects;
@@ -105,7 +108,8 @@ TEST_F(Layouts, PlaceEveryRowOfBothArrangements)
         apply(pressurized);
         QWidget *page = window->pages()->widget(1);
         for (const InputRow &row : kInputRows) {
-            SCOPED_TRACE(std::string(row.field) + (pressurized ? " pressurized" : " non-pressurized"));
+            SCOPED_TRACE(std::string(row.field) +
+                         (pressurized ? " pressurized" : " non-pressurized"));
             const int top = pressurized ? row.pressurizedTop : row.nonPressurizedTop;
             EXPECT_EQ(c(row.field)->isVisibleTo(page), top >= 0);
             EXPECT_EQ(c(row.label)->isVisibleTo(page), top >= 0);
@@ -218,8 +222,8 @@ TEST(WindowPictures, BothArrangementsGrabToPictures)
     window->tabBar()->setCurrentIndex(1);
     for (bool pressurized : {true, false}) {
         apply(pressurized);
-        const QString path = QStringLiteral("/tmp/wmain_%1.png")
-                                 .arg(pressurized ? "pressurized" : "nonpressurized");
+        const QString path =
+            QStringLiteral("/tmp/wmain_%1.png").arg(pressurized ? "pressurized" : "nonpressurized");
         EXPECT_TRUE(window->grab().save(path));
     }
     for (int page = 0; page < 4; page += 1) {

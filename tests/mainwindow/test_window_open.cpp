@@ -23,9 +23,11 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
-class OpenWindow : public ::testing::Test {
+class OpenWindow : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -49,7 +51,8 @@ TEST_F(OpenWindow, ControlArraysAnswerByNameAndIndex)
         EXPECT_NE(window->control<Canvas>(QStringLiteral("cvAlert"), i), nullptr) << i;
     EXPECT_EQ(window->control(QStringLiteral("cvAlert"), 17), nullptr);
     EXPECT_EQ(window->control(QStringLiteral("cvAlert"), -1), nullptr);
-    EXPECT_EQ(window->control(QStringLiteral("cvAlert")), window->control(QStringLiteral("cvAlert"), 0));
+    EXPECT_EQ(window->control(QStringLiteral("cvAlert")),
+              window->control(QStringLiteral("cvAlert"), 0));
     EXPECT_EQ(window->controlArray(QStringLiteral("cvAlert"))->templateIndex(), 6);
     for (const char *pair : {"rbPressurized", "rbDosing", "rbColdWeather"}) {
         EXPECT_NE(window->control<QRadioButton>(QString::fromLatin1(pair), 1), nullptr) << pair;
@@ -119,10 +122,10 @@ TEST_F(OpenWindow, MenuItemsAreFoundByNameInSubmenusToo)
     EXPECT_EQ(window->HelpAbout()->objectName(), "HelpAbout");
     EXPECT_EQ(window->UntitledMenu0(), nullptr);
     // Every command item carries the window's binding.
-    for (const char *name : {"FileNew", "FileOpen", "Prefs", "FileSave", "FileSaveAs",
-                             "FilePageSetup", "FilePrintChart", "HelpAbout", "FilePrintPumpCurve",
-                             "ExportChart", "ExportPumpCurve", "FilePrintPackage",
-                             "HelpCheckForUpdates", "ExportChartValues"}) {
+    for (const char *name :
+         {"FileNew", "FileOpen", "Prefs", "FileSave", "FileSaveAs", "FilePageSetup",
+          "FilePrintChart", "HelpAbout", "FilePrintPumpCurve", "ExportChart", "ExportPumpCurve",
+          "FilePrintPackage", "HelpCheckForUpdates", "ExportChartValues"}) {
         QAction *item = window->menuItem(QString::fromLatin1(name));
         ASSERT_NE(item, nullptr) << name;
         EXPECT_TRUE(item->property("qvBoundCommand").toBool()) << name;
@@ -138,8 +141,8 @@ TEST_F(OpenWindow, PumpCurveItemsFollowThePumpSelection)
         const char *curves;
         bool enabled;
     };
-    for (const Case &c : {Case{"", false}, Case{"QP-A", true}, Case{"QP-A,QP-B", true},
-                          Case{"", false}}) {
+    for (const Case &c :
+         {Case{"", false}, Case{"QP-A", true}, Case{"QP-A,QP-B", true}, Case{"", false}}) {
         window->CurveList = QString::fromLatin1(c.curves);
         emit file->aboutToShow();
         SCOPED_TRACE(c.curves);
