@@ -20,12 +20,6 @@ void setErrorReport_InProgress(bool inProgress)
 
 void ErrorReport_ShowInProgress()
 {
-    const bool before = s_inProgress;
-    s_inProgress = true;
-    struct Restore {
-        bool value;
-        ~Restore() { s_inProgress = value; }
-    } restore{before};
     ErrorReport_Show();
 }
 

@@ -10,7 +10,7 @@ namespace ErrorReportingProperties
 bool ErrorReport_InProgress();
 void setErrorReport_InProgress(bool inProgress);
 
-// Shows the error report (ErrorReport_Show) with the in-progress flag set while it is up.
+// Same as ErrorReport_Show, which sets the in-progress flag while the report is up.
 void ErrorReport_ShowInProgress();
 
 } // namespace ErrorReportingProperties
