@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/MainWindowAccess.h"
+#include "app/MenuBars.h"
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
 
@@ -10,18 +11,24 @@
 bool App::DownloadCancel = false;
 bool App::DownloadReady = false;
 
-App::App(int &argc, char **argv)
-    : QApplication(argc, argv)
+App::App(int &argc, char **argv) : QApplication(argc, argv) {}
+
+App::~App() { releaseMenuBars(); }
+
+App *App::instance()
 {
+    return qobject_cast<App *>(QCoreApplication::instance());
 }
 
-App::~App() = default;
+void App::beginDownload()
+{
+    DownloadCancel = false;
+}
 
-App *App::instance() { return qobject_cast<App *>(QCoreApplication::instance()); }
-
-void App::beginDownload() { DownloadCancel = false; }
-
-QString App::ShortVersion() { return QStringLiteral(QV_SHORT_VERSION); }
+QString App::ShortVersion()
+{
+    return QStringLiteral(QV_SHORT_VERSION);
+}
 
 void App::Event_Open()
 {

@@ -7,7 +7,8 @@
 
 // The application object: one per run, created at start-up. Its handlers serve the start of the
 // program, documents handed over by the desktop and errors that escaped every handler.
-class App : public QApplication {
+class App : public QApplication
+{
     Q_OBJECT
 public:
     App(int &argc, char **argv);

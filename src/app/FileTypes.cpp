@@ -1,7 +1,9 @@
 #include "app/FileTypes.h"
 
-namespace FileTypes {
-namespace {
+namespace FileTypes
+{
+namespace
+{
 
 FileType projectType()
 {
@@ -26,9 +28,15 @@ void _Initialize()
     pPumpDataFile = pumpDataType();
 }
 
-FileType QuorvixFile() { return pQuorvixFile ? *pQuorvixFile : projectType(); }
+FileType QuorvixFile()
+{
+    return pQuorvixFile ? *pQuorvixFile : projectType();
+}
 
-QString All() { return QStringLiteral("Quorvix Zidodu File;Quorvix Zidodu PumpData File;"); }
+QString All()
+{
+    return QStringLiteral("Quorvix Zidodu File;Quorvix Zidodu PumpData File;");
+}
 
 QString dialogFilter(const QString &filterText)
 {

@@ -7,11 +7,12 @@
 
 // The program's two document types. The desktop learns them from the installed .desktop entry
 // and MIME type; inside the program they name what the open and save dialogs offer.
-namespace FileTypes {
+namespace FileTypes
+{
 
 struct FileType {
     QString Name;
-    QString Extension;   // with its dot: ".qvk"
+    QString Extension; // with its dot: ".qvk"
     QString MacType;
     QString MacCreator;
 

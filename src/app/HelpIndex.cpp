@@ -8,13 +8,15 @@
 
 #include <sstream>
 
-namespace HelpIndex {
-namespace {
+namespace HelpIndex
+{
+namespace
+{
 
 bool hasName(const pugi::xml_node &node, const char *name)
 {
-    return node.type() == pugi::node_element
-        && QString::fromUtf8(node.name()).compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+    return node.type() == pugi::node_element &&
+           QString::fromUtf8(node.name()).compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
 }
 
 QString attribute(const pugi::xml_node &node, const char *name)
@@ -36,9 +38,15 @@ QString xmlText(const pugi::xml_node &node)
 
 } // namespace
 
-QString helpFolder() { return QDir(Paths::programFolder()).filePath(QStringLiteral("Quorvid_Rorizu_Help")); }
+QString helpFolder()
+{
+    return QDir(Paths::programFolder()).filePath(QStringLiteral("Quorvid_Rorizu_Help"));
+}
 
-QString indexPath() { return QDir(helpFolder()).filePath(QStringLiteral("help.xml")); }
+QString indexPath()
+{
+    return QDir(helpFolder()).filePath(QStringLiteral("help.xml"));
+}
 
 pugi::xml_parse_result load(pugi::xml_document &document, const QString &path)
 {

@@ -9,7 +9,8 @@
 // HelpFileName), optionally grouped into HelpMenu submenus (attributes id and name), under a root
 // element of any name. Element names are matched without regard to letter case; any other
 // element is passed over with everything inside it.
-namespace HelpIndex {
+namespace HelpIndex
+{
 
 struct Entry {
     bool isSubmenu = false;

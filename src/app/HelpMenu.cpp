@@ -8,7 +8,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
-namespace {
+namespace
+{
 
 void appendEntries(const QVector<HelpIndex::Entry> &entries, QMenu *parent)
 {
@@ -53,7 +54,10 @@ HelpMenu::HelpMenu(const QString &name, const QString &caption, QObject *parent)
         connect(menu, &QMenu::aboutToShow, this, [this] { Event_EnableMenu(); });
 }
 
-void HelpMenu::Event_EnableMenu() { setEnabled(true); }
+void HelpMenu::Event_EnableMenu()
+{
+    setEnabled(true);
+}
 
 QString HelpMenu::pageFor(const QString &itemName)
 {
@@ -75,7 +79,8 @@ void HelpMenu::Event_Action()
     window->GotoURL(page);
 }
 
-namespace Globals {
+namespace Globals
+{
 
 void Setup_HelpMenu(QMenuBar *bar)
 {
@@ -95,11 +100,12 @@ void Setup_HelpMenu(QMenuBar *bar)
         pugi::xml_document document;
         if (!HelpIndex::load(document, path)) {
             // A damaged index must not take the program down: help is simply unavailable.
-            DisplayMessage(QStringLiteral("The help index could not be read."),
-                           QStringLiteral("The file \"help.xml\" in the folder \"Quorvid_Rorizu_Help\" "
-                                          "is damaged or unreadable. Help is not available until it "
-                                          "is replaced with a new copy from the program installer."),
-                           QStringLiteral("OK"), QString(), QString(), 1);
+            DisplayMessage(
+                QStringLiteral("The help index could not be read."),
+                QStringLiteral("The file \"help.xml\" in the folder \"Quorvid_Rorizu_Help\" "
+                               "is damaged or unreadable. Help is not available until it "
+                               "is replaced with a new copy from the program installer."),
+                QStringLiteral("OK"), QString(), QString(), 1);
             return;
         }
         Setup_HelpMenuCreate(document.first_child(), help);

@@ -11,7 +11,8 @@ class QMenuBar;
 
 // One help page in a Help menu. The item is named "HM" + the index's id; choosing it shows the
 // page that the last row of Globals::HelpMenuFiles with that name gives, in the help window.
-class HelpMenu : public QAction {
+class HelpMenu : public QAction
+{
 public:
     HelpMenu(const QString &name, const QString &caption, QObject *parent);
 
@@ -24,7 +25,8 @@ public:
     static QString pageFor(const QString &itemName);
 };
 
-namespace Globals {
+namespace Globals
+{
 
 // Fills the Help menu of a bar from the help index. A bar named "MB_Help" has its Help menu
 // emptied first; any other bar keeps its fixed items and gets the help items after them.

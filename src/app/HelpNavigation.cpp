@@ -3,7 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace HelpNavigation {
+namespace HelpNavigation
+{
 
 bool isInsideFolder(const QString &path, const QString &helpFolder)
 {
@@ -27,8 +28,8 @@ Page findPage(const QString &helpFolder, const QString &fileName)
     // A page name is a path relative to the help folder: no scheme, no absolute path, no
     // step up. Anything else cannot name a help page.
     const QStringList parts = QDir::fromNativeSeparators(name).split(QLatin1Char('/'));
-    if (name.contains(QLatin1Char(':')) || QDir::isAbsolutePath(name) || name.contains(QLatin1Char('\\'))
-        || parts.contains(QStringLiteral(".."))) {
+    if (name.contains(QLatin1Char(':')) || QDir::isAbsolutePath(name) ||
+        name.contains(QLatin1Char('\\')) || parts.contains(QStringLiteral(".."))) {
         page.result = PageLookup::CannotForm;
         return page;
     }
@@ -64,8 +65,8 @@ Decision decide(const QUrl &link, const QUrl &current, const QString &helpFolder
         target = current.resolved(link);
     }
     const QString scheme = target.scheme().toLower();
-    if (scheme == QLatin1String("http") || scheme == QLatin1String("https")
-        || scheme == QLatin1String("mailto")) {
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+        scheme == QLatin1String("mailto")) {
         d.action = Action::OpenExternally;
         d.url = target;
         return d;

@@ -6,7 +6,8 @@
 // Which links the help window follows. Only files inside the help folder load in the window
 // (checked on canonical paths, so neither ".." nor a symbolic link leads out of it); web and
 // mail addresses go to the system; everything else is refused.
-namespace HelpNavigation {
+namespace HelpNavigation
+{
 
 enum class Action { Load, OpenExternally, Refuse };
 

@@ -7,8 +7,10 @@
 #include <QMetaObject>
 #include <QPointer>
 
-namespace MainWindowAccess {
-namespace {
+namespace MainWindowAccess
+{
+namespace
+{
 
 std::function<QMainWindow *()> &factory()
 {
@@ -64,9 +66,13 @@ bool openDocument(const QString &path)
     QMainWindow *window = mainWindow();
     if (!window)
         return false;
-    return QMetaObject::invokeMethod(window, "File_Open", Qt::DirectConnection, Q_ARG(QString, path));
+    return QMetaObject::invokeMethod(window, "File_Open", Qt::DirectConnection,
+                                     Q_ARG(QString, path));
 }
 
-void setMainWindowFactory(std::function<QMainWindow *()> f) { factory() = std::move(f); }
+void setMainWindowFactory(std::function<QMainWindow *()> f)
+{
+    factory() = std::move(f);
+}
 
 } // namespace MainWindowAccess

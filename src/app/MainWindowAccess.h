@@ -8,7 +8,8 @@ class QMainWindow;
 
 // How the shell reaches the main window: through wMain's accessor, which builds the window and
 // runs its whole start-up sequence on first use.
-namespace MainWindowAccess {
+namespace MainWindowAccess
+{
 
 // Answers the main window, creating it when needed. The first time a main window is answered,
 // MB_Main is its menu bar (named "MB_Main" before the window is built, so the window finds it)

@@ -12,7 +12,8 @@
 #include <QPointer>
 #include <QTextEdit>
 
-namespace {
+namespace
+{
 
 enum class EditCommand { Cut, Copy, Paste, Clear };
 
@@ -26,9 +27,15 @@ void editFocused(EditCommand command)
         w = spin->findChild<QLineEdit *>();
     if (auto *line = qobject_cast<QLineEdit *>(w)) {
         switch (command) {
-        case EditCommand::Cut: line->cut(); break;
-        case EditCommand::Copy: line->copy(); break;
-        case EditCommand::Paste: line->paste(); break;
+        case EditCommand::Cut:
+            line->cut();
+            break;
+        case EditCommand::Copy:
+            line->copy();
+            break;
+        case EditCommand::Paste:
+            line->paste();
+            break;
         case EditCommand::Clear:
             if (!line->isReadOnly() && line->hasSelectedText())
                 line->del();
@@ -45,19 +52,35 @@ void editFocused(EditCommand command)
     };
     if (auto *text = qobject_cast<QTextEdit *>(w)) {
         switch (command) {
-        case EditCommand::Cut: text->cut(); break;
-        case EditCommand::Copy: text->copy(); break;
-        case EditCommand::Paste: text->paste(); break;
-        case EditCommand::Clear: clearSelection(text); break;
+        case EditCommand::Cut:
+            text->cut();
+            break;
+        case EditCommand::Copy:
+            text->copy();
+            break;
+        case EditCommand::Paste:
+            text->paste();
+            break;
+        case EditCommand::Clear:
+            clearSelection(text);
+            break;
         }
         return;
     }
     if (auto *plain = qobject_cast<QPlainTextEdit *>(w)) {
         switch (command) {
-        case EditCommand::Cut: plain->cut(); break;
-        case EditCommand::Copy: plain->copy(); break;
-        case EditCommand::Paste: plain->paste(); break;
-        case EditCommand::Clear: clearSelection(plain); break;
+        case EditCommand::Cut:
+            plain->cut();
+            break;
+        case EditCommand::Copy:
+            plain->copy();
+            break;
+        case EditCommand::Paste:
+            plain->paste();
+            break;
+        case EditCommand::Clear:
+            clearSelection(plain);
+            break;
         }
     }
 }
@@ -74,7 +97,8 @@ void bindStandardAction(QAction *action, const QString &name)
     for (const auto &e : edits) {
         if (name == QLatin1String(e.name)) {
             const EditCommand command = e.command;
-            QObject::connect(action, &QAction::triggered, action, [command] { editFocused(command); });
+            QObject::connect(action, &QAction::triggered, action,
+                             [command] { editFocused(command); });
             return;
         }
     }
@@ -161,18 +185,26 @@ void MenuBar::append(const MenuEntry &e)
     } else {
         action->setText(e.text);
         if (!e.shortcut.isEmpty())
-            action->setShortcut(QKeySequence(menuShortcutText(e.shortcut), QKeySequence::PortableText));
+            action->setShortcut(
+                QKeySequence(menuShortcutText(e.shortcut), QKeySequence::PortableText));
     }
     switch (e.kind) {
-    case MenuItemKind::Preferences: action->setMenuRole(QAction::PreferencesRole); break;
-    case MenuItemKind::About: action->setMenuRole(QAction::AboutRole); break;
+    case MenuItemKind::Preferences:
+        action->setMenuRole(QAction::PreferencesRole);
+        break;
+    case MenuItemKind::About:
+        action->setMenuRole(QAction::AboutRole);
+        break;
     case MenuItemKind::Quit:
         action->setMenuRole(QAction::QuitRole);
         // Closing the windows lets the main window ask about unsaved changes before the end.
-        QObject::connect(action, &QAction::triggered, action, [] { QApplication::closeAllWindows(); },
-                         Qt::QueuedConnection);
+        QObject::connect(
+            action, &QAction::triggered, action, [] { QApplication::closeAllWindows(); },
+            Qt::QueuedConnection);
         break;
-    default: action->setMenuRole(QAction::NoRole); break;
+    default:
+        action->setMenuRole(QAction::NoRole);
+        break;
     }
     bindStandardAction(action, e.name);
     if (parentMenu)
@@ -226,7 +258,10 @@ QVector<MenuEntry> MB_Main::fileMenu()
     };
 }
 
-QVector<MenuEntry> MB_Main::editMenu() { return sharedEditMenu(); }
+QVector<MenuEntry> MB_Main::editMenu()
+{
+    return sharedEditMenu();
+}
 
 QVector<MenuEntry> MB_Main::helpMenu()
 {
@@ -237,9 +272,18 @@ QVector<MenuEntry> MB_Main::helpMenu()
     };
 }
 
-void MB_Main::Untitled0() { build(fileMenu()); }
-void MB_Main::Untitled2() { build(editMenu()); }
-void MB_Main::Untitled3() { build(helpMenu()); }
+void MB_Main::Untitled0()
+{
+    build(fileMenu());
+}
+void MB_Main::Untitled2()
+{
+    build(editMenu());
+}
+void MB_Main::Untitled3()
+{
+    build(helpMenu());
+}
 
 // ---- MB_Help ----
 
@@ -269,19 +313,39 @@ QVector<MenuEntry> MB_Help::fileMenu()
     };
 }
 
-QVector<MenuEntry> MB_Help::editMenu() { return sharedEditMenu(); }
+QVector<MenuEntry> MB_Help::editMenu()
+{
+    return sharedEditMenu();
+}
 
 QVector<MenuEntry> MB_Help::helpMenu()
 {
     return {entry("", "HelpMenu", "Help", "", MenuItemKind::Menu)};
 }
 
-void MB_Help::Untitled0() { build(fileMenu()); }
-void MB_Help::Untitled2() { build(editMenu()); }
-void MB_Help::Untitled3() { build(helpMenu()); }
+void MB_Help::Untitled0()
+{
+    build(fileMenu());
+}
+void MB_Help::Untitled2()
+{
+    build(editMenu());
+}
+void MB_Help::Untitled3()
+{
+    build(helpMenu());
+}
 
 void installMainMenuBar(QMainWindow *window)
 {
     if (window)
         window->setMenuBar(MB_Main::instance());
+}
+
+void releaseMenuBars()
+{
+    if (g_main && !g_main->parentWidget())
+        delete g_main.data();
+    if (g_help && !g_help->parentWidget())
+        delete g_help.data();
 }

@@ -17,7 +17,7 @@ class QMenu;
 enum class MenuItemKind { Menu, Item, Submenu, Separator, Preferences, Quit, About };
 
 struct MenuEntry {
-    QString parent;   // name of the menu it is appended to; empty for a top menu
+    QString parent; // name of the menu it is appended to; empty for a top menu
     QString name;
     QString text;     // "-" for a separator
     QString shortcut; // as written in the bar's table, "Cmd+Shift+S"; empty for none
@@ -27,7 +27,8 @@ struct MenuEntry {
 // The shortcut text Qt understands: the Command key of the table is Ctrl here.
 QString menuShortcutText(const QString &shortcut);
 
-class MenuBar : public QMenuBar {
+class MenuBar : public QMenuBar
+{
 public:
     // The item of that name anywhere in the bar (a menu answers its menuAction()); null if none.
     QAction *item(const QString &name) const;
@@ -43,7 +44,8 @@ private:
 };
 
 // The main window's bar, created on first use.
-class MB_Main : public MenuBar {
+class MB_Main : public MenuBar
+{
 public:
     static MB_Main *instance();
     static QVector<MenuEntry> fileMenu();
@@ -59,7 +61,8 @@ private:
 };
 
 // The help window's bar, created on first use and shared by every help window.
-class MB_Help : public MenuBar {
+class MB_Help : public MenuBar
+{
 public:
     static MB_Help *instance();
     static QVector<MenuEntry> fileMenu();
@@ -77,3 +80,6 @@ private:
 // Makes MB_Main the window's menu bar. The window then owns the bar: when the window is
 // destroyed the bar goes with it and MB_Main::instance() builds a fresh one.
 void installMainMenuBar(QMainWindow *window);
+
+// Releases the bars that no window holds (at the end of the run).
+void releaseMenuBars();

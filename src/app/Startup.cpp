@@ -7,15 +7,23 @@
 
 #include <QTimer>
 
-namespace Startup {
-namespace {
+namespace Startup
+{
+namespace
+{
 
-void _InitFileTypes() { FileTypes::_Initialize(); }
+void _InitFileTypes()
+{
+    FileTypes::_Initialize();
+}
 
 // The application object binds no menu commands.
 void _ApplicationAddMenuHandlers() {}
 
-void _MakeDefaultView() { wSplash::instance(); }
+void _MakeDefaultView()
+{
+    wSplash::instance();
+}
 
 } // namespace
 
@@ -46,7 +54,8 @@ std::unique_ptr<Dialogs::Presenter> launch(std::unique_ptr<Dialogs::Presenter> p
     _MakeDefaultView();
     // Documents arrive like the desktop's open-document events: one at a time, from the loop.
     for (const QString &document : documents)
-        QTimer::singleShot(0, QCoreApplication::instance(), [document] { App::Event_OpenDocument(document); });
+        QTimer::singleShot(0, QCoreApplication::instance(),
+                           [document] { App::Event_OpenDocument(document); });
     return previous;
 }
 

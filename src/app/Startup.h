@@ -7,7 +7,8 @@
 #include <memory>
 
 // The road from the start of the process to the running event loop.
-namespace Startup {
+namespace Startup
+{
 
 // The documents among the program's arguments (those after the program itself): every argument
 // that is not an option, and every argument after "--".

@@ -11,7 +11,8 @@
 #include <QPushButton>
 #include <QWidget>
 
-namespace {
+namespace
+{
 QWidget *asWidget(QObject *parent)
 {
     if (auto *w = qobject_cast<QWidget *>(parent))
@@ -26,13 +27,21 @@ int WidgetPresenter::message(const Dialogs::MessageRequest &request)
     box.setText(request.message);
     box.setInformativeText(request.explanation);
     switch (request.icon) {
-    case Dialogs::IconCaution: box.setIcon(QMessageBox::Warning); break;
-    case Dialogs::IconStop: box.setIcon(QMessageBox::Critical); break;
-    case Dialogs::IconQuestion: box.setIcon(QMessageBox::Question); break;
-    default: box.setIcon(QMessageBox::Information); break;
+    case Dialogs::IconCaution:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case Dialogs::IconStop:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case Dialogs::IconQuestion:
+        box.setIcon(QMessageBox::Question);
+        break;
+    default:
+        box.setIcon(QMessageBox::Information);
+        break;
     }
     QPushButton *action = box.addButton(request.actionCaption.isEmpty() ? QStringLiteral("OK")
-                                                                         : request.actionCaption,
+                                                                        : request.actionCaption,
                                         QMessageBox::AcceptRole);
     QPushButton *cancel = nullptr;
     QPushButton *alternate = nullptr;
@@ -75,9 +84,9 @@ QString WidgetPresenter::selectFolder(const QString &title, const QString &folde
 
 QString WidgetPresenter::savePicture(const QImage &, const QString &suggestedName, QObject *parent)
 {
-    return QFileDialog::getSaveFileName(asWidget(parent), QStringLiteral("Save Picture"),
-                                        suggestedName,
-                                        QStringLiteral("PNG picture (*.png);;JPEG picture (*.jpg)"));
+    return QFileDialog::getSaveFileName(
+        asWidget(parent), QStringLiteral("Save Picture"), suggestedName,
+        QStringLiteral("PNG picture (*.png);;JPEG picture (*.jpg)"));
 }
 
 bool WidgetPresenter::printDialog(QPagedPaintDevice *printer, QObject *parent)
@@ -98,4 +107,7 @@ bool WidgetPresenter::pageSetupDialog(QPagedPaintDevice *printer, QObject *paren
     return dialog.exec() == QDialog::Accepted;
 }
 
-void WidgetPresenter::showErrorReport() { ErrorReportWindow::showModal(); }
+void WidgetPresenter::showErrorReport()
+{
+    ErrorReportWindow::showModal();
+}

@@ -12,14 +12,14 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 QPointer<wHelp> g_help;
 } // namespace
 
 // ---- HelpView ----
 
-HelpView::HelpView(QWidget *parent)
-    : QTextBrowser(parent)
+HelpView::HelpView(QWidget *parent) : QTextBrowser(parent)
 {
     setObjectName(QStringLiteral("HTMLViewer1"));
     // Links are judged by the window; the view never follows one on its own.
@@ -43,7 +43,8 @@ QVariant HelpView::loadResource(int type, const QUrl &name)
 void HelpView::doSetSource(const QUrl &name, QTextDocument::ResourceType type)
 {
     // Every way into the view (history, reload, links) passes the same rule.
-    const HelpNavigation::Decision d = HelpNavigation::decide(name, source(), HelpIndex::helpFolder());
+    const HelpNavigation::Decision d =
+        HelpNavigation::decide(name, source(), HelpIndex::helpFolder());
     if (d.action != HelpNavigation::Action::Load)
         return;
     QTextBrowser::doSetSource(d.url, type);
@@ -60,11 +61,14 @@ wHelp *wHelp::instance()
     return g_help;
 }
 
-bool wHelp::exists() { return !g_help.isNull(); }
+bool wHelp::exists()
+{
+    return !g_help.isNull();
+}
 
 wHelp::wHelp()
-    : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("wHelp"));
@@ -92,7 +96,10 @@ void wHelp::Layout()
     setMenuBar(MB_Help::instance());
 }
 
-void wHelp::CreateControls() { _CreateControls0(); }
+void wHelp::CreateControls()
+{
+    _CreateControls0();
+}
 
 void wHelp::_CreateControls0()
 {
@@ -138,7 +145,8 @@ bool wHelp::_FileClose_Action()
 void wHelp::GotoURL(const QString &fileName)
 {
     try {
-        const HelpNavigation::Page page = HelpNavigation::findPage(HelpIndex::helpFolder(), fileName);
+        const HelpNavigation::Page page =
+            HelpNavigation::findPage(HelpIndex::helpFolder(), fileName);
         if (page.result == HelpNavigation::PageLookup::CannotForm) {
             Dialogs::presenter().messageBox(QStringLiteral("F Nil"), this);
             return;
@@ -162,9 +170,13 @@ bool wHelp::HTMLViewer1_CancelLoad(const QString &url)
     const HelpNavigation::Decision d =
         HelpNavigation::decide(QUrl(url), m_view->source(), HelpIndex::helpFolder());
     switch (d.action) {
-    case HelpNavigation::Action::Load: return false;
-    case HelpNavigation::Action::OpenExternally: QDesktopServices::openUrl(d.url); return true;
-    case HelpNavigation::Action::Refuse: return true;
+    case HelpNavigation::Action::Load:
+        return false;
+    case HelpNavigation::Action::OpenExternally:
+        QDesktopServices::openUrl(d.url);
+        return true;
+    case HelpNavigation::Action::Refuse:
+        return true;
     }
     return true;
 }
@@ -174,13 +186,43 @@ QAction *wHelp::barItem(const char *name) const
     return MB_Help::instance()->item(QString::fromLatin1(name));
 }
 
-QAction *wHelp::HelpMenu() const { return barItem("HelpMenu"); }
-QAction *wHelp::EditMenu() const { return barItem("EditMenu"); }
-QAction *wHelp::Prefs() const { return barItem("Prefs"); }
-QAction *wHelp::EditClear() const { return barItem("EditClear"); }
-QAction *wHelp::EditPaste() const { return barItem("EditPaste"); }
-QAction *wHelp::EditCopy() const { return barItem("EditCopy"); }
-QAction *wHelp::EditCut() const { return barItem("EditCut"); }
-QAction *wHelp::UntitledMenu0() const { return barItem("UntitledMenu0"); }
-QAction *wHelp::FileMenu() const { return barItem("FileMenu"); }
-QAction *wHelp::FileClose() const { return barItem("FileClose"); }
+QAction *wHelp::HelpMenu() const
+{
+    return barItem("HelpMenu");
+}
+QAction *wHelp::EditMenu() const
+{
+    return barItem("EditMenu");
+}
+QAction *wHelp::Prefs() const
+{
+    return barItem("Prefs");
+}
+QAction *wHelp::EditClear() const
+{
+    return barItem("EditClear");
+}
+QAction *wHelp::EditPaste() const
+{
+    return barItem("EditPaste");
+}
+QAction *wHelp::EditCopy() const
+{
+    return barItem("EditCopy");
+}
+QAction *wHelp::EditCut() const
+{
+    return barItem("EditCut");
+}
+QAction *wHelp::UntitledMenu0() const
+{
+    return barItem("UntitledMenu0");
+}
+QAction *wHelp::FileMenu() const
+{
+    return barItem("FileMenu");
+}
+QAction *wHelp::FileClose() const
+{
+    return barItem("FileClose");
+}

@@ -8,7 +8,8 @@ class QMenu;
 
 // The HTML view of the help window. It follows links itself only through the help window's
 // rules, and it reads images and style sheets only from inside the help folder.
-class HelpView : public QTextBrowser {
+class HelpView : public QTextBrowser
+{
     Q_OBJECT
 public:
     explicit HelpView(QWidget *parent = nullptr);
@@ -20,7 +21,8 @@ protected:
 
 // The help window: one page of the help folder at a time, with the bar MB_Help. Created by its
 // accessor on first use and again after it was closed.
-class wHelp : public QMainWindow {
+class wHelp : public QMainWindow
+{
     Q_OBJECT
 public:
     static wHelp *instance();

@@ -17,7 +17,8 @@
 #include <QScreen>
 #include <QTimer>
 
-namespace {
+namespace
+{
 
 QPointer<wSplash> g_splash;
 
@@ -51,7 +52,10 @@ wSplash *wSplash::instance()
     return g_splash;
 }
 
-bool wSplash::exists() { return !g_splash.isNull(); }
+bool wSplash::exists()
+{
+    return !g_splash.isNull();
+}
 
 wSplash *wSplash::showAbout(QWidget *mainWindow)
 {
@@ -68,8 +72,7 @@ wSplash *wSplash::showAbout(QWidget *mainWindow)
     return splash;
 }
 
-wSplash::wSplash()
-    : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
+wSplash::wSplash() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("wSplash"));
@@ -90,7 +93,10 @@ void wSplash::Layout()
     }
 }
 
-void wSplash::CreateControls() { _CreateControls0(); }
+void wSplash::CreateControls()
+{
+    _CreateControls0();
+}
 
 void wSplash::_CreateControls0()
 {
@@ -112,7 +118,10 @@ void wSplash::_CreateControls0()
     m_timer->start();
 }
 
-QString wSplash::platformName() { return QStringLiteral("Linux"); }
+QString wSplash::platformName()
+{
+    return QStringLiteral("Linux");
+}
 
 void wSplash::Event_Open()
 {
@@ -133,8 +142,8 @@ QString wSplash::pumpDataVersionText(const QString &pumpDataPath)
 void wSplash::DrawPumpDataVersion()
 {
     try {
-        const QString text =
-            pumpDataVersionText(QDir(Paths::programFolder()).filePath(QStringLiteral("PumpData.xml")));
+        const QString text = pumpDataVersionText(
+            QDir(Paths::programFolder()).filePath(QStringLiteral("PumpData.xml")));
         if (!text.isEmpty())
             m_pdv->setText(text);
     } catch (...) {
@@ -155,7 +164,10 @@ void wSplash::Bailnow()
     close();
 }
 
-void wSplash::tmrSplash_Action() { Bailnow(); }
+void wSplash::tmrSplash_Action()
+{
+    Bailnow();
+}
 
 bool wSplash::Event_MouseDown(int, int)
 {

@@ -9,7 +9,8 @@ class QTimer;
 // The splash window, also the About box: the backdrop with the program version, the platform and
 // the version of the pump-data file. It opens the main window after 2000 ms or at a click and
 // closes itself.
-class wSplash : public QDialog {
+class wSplash : public QDialog
+{
     Q_OBJECT
 public:
     // The open splash, or a new one (built, filled and shown).

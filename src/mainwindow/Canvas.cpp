@@ -5,12 +5,12 @@
 
 #include <QPainter>
 
-namespace {
+namespace
+{
 int s_paintDepth = 0;
 }
 
-Canvas::Canvas(QWidget *parent)
-    : QWidget(parent)
+Canvas::Canvas(QWidget *parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
 }
@@ -22,19 +22,22 @@ void Canvas::setPaintHandler(QObject *target, const QByteArray &handlerName)
     update();
 }
 
-void Canvas::setBackdrop(const QPixmap &picture)
+void Canvas::setBackdrop(const QImage &picture)
 {
     m_backdrop = picture;
     update();
 }
 
-bool Canvas::isPainting() { return s_paintDepth > 0; }
+bool Canvas::isPainting()
+{
+    return s_paintDepth > 0;
+}
 
 void Canvas::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     if (!m_backdrop.isNull())
-        painter.drawPixmap(0, 0, m_backdrop);
+        painter.drawImage(0, 0, m_backdrop);
     if (!m_target || m_handler.isEmpty())
         return;
     ++s_paintDepth;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
@@ -16,8 +17,11 @@ class QPainter;
 // Paint handlers draw from state set beforehand; they must not move, show, hide or retext
 // controls (that would schedule more paints from inside a paint). Code that changes what a canvas
 // shows sets its state and calls update().
-class Canvas : public QWidget {
+class Canvas : public QWidget
+{
     Q_OBJECT
+    // Also settable by name: canvas->setProperty("backdrop", picture) with a QImage or QPixmap.
+    Q_PROPERTY(QImage backdrop READ backdrop WRITE setBackdrop)
 
 public:
     explicit Canvas(QWidget *parent = nullptr);
@@ -27,9 +31,10 @@ public:
     QObject *paintTarget() const { return m_target; }
     QByteArray paintHandler() const { return m_handler; }
 
-    // The backdrop picture; a null pixmap removes it. Repaints the canvas.
-    void setBackdrop(const QPixmap &picture);
-    QPixmap backdrop() const { return m_backdrop; }
+    // The backdrop picture; a null picture removes it. Repaints the canvas.
+    void setBackdrop(const QImage &picture);
+    void setBackdrop(const QPixmap &picture) { setBackdrop(picture.toImage()); }
+    QImage backdrop() const { return m_backdrop; }
 
     // True while a canvas runs its paint handler.
     static bool isPainting();
@@ -40,5 +45,5 @@ protected:
 private:
     QPointer<QObject> m_target;
     QByteArray m_handler;
-    QPixmap m_backdrop;
+    QImage m_backdrop;
 };

@@ -2,13 +2,13 @@
 
 #include <QVariant>
 
-namespace {
+namespace
+{
 const char *const kIndexProperty = "controlIndex";
 const char *const kArrayProperty = "controlArray";
 } // namespace
 
-ControlArray::ControlArray(const QString &name, QObject *parent)
-    : QObject(parent)
+ControlArray::ControlArray(const QString &name, QObject *parent) : QObject(parent)
 {
     setObjectName(name);
 }
@@ -39,6 +39,7 @@ void ControlArray::insert(int index, QWidget *element)
         return;
     element->setObjectName(objectName());
     element->setProperty(kIndexProperty, index);
+    element->setProperty("index", index); // for code that reads an element's index by that name
     element->setProperty(kArrayProperty, QVariant::fromValue(static_cast<QObject *>(this)));
     m_elements.insert(index, element);
     connect(element, &QObject::destroyed, this, [this, index] { m_elements.remove(index); });

@@ -14,11 +14,13 @@
 // index in the property "controlIndex"; all elements share one handler per event, which receives
 // the index of the element that raised it.
 //
-// The window owns the arrays (children of the window named like the array) and answers them by name:
+// The window owns the arrays (children of the window named like the array) and answers them by
+// name:
 //   ControlArray *xs = wMain::instance().controlArray("stXaxis");
 //   QLabel *label = xs->element<QLabel>(3);          // nullptr when there is no element 3
 //   if (!label) label = xs->createElement<QLabel>(); // a copy of the template, next free index
-class ControlArray : public QObject {
+class ControlArray : public QObject
+{
     Q_OBJECT
 
 public:
@@ -32,11 +34,7 @@ public:
 
     // The element with this index, nullptr when the array holds none.
     QWidget *element(int index) const;
-    template <class T>
-    T *element(int index) const
-    {
-        return qobject_cast<T *>(element(index));
-    }
+    template <class T> T *element(int index) const { return qobject_cast<T *>(element(index)); }
 
     int count() const { return int(m_elements.size()); }
     // The index a new element gets: one past the highest index present (0 when empty).
@@ -55,11 +53,7 @@ public:
     // Adds an element at run time: a copy of the template's designed settings with the next free
     // index. nullptr when the array has no factory.
     QWidget *createElement();
-    template <class T>
-    T *createElement()
-    {
-        return qobject_cast<T *>(createElement());
-    }
+    template <class T> T *createElement() { return qobject_cast<T *>(createElement()); }
 
     // The index of an element of any array, -1 when the object is no element.
     static int indexOf(const QObject *element);

@@ -4,7 +4,8 @@
 
 // One control of the main window as designed: the window is built from tables of these rows.
 // Positions are in window-content coordinates, whatever the parent.
-namespace ControlSpec {
+namespace ControlSpec
+{
 
 enum class Kind {
     Label,     // QLabel
@@ -22,35 +23,35 @@ enum class Kind {
 };
 
 enum Flag : unsigned {
-    Small = 1u << 0,       // the small system font (else the system font)
+    Small = 1u << 0, // the small system font (else the system font)
     Bold = 1u << 1,
     AlignLeft = 1u << 2,
     AlignRight = 1u << 3,
     AlignCenter = 1u << 4,
-    Wrap = 1u << 5,        // label text wraps onto further lines
+    Wrap = 1u << 5, // label text wraps onto further lines
     Hidden = 1u << 6,
     Disabled = 1u << 7,
-    Checked = 1u << 8,     // ticked / selected; for a popup: its first row chosen
+    Checked = 1u << 8, // ticked / selected; for a popup: its first row chosen
     ReadOnly = 1u << 9,
-    TakesTab = 1u << 10,   // the Tab key stays in the field instead of moving the focus
-    Default = 1u << 11,    // default push button of its page
-    Unit = 1u << 12,       // caption rewritten by the unit setup
-    Size12 = 1u << 13,     // 12 point font
-    Size16 = 1u << 14,     // 16 point font
+    TakesTab = 1u << 10, // the Tab key stays in the field instead of moving the focus
+    Default = 1u << 11,  // default push button of its page
+    Unit = 1u << 12,     // caption rewritten by the unit setup
+    Size12 = 1u << 13,   // 12 point font
+    Size16 = 1u << 14,   // 16 point font
     MultiSelect = 1u << 15,
     Hierarchical = 1u << 16,
     StyledText = 1u << 17,
 };
 
 struct Row {
-    int order;          // place in the order of creation within the page
+    int order; // place in the order of creation within the page
     const char *name;
-    int index;          // element index of a control array, -1 for a single control
+    int index; // element index of a control array, -1 for a single control
     Kind kind;
     const char *parent; // nullptr: directly on the page
     int left, top, width, height;
-    const char *text;   // caption, initial text, or rows of a list separated by '|'
-    int tab;            // place in the focus order among its siblings, -1 when none
+    const char *text; // caption, initial text, or rows of a list separated by '|'
+    int tab;          // place in the focus order among its siblings, -1 when none
     unsigned flags;
     const char *events; // bound events in binding order, separated by blanks ("KeyDown TextChange")
 };

@@ -1,12 +1,14 @@
 // The Chart and Tank Volumes pages: the pump chart, the pump list and the package summary.
 #include "mainwindow/ControlSpec.h"
 
-namespace ControlSpec {
+namespace ControlSpec
+{
 
 const QList<Row> &chartPage()
 {
     using K = Kind;
     constexpr unsigned LEG = Small | AlignRight;
+    // clang-format off
     static const QList<Row> rows = {
         {1, "stNetDisch", -1, K::Label, nullptr, 470, 668, 144, 20, "Net Discharge (gpm)", -1, Bold | AlignLeft, ""},
         {2, "cvChart", -1, K::Canvas, nullptr, 331, 68, 423, 581, "", -1, 0, "Paint"},
@@ -38,6 +40,7 @@ const QList<Row> &chartPage()
         {24, "lbCharts", -1, K::List, nullptr, 43, 158, 202, 265, "", 1, Small | MultiSelect | Hierarchical, "DoubleClick CellAction ExpandRow"},
         {25, "pbPrintChart", -1, K::Button, nullptr, 104, 635, 80, 20, "Print", 16, Default, "Action"},
     };
+    // clang-format on
     return rows;
 }
 
@@ -46,6 +49,7 @@ const QList<Row> &tankPage()
     using K = Kind;
     constexpr unsigned NUM = Small | AlignRight;
     constexpr unsigned UNIT = Small | AlignLeft;
+    // clang-format off
     static const QList<Row> rows = {
         {1, "GroupBox16", -1, K::Group, nullptr, 288, 102, 699, 535, "", 9, 0, ""},
         // Timer Settings.
@@ -111,6 +115,7 @@ const QList<Row> &tankPage()
         {56, "stTVDBGalLbl", -1, K::Label, "GroupBox21", 221, 563, 44, 20, "Gals", -1, UNIT, ""},
         {57, "pbPrintTank", -1, K::Button, nullptr, 597, 653, 80, 20, "Print", 16, Default, "Action"},
     };
+    // clang-format on
     return rows;
 }
 
@@ -118,11 +123,16 @@ const QList<Row> &page(int number)
 {
     static const QList<Row> none;
     switch (number) {
-    case 1: return startPage();
-    case 2: return parametersPage();
-    case 3: return chartPage();
-    case 4: return tankPage();
-    default: return none;
+    case 1:
+        return startPage();
+    case 2:
+        return parametersPage();
+    case 3:
+        return chartPage();
+    case 4:
+        return tankPage();
+    default:
+        return none;
     }
 }
 
@@ -131,9 +141,8 @@ const QList<Run> &creationSequence()
     // The window-wide order in which the pages' controls are made; a page's later runs stack
     // above its earlier ones.
     static const QList<Run> runs = {
-        {4, 1, 1},    {2, 1, 90},  {3, 1, 1},   {2, 91, 112}, {3, 2, 17},
-        {1, 1, 18},   {0, 0, 0},   {1, 19, 51}, {4, 2, 57},   {3, 18, 24},
-        {1, 52, 55},  {3, 25, 25}, {2, 113, 126},
+        {4, 1, 1},   {2, 1, 90}, {3, 1, 1},   {2, 91, 112}, {3, 2, 17},  {1, 1, 18},    {0, 0, 0},
+        {1, 19, 51}, {4, 2, 57}, {3, 18, 24}, {1, 52, 55},  {3, 25, 25}, {2, 113, 126},
     };
     return runs;
 }

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 
-namespace ControlSpec {
-namespace {
+namespace ControlSpec
+{
+namespace
+{
 
 using K = Kind;
 constexpr unsigned LBL = Small | AlignRight | Wrap;
@@ -26,6 +28,7 @@ const char *const M = "gbMsgBox";
 
 QList<Row> build()
 {
+    // clang-format off
     QList<Row> rows = {
         // Group boxes, directly on the page.
         {38, "gbParameters", -1, K::Group, nullptr, 32, 45, 328, 645, "Input Parameters", 0, GB, ""},
@@ -172,6 +175,7 @@ QList<Row> build()
         {105, "cvAlert", 15, K::Canvas, nullptr, 796, 465, 17, 24, "", -1, Hidden, "Paint"},
         {106, "cvAlert", 16, K::Canvas, nullptr, 766, 465, 17, 24, "", -1, Hidden, "Paint"},
     };
+    // clang-format on
     std::stable_sort(rows.begin(), rows.end(),
                      [](const Row &a, const Row &b) { return a.order < b.order; });
     return rows;

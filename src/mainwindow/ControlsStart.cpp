@@ -1,7 +1,8 @@
 // The Start page: project names, recent projects, system type and the pump-tank package.
 #include "mainwindow/ControlSpec.h"
 
-namespace ControlSpec {
+namespace ControlSpec
+{
 
 const QList<Row> &startPage()
 {
@@ -9,6 +10,7 @@ const QList<Row> &startPage()
     constexpr unsigned NUM = AlignRight;
     constexpr unsigned UNIT = Small | AlignLeft;
     constexpr const char *FLOAT = "TextChange LostFocus GotFocus";
+    // clang-format off
     static const QList<Row> rows = {
         // System Type.
         {1, "GroupBox3", -1, K::Group, nullptr, 32, 557, 349, 61, "System Type", 8, Bold, ""},
@@ -77,6 +79,7 @@ const QList<Row> &startPage()
         {54, "efTankDepth", -1, K::Edit, "GroupBox13", 908, 645, 32, 22, "0", 1, NUM, "TextChange"},
         {55, "StaticText20", -1, K::Label, "GroupBox13", 944, 646, 35, 20, "inches", -1, UNIT, ""},
     };
+    // clang-format on
     return rows;
 }
 

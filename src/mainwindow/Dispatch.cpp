@@ -1,6 +1,7 @@
 #include "mainwindow/Dispatch.h"
 
-namespace Dispatch {
+namespace Dispatch
+{
 
 int methodIndex(const QObject *target, const char *name, const QList<QByteArray> &types)
 {

@@ -15,28 +15,26 @@
 //   Dispatch::callReturning(window, "efAddon_KeyDown", &swallow, QString(QChar(13)));
 //
 // The method must be Q_INVOKABLE (or a slot) with exactly these parameter types.
-namespace Dispatch {
+namespace Dispatch
+{
 
 // Index of `name(types...)` in the target's meta-object, -1 when the target has no such method.
 int methodIndex(const QObject *target, const char *name, const QList<QByteArray> &types);
 
-template <typename... Args>
-QList<QByteArray> typeNames()
+template <typename... Args> QList<QByteArray> typeNames()
 {
     return {QByteArray(QMetaType::fromType<Args>().name())...};
 }
 
 // True when the target has a handler `name(Args...)`.
-template <typename... Args>
-bool has(const QObject *target, const char *name)
+template <typename... Args> bool has(const QObject *target, const char *name)
 {
     return methodIndex(target, name, typeNames<Args...>()) >= 0;
 }
 
 // Calls `name(args...)` on the target when it has that method; answers whether it was called.
 // A result of the method, if any, is dropped.
-template <typename... Args>
-bool call(QObject *target, const char *name, Args... args)
+template <typename... Args> bool call(QObject *target, const char *name, Args... args)
 {
     const int i = methodIndex(target, name, typeNames<Args...>());
     if (i < 0)

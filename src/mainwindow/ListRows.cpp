@@ -2,12 +2,13 @@
 
 #include <QTreeWidget>
 
-namespace ListRows {
-namespace {
+namespace ListRows
+{
+namespace
+{
 
 // Walks the showing rows in order; `visit` answers true to stop. Answers the rows walked.
-template <typename Visit>
-int walk(const QTreeWidget *list, Visit visit)
+template <typename Visit> int walk(const QTreeWidget *list, Visit visit)
 {
     int row = 0;
     if (!list)

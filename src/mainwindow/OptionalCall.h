@@ -20,18 +20,16 @@
     {                                                                                              \
         return w.name(std::forward<A>(a)...);                                                      \
     }                                                                                              \
-    template <typename W, typename... A>                                                           \
-    static auto call_##name(W &, long, A &&...)                                                    \
+    template <typename W, typename... A> static auto call_##name(W &, long, A &&...)               \
     {                                                                                              \
         return fallback;                                                                           \
     }                                                                                              \
     template <typename W, typename... A>                                                           \
-    static auto has_##name(W &w, int, A &&...a)->decltype(w.name(std::forward<A>(a)...), true)    \
+    static auto has_##name(W &w, int, A &&...a)->decltype(w.name(std::forward<A>(a)...), true)     \
     {                                                                                              \
         return true;                                                                               \
     }                                                                                              \
-    template <typename W, typename... A>                                                           \
-    static bool has_##name(W &, long, A &&...)                                                     \
+    template <typename W, typename... A> static bool has_##name(W &, long, A &&...)                \
     {                                                                                              \
         return false;                                                                              \
     }

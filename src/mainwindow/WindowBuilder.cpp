@@ -26,7 +26,8 @@
 
 using namespace ControlSpec;
 
-namespace {
+namespace
+{
 
 const char *const kPageProperty = "qvPage";
 const char *const kTabProperty = "qvTab";
@@ -93,7 +94,8 @@ QWidget *makeWidget(const Row &row, QWidget *parent)
             combo->setEditText(QString());
         return combo;
     }
-    case Kind::Group: return new QGroupBox(text, parent);
+    case Kind::Group:
+        return new QGroupBox(text, parent);
     case Kind::Separator: {
         auto *line = new QFrame(parent);
         line->setFrameShape(QFrame::HLine);
@@ -280,7 +282,8 @@ int WindowBuilder::pageOf(const QWidget *control)
     return 0;
 }
 
-namespace {
+namespace
+{
 
 void collectFocus(QWidget *container, QList<QWidget *> &chain)
 {

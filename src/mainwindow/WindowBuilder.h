@@ -8,7 +8,8 @@ class QWidget;
 class wMain;
 
 // Makes the main window's frame and controls from the control tables.
-class WindowBuilder {
+class WindowBuilder
+{
 public:
     // The content area, the tab bar `tabMain` over the stack of four full-size pages, the panel
     // frame behind them.

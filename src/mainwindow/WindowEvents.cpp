@@ -17,7 +17,8 @@
 #include <QTreeWidget>
 #include <QVariant>
 
-namespace {
+namespace
+{
 const char *const kEventsProperty = "qvEvents";
 const char *const kTakesTabProperty = "qvTakesTab";
 const char *const kOwnerProperty = "qvEventOwner";
@@ -44,11 +45,7 @@ QPushButton *defaultButtonFor(QWidget *w)
 }
 } // namespace
 
-WindowEvents::WindowEvents(QObject *target, QObject *parent)
-    : QObject(parent)
-    , m_target(target)
-{
-}
+WindowEvents::WindowEvents(QObject *target, QObject *parent) : QObject(parent), m_target(target) {}
 
 QStringList WindowEvents::eventsOf(const QWidget *control)
 {
@@ -60,8 +57,16 @@ QByteArray WindowEvents::handlerName(const QObject *control, const char *event) 
     return control->objectName().toLatin1() + '_' + event;
 }
 
+bool WindowEvents::suppressed()
+{
+    // A paint draws; it does not start the handlers of controls it might touch.
+    return Canvas::isPainting();
+}
+
 bool WindowEvents::raise(QObject *control, const char *event)
 {
+    if (suppressed())
+        return false;
     const QByteArray name = handlerName(control, event);
     const int index = ControlArray::indexOf(control);
     if (index >= 0)
@@ -71,6 +76,8 @@ bool WindowEvents::raise(QObject *control, const char *event)
 
 bool WindowEvents::raise(QObject *control, const char *event, int a)
 {
+    if (suppressed())
+        return false;
     const QByteArray name = handlerName(control, event);
     const int index = ControlArray::indexOf(control);
     if (index >= 0)
@@ -80,6 +87,8 @@ bool WindowEvents::raise(QObject *control, const char *event, int a)
 
 bool WindowEvents::raise(QObject *control, const char *event, int a, int b)
 {
+    if (suppressed())
+        return false;
     const QByteArray name = handlerName(control, event);
     const int index = ControlArray::indexOf(control);
     if (index >= 0)
@@ -93,7 +102,8 @@ bool WindowEvents::raiseKeyDown(QObject *control, const QString &key)
     bool swallow = false;
     const int index = ControlArray::indexOf(control);
     if (index >= 0)
-        Dispatch::callReturning<bool, int, QString>(m_target, name.constData(), &swallow, index, key);
+        Dispatch::callReturning<bool, int, QString>(m_target, name.constData(), &swallow, index,
+                                                    key);
     else
         Dispatch::callReturning<bool, QString>(m_target, name.constData(), &swallow, key);
     return swallow;
@@ -112,16 +122,25 @@ QString WindowEvents::keyText(const QKeyEvent *event)
         return QString();
     switch (event->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: return QString(QChar(13));
+    case Qt::Key_Enter:
+        return QString(QChar(13));
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return QString(QChar(9));
-    case Qt::Key_Backspace: return QString(QChar(8));
-    case Qt::Key_Delete: return QString(QChar(127));
-    case Qt::Key_Left: return QString(QChar(28));
-    case Qt::Key_Right: return QString(QChar(29));
-    case Qt::Key_Up: return QString(QChar(30));
-    case Qt::Key_Down: return QString(QChar(31));
-    default: break;
+    case Qt::Key_Backtab:
+        return QString(QChar(9));
+    case Qt::Key_Backspace:
+        return QString(QChar(8));
+    case Qt::Key_Delete:
+        return QString(QChar(127));
+    case Qt::Key_Left:
+        return QString(QChar(28));
+    case Qt::Key_Right:
+        return QString(QChar(29));
+    case Qt::Key_Up:
+        return QString(QChar(30));
+    case Qt::Key_Down:
+        return QString(QChar(31));
+    default:
+        break;
     }
     const QString text = event->text();
     return text.isEmpty() ? QString() : text.left(1);
@@ -192,9 +211,10 @@ void WindowEvents::wire(QWidget *control, const QString &events, bool takesTab)
                         });
         } else if (ev == "ExpandRow") {
             if (auto *list = qobject_cast<QTreeWidget *>(control))
-                connect(list, &QTreeWidget::itemExpanded, this, [this, list](QTreeWidgetItem *item) {
-                    raise(list, "ExpandRow", ListRows::rowOf(list, item));
-                });
+                connect(list, &QTreeWidget::itemExpanded, this,
+                        [this, list](QTreeWidgetItem *item) {
+                            raise(list, "ExpandRow", ListRows::rowOf(list, item));
+                        });
         }
         // KeyDown, GotFocus and LostFocus come through the event filter; Open is raised by the
         // window when it opens.

@@ -26,7 +26,8 @@ class QWidget;
 //   void X_Paint(QPainter *g)                 (canvases, through Canvas)
 //   void lbCharts_CellAction(int row, int column), void lbCharts_ExpandRow(int row)
 //   array elements take the index first:     void rbDosing_Action(int index)
-class WindowEvents : public QObject {
+class WindowEvents : public QObject
+{
     Q_OBJECT
 
 public:
@@ -57,6 +58,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    static bool suppressed();
     QByteArray handlerName(const QObject *control, const char *event) const;
     QWidget *controlFor(QObject *watched) const;
 

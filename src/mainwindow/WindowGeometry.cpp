@@ -3,8 +3,10 @@
 #include <QVariant>
 #include <QWidget>
 
-namespace WindowGeometry {
-namespace {
+namespace WindowGeometry
+{
+namespace
+{
 
 const char *const kRootProperty = "qvContentRoot";
 
@@ -22,15 +24,24 @@ QPoint parentOrigin(const QWidget *control)
 
 } // namespace
 
-void setContentRoot(QWidget *root) { root->setProperty(kRootProperty, true); }
+void setContentRoot(QWidget *root)
+{
+    root->setProperty(kRootProperty, true);
+}
 
 QRect rect(const QWidget *control)
 {
     return control->geometry().translated(parentOrigin(control));
 }
 
-int left(const QWidget *control) { return rect(control).left(); }
-int top(const QWidget *control) { return rect(control).top(); }
+int left(const QWidget *control)
+{
+    return rect(control).left();
+}
+int top(const QWidget *control)
+{
+    return rect(control).top();
+}
 
 void setRect(QWidget *control, const QRect &r)
 {
@@ -56,7 +67,13 @@ void setTop(QWidget *control, int top)
     setRect(control, r);
 }
 
-void setWidth(QWidget *control, int width) { control->resize(width, control->height()); }
-void setHeight(QWidget *control, int height) { control->resize(control->width(), height); }
+void setWidth(QWidget *control, int width)
+{
+    control->resize(width, control->height());
+}
+void setHeight(QWidget *control, int height)
+{
+    control->resize(control->width(), height);
+}
 
 } // namespace WindowGeometry

@@ -7,7 +7,8 @@ class QWidget;
 // Control positions of the main window are given in the coordinates of the window's content
 // area, whatever a control's parent (page, group box or canvas). These helpers convert, so a
 // control placed inside a group box keeps its offset when the group moves.
-namespace WindowGeometry {
+namespace WindowGeometry
+{
 
 // Marks the widget whose origin is the content origin (the window's central widget).
 void setContentRoot(QWidget *root);

@@ -1,10 +1,12 @@
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <QString>
 
-// The program's pictures by name ("MakerLogoSmall"), for canvas backdrops.
-namespace WindowPictures {
-// A null pixmap when the picture cannot be read.
-QPixmap picture(const QString &name);
+// The program's pictures by their accessor names ("MakerLogoSmall"), for canvas backdrops that
+// the control tables name.
+namespace WindowPictures
+{
+// A null image for an unknown name or a picture that cannot be read.
+QImage picture(const QString &name);
 } // namespace WindowPictures

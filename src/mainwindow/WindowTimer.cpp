@@ -1,7 +1,6 @@
 #include "mainwindow/WindowTimer.h"
 
-WindowTimer::WindowTimer(QObject *parent)
-    : QTimer(parent)
+WindowTimer::WindowTimer(QObject *parent) : QTimer(parent)
 {
     setInterval(1000);
     // A one-shot timer switches its mode off once it has fired, as the handler expects to find it.

@@ -4,11 +4,11 @@
 #include <QTimer>
 #include <QWidget>
 
-
 // The window's timer (`Timer1`): a QTimer with a mode, as the program's code drives it.
 // Mode 0 is off, 1 fires once, 2 fires repeatedly; it runs only while enabled and its mode is
 // not 0. The action goes to the window's `Timer1_Action` through the window's wiring.
-class WindowTimer : public QTimer {
+class WindowTimer : public QTimer
+{
     Q_OBJECT
 
 public:

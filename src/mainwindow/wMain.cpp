@@ -1,5 +1,7 @@
 #include "mainwindow/wMain.h"
 
+#include "app/MenuBars.h"
+
 #include "mainwindow/ControlArray.h"
 #include "mainwindow/ControlSpec.h"
 #include "mainwindow/WindowBuilder.h"
@@ -28,10 +30,12 @@ wMain &wMain::instance()
     return *s_instance;
 }
 
-bool wMain::exists() { return s_instance != nullptr; }
+bool wMain::exists()
+{
+    return s_instance != nullptr;
+}
 
-wMain::wMain(QWidget *parent)
-    : QMainWindow(parent)
+wMain::wMain(QWidget *parent) : QMainWindow(parent)
 {
     s_instance = this;
     m_events = new WindowEvents(this, this);
@@ -49,8 +53,7 @@ wMain::~wMain()
 void wMain::Layout()
 {
     setObjectName(QStringLiteral("wMain"));
-    if (QMenuBar *bar = mainMenuBar())
-        setMenuBar(bar);
+    installMainMenuBar(this);
     setWindowTitle(QStringLiteral("Untitled"));
     // A document window of fixed size: close and minimise buttons, no zoom.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -71,7 +74,8 @@ void wMain::CreateControls()
     WindowBuilder::applyFocusOrder(this);
 }
 
-namespace {
+namespace
+{
 // The window-wide creation sequence, in six parts.
 void buildRuns(wMain *window, int first, int last)
 {
@@ -82,12 +86,30 @@ void buildRuns(wMain *window, int first, int last)
 } // namespace
 
 // The tab panel itself is made by Layout; these make the pages' controls and the timer.
-void wMain::_CreateControls0() { buildRuns(this, 0, 1); }
-void wMain::_CreateControls1() { buildRuns(this, 2, 4); }
-void wMain::_CreateControls2() { buildRuns(this, 5, 7); }
-void wMain::_CreateControls3() { buildRuns(this, 8, 8); }
-void wMain::_CreateControls4() { buildRuns(this, 9, 11); }
-void wMain::_CreateControls5() { buildRuns(this, 12, 12); }
+void wMain::_CreateControls0()
+{
+    buildRuns(this, 0, 1);
+}
+void wMain::_CreateControls1()
+{
+    buildRuns(this, 2, 4);
+}
+void wMain::_CreateControls2()
+{
+    buildRuns(this, 5, 7);
+}
+void wMain::_CreateControls3()
+{
+    buildRuns(this, 8, 8);
+}
+void wMain::_CreateControls4()
+{
+    buildRuns(this, 9, 11);
+}
+void wMain::_CreateControls5()
+{
+    buildRuns(this, 12, 12);
+}
 
 void wMain::registerControl(QWidget *control)
 {
@@ -110,7 +132,10 @@ QWidget *wMain::control(const QString &name, int index) const
     return array ? array->element(index) : nullptr;
 }
 
-ControlArray *wMain::controlArray(const QString &name) const { return m_arrays.value(name); }
+ControlArray *wMain::controlArray(const QString &name) const
+{
+    return m_arrays.value(name);
+}
 
 void wMain::setContentHeight(int height)
 {
@@ -120,9 +145,15 @@ void wMain::setContentHeight(int height)
         m_pages->widget(i)->resize(m_pages->width(), height);
 }
 
-int wMain::tabPanelHeight() const { return m_tabMain->property("qvPanelHeight").toInt(); }
+int wMain::tabPanelHeight() const
+{
+    return m_tabMain->property("qvPanelHeight").toInt();
+}
 
-void wMain::setTabPanelHeight(int height) { WindowBuilder::setTabPanelHeight(this, height); }
+void wMain::setTabPanelHeight(int height)
+{
+    WindowBuilder::setTabPanelHeight(this, height);
+}
 
 void wMain::closeEvent(QCloseEvent *event)
 {

@@ -19,7 +19,6 @@ class ControlArray;
 class QAction;
 class QCloseEvent;
 class QMenu;
-class QMenuBar;
 class QPainter;
 class QStackedWidget;
 class QTabBar;
@@ -33,7 +32,8 @@ class wMain : public QMainWindow {
     Q_OBJECT
 
 public:
-    // The one main window, created on first use.
+    // The one main window. The first call builds it, raises its controls' open events, runs the
+    // start-up sequence (Event_Open) and shows it; while that runs it already answers the window.
     static wMain &instance();
     // True once the window has been created.
     static bool exists();
@@ -161,7 +161,6 @@ private:
     friend struct WindowSteps;
     void registerControl(QWidget *control);
     void bindMenuEnabling();
-    static QMenuBar *mainMenuBar();
     // The unsaved-changes question, used while the project files do not ask it themselves.
     bool askToSaveChanges();
 

@@ -5,7 +5,8 @@
 #include "model/ErrorReportProgress.h"
 #include "model/ErrorReportingProperties.h"
 
-namespace {
+namespace
+{
 
 namespace G = WindowGeometry;
 using ErrorReportingProperties::ErrorKind;
@@ -187,12 +188,10 @@ struct Columns {
     int separator;
 };
 
-class Arranger {
+class Arranger
+{
 public:
-    explicit Arranger(wMain &window)
-        : m_window(window)
-    {
-    }
+    explicit Arranger(wMain &window) : m_window(window) {}
 
     QWidget *get(const char *name) const
     {
@@ -209,7 +208,10 @@ public:
     int bottom(const char *n) const { return top(n) + height(n); }
     int right(const char *n) const { return left(n) + width(n); }
 
-    void setGroup(const char *n, int l, int t, int w, int h) const { G::setRect(get(n), l, t, w, h); }
+    void setGroup(const char *n, int l, int t, int w, int h) const
+    {
+        G::setRect(get(n), l, t, w, h);
+    }
     void setHeight(const char *n, int h) const { G::setHeight(get(n), h); }
     void setVisible(const char *n, bool on) const { get(n)->setVisible(on); }
 
@@ -306,7 +308,8 @@ void pressurized(const Arranger &L)
     L.placeRows("gbSizePump", kSizePumpRows.pressurized, kRightColumns);
 
     const int msgLeft = L.left("gbFrictionalHeadLoss");
-    L.placeMessages(msgLeft, L.bottom("gbFrictionalHeadLoss") + 22, L.right("gbSizePump") - msgLeft);
+    L.placeMessages(msgLeft, L.bottom("gbFrictionalHeadLoss") + 22,
+                    L.right("gbSizePump") - msgLeft);
 }
 
 void nonPressurized(const Arranger &L)
@@ -327,8 +330,7 @@ void nonPressurized(const Arranger &L)
     L.setGroup("gbFrictionalHeadLoss", L.left("gbCalculation"), L.bottom("gbCalculation") + 8,
                L.width("gbFrictionalHeadLoss"), L.height("gbFrictionalHeadLoss"));
     L.placeRows("gbFrictionalHeadLoss", kFrictionRows.nonPressurized, kFrictionColumns);
-    L.setHeight("gbFrictionalHeadLoss",
-                L.top("efAddonHL") - L.top("gbFrictionalHeadLoss") + 28);
+    L.setHeight("gbFrictionalHeadLoss", L.top("efAddonHL") - L.top("gbFrictionalHeadLoss") + 28);
 
     L.setGroup("gbPipeVolumes", L.left("gbFrictionalHeadLoss"),
                L.bottom("gbFrictionalHeadLoss") + 8, L.width("gbFrictionalHeadLoss"),

@@ -2,6 +2,8 @@
 #include "mainwindow/WindowSteps.h"
 #include "mainwindow/wMain.h"
 
+#include "app/wSplash.h"
+
 #include "model/ErrorReportProgress.h"
 #include "model/ErrorReportingProperties.h"
 
@@ -9,8 +11,10 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 
-namespace {
+namespace
+{
 
 // An item anywhere in the menu (submenus included), by its name or its submenu's name.
 QAction *findItem(const QList<QAction *> &actions, const QString &name)
@@ -62,15 +66,6 @@ const char *const kBoundProperty = "qvBoundCommand";
 
 } // namespace
 
-QMenuBar *wMain::mainMenuBar()
-{
-    // The menu bar is made once by the application shell and named "MB_Main".
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *bar = qobject_cast<QMenuBar *>(w); bar && bar->objectName() == "MB_Main")
-            return bar;
-    return nullptr;
-}
-
 QAction *wMain::menuItem(const QString &name) const
 {
     QMenuBar *bar = qobject_cast<QMenuBar *>(menuWidget());
@@ -78,7 +73,10 @@ QAction *wMain::menuItem(const QString &name) const
 }
 
 #define QV_MENU_ITEM(name)                                                                         \
-    QAction *wMain::name() const { return menuItem(QStringLiteral(#name)); }
+    QAction *wMain::name() const                                                                   \
+    {                                                                                              \
+        return menuItem(QStringLiteral(#name));                                                    \
+    }
 QV_MENU_ITEM(HelpMenu)
 QV_MENU_ITEM(HelpAbout)
 QV_MENU_ITEM(HelpCheckForUpdates)
@@ -189,7 +187,12 @@ bool wMain::_FilePrintChart_Action()
 
 bool wMain::_HelpAbout_Action()
 {
-    // The splash window within the main window, its timer off; part of the application shell.
+    // The splash, shown within this window, serves as the About box until it is clicked.
+    wSplash *about = wSplash::instance();
+    about->setParent(this, about->windowFlags());
+    about->show();
+    if (QTimer *timer = wSplash::instance()->findChild<QTimer *>(QStringLiteral("tmrSplash")))
+        timer->stop();
     return false;
 }
 

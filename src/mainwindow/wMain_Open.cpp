@@ -2,9 +2,11 @@
 #include "mainwindow/WindowSteps.h"
 #include "mainwindow/wMain.h"
 
+#include "app/HelpMenu.h"
 #include "model/ErrorReportProgress.h"
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
+#include "prefs/PrefType.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -17,8 +19,9 @@ void wMain::Event_Open()
     int32_t step = 0;
     try {
         WindowSteps::call_Setup_Help(*this, 0);
-        // The two preference sets (US, metric) are made by the preferences store when it
-        // reads its file (Prefs_ReadFile below); they live with it, not in Globals.
+        Globals::PrefValues.resize(2);
+        Globals::PrefValues[0] = PrefType(); // US units and the settings that exist once
+        Globals::PrefValues[1] = PrefType(); // metric units
         step = 1;
         Globals::PipeData = std::make_unique<PipeClassType>();
         WindowSteps::call_File_LoadTanks(*this, 0);
@@ -36,13 +39,14 @@ void wMain::Event_Open()
         if (CalculatingOK)
             WindowSteps::call_Calc_OperatingPoint(*this, 0);
         step = 2;
-        // The printer object is made by the print layout on its first use (page setup or the
-        // first report), so page setup is not kept from one run to the next either way.
+        // Here the one printer object of the run (Globals::myPrinter, empty page setup) is made
+        // once the print layout is part of the program; a report run makes it when it is missing.
         if (QAction *item = FilePrintChart())
             item->setEnabled(false);
-        if (QMenuBar *bar = menuBar())
+        if (QMenuBar *bar = menuBar()) {
             bar->setObjectName(QStringLiteral("MB_Main"));
-        // The help items of the Help menu are appended by the menu bar's builder.
+            Globals::Setup_HelpMenu(bar);
+        }
     } catch (...) {
         ErrorReportingProperties::capture(step, QStringLiteral("Open"));
         ErrorReportingProperties::ErrorReport_ShowInProgress();

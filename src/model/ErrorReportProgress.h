@@ -4,12 +4,13 @@
 // not mean that: some captures only show a message and let the program go on, and closing the
 // main window must still ask about unsaved changes after them. Only while a report is actually
 // in progress (the program is on its way out) does the window close without the question.
-namespace ErrorReportingProperties {
+namespace ErrorReportingProperties
+{
 
 bool ErrorReport_InProgress();
 void setErrorReport_InProgress(bool inProgress);
 
-// Shows the error report (ErrorReport_Show) with the in-progress flag set while it is up.
+// Same as ErrorReport_Show, which sets the in-progress flag while the report is up.
 void ErrorReport_ShowInProgress();
 
 } // namespace ErrorReportingProperties

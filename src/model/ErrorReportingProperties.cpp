@@ -1,4 +1,5 @@
 #include "model/ErrorReportingProperties.h"
+#include "model/ErrorReportProgress.h"
 
 #include "model/Globals.h"
 #include "model/Presenter.h"
@@ -158,7 +159,18 @@ void ErrorReport_Add(const FileReference &file, const QString &name)
                     name + QStringLiteral(" exists:"));
 }
 
-void ErrorReport_Show() { Dialogs::presenter().showErrorReport(); }
+void ErrorReport_Show()
+{
+    // While the report is up the program is on its way out; closing the main window then
+    // must not ask about unsaved changes.
+    const bool before = ErrorReport_InProgress();
+    setErrorReport_InProgress(true);
+    struct Restore {
+        bool value;
+        ~Restore() { setErrorReport_InProgress(value); }
+    } restore{before};
+    Dialogs::presenter().showErrorReport();
+}
 
 QString ErrorReport_Text()
 {

@@ -7,8 +7,10 @@
 #include <QHash>
 #include <QImageReader>
 
-namespace Pictures {
-namespace {
+namespace Pictures
+{
+namespace
+{
 
 struct PictureFile {
     const char *accessor;
@@ -60,20 +62,62 @@ QImage load(const char *file)
 
 } // namespace
 
-QImage TDH_Mac_Meters() { return load("TDH_Mac_Meters.png"); }
-QImage TDH_Mac_Feet() { return load("TDH_Mac_Feet.png"); }
-QImage MakerLogoSmall() { return load("MakerLogoSmall.png"); }
-QImage Print_TDH_Feet() { return load("Print_TDH_Feet.png"); }
-QImage Print_TDH_Meters() { return load("Print_TDH_Meters.png"); }
-QImage Print_MakerLogo() { return load("MakerLogoPrint.jpg"); }
-QImage ColdWeatherTank() { return load("ColdWeatherTank.jpg"); }
-QImage DrainBackTank() { return load("DrainBackTank.jpg"); }
-QImage StdTank() { return load("StdTank.jpg"); }
-QImage Quorvid_Splash() { return load("Quorvid_Splash.jpg"); }
-QImage CWTankFull() { return load("CWTankFull.jpg"); }
-QImage DBTankFull() { return load("DBTankFull.jpg"); }
-QImage StdTankFull() { return load("StdTankFull.jpg"); }
-QImage MakerLogoSmall1() { return load("MakerLogoSmall1.png"); }
+QImage TDH_Mac_Meters()
+{
+    return load("TDH_Mac_Meters.png");
+}
+QImage TDH_Mac_Feet()
+{
+    return load("TDH_Mac_Feet.png");
+}
+QImage MakerLogoSmall()
+{
+    return load("MakerLogoSmall.png");
+}
+QImage Print_TDH_Feet()
+{
+    return load("Print_TDH_Feet.png");
+}
+QImage Print_TDH_Meters()
+{
+    return load("Print_TDH_Meters.png");
+}
+QImage Print_MakerLogo()
+{
+    return load("MakerLogoPrint.jpg");
+}
+QImage ColdWeatherTank()
+{
+    return load("ColdWeatherTank.jpg");
+}
+QImage DrainBackTank()
+{
+    return load("DrainBackTank.jpg");
+}
+QImage StdTank()
+{
+    return load("StdTank.jpg");
+}
+QImage Quorvid_Splash()
+{
+    return load("Quorvid_Splash.jpg");
+}
+QImage CWTankFull()
+{
+    return load("CWTankFull.jpg");
+}
+QImage DBTankFull()
+{
+    return load("DBTankFull.jpg");
+}
+QImage StdTankFull()
+{
+    return load("StdTankFull.jpg");
+}
+QImage MakerLogoSmall1()
+{
+    return load("MakerLogoSmall1.png");
+}
 
 QString fileName(const QString &accessorName)
 {
@@ -84,6 +128,9 @@ QString fileName(const QString &accessorName)
     return {};
 }
 
-void clearCache() { cache().clear(); }
+void clearCache()
+{
+    cache().clear();
+}
 
 } // namespace Pictures

@@ -8,7 +8,8 @@
 // be read is answered as a null QImage and looked for again at the next call; callers must treat
 // a null picture as "draw nothing" (QPainter::drawImage already does), and never divide by its
 // zero width or height.
-namespace Pictures {
+namespace Pictures
+{
 
 QImage TDH_Mac_Meters();   // head-axis title of the screen chart, metres (21 x 210)
 QImage TDH_Mac_Feet();     // the same in feet

@@ -3,7 +3,8 @@
 #include <cmath>
 #include <limits>
 
-namespace Tank {
+namespace Tank
+{
 
 DoseTimes doseTimes(double galsPerDay, double flowGpm, double dosesPerDay)
 {

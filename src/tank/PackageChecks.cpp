@@ -1,6 +1,7 @@
 #include "tank/PackageChecks.h"
 
-namespace Tank {
+namespace Tank
+{
 
 const char *const kFloatFields[5] = {"efHWA", "efPumpOn", "efPumpOff", "efSurge", "efReserve"};
 
@@ -21,9 +22,8 @@ QVector<FieldMark> checkFloats(double hwa, double on, double off, double reserve
                       QStringLiteral("The reserve volume can not be less than zero.")});
     if (!(surge > 0))
         marks.append({QStringLiteral("efSurge"),
-                      timedDosing
-                          ? QStringLiteral("The surge volume can not be less than zero.")
-                          : QStringLiteral("The dose volume can not be less than zero.")});
+                      timedDosing ? QStringLiteral("The surge volume can not be less than zero.")
+                                  : QStringLiteral("The dose volume can not be less than zero.")});
     return marks;
 }
 

@@ -5,7 +5,8 @@
 
 // Plausibility checks of the float heights and tank volumes. They only inform the user: a
 // failed check marks its field and explains the fault in the field's help tag.
-namespace Tank {
+namespace Tank
+{
 
 struct FieldMark {
     QString field; // object name of the marked edit field

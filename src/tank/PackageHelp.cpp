@@ -1,6 +1,7 @@
 #include "tank/PackageHelp.h"
 
-namespace Tank {
+namespace Tank
+{
 
 QVector<HelpTag> packageHelpTags(bool timedDosing)
 {
@@ -13,9 +14,9 @@ QVector<HelpTag> packageHelpTags(bool timedDosing)
     const QString reserve = QStringLiteral(
         "The volume of the tank from the High Water Alarm float to the invert of the inlet");
     const QString surge =
-        timedDosing
-            ? QStringLiteral("The volume between the High Water Alarm float and the Timer Off float.")
-            : QStringLiteral("The volume between the On float and the Off float.");
+        timedDosing ? QStringLiteral(
+                          "The volume between the High Water Alarm float and the Timer Off float.")
+                    : QStringLiteral("The volume between the On float and the Off float.");
     const QString drainBack = QStringLiteral(
         "The volume of the transport pipe from the tank to the discharge (or valve if a valve is "
         "present).  If a drain back configuration, you need to take in to account the drainback "
@@ -64,7 +65,8 @@ QVector<HelpTag> packageHelpTags(bool timedDosing)
                         "Please note that the Off float is assumed to be at 17 inches (19 inches "
                         "for the QP-D pump), unless otherwise set.  All float heights are measured "
                         "from the bottom of the tank, up.")},
-        {QStringLiteral("efDesignFlowRate"), -1, QStringLiteral("Enter the designed float rate here.")},
+        {QStringLiteral("efDesignFlowRate"), -1,
+         QStringLiteral("Enter the designed float rate here.")},
         {QStringLiteral("stTVFreeboardLbl"), -1, freeboard},
         {QStringLiteral("stTVFreeboard"), -1, freeboard},
         {QStringLiteral("stTVReserveLbl"), -1, reserve},

@@ -4,7 +4,8 @@
 #include <QVector>
 
 // Help tags of the tank-package controls.
-namespace Tank {
+namespace Tank
+{
 
 struct HelpTag {
     QString control; // object name of the control, or of the control array

@@ -1,6 +1,7 @@
 #include "tank/PackagePump.h"
 
-namespace Tank {
+namespace Tank
+{
 
 const char *const kPackagePumps[4] = {"QP-A", "QP-B", "QP-C", "QP-D"};
 

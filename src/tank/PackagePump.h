@@ -3,7 +3,8 @@
 #include <QString>
 
 // The package pump and the package model name.
-namespace Tank {
+namespace Tank
+{
 
 // The four package pumps, smallest first; they are also curve names of the pump data.
 extern const char *const kPackagePumps[4];

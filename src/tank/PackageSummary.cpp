@@ -3,9 +3,11 @@
 #include "model/Globals.h"
 #include "tank/PackagePump.h"
 
-namespace Tank {
+namespace Tank
+{
 
-namespace {
+namespace
+{
 
 enum Unit { Metre = 3, Foot = 5, Litre = 6, Gallon = 7 };
 
@@ -32,7 +34,10 @@ QString numberText(float value)
     return plain;
 }
 
-QString timerText(float value) { return Globals::FormatDecimal(numberText(value), 2); }
+QString timerText(float value)
+{
+    return Globals::FormatDecimal(numberText(value), 2);
+}
 
 double zoneFlowGpm(float actualFlowRate, int32_t metricFlag)
 {
@@ -41,8 +46,8 @@ double zoneFlowGpm(float actualFlowRate, int32_t metricFlag)
     return double(Globals::UnitConvert(actualFlowRate, Litre, Gallon)) * 60.0;
 }
 
-PackageSummary buildPackageSummary(const SystemType &p, bool pressurized,
-                                   const QString &curveList, int32_t metricFlag)
+PackageSummary buildPackageSummary(const SystemType &p, bool pressurized, const QString &curveList,
+                                   int32_t metricFlag)
 {
     PackageSummary s;
     s.projectName1 = p.ProjectName;

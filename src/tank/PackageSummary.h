@@ -6,7 +6,8 @@
 
 // The package summary of the Tank Volumes tab, worked out from the project without any window,
 // so the main window only copies texts and visibilities into its labels.
-namespace Tank {
+namespace Tank
+{
 
 // A single written as a plain decimal text (never in exponent form), ready for FormatDecimal.
 QString numberText(float value);

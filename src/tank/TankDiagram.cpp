@@ -1,14 +1,20 @@
 #include "tank/TankDiagram.h"
 
+#include "model/Globals.h"
+#include "model/Pictures.h"
+#include "tank/PackageSummary.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
 
 #include <cmath>
 
-namespace Tank {
+namespace Tank
+{
 
-namespace {
+namespace
+{
 
 const QString kInchMark = QStringLiteral("\"");
 const QString kGals = QStringLiteral(" Gals");
@@ -27,6 +33,38 @@ TankPicture pictureFor(bool coldWeatherChecked, bool drainBackSelected)
     if (!coldWeatherChecked)
         return TankPicture::Standard;
     return drainBackSelected ? TankPicture::DrainBack : TankPicture::ColdWeatherKit;
+}
+
+VolumesDiagram volumesDiagram(const SystemType &p, const QString &hwa, const QString &on,
+                              const QString &off)
+{
+    const auto whole = [](float value) { return Globals::FormatDecimal(numberText(value), 0); };
+    VolumesDiagram v;
+    v.freeboard = whole(p.QVTankFreeboard);
+    v.reserve = whole(p.QVTankReserve);
+    v.surge = whole(p.QVTankSurge);
+    v.depth = whole(p.QVTankDepth);
+    v.invert = whole(p.QVTankInvertHeight);
+    v.height = whole(p.QVTankHeight);
+    v.hwa = hwa;
+    v.on = on;
+    v.off = off;
+    v.timedDosing = p.QVDosing != 0;
+    v.showOff = p.QVAnalogTimer == 0;
+    return v;
+}
+
+QImage tankPicture(TankPicture picture, bool filled)
+{
+    switch (picture) {
+    case TankPicture::DrainBack:
+        return filled ? Pictures::DBTankFull() : Pictures::DrainBackTank();
+    case TankPicture::ColdWeatherKit:
+        return filled ? Pictures::CWTankFull() : Pictures::ColdWeatherTank();
+    case TankPicture::Standard:
+        break;
+    }
+    return filled ? Pictures::StdTankFull() : Pictures::StdTank();
 }
 
 void drawTankPicture(QPainter &painter, const QSize &size, const QImage &picture)

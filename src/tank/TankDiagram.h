@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/SystemType.h"
+
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -9,7 +11,8 @@ class QPainter;
 // The two pictures of the pump tank: the Start tab's tank with its floats and the Tank Volumes
 // tab's filled tank with volumes, dimensions and float heights written over it. Both renderers
 // draw on any paint device, so the screen and the printed package report share them.
-namespace Tank {
+namespace Tank
+{
 
 // Which picture the cold-weather option calls for.
 enum class TankPicture { Standard, DrainBack, ColdWeatherKit };
@@ -24,15 +27,24 @@ struct VolumesDiagram {
     QString freeboard; // volume texts, already rounded to whole gallons
     QString reserve;
     QString surge;
-    QString depth;     // dimension texts, already rounded to whole inches
+    QString depth; // dimension texts, already rounded to whole inches
     QString invert;
     QString height;
-    QString hwa;       // float heights as the user typed them
+    QString hwa; // float heights as the user typed them
     QString on;
     QString off;
     bool timedDosing = false;
     bool showOff = true; // the lowest float is left out with an analog timer
 };
+
+// The project's values for the diagram; the float heights are the texts of the Start tab's
+// fields, as the user typed them.
+VolumesDiagram volumesDiagram(const SystemType &project, const QString &hwa, const QString &on,
+                              const QString &off);
+
+// The picture of the program's resources: the Start tab's tank with its floats, or the filled
+// tank of the Tank Volumes diagram. Null when the file cannot be read.
+QImage tankPicture(TankPicture picture, bool filled);
 
 // Stretches the picture over the whole surface; a null picture draws nothing.
 void drawTankPicture(QPainter &painter, const QSize &size, const QImage &picture);

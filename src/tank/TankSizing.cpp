@@ -3,9 +3,11 @@
 #include <cmath>
 #include <limits>
 
-namespace Tank {
+namespace Tank
+{
 
-namespace {
+namespace
+{
 
 // The record keeps singles: a value that is finite in double but not as a float would show
 // as "inf" just the same.

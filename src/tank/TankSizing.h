@@ -2,7 +2,8 @@
 
 // Float and volume sizing of the pump tank package. Everything is in inches and US gallons,
 // whatever the project's unit system.
-namespace Tank {
+namespace Tank
+{
 
 // The lowest Off float for every package pump, and the distance of the timed Off float below
 // the On float.

@@ -2,14 +2,12 @@
 
 #include "mainwindow/wMain.h"
 
-
-namespace TankUi {
+namespace TankUi
+{
 
 const FloatField kFloatFields[5] = {
-    {"efHWA", &SystemType::QVFloatHWA, 0},
-    {"efPumpOn", &SystemType::QVFloatOn, 0},
-    {"efPumpOff", &SystemType::QVFloatOff, 0},
-    {"efSurge", &SystemType::QVTankSurge, 1},
+    {"efHWA", &SystemType::QVFloatHWA, 0},        {"efPumpOn", &SystemType::QVFloatOn, 0},
+    {"efPumpOff", &SystemType::QVFloatOff, 0},    {"efSurge", &SystemType::QVTankSurge, 1},
     {"efReserve", &SystemType::QVTankReserve, 1},
 };
 

@@ -11,7 +11,8 @@
 #include <QString>
 #include <QWidget>
 
-namespace TankUi {
+namespace TankUi
+{
 
 // The five float and volume fields, in the order the handlers number them, with their record
 // fields and the sizing mode that leaving them starts.
@@ -24,8 +25,7 @@ extern const FloatField kFloatFields[5];
 
 // A control of the main window by name; null when the window has none.
 QWidget *controlNamed(const QObject *root, const char *name);
-template <class T>
-T *widget(const QObject *root, const char *name)
+template <class T> T *widget(const QObject *root, const char *name)
 {
     return qobject_cast<T *>(controlNamed(root, name));
 }

@@ -13,7 +13,8 @@
 
 using namespace TankUi;
 
-namespace {
+namespace
+{
 
 const QColor kWarningYellow(0xFF, 0xE8, 0x00);
 

@@ -4,8 +4,6 @@
 
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
-#include "model/Pictures.h"
-#include "tank/PackageSummary.h"
 #include "tank/TankDiagram.h"
 #include "tank/wMainTankControls.h"
 
@@ -14,28 +12,14 @@
 
 using namespace TankUi;
 
-namespace {
+namespace
+{
 
 Tank::TankPicture currentPicture(const QObject *root)
 {
     const QAbstractButton *box = widget<QAbstractButton>(root, "cbColdWeather");
     const QAbstractButton *drainBack = arrayButton(root, "rbColdWeather", 0);
     return Tank::pictureFor(box && box->isChecked(), drainBack && drainBack->isChecked());
-}
-
-// The Start tab's tank with its floats, or the filled tank of the Tank Volumes tab. A picture
-// that cannot be loaded is null and the diagram is drawn without it.
-QImage tankPicture(Tank::TankPicture picture, bool filled)
-{
-    switch (picture) {
-    case Tank::TankPicture::DrainBack:
-        return filled ? Pictures::DBTankFull() : Pictures::DrainBackTank();
-    case Tank::TankPicture::ColdWeatherKit:
-        return filled ? Pictures::CWTankFull() : Pictures::ColdWeatherTank();
-    case Tank::TankPicture::Standard:
-        break;
-    }
-    return filled ? Pictures::StdTankFull() : Pictures::StdTank();
 }
 
 QSize canvasSize(const QObject *root, const char *name, QPainter *g)
@@ -57,31 +41,19 @@ void wMain::cvTank_Paint(QPainter *g)
 {
     if (!g)
         return;
-    Tank::drawTankPicture(*g, canvasSize(this, "cvTank", g), tankPicture(currentPicture(this), false));
+    Tank::drawTankPicture(*g, canvasSize(this, "cvTank", g),
+                          Tank::tankPicture(currentPicture(this), false));
 }
 
 void wMain::cvTank2_Paint(QPainter *g)
 {
     if (!g)
         return;
-    const SystemType &p = Globals::SysVal;
-    Tank::VolumesDiagram v;
-    const auto whole = [](float value) {
-        return Globals::FormatDecimal(Tank::numberText(value), 0);
-    };
-    v.freeboard = whole(p.QVTankFreeboard);
-    v.reserve = whole(p.QVTankReserve);
-    v.surge = whole(p.QVTankSurge);
-    v.depth = whole(p.QVTankDepth);
-    v.invert = whole(p.QVTankInvertHeight);
-    v.height = whole(p.QVTankHeight);
-    v.hwa = fieldText(this, "efHWA");
-    v.on = fieldText(this, "efPumpOn");
-    v.off = fieldText(this, "efPumpOff");
-    v.timedDosing = p.QVDosing != 0;
-    v.showOff = p.QVAnalogTimer == 0;
+    const Tank::VolumesDiagram v =
+        Tank::volumesDiagram(Globals::SysVal, fieldText(this, "efHWA"), fieldText(this, "efPumpOn"),
+                             fieldText(this, "efPumpOff"));
     Tank::drawVolumesDiagram(*g, canvasSize(this, "cvTank2", g),
-                             tankPicture(currentPicture(this), true), v);
+                             Tank::tankPicture(currentPicture(this), true), v);
 }
 
 void wMain::pbPrintTank_Action()

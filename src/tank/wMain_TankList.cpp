@@ -43,9 +43,10 @@ void wMain::File_LoadTanks()
                 Tanks.clear();
                 Globals::DisplayMessage(
                     QStringLiteral("Error reading TankData file."),
-                    QStringLiteral("Your TankData file may be corrupt or damaged.  You will need to "
-                                   "replace the file with a new copy from the original program "
-                                   "installer."),
+                    QStringLiteral(
+                        "Your TankData file may be corrupt or damaged.  You will need to "
+                        "replace the file with a new copy from the original program "
+                        "installer."),
                     QStringLiteral("OK"), QString(), QString(), 0, this);
                 return;
             }
@@ -117,7 +118,8 @@ void wMain::QV_LoadTankData(int32_t index)
             p.QVTankType = t.Type;
         } else {
             Globals::DisplayMessage(
-                QStringLiteral("No tank data found.  Please add tank data in the Preferences section"),
+                QStringLiteral(
+                    "No tank data found.  Please add tank data in the Preferences section"),
                 QStringLiteral("Without tank data, the tank volumes will be zero on the printout."),
                 QStringLiteral("Ok"), QString(), QString(), 1, this);
         }

@@ -14,7 +14,8 @@
 
 using namespace TankUi;
 
-namespace {
+namespace
+{
 
 struct OptionSteps {
     QV_OPTIONAL_METHOD(Setup_Help, (void)0)
@@ -42,7 +43,8 @@ bool storeOption(int32_t &field, int32_t value)
 
 QString hwaCaption(bool withoutOverride)
 {
-    return withoutOverride ? QStringLiteral("High Water (Y):") : QStringLiteral("HWA/Override (YG):");
+    return withoutOverride ? QStringLiteral("High Water (Y):")
+                           : QStringLiteral("HWA/Override (YG):");
 }
 
 } // namespace

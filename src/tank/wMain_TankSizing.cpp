@@ -15,10 +15,12 @@
 
 using namespace TankUi;
 
-namespace {
+namespace
+{
 
 // Raises a flag for the lifetime of the object, also when an exception leaves the scope.
-class FlagGuard {
+class FlagGuard
+{
 public:
     explicit FlagGuard(bool &flag) : m_flag(flag) { m_flag = true; }
     ~FlagGuard() { m_flag = false; }
@@ -40,10 +42,9 @@ void wMain::QV_CalcTank(int32_t mode)
         in.surge = p.QVTankSurge;
         in.reserve = p.QVTankReserve;
         const Tank::TankGeometry tank{p.QVTankGalPerInch, p.QVTankInvertHeight, p.QVTankHeight};
-        const Tank::FloatSettings out =
-            Tank::sizeTank(in, tank, p.QVDosing != 0,
-                           mode == 0 ? Tank::SizingMode::HeightsToVolumes
-                                     : Tank::SizingMode::VolumesToHeights);
+        const Tank::FloatSettings out = Tank::sizeTank(
+            in, tank, p.QVDosing != 0,
+            mode == 0 ? Tank::SizingMode::HeightsToVolumes : Tank::SizingMode::VolumesToHeights);
 
         p.QVTankFreeboard = static_cast<float>(out.freeboard);
         p.QVTankSurge = static_cast<float>(out.surge);
@@ -128,23 +129,68 @@ void wMain::tankFieldGotFocus(int field)
     });
 }
 
-void wMain::efHWA_TextChange() { tankFieldTextChange(0); }
-void wMain::efPumpOn_TextChange() { tankFieldTextChange(1); }
-void wMain::efPumpOff_TextChange() { tankFieldTextChange(2); }
-void wMain::efSurge_TextChange() { tankFieldTextChange(3); }
-void wMain::efReserve_TextChange() { tankFieldTextChange(4); }
+void wMain::efHWA_TextChange()
+{
+    tankFieldTextChange(0);
+}
+void wMain::efPumpOn_TextChange()
+{
+    tankFieldTextChange(1);
+}
+void wMain::efPumpOff_TextChange()
+{
+    tankFieldTextChange(2);
+}
+void wMain::efSurge_TextChange()
+{
+    tankFieldTextChange(3);
+}
+void wMain::efReserve_TextChange()
+{
+    tankFieldTextChange(4);
+}
 
-void wMain::efHWA_LostFocus() { tankFieldLostFocus(0); }
-void wMain::efPumpOn_LostFocus() { tankFieldLostFocus(1); }
-void wMain::efPumpOff_LostFocus() { tankFieldLostFocus(2); }
-void wMain::efSurge_LostFocus() { tankFieldLostFocus(3); }
-void wMain::efReserve_LostFocus() { tankFieldLostFocus(4); }
+void wMain::efHWA_LostFocus()
+{
+    tankFieldLostFocus(0);
+}
+void wMain::efPumpOn_LostFocus()
+{
+    tankFieldLostFocus(1);
+}
+void wMain::efPumpOff_LostFocus()
+{
+    tankFieldLostFocus(2);
+}
+void wMain::efSurge_LostFocus()
+{
+    tankFieldLostFocus(3);
+}
+void wMain::efReserve_LostFocus()
+{
+    tankFieldLostFocus(4);
+}
 
-void wMain::efHWA_GotFocus() { tankFieldGotFocus(0); }
-void wMain::efPumpOn_GotFocus() { tankFieldGotFocus(1); }
-void wMain::efPumpOff_GotFocus() { tankFieldGotFocus(2); }
-void wMain::efSurge_GotFocus() { tankFieldGotFocus(3); }
-void wMain::efReserve_GotFocus() { tankFieldGotFocus(4); }
+void wMain::efHWA_GotFocus()
+{
+    tankFieldGotFocus(0);
+}
+void wMain::efPumpOn_GotFocus()
+{
+    tankFieldGotFocus(1);
+}
+void wMain::efPumpOff_GotFocus()
+{
+    tankFieldGotFocus(2);
+}
+void wMain::efSurge_GotFocus()
+{
+    tankFieldGotFocus(3);
+}
+void wMain::efReserve_GotFocus()
+{
+    tankFieldGotFocus(4);
+}
 
 // The float fields and the volume fields each form their own Tab cycle.
 bool wMain::efPumpOff_KeyDown(const QString &key)

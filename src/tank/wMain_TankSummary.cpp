@@ -32,8 +32,8 @@ void wMain::QV_DisplayInfo()
 {
     int32_t spot = 0;
     try {
-        const Tank::PackageSummary s =
-            Tank::buildPackageSummary(Globals::SysVal, PressurizedFlag, CurveList, Globals::MetricFlag);
+        const Tank::PackageSummary s = Tank::buildPackageSummary(Globals::SysVal, PressurizedFlag,
+                                                                 CurveList, Globals::MetricFlag);
 
         setLabel(this, "stTVProjectName1", s.projectName1);
         setLabel(this, "stTVProjectName2", s.projectName2);
@@ -108,8 +108,8 @@ void wMain::pmTimerDose_Change()
 
 void wMain::efGalsPerDay_TextChange()
 {
-    if (!LoadFlag && storeSingle(Globals::SysVal.QVGalsPerDay,
-                                 Globals::Val(fieldText(this, "efGalsPerDay"))))
+    if (!LoadFlag &&
+        storeSingle(Globals::SysVal.QVGalsPerDay, Globals::Val(fieldText(this, "efGalsPerDay"))))
         Globals::WeNeedToSaveFlag = true;
     QV_DisplayInfo();
 }
@@ -122,7 +122,8 @@ void wMain::efTankDepth_TextChange()
     QV_DisplayInfo();
 }
 
-namespace {
+namespace
+{
 
 // The result checks, the result display and the pump list belong to other areas of the window;
 // each runs when its area is built.

@@ -10,7 +10,8 @@
 #include <memory>
 
 // A program folder with a help folder built from fixture files, and a clean help-file table.
-class HelpFixture {
+class HelpFixture
+{
 public:
     explicit HelpFixture(const QString &indexFixture = QStringLiteral("app/help_index.xml"))
     {

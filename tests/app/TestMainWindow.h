@@ -8,7 +8,8 @@
 #include <QStringList>
 
 // Stands in for the main window: records how the shell reaches it.
-class TestMainWindow : public QMainWindow {
+class TestMainWindow : public QMainWindow
+{
     Q_OBJECT
 public:
     static inline int created = 0;
@@ -31,7 +32,8 @@ public:
 };
 
 // Points the shell at a TestMainWindow for the lifetime of the object.
-class ScopedTestMainWindow {
+class ScopedTestMainWindow
+{
 public:
     ScopedTestMainWindow()
     {

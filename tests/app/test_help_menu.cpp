@@ -8,7 +8,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 // A bar shaped like the program's: a Help menu with fixed items of its own.
 struct TestBar {
@@ -18,7 +19,8 @@ struct TestBar {
         help = new QMenu(QStringLiteral("Help"), &bar);
         help->setObjectName(QStringLiteral("HelpMenu"));
         bar.addMenu(help);
-        help->addAction(QStringLiteral("Check for Updates"))->setObjectName(QStringLiteral("HelpCheckForUpdates"));
+        help->addAction(QStringLiteral("Check for Updates"))
+            ->setObjectName(QStringLiteral("HelpCheckForUpdates"));
     }
     QStringList names(QMenu *menu = nullptr) const
     {
@@ -135,12 +137,9 @@ TEST(HelpIndex, ReadsNamesCaptionsAndPagesAsWritten)
     };
     // The element holding "hidden" is not an index element, so its item is passed over.
     const Row expected[] = {
-        {"HMlower", "Lower case", "lower.html"},
-        {"HMblanks", "  Spaced words ", "blanks.html"},
-        {"HMnofile", "Pumps & Curves", ""},
-        {"HM", "No id", "first-noid.html"},
-        {"HMx", "Same id, first", "x1.html"},
-        {"HMX", "Same id, second", "x2.html"},
+        {"HMlower", "Lower case", "lower.html"}, {"HMblanks", "  Spaced words ", "blanks.html"},
+        {"HMnofile", "Pumps & Curves", ""},      {"HM", "No id", "first-noid.html"},
+        {"HMx", "Same id, first", "x1.html"},    {"HMX", "Same id, second", "x2.html"},
     };
     ASSERT_EQ(entries.size(), int(std::size(expected)));
     for (int i = 0; i < entries.size(); ++i) {
@@ -154,7 +153,8 @@ TEST(HelpIndex, ReadsNamesCaptionsAndPagesAsWritten)
 
 TEST(HelpIndex, LastRowOfANameGivesThePage)
 {
-    Globals::HelpMenuFiles = {{"HM1", "old.html"}, {"HMx", "x1.html"}, {"HM1", "new.html"}, {"HMX", "x2.html"}};
+    Globals::HelpMenuFiles = {
+        {"HM1", "old.html"}, {"HMx", "x1.html"}, {"HM1", "new.html"}, {"HMX", "x2.html"}};
     EXPECT_EQ(HelpMenu::pageFor("HM1"), "new.html");
     EXPECT_EQ(HelpMenu::pageFor("hmx"), "x2.html");
     EXPECT_EQ(HelpMenu::pageFor("HM2"), "");
@@ -167,8 +167,12 @@ TEST(HelpIndex, DecodesEntitiesOnly)
         const char *in;
         const char *out;
     } cases[] = {
-        {"A &amp; B", "A & B"},       {"&lt;tag&gt;", "<tag>"},     {"&quot;q&quot; &apos;", "\"q\" '"},
-        {"&#65;&#x42;", "AB"},        {"AT&T", "AT&T"},             {"&unknown;", "&unknown;"},
+        {"A &amp; B", "A & B"},
+        {"&lt;tag&gt;", "<tag>"},
+        {"&quot;q&quot; &apos;", "\"q\" '"},
+        {"&#65;&#x42;", "AB"},
+        {"AT&T", "AT&T"},
+        {"&unknown;", "&unknown;"},
         {"no entities", "no entities"},
     };
     for (const auto &c : cases)

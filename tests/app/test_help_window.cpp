@@ -17,10 +17,12 @@
 using HelpNavigation::Action;
 using HelpNavigation::PageLookup;
 
-namespace {
+namespace
+{
 
 // Catches what the window hands to the system instead of starting a browser.
-class UrlCatcher : public QObject {
+class UrlCatcher : public QObject
+{
     Q_OBJECT
 public:
     UrlCatcher()
@@ -63,12 +65,14 @@ TEST(HelpNavigation, LinksLoadOnlyInsideTheHelpFolder)
         {"sub/c.html", Action::Load},
         {"#top", Action::Load},
         {QUrl::fromLocalFile(fx.page("b.html")).toString(), Action::Load},
-        {QUrl::fromLocalFile(fx.page("b.html")).toString().replace("file://", "FILE://"), Action::Load},
+        {QUrl::fromLocalFile(fx.page("b.html")).toString().replace("file://", "FILE://"),
+         Action::Load},
         {"../outside.html", Action::Refuse},
         {"sub/../../outside.html", Action::Refuse},
         {"sneaky.html", Action::Refuse},
         {"missing.html", Action::Refuse},
-        {QUrl::fromLocalFile(QDir(fx.folders.program()).filePath("outside.html")).toString(), Action::Refuse},
+        {QUrl::fromLocalFile(QDir(fx.folders.program()).filePath("outside.html")).toString(),
+         Action::Refuse},
         {"file:///etc/passwd", Action::Refuse},
         {"file://server/share/a.html", Action::Refuse},
         {"https://example.org/page?file://x", Action::OpenExternally},
@@ -81,10 +85,12 @@ TEST(HelpNavigation, LinksLoadOnlyInsideTheHelpFolder)
         {"C:\\help\\a.html", Action::Refuse},
     };
     for (const auto &c : cases) {
-        const HelpNavigation::Decision d = HelpNavigation::decide(QUrl(c.link), current, fx.helpFolder);
+        const HelpNavigation::Decision d =
+            HelpNavigation::decide(QUrl(c.link), current, fx.helpFolder);
         EXPECT_EQ(int(d.action), int(c.action)) << c.link.toStdString();
         if (d.action == Action::Load)
-            EXPECT_TRUE(d.url.toLocalFile().startsWith(QFileInfo(fx.helpFolder).canonicalFilePath()));
+            EXPECT_TRUE(
+                d.url.toLocalFile().startsWith(QFileInfo(fx.helpFolder).canonicalFilePath()));
     }
     // Without a page shown a relative link has nothing to be relative to.
     EXPECT_EQ(HelpNavigation::decide(QUrl("b.html"), QUrl(), fx.helpFolder).action, Action::Refuse);
@@ -97,14 +103,20 @@ TEST(HelpNavigation, PageNamesFromTheIndex)
         const char *name;
         PageLookup result;
     } cases[] = {
-        {"a.html", PageLookup::Found},       {"sub/c.html", PageLookup::Found},
-        {"a.html#top", PageLookup::Found},   {"missing.html", PageLookup::Missing},
-        {"", PageLookup::Missing},           {"sub", PageLookup::Missing},
-        {"../outside.html", PageLookup::CannotForm}, {"/etc/passwd", PageLookup::CannotForm},
-        {"http://example.org/", PageLookup::CannotForm}, {"sub\\c.html", PageLookup::CannotForm},
+        {"a.html", PageLookup::Found},
+        {"sub/c.html", PageLookup::Found},
+        {"a.html#top", PageLookup::Found},
+        {"missing.html", PageLookup::Missing},
+        {"", PageLookup::Missing},
+        {"sub", PageLookup::Missing},
+        {"../outside.html", PageLookup::CannotForm},
+        {"/etc/passwd", PageLookup::CannotForm},
+        {"http://example.org/", PageLookup::CannotForm},
+        {"sub\\c.html", PageLookup::CannotForm},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(int(HelpNavigation::findPage(fx.helpFolder, c.name).result), int(c.result)) << c.name;
+        EXPECT_EQ(int(HelpNavigation::findPage(fx.helpFolder, c.name).result), int(c.result))
+            << c.name;
     EXPECT_EQ(HelpNavigation::findPage(fx.helpFolder, "a.html#top").fragment, "top");
 }
 
@@ -114,7 +126,8 @@ TEST(HelpWindow, HelpItemOpensTheWindowOnItsPage)
     ScopedPresenter presenter;
     closeHelpWindow();
     // Names the index does not use: opening the window appends the index's own rows.
-    Globals::HelpMenuFiles = {{"HM21", "a.html"}, {"HM22", "missing.html"}, {"HM23", "../outside.html"}};
+    Globals::HelpMenuFiles = {
+        {"HM21", "a.html"}, {"HM22", "missing.html"}, {"HM23", "../outside.html"}};
 
     HelpMenu item("HM21", "A", nullptr);
     item.trigger();
@@ -167,9 +180,10 @@ TEST(HelpWindow, LinksFollowTheRules)
     // The view's own navigation passes the same gate.
     view->setSource(QUrl::fromLocalFile(QDir(fx.folders.program()).filePath("outside.html")));
     EXPECT_TRUE(view->toPlainText().contains("Page A"));
-    EXPECT_FALSE(view->loadResource(QTextDocument::HtmlResource,
-                                    QUrl::fromLocalFile(QDir(fx.folders.program()).filePath("outside.html")))
-                     .isValid());
+    EXPECT_FALSE(
+        view->loadResource(QTextDocument::HtmlResource,
+                           QUrl::fromLocalFile(QDir(fx.folders.program()).filePath("outside.html")))
+            .isValid());
     EXPECT_TRUE(view->loadResource(QTextDocument::HtmlResource, QUrl("b.html")).isValid());
 
     EXPECT_FALSE(w->HTMLViewer1_CancelLoad(QUrl::fromLocalFile(fx.page("b.html")).toString()));
@@ -229,7 +243,8 @@ TEST(HelpWindow, ShippedPagesLinkOnlyToEachOther)
             ++links;
             const HelpNavigation::Decision d =
                 HelpNavigation::decide(QUrl(target), QUrl::fromLocalFile(path), folder);
-            EXPECT_NE(int(d.action), int(Action::Refuse)) << path.toStdString() << " -> " << target.toStdString();
+            EXPECT_NE(int(d.action), int(Action::Refuse))
+                << path.toStdString() << " -> " << target.toStdString();
         }
         EXPECT_GT(links, 1) << path.toStdString();
     }

@@ -12,7 +12,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 struct Item {
     const char *name;
@@ -43,8 +44,8 @@ void expectMenu(QMenu *menu, const std::vector<Item> &items, bool allEnabled = t
 }
 
 const std::vector<Item> kEditMenu = {
-    {"EditCut", "Cut", "Ctrl+X"},       {"EditCopy", "Copy", "Ctrl+C"},
-    {"EditPaste", "Paste", "Ctrl+V"},   {"EditClear", "Clear", ""},
+    {"EditCut", "Cut", "Ctrl+X"},          {"EditCopy", "Copy", "Ctrl+C"},
+    {"EditPaste", "Paste", "Ctrl+V"},      {"EditClear", "Clear", ""},
     {"Prefs", "Preferences...", "Ctrl+,"},
 };
 
@@ -58,22 +59,21 @@ TEST(MenuBars, MainBarHoldsEveryItemInOrder)
         top << a->objectName() + "=" + a->text();
     EXPECT_EQ(top, (QStringList{"FileMenu=&File", "EditMenu=&Edit", "HelpMenu=Help"}));
 
-    expectMenu(bar->menu("FileMenu"),
-               {{"FileNew", "New", "Ctrl+N"},
-                {"FileOpen", "Open", "Ctrl+O"},
-                {"FileOpenRecent", "Open Recent", ""},
-                {"FileSave", "Save", "Ctrl+S"},
-                {"FileSaveAs", "Save As...", "Ctrl+Shift+S"},
-                {"MenuSep1", "-", ""},
-                {"FilePrintPackage", "Print Package", "Ctrl+P"},
-                {"FilePageSetup", "Page Setup", "Ctrl+Shift+P"},
-                {"UntitledSeparator0", "-", ""},
-                {"FilePrintChart", "Print Chart", ""},
-                {"FilePrintPumpCurve", "Print Pump Curve", ""},
-                {"MenuSep", "-", ""},
-                {"FileExport", "Export", ""},
-                {"UntitledSeparator", "-", ""},
-                {"FileQuit", "Quit", "Ctrl+Q"}});
+    expectMenu(bar->menu("FileMenu"), {{"FileNew", "New", "Ctrl+N"},
+                                       {"FileOpen", "Open", "Ctrl+O"},
+                                       {"FileOpenRecent", "Open Recent", ""},
+                                       {"FileSave", "Save", "Ctrl+S"},
+                                       {"FileSaveAs", "Save As...", "Ctrl+Shift+S"},
+                                       {"MenuSep1", "-", ""},
+                                       {"FilePrintPackage", "Print Package", "Ctrl+P"},
+                                       {"FilePageSetup", "Page Setup", "Ctrl+Shift+P"},
+                                       {"UntitledSeparator0", "-", ""},
+                                       {"FilePrintChart", "Print Chart", ""},
+                                       {"FilePrintPumpCurve", "Print Pump Curve", ""},
+                                       {"MenuSep", "-", ""},
+                                       {"FileExport", "Export", ""},
+                                       {"UntitledSeparator", "-", ""},
+                                       {"FileQuit", "Quit", "Ctrl+Q"}});
     expectMenu(bar->menu("FileExport"), {{"ExportChartValues", "Chart w/Values", ""},
                                          {"ExportChart", "Chart", ""},
                                          {"ExportPumpCurve", "Pump Curve", ""}});
@@ -116,7 +116,8 @@ TEST(MenuBars, ShortcutTexts)
     const struct {
         const char *in;
         const char *out;
-    } cases[] = {{"Cmd+N", "Ctrl+N"}, {"Cmd+Shift+S", "Ctrl+Shift+S"}, {"Cmd+,", "Ctrl+,"}, {"", ""}};
+    } cases[] = {
+        {"Cmd+N", "Ctrl+N"}, {"Cmd+Shift+S", "Ctrl+Shift+S"}, {"Cmd+,", "Ctrl+,"}, {"", ""}};
     for (const auto &c : cases)
         EXPECT_EQ(menuShortcutText(c.in), c.out);
 }

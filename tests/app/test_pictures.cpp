@@ -8,7 +8,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 // A program folder "bin" whose sibling "Resources" the pictures are read from.
 struct PictureFolders {
@@ -21,7 +22,10 @@ struct PictureFolders {
         Pictures::clearCache();
     }
     ~PictureFolders() { Pictures::clearCache(); }
-    void put(const QString &name) const { QFile::copy(resourcePath("pictures/" + name), resources + "/" + name); }
+    void put(const QString &name) const
+    {
+        QFile::copy(resourcePath("pictures/" + name), resources + "/" + name);
+    }
 
     TempFolders folders;
     QString resources;

@@ -10,7 +10,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 void closeSplash()
 {
@@ -29,13 +30,14 @@ TEST(Splash, PumpDataVersionText)
         const char *fixture; // empty: no file
         const char *text;
     } cases[] = {
-        {"app/pumpdata_version.xml", "PDV 1.3"},  // the first version tag, any letter case
-        {"app/pumpdata_noversion.xml", "PDV "},   // a tag with attributes is no version tag
+        {"app/pumpdata_version.xml", "PDV 1.3"}, // the first version tag, any letter case
+        {"app/pumpdata_noversion.xml", "PDV "},  // a tag with attributes is no version tag
         {"", ""},
     };
     for (const auto &c : cases) {
-        const QString path = QString(c.fixture).isEmpty() ? folders.program() + "/none.xml"
-                                                           : folders.addData(c.fixture, "PumpData.xml");
+        const QString path = QString(c.fixture).isEmpty()
+                                 ? folders.program() + "/none.xml"
+                                 : folders.addData(c.fixture, "PumpData.xml");
         EXPECT_EQ(wSplash::pumpDataVersionText(path), c.text) << c.fixture;
     }
     // A folder where the file should be is no file to read.

@@ -15,7 +15,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 void closeSplash()
 {
@@ -41,7 +42,8 @@ TEST(Startup, DocumentArguments)
         {{""}, {}},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(Startup::documentArguments(c.args), c.documents) << c.args.join(' ').toStdString();
+        EXPECT_EQ(Startup::documentArguments(c.args), c.documents)
+            << c.args.join(' ').toStdString();
 }
 
 TEST(Startup, PresenterFirstThenProjectRecordThenSplashThenDocuments)
@@ -175,6 +177,7 @@ TEST(FileTypes, DefinitionsAndFilters)
     EXPECT_EQ(FileTypes::dialogFilter(FileTypes::All()),
               "Quorvix Zidodu File, Quorvix Zidodu PumpData File (*.qvk *.qvp);;"
               "Quorvix Zidodu File (*.qvk);;Quorvix Zidodu PumpData File (*.qvp)");
-    EXPECT_EQ(FileTypes::dialogFilter(FileTypes::QuorvixFile().text()), "Quorvix Zidodu File (*.qvk)");
+    EXPECT_EQ(FileTypes::dialogFilter(FileTypes::QuorvixFile().text()),
+              "Quorvix Zidodu File (*.qvk)");
     EXPECT_EQ(FileTypes::dialogFilter("Something Else;"), "");
 }

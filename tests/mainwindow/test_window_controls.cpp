@@ -19,11 +19,12 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
 struct Designed {
     const char *name;
-    int index; // -1: a single control
+    int index;        // -1: a single control
     const char *kind; // class name; "QComboBox*" for an editable combo box
     int page;
     int left, top, width, height;
@@ -31,6 +32,7 @@ struct Designed {
     const char *events;
 };
 
+// clang-format off
 const Designed kDesigned[] = {
     {"gbParameters", -1, "QGroupBox", 2, 32, 45, 328, 645, "Input Parameters", ""},
     {"gbCalculation", -1, "QGroupBox", 2, 372, 45, 322, 215, "Calculations", ""},
@@ -296,6 +298,7 @@ const Designed kDesigned[] = {
     {"stTVDBVol", -1, "QLabel", 4, 183, 563, 33, 20, "0.0", ""},
     {"stTVDBGalLbl", -1, "QLabel", 4, 221, 563, 44, 20, "Gals", ""},
 };
+// clang-format on
 
 QString textOf(QWidget *w)
 {
@@ -310,7 +313,8 @@ QString textOf(QWidget *w)
     return QString();
 }
 
-class DesignedWindow : public ::testing::Test {
+class DesignedWindow : public ::testing::Test
+{
 protected:
     std::unique_ptr<wMain> window = std::make_unique<wMain>();
 };
@@ -318,7 +322,8 @@ protected:
 TEST_F(DesignedWindow, EveryControlHasItsKindPageRectangleTextAndEvents)
 {
     for (const Designed &d : kDesigned) {
-        SCOPED_TRACE(std::string(d.name) + (d.index >= 0 ? "(" + std::to_string(d.index) + ")" : ""));
+        SCOPED_TRACE(std::string(d.name) +
+                     (d.index >= 0 ? "(" + std::to_string(d.index) + ")" : ""));
         const QString name = QString::fromLatin1(d.name);
         QWidget *w = d.index >= 0 ? window->control(name, d.index) : window->control(name);
         ASSERT_NE(w, nullptr);
@@ -327,15 +332,18 @@ TEST_F(DesignedWindow, EveryControlHasItsKindPageRectangleTextAndEvents)
         const bool editable = kind.endsWith('*');
         kind.replace("*", "");
         EXPECT_TRUE(w->inherits(kind.constData())) << w->metaObject()->className();
-        if (auto *combo = qobject_cast<QComboBox *>(w))
+        if (auto *combo = qobject_cast<QComboBox *>(w)) {
             EXPECT_EQ(combo->isEditable(), editable);
+        }
         EXPECT_EQ(WindowBuilder::pageOf(w), d.page);
         EXPECT_EQ(WindowGeometry::rect(w), QRect(d.left, d.top, d.width, d.height));
-        if (!qobject_cast<QComboBox *>(w))
+        if (!qobject_cast<QComboBox *>(w)) {
             EXPECT_EQ(textOf(w), QString::fromUtf8(d.text));
+        }
         EXPECT_EQ(WindowEvents::eventsOf(w).join(QLatin1Char(' ')), QString::fromLatin1(d.events));
-        if (d.index >= 0)
+        if (d.index >= 0) {
             EXPECT_EQ(ControlArray::indexOf(w), d.index);
+        }
     }
 }
 
@@ -380,9 +388,11 @@ TEST_F(DesignedWindow, StartsInTheDesignedState)
     EXPECT_EQ(valves->currentIndex(), -1);
 
     // Every other list of the Parameters page is empty until the unit setup fills it.
-    for (QComboBox *combo : window->findChildren<QComboBox *>())
-        if (WindowBuilder::pageOf(combo) == 2 && combo != valves)
+    for (QComboBox *combo : window->findChildren<QComboBox *>()) {
+        if (WindowBuilder::pageOf(combo) == 2 && combo != valves) {
             EXPECT_EQ(combo->count(), 0) << combo->objectName().toStdString();
+        }
+    }
 
     auto *doses = window->control<QComboBox>(QStringLiteral("pmTimerDose"));
     EXPECT_EQ(doses->count(), 15);

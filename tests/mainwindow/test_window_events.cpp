@@ -22,10 +22,12 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 // Stands in for the main window: records which handler ran with what.
-class Handlers : public QObject {
+class Handlers : public QObject
+{
     Q_OBJECT
 public:
     QStringList calls;
@@ -52,23 +54,32 @@ public:
     {
         calls << QStringLiteral("cvA_Paint %1 %2").arg(index).arg(g && g->isActive());
     }
-    Q_INVOKABLE void cvB_Paint(QPainter *g) { calls << QStringLiteral("cvB_Paint %1").arg(g != nullptr); }
+    Q_INVOKABLE void cvB_Paint(QPainter *g)
+    {
+        calls << QStringLiteral("cvB_Paint %1").arg(g != nullptr);
+        if (touchDuringPaint)
+            touchDuringPaint->setText("changed while painting");
+    }
+    QLineEdit *touchDuringPaint = nullptr;
     Q_INVOKABLE void lbA_CellAction(int row, int column)
     {
         calls << QStringLiteral("lbA_CellAction %1 %2").arg(row).arg(column);
     }
-    Q_INVOKABLE void lbA_ExpandRow(int row) { calls << QStringLiteral("lbA_ExpandRow %1").arg(row); }
+    Q_INVOKABLE void lbA_ExpandRow(int row)
+    {
+        calls << QStringLiteral("lbA_ExpandRow %1").arg(row);
+    }
     Q_INVOKABLE void Timer1_Action() { calls << "Timer1_Action"; }
 };
 
-class Events : public ::testing::Test {
+class Events : public ::testing::Test
+{
 protected:
     Handlers handlers;
     QWidget window;
     WindowEvents events{&handlers};
 
-    template <class T>
-    T *make(const char *name, const char *wired, bool takesTab = false)
+    template <class T> T *make(const char *name, const char *wired, bool takesTab = false)
     {
         auto *w = new T(&window);
         w->setObjectName(QString::fromLatin1(name));
@@ -106,13 +117,13 @@ TEST_F(Events, KeysReachKeyDownAsTheirCodes)
         int code; // -1: no handler call
     };
     const Case cases[] = {
-        {Qt::Key_Return, Qt::NoModifier, 13}, {Qt::Key_Enter, Qt::KeypadModifier, 13},
-        {Qt::Key_Tab, Qt::NoModifier, 9},     {Qt::Key_Backtab, Qt::ShiftModifier, 9},
+        {Qt::Key_Return, Qt::NoModifier, 13},   {Qt::Key_Enter, Qt::KeypadModifier, 13},
+        {Qt::Key_Tab, Qt::NoModifier, 9},       {Qt::Key_Backtab, Qt::ShiftModifier, 9},
         {Qt::Key_Backspace, Qt::NoModifier, 8}, {Qt::Key_Delete, Qt::NoModifier, 127},
-        {Qt::Key_Left, Qt::NoModifier, 28},   {Qt::Key_Right, Qt::NoModifier, 29},
-        {Qt::Key_Up, Qt::NoModifier, 30},     {Qt::Key_Down, Qt::NoModifier, 31},
-        {Qt::Key_5, Qt::NoModifier, '5'},     {Qt::Key_C, Qt::ControlModifier, -1},
-        {Qt::Key_V, Qt::ControlModifier, -1}, {Qt::Key_Shift, Qt::ShiftModifier, -1},
+        {Qt::Key_Left, Qt::NoModifier, 28},     {Qt::Key_Right, Qt::NoModifier, 29},
+        {Qt::Key_Up, Qt::NoModifier, 30},       {Qt::Key_Down, Qt::NoModifier, 31},
+        {Qt::Key_5, Qt::NoModifier, '5'},       {Qt::Key_C, Qt::ControlModifier, -1},
+        {Qt::Key_V, Qt::ControlModifier, -1},   {Qt::Key_Shift, Qt::ShiftModifier, -1},
     };
     auto *edit = make<QLineEdit>("efA", "KeyDown");
     for (const Case &c : cases) {
@@ -219,6 +230,23 @@ TEST_F(Events, CanvasesPaintThroughTheirHandler)
     single->grab();
     EXPECT_EQ(handlers.calls, (QStringList{"cvA_Paint 3 1", "cvB_Paint 1"}));
     EXPECT_FALSE(Canvas::isPainting());
+
+    // A paint that touches a control does not set off that control's handlers.
+    handlers.calls.clear();
+    handlers.touchDuringPaint = make<QLineEdit>("efA", "TextChange");
+    single->grab();
+    EXPECT_EQ(handlers.calls, QStringList{"cvB_Paint 1"});
+    handlers.touchDuringPaint = nullptr;
+
+    // A backdrop set by property name, as a QPixmap or a QImage, is drawn under the handler's
+    // drawing.
+    QPixmap red(8, 8);
+    red.fill(Qt::red);
+    single->setProperty("backdrop", red);
+    ASSERT_FALSE(single->backdrop().isNull());
+    EXPECT_EQ(single->grab().toImage().pixelColor(2, 2), QColor(Qt::red));
+    single->setBackdrop(QImage());
+    EXPECT_TRUE(single->backdrop().isNull());
 }
 
 TEST_F(Events, ListCellActionsAndExpansionsCountShowingRows)

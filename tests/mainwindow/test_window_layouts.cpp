@@ -5,6 +5,7 @@
 #include "mainwindow/WindowGeometry.h"
 #include "mainwindow/wMain.h"
 #include "model/ErrorReportingProperties.h"
+#include "model/Paths.h"
 
 #include <QMap>
 #include <QStackedWidget>
@@ -16,11 +17,13 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
 namespace G = WindowGeometry;
 
-class Layouts : public ::testing::Test {
+class Layouts : public ::testing::Test
+{
 protected:
     std::unique_ptr<wMain> window = std::make_unique<wMain>();
 
@@ -41,7 +44,8 @@ protected:
         for (QWidget *w : page->findChildren<QWidget *>()) {
             if (w->objectName().isEmpty() || !w->isVisibleTo(page))
                 continue;
-            rects.insert(w->objectName() + QLatin1Char('#') + w->property("controlIndex").toString(),
+            rects.insert(w->objectName() + QLatin1Char('#') +
+                             w->property("controlIndex").toString(),
                          G::rect(w));
         }
         return rects;
@@ -104,7 +108,8 @@ TEST_F(Layouts, PlaceEveryRowOfBothArrangements)
         apply(pressurized);
         QWidget *page = window->pages()->widget(1);
         for (const InputRow &row : kInputRows) {
-            SCOPED_TRACE(std::string(row.field) + (pressurized ? " pressurized" : " non-pressurized"));
+            SCOPED_TRACE(std::string(row.field) +
+                         (pressurized ? " pressurized" : " non-pressurized"));
             const int top = pressurized ? row.pressurizedTop : row.nonPressurizedTop;
             EXPECT_EQ(c(row.field)->isVisibleTo(page), top >= 0);
             EXPECT_EQ(c(row.label)->isVisibleTo(page), top >= 0);
@@ -204,13 +209,21 @@ TEST_F(Layouts, AMissingControlIsReportedWithTheStepReached)
     }
 }
 
-TEST_F(Layouts, BothArrangementsGrabToPictures)
+TEST(WindowPictures, BothArrangementsGrabToPictures)
 {
+    // With the runnable tree's pictures, so the logos show as they do in the program.
+    const QString before = Paths::programFolder();
+    Paths::setProgramFolder(QStringLiteral(QV_APP_BIN_DIR));
+    auto window = std::make_unique<wMain>();
+    auto apply = [&](bool pressurized) {
+        window->PressurizedFlag = pressurized;
+        window->Setup_Locations();
+    };
     window->tabBar()->setCurrentIndex(1);
     for (bool pressurized : {true, false}) {
         apply(pressurized);
-        const QString path = QStringLiteral("/tmp/wmain_%1.png")
-                                 .arg(pressurized ? "pressurized" : "nonpressurized");
+        const QString path =
+            QStringLiteral("/tmp/wmain_%1.png").arg(pressurized ? "pressurized" : "nonpressurized");
         EXPECT_TRUE(window->grab().save(path));
     }
     for (int page = 0; page < 4; page += 1) {
@@ -219,6 +232,8 @@ TEST_F(Layouts, BothArrangementsGrabToPictures)
         window->tabBar()->setCurrentIndex(page);
         EXPECT_TRUE(window->grab().save(QStringLiteral("/tmp/wmain_page%1.png").arg(page + 1)));
     }
+    window.reset();
+    Paths::setProgramFolder(before);
 }
 
 } // namespace

@@ -23,44 +23,16 @@
 
 #include <memory>
 
-namespace {
-
-// A main menu bar with the items the window binds, as the application shell names them.
-QMenuBar *makeMainMenuBar()
+namespace
 {
-    auto *bar = new QMenuBar;
-    bar->setObjectName(QStringLiteral("MB_Main"));
-    auto add = [](QMenu *menu, const char *name) {
-        QAction *a = menu->addAction(QString::fromLatin1(name));
-        a->setObjectName(QString::fromLatin1(name));
-        return a;
-    };
-    QMenu *file = bar->addMenu(QStringLiteral("File"));
-    file->setObjectName(QStringLiteral("FileMenu"));
-    for (const char *name : {"FileNew", "FileOpen", "FileSave", "FileSaveAs", "FilePageSetup",
-                             "FilePrintPackage", "FilePrintChart", "FilePrintPumpCurve"})
-        add(file, name);
-    QMenu *exports = file->addMenu(QStringLiteral("Export"));
-    exports->setObjectName(QStringLiteral("FileExport"));
-    for (const char *name : {"ExportChart", "ExportChartValues", "ExportPumpCurve"})
-        add(exports, name);
-    QMenu *edit = bar->addMenu(QStringLiteral("Edit"));
-    edit->setObjectName(QStringLiteral("EditMenu"));
-    add(edit, "Prefs");
-    QMenu *help = bar->addMenu(QStringLiteral("Help"));
-    help->setObjectName(QStringLiteral("HelpMenu"));
-    add(help, "HelpAbout");
-    add(help, "HelpCheckForUpdates");
-    return bar;
-}
 
-class OpenWindow : public ::testing::Test {
+class OpenWindow : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
         ErrorReportingProperties::reset();
         Globals::resetModuleState();
-        makeMainMenuBar();
         window = std::make_unique<wMain>();
     }
     void TearDown() override
@@ -79,7 +51,8 @@ TEST_F(OpenWindow, ControlArraysAnswerByNameAndIndex)
         EXPECT_NE(window->control<Canvas>(QStringLiteral("cvAlert"), i), nullptr) << i;
     EXPECT_EQ(window->control(QStringLiteral("cvAlert"), 17), nullptr);
     EXPECT_EQ(window->control(QStringLiteral("cvAlert"), -1), nullptr);
-    EXPECT_EQ(window->control(QStringLiteral("cvAlert")), window->control(QStringLiteral("cvAlert"), 0));
+    EXPECT_EQ(window->control(QStringLiteral("cvAlert")),
+              window->control(QStringLiteral("cvAlert"), 0));
     EXPECT_EQ(window->controlArray(QStringLiteral("cvAlert"))->templateIndex(), 6);
     for (const char *pair : {"rbPressurized", "rbDosing", "rbColdWeather"}) {
         EXPECT_NE(window->control<QRadioButton>(QString::fromLatin1(pair), 1), nullptr) << pair;
@@ -149,10 +122,10 @@ TEST_F(OpenWindow, MenuItemsAreFoundByNameInSubmenusToo)
     EXPECT_EQ(window->HelpAbout()->objectName(), "HelpAbout");
     EXPECT_EQ(window->UntitledMenu0(), nullptr);
     // Every command item carries the window's binding.
-    for (const char *name : {"FileNew", "FileOpen", "Prefs", "FileSave", "FileSaveAs",
-                             "FilePageSetup", "FilePrintChart", "HelpAbout", "FilePrintPumpCurve",
-                             "ExportChart", "ExportPumpCurve", "FilePrintPackage",
-                             "HelpCheckForUpdates", "ExportChartValues"}) {
+    for (const char *name :
+         {"FileNew", "FileOpen", "Prefs", "FileSave", "FileSaveAs", "FilePageSetup",
+          "FilePrintChart", "HelpAbout", "FilePrintPumpCurve", "ExportChart", "ExportPumpCurve",
+          "FilePrintPackage", "HelpCheckForUpdates", "ExportChartValues"}) {
         QAction *item = window->menuItem(QString::fromLatin1(name));
         ASSERT_NE(item, nullptr) << name;
         EXPECT_TRUE(item->property("qvBoundCommand").toBool()) << name;
@@ -168,8 +141,8 @@ TEST_F(OpenWindow, PumpCurveItemsFollowThePumpSelection)
         const char *curves;
         bool enabled;
     };
-    for (const Case &c : {Case{"", false}, Case{"QP-A", true}, Case{"QP-A,QP-B", true},
-                          Case{"", false}}) {
+    for (const Case &c :
+         {Case{"", false}, Case{"QP-A", true}, Case{"QP-A,QP-B", true}, Case{"", false}}) {
         window->CurveList = QString::fromLatin1(c.curves);
         emit file->aboutToShow();
         SCOPED_TRACE(c.curves);

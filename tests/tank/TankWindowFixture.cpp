@@ -1,6 +1,5 @@
 #include "TankWindowFixture.h"
 
-
 void TankWindowTest::SetUp()
 {
     ErrorReportingProperties::reset();

@@ -2,10 +2,10 @@
 
 // A main window with the tank-package controls, the project reset before each test.
 
+#include "TestSupport.h"
 #include "mainwindow/wMain.h"
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
-#include "TestSupport.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -16,7 +16,8 @@
 
 #include <gtest/gtest.h>
 
-class TankWindowTest : public ::testing::Test {
+class TankWindowTest : public ::testing::Test
+{
 protected:
     void SetUp() override;
     void TearDown() override;

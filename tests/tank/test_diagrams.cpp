@@ -7,7 +7,8 @@
 
 using namespace Tank;
 
-namespace {
+namespace
+{
 
 const QColor kGrey(128, 128, 128);
 

@@ -7,9 +7,11 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
-namespace {
+namespace
+{
 
-class HandOver : public TankWindowTest {
+class HandOver : public TankWindowTest
+{
 protected:
     void SetUp() override
     {
@@ -59,7 +61,8 @@ TEST_F(HandOver, ResultsAndPumpListFollowTheCalculation)
     w().Chart_LoadChartList();
     Paths::setProgramFolder(QString());
     // Open every chart of the list, last first so that the rows above keep their numbers.
-    const int charts = w().findChild<QTreeWidget *>(QStringLiteral("lbCharts"))->topLevelItemCount();
+    const int charts =
+        w().findChild<QTreeWidget *>(QStringLiteral("lbCharts"))->topLevelItemCount();
     for (int row = charts - 1; row >= 0; --row)
         w().lbCharts_ExpandRow(row);
     w().CurveList = "QP-A,QP-B";

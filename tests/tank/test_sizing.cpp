@@ -6,7 +6,8 @@
 
 using namespace Tank;
 
-namespace {
+namespace
+{
 
 struct SizingCase {
     const char *name;
@@ -20,7 +21,9 @@ struct SizingCase {
 constexpr SizingMode toVolumes = SizingMode::HeightsToVolumes;
 constexpr SizingMode toHeights = SizingMode::VolumesToHeights;
 
-class SizingTable : public ::testing::TestWithParam<SizingCase> {};
+class SizingTable : public ::testing::TestWithParam<SizingCase>
+{
+};
 
 TEST_P(SizingTable, MatchesWorkedValues)
 {
@@ -39,32 +42,80 @@ INSTANTIATE_TEST_SUITE_P(
     Tank, SizingTable,
     ::testing::Values(
         // Volumes to heights, demand: the Off float is raised to its minimum first.
-        SizingCase{"DemandToHeightsRaisesOff", false, toHeights, {0, 0, 12, 100, 50, 0},
-                   {10, 60, 72}, {55, 27, 17, 100, 50, 120}},
-        SizingCase{"DemandToHeightsKeepsHighOff", false, toHeights, {0, 0, 20, 100, 50, 0},
-                   {10, 60, 72}, {55, 30, 20, 100, 50, 120}},
+        SizingCase{"DemandToHeightsRaisesOff",
+                   false,
+                   toHeights,
+                   {0, 0, 12, 100, 50, 0},
+                   {10, 60, 72},
+                   {55, 27, 17, 100, 50, 120}},
+        SizingCase{"DemandToHeightsKeepsHighOff",
+                   false,
+                   toHeights,
+                   {0, 0, 20, 100, 50, 0},
+                   {10, 60, 72},
+                   {55, 30, 20, 100, 50, 120}},
         // Volumes to heights, timed: Off lies 4 inches under On, but never under 17.
-        SizingCase{"TimedToHeights", true, toHeights, {0, 0, 0, 100, 50, 0}, {10, 60, 72},
+        SizingCase{"TimedToHeights",
+                   true,
+                   toHeights,
+                   {0, 0, 0, 100, 50, 0},
+                   {10, 60, 72},
                    {55, 45, 41, 100, 50, 120}},
-        SizingCase{"TimedToHeightsLargeSurge", true, toHeights, {0, 0, 0, 300, 50, 0},
-                   {10, 60, 72}, {55, 25, 21, 300, 50, 120}},
-        SizingCase{"TimedToHeightsOffAboveOn", true, toHeights, {0, 0, 0, 400, 50, 0},
-                   {10, 60, 72}, {55, 15, 17, 400, 50, 120}},
+        SizingCase{"TimedToHeightsLargeSurge",
+                   true,
+                   toHeights,
+                   {0, 0, 0, 300, 50, 0},
+                   {10, 60, 72},
+                   {55, 25, 21, 300, 50, 120}},
+        SizingCase{"TimedToHeightsOffAboveOn",
+                   true,
+                   toHeights,
+                   {0, 0, 0, 400, 50, 0},
+                   {10, 60, 72},
+                   {55, 15, 17, 400, 50, 120}},
         // Heights to volumes.
-        SizingCase{"DemandToVolumes", false, toVolumes, {50, 40, 30, 0, 0, 0}, {10, 60, 72},
+        SizingCase{"DemandToVolumes",
+                   false,
+                   toVolumes,
+                   {50, 40, 30, 0, 0, 0},
+                   {10, 60, 72},
                    {50, 40, 30, 100, 100, 120}},
-        SizingCase{"TimedToVolumesIgnoresOff", true, toVolumes, {50, 40, 3, 0, 0, 0},
-                   {10, 60, 72}, {50, 40, 3, 100, 100, 120}},
-        SizingCase{"ToVolumesNoMinimumOff", false, toVolumes, {50, 40, 12, 0, 0, 0},
-                   {10, 60, 72}, {50, 40, 12, 280, 100, 120}},
-        SizingCase{"AlarmAboveInvertGivesNegativeReserve", false, toVolumes, {65, 40, 30, 0, 0, 0},
-                   {10, 60, 72}, {65, 40, 30, 100, -50, 120}},
-        SizingCase{"NoTankGivesZeroVolumes", false, toVolumes, {50, 40, 30, 7, 7, 7}, {0, 0, 0},
+        SizingCase{"TimedToVolumesIgnoresOff",
+                   true,
+                   toVolumes,
+                   {50, 40, 3, 0, 0, 0},
+                   {10, 60, 72},
+                   {50, 40, 3, 100, 100, 120}},
+        SizingCase{"ToVolumesNoMinimumOff",
+                   false,
+                   toVolumes,
+                   {50, 40, 12, 0, 0, 0},
+                   {10, 60, 72},
+                   {50, 40, 12, 280, 100, 120}},
+        SizingCase{"AlarmAboveInvertGivesNegativeReserve",
+                   false,
+                   toVolumes,
+                   {65, 40, 30, 0, 0, 0},
+                   {10, 60, 72},
+                   {65, 40, 30, 100, -50, 120}},
+        SizingCase{"NoTankGivesZeroVolumes",
+                   false,
+                   toVolumes,
+                   {50, 40, 30, 7, 7, 7},
+                   {0, 0, 0},
                    {50, 40, 30, 0, 0, 0}},
         // No tank (0 gallons per inch): the heights stay as they were instead of turning infinite.
-        SizingCase{"NoTankKeepsHeightsDemand", false, toHeights, {50, 40, 30, 100, 50, 9},
-                   {0, 0, 0}, {50, 40, 30, 100, 50, 0}},
-        SizingCase{"NoTankKeepsHeightsTimed", true, toHeights, {50, 40, 12, 0, 0, 9}, {0, 60, 72},
+        SizingCase{"NoTankKeepsHeightsDemand",
+                   false,
+                   toHeights,
+                   {50, 40, 30, 100, 50, 9},
+                   {0, 0, 0},
+                   {50, 40, 30, 100, 50, 0}},
+        SizingCase{"NoTankKeepsHeightsTimed",
+                   true,
+                   toHeights,
+                   {50, 40, 12, 0, 0, 9},
+                   {0, 60, 72},
                    {50, 40, 12, 0, 0, 0}}),
     [](const ::testing::TestParamInfo<SizingCase> &info) { return std::string(info.param.name); });
 

@@ -4,7 +4,8 @@
 
 using namespace Tank;
 
-namespace {
+namespace
+{
 
 SystemType demandProject()
 {
@@ -111,13 +112,13 @@ TEST(PackageSummary, ColdWeatherAndDrainBack)
 TEST(PackageSummary, MetricProjectShowsUsFigures)
 {
     SystemType p = demandProject();
-    p.ActualFlowRate = 1.5f;  // L/s
-    p.TDH = 10;               // m
-    p.VolTransPreV = 100;     // litres
+    p.ActualFlowRate = 1.5f; // L/s
+    p.TDH = 10;              // m
+    p.VolTransPreV = 100;    // litres
     p.QVColdWeather = 1;
     const PackageSummary s = buildPackageSummary(p, true, "QP-B", 1);
-    EXPECT_EQ(s.gpm, "23.8");  // 1.5 L/s = 23.78 gpm
-    EXPECT_EQ(s.tdh, "32.8");  // 10 m = 32.81 ft
+    EXPECT_EQ(s.gpm, "23.8");             // 1.5 L/s = 23.78 gpm
+    EXPECT_EQ(s.tdh, "32.8");             // 10 m = 32.81 ft
     EXPECT_EQ(s.drainBackVolume, "26.4"); // 100 L = 26.42 gal
 }
 

@@ -7,7 +7,8 @@
 
 using namespace Tank;
 
-namespace {
+namespace
+{
 
 TEST(DoseTimer, WorkedCases)
 {
@@ -52,8 +53,8 @@ TEST(PackageChecks, Marks)
         QStringList marked;
     } cases[] = {
         {50, 40, 30, 100, 100, {}},
-        {40, 40, 30, 100, 100, {"efHWA"}},            // equal heights fail
-        {50, 30, 30, 100, 100, {"efPumpOn"}},         // the Off field itself is never marked
+        {40, 40, 30, 100, 100, {"efHWA"}},    // equal heights fail
+        {50, 30, 30, 100, 100, {"efPumpOn"}}, // the Off field itself is never marked
         {35, 40, 30, 100, 100, {"efHWA"}},
         {50, 40, 60, 100, 100, {"efHWA", "efPumpOn"}},
         {50, 40, 30, 0, 100, {"efReserve"}},

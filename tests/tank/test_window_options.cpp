@@ -1,6 +1,7 @@
 #include "TankWindowFixture.h"
 
-namespace {
+namespace
+{
 
 using TankOptionsWindow = TankWindowTest;
 
@@ -39,7 +40,8 @@ TEST_F(TankOptionsWindow, BackToDemandClearsTheTimerOptions)
     EXPECT_EQ(text("stPumpOn"), "Pump On (B):");
     EXPECT_EQ(text("stPumpOff"), "Pump Off (R):");
     EXPECT_EQ(text("stSurge"), "Dose Vol:");
-    EXPECT_EQ(label("stTVSurgelbl")->toolTip(), "The volume between the On float and the Off float.");
+    EXPECT_EQ(label("stTVSurgelbl")->toolTip(),
+              "The volume between the On float and the Off float.");
 }
 
 TEST_F(TankOptionsWindow, WithoutOverrideChangesOnlyTheCaptionAndFlag)
@@ -195,7 +197,8 @@ TEST_F(TankOptionsWindow, HelpTags)
     w().QV_SetupHelp();
     EXPECT_EQ(arrayButton("rbDosing", 1)->toolTip(), arrayButton("rbDosing", 0)->toolTip());
     EXPECT_TRUE(arrayButton("rbDosing", 0)->toolTip().startsWith("Select either demand dosing"));
-    EXPECT_TRUE(combo("pmTanks")->toolTip().contains("calculate the reserve and surge/dose volumes"));
+    EXPECT_TRUE(
+        combo("pmTanks")->toolTip().contains("calculate the reserve and surge/dose volumes"));
     EXPECT_EQ(label("stTVReserve")->toolTip(), label("stTVReserveLbl")->toolTip());
     EXPECT_EQ(label("stTVDBVollbl")->toolTip(), label("stTVDBVol")->toolTip());
     EXPECT_EQ(edit("efDesignFlowRate")->toolTip(), "Enter the designed float rate here.");

@@ -1,6 +1,7 @@
 #include "TankWindowFixture.h"
 
-namespace {
+namespace
+{
 
 using TankSizingWindow = TankWindowTest;
 
@@ -158,7 +159,8 @@ TEST_F(TankSizingWindow, ChecksMarkWrongFloats)
         w().QV_CheckParams();
         for (const char *name : {"efHWA", "efPumpOn", "efPumpOff", "efSurge", "efReserve"}) {
             const bool marked = c.marked.contains(QLatin1String(name));
-            EXPECT_EQ(edit(name)->palette().color(QPalette::Base), marked ? yellow : QColor(Qt::white))
+            EXPECT_EQ(edit(name)->palette().color(QPalette::Base),
+                      marked ? yellow : QColor(Qt::white))
                 << name << " " << c.hwa << " " << c.on << " " << c.off;
         }
     }
@@ -172,7 +174,8 @@ TEST_F(TankSizingWindow, ChecksMarkWrongFloats)
     p.QVFloatOff = 30;
     p.QVTankReserve = p.QVTankSurge = 100;
     w().QV_CheckParams();
-    EXPECT_EQ(edit("efHWA")->toolTip(), "Enter the height of the high water alarm float (in inches) here.");
+    EXPECT_EQ(edit("efHWA")->toolTip(),
+              "Enter the height of the high water alarm float (in inches) here.");
     EXPECT_EQ(edit("efSurge")->toolTip(),
               "Enter the dose volume (demand dose) or surge volume (timed dose) here.");
 }
@@ -200,9 +203,11 @@ TEST_F(TankSizingWindow, CheckRunsBeforeTheSizing)
 #include <QTabBar>
 #include <QTest>
 
-namespace {
+namespace
+{
 
-class TankFocusWindow : public TankWindowTest {
+class TankFocusWindow : public TankWindowTest
+{
 protected:
     void SetUp() override
     {

@@ -2,15 +2,14 @@
 
 #include "prefs/PrefFiles.h"
 
-namespace {
+namespace
+{
 
-class TankListWindow : public TankWindowTest {
+class TankListWindow : public TankWindowTest
+{
 protected:
     TempFolders folders;
-    QString userCopy() const
-    {
-        return QLatin1String(PrefFiles::UserTanksFileName);
-    }
+    QString userCopy() const { return QLatin1String(PrefFiles::UserTanksFileName); }
     QStringList rows()
     {
         QStringList r;
@@ -53,10 +52,10 @@ TEST_F(TankListWindow, UserCopyWinsOverTheFactoryList)
     w().File_LoadTanks();
     ASSERT_EQ(w().Tanks.size(), 3);
     const TankType &second = w().Tanks.at(1);
-    EXPECT_EQ(second.Type, "Concrete");   // tag names in any letter case
-    EXPECT_FLOAT_EQ(second.Height, 0);    // empty height
+    EXPECT_EQ(second.Type, "Concrete"); // tag names in any letter case
+    EXPECT_FLOAT_EQ(second.Height, 0);  // empty height
     EXPECT_EQ(second.Size, 1500);
-    EXPECT_EQ(w().Tanks.at(2).Size, 0);   // not a number
+    EXPECT_EQ(w().Tanks.at(2).Size, 0); // not a number
     EXPECT_EQ(w().Tanks.at(2).Name, "");
 }
 
@@ -138,8 +137,10 @@ TEST_F(TankListWindow, NoTankDataMessage)
     w().QV_LoadTankData(-1);
     ASSERT_EQ(presenter->messages.size(), 2);
     for (const Dialogs::MessageRequest &m : presenter->messages) {
-        EXPECT_EQ(m.message, "No tank data found.  Please add tank data in the Preferences section");
-        EXPECT_EQ(m.explanation, "Without tank data, the tank volumes will be zero on the printout.");
+        EXPECT_EQ(m.message,
+                  "No tank data found.  Please add tank data in the Preferences section");
+        EXPECT_EQ(m.explanation,
+                  "Without tank data, the tank volumes will be zero on the printout.");
         EXPECT_EQ(m.actionCaption, "Ok");
         EXPECT_EQ(m.icon, 1);
     }
