@@ -2,11 +2,13 @@
 
 #include <cmath>
 
-namespace InputChecks {
+namespace InputChecks
+{
 
 using namespace Warnings;
 
-namespace {
+namespace
+{
 
 // A share of the total dynamic head above 40 %. A positive loss over a zero head counts as
 // above (its share is infinite); a zero loss over a zero head does not (no number).

@@ -10,14 +10,15 @@
 // The range checks of the project's inputs before a calculation, and of its results after one.
 // Values are in the project's own units (feet, inches and gpm, or metres, millimetres and L/s);
 // nothing is converted here.
-namespace InputChecks {
+namespace InputChecks
+{
 
 // What the input checks look at: stored fields, and the texts of a few inputs valued as the
 // form shows them.
 struct Inputs {
     bool pressurized = true;
     int32_t metricFlag = 0;
-    int32_t valveZones = 1;       // zones of the chosen valve model (1 for "None")
+    int32_t valveZones = 1; // zones of the chosen valve model (1 for "None")
     int32_t lateralsPerCell = 0;
     float transLengthPreV = 0;
     float transLengthPostV = 0;

@@ -2,9 +2,11 @@
 
 #include <stdexcept>
 
-namespace Warnings {
+namespace Warnings
+{
 
-namespace {
+namespace
+{
 
 const char kNotDivisible[] =
     "Error: The total number of laterals per cell is not divisible by the number of distributing "
@@ -285,8 +287,7 @@ QString messageList(const Table &table, const QStringList &texts)
 {
     QString list;
     for (const Marker &m : markers(table, texts))
-        list += QString::number(m.number) + QStringLiteral(". ") + m.tip +
-                QStringLiteral("\n\n");
+        list += QString::number(m.number) + QStringLiteral(". ") + m.tip + QStringLiteral("\n\n");
     return list;
 }
 

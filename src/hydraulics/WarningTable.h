@@ -13,7 +13,8 @@
 // where each warning's numbered marker stands on the Parameters page. The main window keeps the
 // table as WarningList (one row per id: raised level, marker top, marker left, listed level) and
 // WarningText; these functions fill and read it without touching any window.
-namespace Warnings {
+namespace Warnings
+{
 
 using Table = std::vector<std::array<int32_t, 4>>;
 

@@ -5,9 +5,11 @@
 #include <QLineEdit>
 #include <QWidget>
 
-namespace ParamsControls {
+namespace ParamsControls
+{
 
-namespace {
+namespace
+{
 
 ErrorReportingProperties::RuntimeError missing(const QString &name)
 {

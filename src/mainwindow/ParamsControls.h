@@ -9,13 +9,13 @@ class QWidget;
 
 // Controls of the main window found by name for the parameter-entry code. A control that is not
 // there is a fault of the program: it is thrown as an error for the operation's error report.
-namespace ParamsControls {
+namespace ParamsControls
+{
 
 QWidget *required(const wMain &window, const QString &name);
 QWidget *required(const wMain &window, const QString &name, int index);
 
-template <class T>
-T *required(const wMain &window, const char *name)
+template <class T> T *required(const wMain &window, const char *name)
 {
     QWidget *w = required(window, QString::fromLatin1(name));
     T *typed = qobject_cast<T *>(w);

@@ -31,8 +31,7 @@ void wMain::Check_Parameters()
             in.lateralLengthText = Globals::Val(ParamsControls::text(*this, "efLateralLength"));
             in.orificeSizeText =
                 Globals::StringDivision(ParamsControls::text(*this, "cboOrificeSize"));
-            in.orificeSpacingText =
-                Globals::Val(ParamsControls::text(*this, "cboOrificeSpacing"));
+            in.orificeSpacingText = Globals::Val(ParamsControls::text(*this, "cboOrificeSpacing"));
             in.residualHeadText = Globals::Val(ParamsControls::text(*this, "cboResidualHead"));
         }
         in.lengthAfterValveText = Globals::Val(ParamsControls::text(*this, "efTransLenPostV"));

@@ -12,7 +12,8 @@
 #include <cmath>
 #include <limits>
 
-namespace {
+namespace
+{
 
 const char kDecimal[] = ".0123456789";
 const char kSignedDecimal[] = "-.0123456789";
@@ -92,14 +93,38 @@ void lostFocus(wMain &window, const char *name, float &(*field)(wMain &))
     storeSingle(window, field(window), Globals::Val(typed));
 }
 
-float &transLengthPreV(wMain &) { return Globals::SysVal.TransLengthPreV; }
-float &transLengthPostV(wMain &) { return Globals::SysVal.TransLengthPostV; }
-float &manifoldLength(wMain &) { return Globals::SysVal.ManifoldLength; }
-float &lateralLength(wMain &) { return Globals::SysVal.LateralLength; }
-float &orificeSpacing(wMain &) { return Globals::SysVal.OrificeSpacing; }
-float &residualHead(wMain &) { return Globals::SysVal.ResidualHead; }
-float &designFlow(wMain &) { return Globals::SysVal.DesignFlow; }
-float &addon(wMain &) { return Globals::SysVal.Addon; }
+float &transLengthPreV(wMain &)
+{
+    return Globals::SysVal.TransLengthPreV;
+}
+float &transLengthPostV(wMain &)
+{
+    return Globals::SysVal.TransLengthPostV;
+}
+float &manifoldLength(wMain &)
+{
+    return Globals::SysVal.ManifoldLength;
+}
+float &lateralLength(wMain &)
+{
+    return Globals::SysVal.LateralLength;
+}
+float &orificeSpacing(wMain &)
+{
+    return Globals::SysVal.OrificeSpacing;
+}
+float &residualHead(wMain &)
+{
+    return Globals::SysVal.ResidualHead;
+}
+float &designFlow(wMain &)
+{
+    return Globals::SysVal.DesignFlow;
+}
+float &addon(wMain &)
+{
+    return Globals::SysVal.Addon;
+}
 // One field holds the lift of either system type.
 float &lift(wMain &w)
 {
@@ -112,7 +137,8 @@ float &lift(wMain &w)
 
 bool wMain::efTransLenPreV_KeyDown(const QString &key)
 {
-    const bool afterValve = ParamsControls::required(*this, QStringLiteral("efTransLenPostV"))->isEnabled();
+    const bool afterValve =
+        ParamsControls::required(*this, QStringLiteral("efTransLenPostV"))->isEnabled();
     return numericKey(*this, key, kDecimal, afterValve ? "efTransLenPostV" : "efManifoldLift");
 }
 
@@ -249,8 +275,8 @@ void wMain::efAddonLbl_TextChange()
     auto *caption = ParamsControls::required<QLabel>(*this, "stAddonHL");
     // The user's words, never read as markup.
     caption->setTextFormat(Qt::PlainText);
-    caption->setText(label + (Globals::MetricFlag == 1 ? QStringLiteral(" (m)")
-                                                       : QStringLiteral(" (feet)")));
+    caption->setText(
+        label + (Globals::MetricFlag == 1 ? QStringLiteral(" (m)") : QStringLiteral(" (feet)")));
     Globals::SysVal.AddonLbl = label;
     Globals::WeNeedToSaveFlag = true;
 }
@@ -262,18 +288,42 @@ void wMain::efAddon_TextChange()
 
 // ---- rounding on focus loss ----
 
-void wMain::efTransLenPreV_LostFocus() { lostFocus(*this, "efTransLenPreV", transLengthPreV); }
-void wMain::efTransLenPostV_LostFocus() { lostFocus(*this, "efTransLenPostV", transLengthPostV); }
-void wMain::efManifoldLift_LostFocus() { lostFocus(*this, "efManifoldLift", lift); }
-void wMain::efManifoldLength_LostFocus() { lostFocus(*this, "efManifoldLength", manifoldLength); }
-void wMain::efLateralLength_LostFocus() { lostFocus(*this, "efLateralLength", lateralLength); }
+void wMain::efTransLenPreV_LostFocus()
+{
+    lostFocus(*this, "efTransLenPreV", transLengthPreV);
+}
+void wMain::efTransLenPostV_LostFocus()
+{
+    lostFocus(*this, "efTransLenPostV", transLengthPostV);
+}
+void wMain::efManifoldLift_LostFocus()
+{
+    lostFocus(*this, "efManifoldLift", lift);
+}
+void wMain::efManifoldLength_LostFocus()
+{
+    lostFocus(*this, "efManifoldLength", manifoldLength);
+}
+void wMain::efLateralLength_LostFocus()
+{
+    lostFocus(*this, "efLateralLength", lateralLength);
+}
 void wMain::cboOrificeSpacing_LostFocus()
 {
     lostFocus(*this, "cboOrificeSpacing", orificeSpacing);
 }
-void wMain::cboResidualHead_LostFocus() { lostFocus(*this, "cboResidualHead", residualHead); }
-void wMain::efDesignFlowRate_LostFocus() { lostFocus(*this, "efDesignFlowRate", designFlow); }
-void wMain::efAddon_LostFocus() { lostFocus(*this, "efAddon", addon); }
+void wMain::cboResidualHead_LostFocus()
+{
+    lostFocus(*this, "cboResidualHead", residualHead);
+}
+void wMain::efDesignFlowRate_LostFocus()
+{
+    lostFocus(*this, "efDesignFlowRate", designFlow);
+}
+void wMain::efAddon_LostFocus()
+{
+    lostFocus(*this, "efAddon", addon);
+}
 
 void wMain::efLateralsPerCell_LostFocus()
 {
@@ -281,7 +331,10 @@ void wMain::efLateralsPerCell_LostFocus()
     efLateralsPerCell_TextChange();
 }
 
-void wMain::cboOrificeSize_LostFocus() { orificeSizeCommit("cboOrificeSize_LostFocus"); }
+void wMain::cboOrificeSize_LostFocus()
+{
+    orificeSizeCommit("cboOrificeSize_LostFocus");
+}
 
 void wMain::orificeSizeCommit(const char *module)
 {
@@ -294,7 +347,8 @@ void wMain::orificeSizeCommit(const char *module)
             // A fraction stays as typed; its value is stored, as a number written out and read
             // back. A zero denominator has no number to write: its value is kept as it is.
             const float fraction = Globals::StringDivision(typed);
-            value = std::isfinite(fraction) ? Globals::Val(Globals::Str(fraction)) : double(fraction);
+            value =
+                std::isfinite(fraction) ? Globals::Val(Globals::Str(fraction)) : double(fraction);
             Globals::SysVal.OrificeSizeStr = typed;
         } else {
             ParamsControls::setText(*this, "cboOrificeSize", Globals::FormatDecimal(typed, 3));

@@ -8,7 +8,8 @@
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
 
-namespace {
+namespace
+{
 
 struct Tag {
     const char *control;
@@ -92,16 +93,26 @@ struct Copy {
 };
 
 const Copy kInputLabelCopies[] = {
-    {"stDischSize", "pmDischSize"},           {"stTransLenPreV", "efTransLenPreV"},
-    {"stTransSizePreV", "pmTransSizePreV"},   {"stTransPCPreV", "pmTransPCPreV"},
-    {"stValveModel", "pmValveModel"},         {"stTransLenPostV", "efTransLenPostV"},
-    {"stTransSizePostV", "pmTransSizePostV"}, {"stTransPCPostV", "pmTransPCPostV"},
-    {"stManifoldLift", "efManifoldLift"},     {"stManifoldLength", "efManifoldLength"},
-    {"stManifoldSize", "pmManifoldSize"},     {"stManifoldPC", "pmManifoldPC"},
-    {"stLateralsPerCell", "efLateralsPerCell"}, {"stLateralLength", "efLateralLength"},
-    {"stLateralSize", "pmLateralSize"},       {"stLateralPC", "pmLateralPC"},
-    {"stOrificeSpacing", "cboOrificeSpacing"}, {"stOrificeSize", "cboOrificeSize"},
-    {"stResidualHead", "cboResidualHead"},    {"stFlowmeter", "pmFlowmeter"},
+    {"stDischSize", "pmDischSize"},
+    {"stTransLenPreV", "efTransLenPreV"},
+    {"stTransSizePreV", "pmTransSizePreV"},
+    {"stTransPCPreV", "pmTransPCPreV"},
+    {"stValveModel", "pmValveModel"},
+    {"stTransLenPostV", "efTransLenPostV"},
+    {"stTransSizePostV", "pmTransSizePostV"},
+    {"stTransPCPostV", "pmTransPCPostV"},
+    {"stManifoldLift", "efManifoldLift"},
+    {"stManifoldLength", "efManifoldLength"},
+    {"stManifoldSize", "pmManifoldSize"},
+    {"stManifoldPC", "pmManifoldPC"},
+    {"stLateralsPerCell", "efLateralsPerCell"},
+    {"stLateralLength", "efLateralLength"},
+    {"stLateralSize", "pmLateralSize"},
+    {"stLateralPC", "pmLateralPC"},
+    {"stOrificeSpacing", "cboOrificeSpacing"},
+    {"stOrificeSize", "cboOrificeSize"},
+    {"stResidualHead", "cboResidualHead"},
+    {"stFlowmeter", "pmFlowmeter"},
     {"stDesignFlowRate", "efDesignFlowRate"},
 };
 
@@ -168,9 +179,12 @@ const Tag kVolumeTags[] = {
 };
 
 const Copy kVolumeCopies[] = {
-    {"stVolTransPreV", "efVolTransPreV"},   {"stVolTransPostV", "efVolTransPostV"},
-    {"stVolMan", "efVolMan"},               {"stVolLat", "efVolLat"},
-    {"stTotalVolPreV", "efTotalVolPreV"},   {"stTotalVolPostV", "efTotalVolPostV"},
+    {"stVolTransPreV", "efVolTransPreV"},
+    {"stVolTransPostV", "efVolTransPostV"},
+    {"stVolMan", "efVolMan"},
+    {"stVolLat", "efVolLat"},
+    {"stTotalVolPreV", "efTotalVolPreV"},
+    {"stTotalVolPostV", "efTotalVolPostV"},
 };
 
 const Tag kTotalTags[] = {
@@ -184,15 +198,13 @@ const Copy kTotalCopies[] = {
     {"stTDH", "efTDH"},
 };
 
-template <size_t N>
-void setTags(const wMain &window, const Tag (&tags)[N])
+template <size_t N> void setTags(const wMain &window, const Tag (&tags)[N])
 {
     for (const Tag &t : tags)
         ParamsControls::setTag(window, t.control, QString::fromUtf8(t.text));
 }
 
-template <size_t N>
-void copyTags(const wMain &window, const Copy (&copies)[N])
+template <size_t N> void copyTags(const wMain &window, const Copy (&copies)[N])
 {
     for (const Copy &c : copies)
         ParamsControls::setTag(window, c.control, ParamsControls::tag(window, c.from));

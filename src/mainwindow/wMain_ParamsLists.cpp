@@ -8,7 +8,8 @@
 #include <QComboBox>
 #include <QWidget>
 
-namespace {
+namespace
+{
 
 bool sameText(const QString &a, const QString &b)
 {
@@ -73,7 +74,10 @@ const char *const kAfterValveControls[] = {
 
 } // namespace
 
-void wMain::pmDischSize_Change() { listChoice(*this, "pmDischSize", Globals::SysVal.DischSize); }
+void wMain::pmDischSize_Change()
+{
+    listChoice(*this, "pmDischSize", Globals::SysVal.DischSize);
+}
 
 void wMain::pmTransPCPreV_Change()
 {
@@ -115,7 +119,10 @@ void wMain::pmLateralSize_Change()
     listChoice(*this, "pmLateralSize", Globals::SysVal.LateralSize);
 }
 
-void wMain::pmFlowmeter_Change() { listChoice(*this, "pmFlowmeter", Globals::SysVal.Flowmeter); }
+void wMain::pmFlowmeter_Change()
+{
+    listChoice(*this, "pmFlowmeter", Globals::SysVal.Flowmeter);
+}
 
 void wMain::cboOrificeSpacing_Change()
 {
@@ -127,7 +134,10 @@ void wMain::cboResidualHead_Change()
     numericChoice(*this, "cboResidualHead", Globals::SysVal.ResidualHead);
 }
 
-void wMain::cboOrificeSize_Change() { orificeSizeCommit("cbo_OrificeSize_Change"); }
+void wMain::cboOrificeSize_Change()
+{
+    orificeSizeCommit("cbo_OrificeSize_Change");
+}
 
 void wMain::pmValveModel_Change()
 {

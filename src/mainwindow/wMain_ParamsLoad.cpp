@@ -12,7 +12,8 @@
 
 #include <cmath>
 
-namespace {
+namespace
+{
 
 using ParamsControls::required;
 
@@ -56,8 +57,7 @@ void check(wMain &w, const char *box, bool on)
 
 QAbstractButton *element(wMain &w, const char *array, int index)
 {
-    auto *button = qobject_cast<QAbstractButton *>(
-        required(w, QString::fromLatin1(array), index));
+    auto *button = qobject_cast<QAbstractButton *>(required(w, QString::fromLatin1(array), index));
     if (!button)
         throw ErrorReportingProperties::RuntimeError(
             ErrorReportingProperties::ErrorKind::IllegalCast,

@@ -9,7 +9,8 @@
 #include <QLabel>
 #include <QSignalBlocker>
 
-namespace {
+namespace
+{
 
 struct Caption {
     const char *label;
@@ -42,7 +43,8 @@ const Caption kCaptions[] = {
     {"stVelocityPostV", "Transport Pipe Velocity after Valve (f/s)",
      "Transport Pipe Velocity after Valve (m/s)"},
     {"stManifoldLift2", "Max Elevation Lift (feet)", "Max Elevation Lift (m)"},
-    {"stResidualhead2", "Residual Head at Last Orifice (feet)", "Residual Head at Last Orifice (m)"},
+    {"stResidualhead2", "Residual Head at Last Orifice (feet)",
+     "Residual Head at Last Orifice (m)"},
     {"stDischHL", "Loss through Discharge (feet)", "Loss through Discharge (m)"},
     {"stTransHLPreV", "Loss in Transport Pipe before Valve (feet)",
      "Loss in Transport Pipe before Valve (m)"},
@@ -53,8 +55,10 @@ const Caption kCaptions[] = {
     {"stLateralHL", "Loss in Laterals (feet)", "Loss in Laterals (m)"},
     {"stFlowmeterHL", "Losses through Flow Meter (feet)", "Losses through Flow Meter (m)"},
     {"stAddonHL", "'Add-on' Friction Losses (feet)", "'Add-on' Friction Losses (m)"},
-    {"stVolTransPreV", "Vol of Trans Line Before Valve (gals)", "Vol of Trans Line Before Valve (L)"},
-    {"stVolTransPostV", "Vol of Trans Line After Valve (gals)", "Vol of Trans Line After Valve (L)"},
+    {"stVolTransPreV", "Vol of Trans Line Before Valve (gals)",
+     "Vol of Trans Line Before Valve (L)"},
+    {"stVolTransPostV", "Vol of Trans Line After Valve (gals)",
+     "Vol of Trans Line After Valve (L)"},
     {"stVolMan", "Volume of Manifold (gals)", "Volume of Manifold (L)"},
     {"stVolLat", "Volume of Laterals per zone (gals)", "Volume of Laterals per zone (L)"},
     {"stTotalVolPreV", "Total volume before valve (gals)", "Total volume before valve (L)"},
@@ -96,7 +100,8 @@ void wMain::Setup_USMetric()
             {
                 const QSignalBlocker quiet(list);
                 list->clear();
-                list->addItems(QString::fromLatin1(metric ? l.metric : l.us).split(QLatin1Char('|')));
+                list->addItems(
+                    QString::fromLatin1(metric ? l.metric : l.us).split(QLatin1Char('|')));
                 list->setCurrentIndex(-1);
             }
             // Putting the selection back is a change of the control, as choosing it is.

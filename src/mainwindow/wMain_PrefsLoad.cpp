@@ -13,9 +13,13 @@
 #include <cmath>
 #include <limits>
 
-namespace {
+namespace
+{
 
-float single(const QString &text) { return static_cast<float>(Globals::Val(text)); }
+float single(const QString &text)
+{
+    return static_cast<float>(Globals::Val(text));
+}
 
 int32_t int32(const QString &text)
 {

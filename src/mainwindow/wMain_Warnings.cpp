@@ -10,7 +10,8 @@
 #include <QPainter>
 #include <QTextEdit>
 
-namespace {
+namespace
+{
 
 // Where a marker waits while it is hidden.
 constexpr int kParkedLeft = 692;
@@ -90,7 +91,8 @@ void wMain::Warning_Show()
     } catch (...) {
         ErrorReportingProperties::capture(0, QStringLiteral("Warning_Show"));
         ErrorReportingProperties::ErrorReport_Add(float(i), QStringLiteral("i"));
-        ErrorReportingProperties::ErrorReport_Add(float(curLabelNum), QStringLiteral("CurLabelNum"));
+        ErrorReportingProperties::ErrorReport_Add(float(curLabelNum),
+                                                  QStringLiteral("CurLabelNum"));
         ErrorReportingProperties::ErrorReport_Show();
     }
 }

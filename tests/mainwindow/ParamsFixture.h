@@ -25,7 +25,8 @@
 #include <memory>
 #include <set>
 
-class ParamsWindow : public ::testing::Test {
+class ParamsWindow : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -63,10 +64,7 @@ protected:
     {
         return window->control<QLabel>(QString::fromLatin1(name));
     }
-    QWidget *widget(const char *name) const
-    {
-        return window->control(QString::fromLatin1(name));
-    }
+    QWidget *widget(const char *name) const { return window->control(QString::fromLatin1(name)); }
     QString messageBox() const
     {
         return window->control<QTextEdit>(QStringLiteral("efMsgBox"))->toPlainText();

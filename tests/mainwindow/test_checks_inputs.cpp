@@ -9,7 +9,8 @@
 
 using namespace Warnings;
 
-namespace {
+namespace
+{
 
 // A pressurized US project that passes every check.
 InputChecks::Inputs passingUS()
@@ -73,7 +74,9 @@ struct Case {
     std::set<int> expected;
 };
 
-class InputCheckCases : public ::testing::TestWithParam<Case> {};
+class InputCheckCases : public ::testing::TestWithParam<Case>
+{
+};
 
 TEST_P(InputCheckCases, RaisesExactlyTheExpectedWarnings)
 {
@@ -97,13 +100,15 @@ const Case kCases[] = {
     {"TwelveLateralsFourZones", false, [](In &i) { i.lateralsPerCell = 12; }, {}},
     {"TenLateralsFourZones", false, [](In &i) { i.lateralsPerCell = 10; }, {0, 3}},
     {"ZeroLateralsIsAMultiple", false, [](In &i) { i.lateralsPerCell = 0; }, {2}},
-    {"HundredAndOneLateralsTwoZones", false,
+    {"HundredAndOneLateralsTwoZones",
+     false,
      [](In &i) {
          i.lateralsPerCell = 101;
          i.valveZones = 2;
      },
      {0, 2, 3}},
-    {"ValveNoneNeverDivisibility", false,
+    {"ValveNoneNeverDivisibility",
+     false,
      [](In &i) {
          i.valveZones = 1;
          i.lateralsPerCell = 7;
@@ -111,14 +116,16 @@ const Case kCases[] = {
      },
      {}},
     // lift against transport length
-    {"LiftEqualToTransport", false,
+    {"LiftEqualToTransport",
+     false,
      [](In &i) {
          i.transLengthPreV = 30;
          i.transLengthPostV = 20;
          i.manifoldLift = 50;
      },
      {}},
-    {"LiftAboveTransport", false,
+    {"LiftAboveTransport",
+     false,
      [](In &i) {
          i.transLengthPreV = 30;
          i.transLengthPostV = 20;
@@ -127,25 +134,29 @@ const Case kCases[] = {
      {1}},
     // lateral length
     {"EmptyLateralLength", false, [](In &i) { i.lateralLengthText = 0; }, {22}},
-    {"LateralLength500ft", false,
+    {"LateralLength500ft",
+     false,
      [](In &i) {
          i.lateralLengthText = 500;
          i.lateralLength = 500;
      },
      {}},
-    {"LateralLength500_5ft", false,
+    {"LateralLength500_5ft",
+     false,
      [](In &i) {
          i.lateralLengthText = 500.5;
          i.lateralLength = 500.5f;
      },
      {22}},
-    {"LateralLength150m", true,
+    {"LateralLength150m",
+     true,
      [](In &i) {
          i.lateralLengthText = 150;
          i.lateralLength = 150;
      },
      {}},
-    {"LateralLength151m", true,
+    {"LateralLength151m",
+     true,
      [](In &i) {
          i.lateralLengthText = 151;
          i.lateralLength = 151;
@@ -167,21 +178,24 @@ const Case kCases[] = {
     {"Orifice12_1mm", true, [](In &i) { i.orificeSizeText = 12.1f; }, {5}},
     {"Orifice1_5mm", true, [](In &i) { i.orificeSizeText = 1.5f; }, {}},
     {"Orifice1_4mm", true, [](In &i) { i.orificeSizeText = 1.4f; }, {4}},
-    {"MetricOrificeIgnoresStoredSize", true,
+    {"MetricOrificeIgnoresStoredSize",
+     true,
      [](In &i) {
          i.orificeSize = 0;
          i.orificeSizeText = 3.2f;
      },
      {}},
     // orifice spacing
-    {"SpacingEqualsLateralLength", false,
+    {"SpacingEqualsLateralLength",
+     false,
      [](In &i) {
          i.orificeSpacingText = 8;
          i.lateralLength = 8;
          i.lateralLengthText = 8;
      },
      {}},
-    {"SpacingLongerThanLaterals", false,
+    {"SpacingLongerThanLaterals",
+     false,
      [](In &i) {
          i.orificeSpacingText = 9;
          i.lateralLength = 8;
@@ -199,13 +213,15 @@ const Case kCases[] = {
     {"HeadEmpty", false, [](In &i) { i.residualHeadText = 0; }, {9}},
     // design flow and system type
     {"PressurizedIgnoresDesignFlow", false, [](In &i) { i.designFlow = -5; }, {}},
-    {"NonPressurizedZeroDesignFlow", false,
+    {"NonPressurizedZeroDesignFlow",
+     false,
      [](In &i) {
          i.pressurized = false;
          i.designFlow = 0;
      },
      {21}},
-    {"NonPressurizedIgnoresHiddenInputs", false,
+    {"NonPressurizedIgnoresHiddenInputs",
+     false,
      [](In &i) {
          i.pressurized = false;
          i.designFlow = 10;
@@ -221,7 +237,8 @@ const Case kCases[] = {
     {"DischargeOTHER", false, [](In &i) { i.dischSize = QStringLiteral("OTHER"); }, {23}},
     // valve without an after-valve length
     {"ValveWithoutLengthAfter", false, [](In &i) { i.lengthAfterValveText = 0; }, {24}},
-    {"ValveWithoutLengthAfterNonPressurized", false,
+    {"ValveWithoutLengthAfterNonPressurized",
+     false,
      [](In &i) {
          i.pressurized = false;
          i.designFlow = 10;

@@ -10,7 +10,8 @@
 
 using namespace Warnings;
 
-namespace {
+namespace
+{
 
 // Results of a pressurized project that raise nothing: TDH 10, every loss 1.
 InputChecks::Results quiet()
@@ -43,7 +44,9 @@ struct Case {
     std::set<int> expected;
 };
 
-class ResultCheckCases : public ::testing::TestWithParam<Case> {};
+class ResultCheckCases : public ::testing::TestWithParam<Case>
+{
+};
 
 TEST_P(ResultCheckCases, RaisesExactlyTheExpectedWarnings)
 {

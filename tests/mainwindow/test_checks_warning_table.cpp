@@ -9,7 +9,8 @@
 
 using namespace Warnings;
 
-namespace {
+namespace
+{
 
 // Anchors at distinct places, so each marker place can be told from the others.
 QRect anchorAt(const QString &name)
@@ -55,8 +56,9 @@ TEST(WarningTable, ExactTextsOfTheChecks)
     EXPECT_EQ(us[1], QStringLiteral("Error: The lift to the manifold cannot be greater than the "
                                     "total transport pipe length."));
     EXPECT_EQ(us[4], QStringLiteral("Caution: Values for orifice size should be 1/16\" to 1/4\"."));
-    EXPECT_EQ(us[5], QStringLiteral(
-                         "Error:Values for orifice diameters cannot be zero, or larger than 1/2\"."));
+    EXPECT_EQ(
+        us[5],
+        QStringLiteral("Error:Values for orifice diameters cannot be zero, or larger than 1/2\"."));
     EXPECT_EQ(us[9], QStringLiteral("Error: The value for the residual head cannot be zero."));
     EXPECT_TRUE(us[16].contains(QStringLiteral("total dynamic head (THD).")));
     EXPECT_EQ(us[21], QStringLiteral("Error: The design flow rate must be greater than zero."));
@@ -81,16 +83,20 @@ TEST(WarningTable, MetricWordingChangesExactlyEightRows)
         EXPECT_EQ(us[id] != metric[id], changed.contains(id)) << id;
         EXPECT_EQ(usTable[id], metricTable[id]) << id;
     }
-    EXPECT_EQ(metric[4], QStringLiteral("Caution: Values for orifice diameters should be 1.5mm to 6mm."));
-    EXPECT_EQ(metric[5], QStringLiteral(
-                             "Error:Values for orifice diameters cannot be zero, or larger than 12.5mm."));
+    EXPECT_EQ(metric[4],
+              QStringLiteral("Caution: Values for orifice diameters should be 1.5mm to 6mm."));
+    EXPECT_EQ(metric[5],
+              QStringLiteral(
+                  "Error:Values for orifice diameters cannot be zero, or larger than 12.5mm."));
     EXPECT_EQ(metric[6], QStringLiteral("Caution: The value for the orifice spacing should not be "
                                         "less than 0.3m, or greater than 2.4m."));
-    EXPECT_EQ(metric[22],
-              QStringLiteral("Error: The lateral length cannot be zero or greater than 150 meters."));
+    EXPECT_EQ(
+        metric[22],
+        QStringLiteral("Error: The lateral length cannot be zero or greater than 150 meters."));
     for (int id : {11, 15, 17}) {
         QString expected = us[id];
-        expected.replace(QStringLiteral("(no less than 1/8\")."), QStringLiteral("(no less than 3mm)."));
+        expected.replace(QStringLiteral("(no less than 1/8\")."),
+                         QStringLiteral("(no less than 3mm)."));
         EXPECT_EQ(metric[id], expected) << id;
     }
     EXPECT_TRUE(metric[10].startsWith(QLatin1String("Caution:  The difference")));

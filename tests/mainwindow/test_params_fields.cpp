@@ -8,7 +8,8 @@
 
 #include <limits>
 
-namespace {
+namespace
+{
 
 // The control that has the keyboard focus (a combo box rather than its text field).
 QWidget *focused()
@@ -25,7 +26,9 @@ struct KeyCase {
     bool admitted;
 };
 
-class KeyFilter : public ParamsWindow, public ::testing::WithParamInterface<KeyCase> {};
+class KeyFilter : public ParamsWindow, public ::testing::WithParamInterface<KeyCase>
+{
+};
 
 TEST_P(KeyFilter, AdmitsOnlyTheFieldsCharactersAndMarksTheProjectForThem)
 {
@@ -49,10 +52,12 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"efTransLenPreV", ',', false}, KeyCase{"efTransLenPreV", '/', false},
                       KeyCase{"efTransLenPreV", '-', false}, KeyCase{"efTransLenPreV", '7', true},
                       KeyCase{"efTransLenPreV", '.', true}, KeyCase{"efManifoldLift", '-', true},
-                      KeyCase{"efLateralsPerCell", '.', false}, KeyCase{"efLateralsPerCell", '3', true},
-                      KeyCase{"cboOrificeSize", '/', true}, KeyCase{"cboOrificeSize", 'x', false},
-                      KeyCase{"cboOrificeSpacing", '/', false}, KeyCase{"cboResidualHead", '2', true},
-                      KeyCase{"efAddon", 'e', false}, KeyCase{"efAddonLbl", 'e', true}));
+                      KeyCase{"efLateralsPerCell", '.', false},
+                      KeyCase{"efLateralsPerCell", '3', true}, KeyCase{"cboOrificeSize", '/', true},
+                      KeyCase{"cboOrificeSize", 'x', false},
+                      KeyCase{"cboOrificeSpacing", '/', false},
+                      KeyCase{"cboResidualHead", '2', true}, KeyCase{"efAddon", 'e', false},
+                      KeyCase{"efAddonLbl", 'e', true}));
 
 TEST_F(ParamsWindow, ArrowKeysMarkTheProjectChangedWithoutStoring)
 {
@@ -75,16 +80,18 @@ TEST_F(ParamsWindow, ReturnAndTabCycleThroughThePressurizedInputs)
 {
     // The valve "None" disables the length after the valve, which the cycle skips.
     ASSERT_FALSE(edit("efTransLenPostV")->isEnabled());
-    const char *cycle[] = {"efTransLenPreV",  "efManifoldLift",  "efManifoldLength",
+    const char *cycle[] = {"efTransLenPreV",    "efManifoldLift",  "efManifoldLength",
                            "efLateralsPerCell", "efLateralLength", "cboOrificeSize",
                            "cboOrificeSpacing", "cboResidualHead", "efAddonLbl",
-                           "efAddon",         "efTransLenPreV"};
+                           "efAddon",           "efTransLenPreV"};
     widget(cycle[0])->setFocus(Qt::MouseFocusReason);
     for (size_t i = 1; i < std::size(cycle); ++i) {
         QWidget *from = focused();
         ASSERT_NE(from, nullptr);
         // Return, Tab and Shift+Tab all move forward.
-        const Qt::Key key = i % 3 == 0 ? Qt::Key_Return : i % 3 == 1 ? Qt::Key_Tab : Qt::Key_Backtab;
+        const Qt::Key key = i % 3 == 0   ? Qt::Key_Return
+                            : i % 3 == 1 ? Qt::Key_Tab
+                                         : Qt::Key_Backtab;
         QTest::keyClick(from, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
         EXPECT_EQ(focused(), widget(cycle[i])) << "after " << from->objectName().toStdString();
     }

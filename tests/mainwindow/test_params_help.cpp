@@ -3,19 +3,28 @@
 
 #include <QSignalBlocker>
 
-namespace {
+namespace
+{
 
-const char *const kCaptionLabels[] = {
-    "stDischSize",      "stTransLenPreV",    "stTransSizePreV", "stTransLenPostV",
-    "stTransSizePostV", "stManifoldLift",    "stDesignFlowRate", "stManifoldLength",
-    "stManifoldSize",   "stLateralLength",   "stLateralSize",   "stOrificeSize",
-    "stResidualHead",   "stOrificeSpacing",  "stFlowmeter",     "stAddOn",
-    "stOrificeFlowRate", "stActualFlowRate", "stVelocityPreV",  "stVelocityPostV",
-    "stManifoldLift2",  "stResidualhead2",   "stDischHL",       "stTransHLPreV",
-    "stValveHL",        "stTransHLPostV",    "stManifoldHL",    "stLateralHL",
-    "stFlowmeterHL",    "stAddonHL",         "stVolTransPreV",  "stVolTransPostV",
-    "stVolMan",         "stVolLat",          "stTotalVolPreV",  "stTotalVolPostV",
-    "stTotalFlowRate",  "stTDH"};
+const char *const kCaptionLabels[] = {"stDischSize",       "stTransLenPreV",
+                                      "stTransSizePreV",   "stTransLenPostV",
+                                      "stTransSizePostV",  "stManifoldLift",
+                                      "stDesignFlowRate",  "stManifoldLength",
+                                      "stManifoldSize",    "stLateralLength",
+                                      "stLateralSize",     "stOrificeSize",
+                                      "stResidualHead",    "stOrificeSpacing",
+                                      "stFlowmeter",       "stAddOn",
+                                      "stOrificeFlowRate", "stActualFlowRate",
+                                      "stVelocityPreV",    "stVelocityPostV",
+                                      "stManifoldLift2",   "stResidualhead2",
+                                      "stDischHL",         "stTransHLPreV",
+                                      "stValveHL",         "stTransHLPostV",
+                                      "stManifoldHL",      "stLateralHL",
+                                      "stFlowmeterHL",     "stAddonHL",
+                                      "stVolTransPreV",    "stVolTransPostV",
+                                      "stVolMan",          "stVolLat",
+                                      "stTotalVolPreV",    "stTotalVolPostV",
+                                      "stTotalFlowRate",   "stTDH"};
 
 TEST_F(ParamsWindow, CaptionsAndListsFollowTheUnitSystem)
 {
@@ -108,8 +117,8 @@ TEST_F(ParamsWindow, HelpTagsAndTheirCopies)
     EXPECT_EQ(widget("efManifoldLift2")->toolTip(), widget("efManifoldLift")->toolTip());
     EXPECT_EQ(widget("stTDH")->toolTip(), widget("efTDH")->toolTip());
 
-    const char *metricTagged[] = {"cboOrificeSize", "cboResidualHead",   "cboOrificeSpacing",
-                                  "stOrificeSize",  "stResidualHead",    "stOrificeSpacing",
+    const char *metricTagged[] = {"cboOrificeSize",  "cboResidualHead", "cboOrificeSpacing",
+                                  "stOrificeSize",   "stResidualHead",  "stOrificeSpacing",
                                   "efResidualHead2", "stResidualhead2"};
     QStringList us;
     for (const char *name : metricTagged)

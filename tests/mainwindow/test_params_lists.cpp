@@ -3,7 +3,8 @@
 
 #include "hydraulics/WarningTable.h"
 
-namespace {
+namespace
+{
 
 QStringList rows(const QComboBox *list)
 {
@@ -47,10 +48,10 @@ TEST_F(ParamsWindow, ANewPipeClassKeepsTheSizeWhereItCan)
 
 TEST_F(ParamsWindow, TheValveModelSwitchesTheRowsAfterTheValve)
 {
-    const char *afterValve[] = {"stTransLenPostV", "efTransLenPostV", "pmTransSizePostV",
-                                "stTransSizePostV", "pmTransPCPostV", "stTransPCPostV",
-                                "stTransHLPostV", "efTransHLPostV", "efVolTransPostV",
-                                "stVolTransPostV", "stVelocityPostV", "efVelocityPostV"};
+    const char *afterValve[] = {"stTransLenPostV",  "efTransLenPostV", "pmTransSizePostV",
+                                "stTransSizePostV", "pmTransPCPostV",  "stTransPCPostV",
+                                "stTransHLPostV",   "efTransHLPostV",  "efVolTransPostV",
+                                "stVolTransPostV",  "stVelocityPostV", "efVelocityPostV"};
     choose(combo("pmValveModel"), QStringLiteral("VX-03"));
     EXPECT_EQ(Globals::SysVal.ValveModel, QStringLiteral("VX-03"));
     for (const char *name : afterValve)

@@ -7,7 +7,8 @@
 #include <QSignalBlocker>
 #include <QWindow>
 
-namespace {
+namespace
+{
 
 SystemType usProject()
 {
@@ -94,7 +95,8 @@ void expectSameInputs(const SystemType &a, const SystemType &b)
     EXPECT_EQ(a.ProjectName, b.ProjectName);
 }
 
-class FillForm : public ParamsWindow {
+class FillForm : public ParamsWindow
+{
 protected:
     void fill(const SystemType &project, int32_t metric, bool pressurized)
     {

@@ -6,14 +6,13 @@
 
 #include <QImage>
 
-namespace {
+namespace
+{
 
-class Markers : public ParamsWindow {
+class Markers : public ParamsWindow
+{
 protected:
-    QWidget *marker(int index) const
-    {
-        return window->control(QStringLiteral("cvAlert"), index);
-    }
+    QWidget *marker(int index) const { return window->control(QStringLiteral("cvAlert"), index); }
     QRgb colourOf(int index) const
     {
         const QImage picture = marker(index)->grab().toImage();
