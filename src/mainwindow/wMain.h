@@ -362,6 +362,8 @@ private:
         int32_t level = 0;
     };
     std::vector<AlertMarkerState> m_alertShown;
+    // Whether the help tags and warning texts were last set in their metric wording.
+    bool m_helpMetric = false;
     // Shared steps of the orifice-size handlers; `module` names the handler in an error report.
     void orificeSizeCommit(const char *module);
 

@@ -235,6 +235,7 @@ void wMain::Setup_Help()
         setTags(*this, kTotalTags);
         copyTags(*this, kTotalCopies);
 
+        m_helpMetric = Globals::MetricFlag == 1;
         step = 1;
         Warnings::build(WarningList, WarningText, Globals::MetricFlag, [this](const QString &name) {
             return WindowGeometry::rect(ParamsControls::required(*this, name));

@@ -142,6 +142,10 @@ void wMain::Params_Load()
     try {
         LoadFlag = true;
         Setup_USMetric();
+        // A project in the other unit system gets the help and warning wording of its units
+        // too, not only the captions.
+        if (m_helpMetric != (Globals::MetricFlag == 1))
+            Setup_Help();
         const SystemType &sys = Globals::SysVal;
         if (!Globals::PipeData)
             throw ErrorReportingProperties::RuntimeError(

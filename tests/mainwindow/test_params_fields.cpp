@@ -235,3 +235,35 @@ TEST_F(ParamsWindow, AnEditFlowsThroughToTheResults)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(ParamsWindow, MetricOrificeLimitsReadTheTypedMillimetres)
+{
+    Globals::PrefValues[0].MetricFlag = QStringLiteral("1");
+    window->Prefs_Load();
+    ASSERT_EQ(Globals::MetricFlag, 1);
+    ASSERT_EQ(combo("cboOrificeSize")->itemText(6), QStringLiteral("6.40"));
+    struct {
+        const char *typed;
+        std::set<int> orificeWarnings;
+    } cases[] = {{"6.40", {}},
+                 {"8.1", {Warnings::OrificeSizeUnusual}},
+                 {"12", {Warnings::OrificeSizeUnusual}},
+                 {"12.1", {Warnings::OrificeSizeInvalid}},
+                 {"1.5", {}},
+                 {"1.4", {Warnings::OrificeSizeUnusual}}};
+    for (const auto &c : cases) {
+        typeInto(combo("cboOrificeSize"), QString::fromLatin1(c.typed));
+        std::set<int> orifice;
+        for (int id : raised())
+            if (id == Warnings::OrificeSizeUnusual || id == Warnings::OrificeSizeInvalid)
+                orifice.insert(id);
+        EXPECT_EQ(orifice, c.orificeWarnings) << c.typed;
+    }
+    EXPECT_EQ(window->WarningText[Warnings::OrificeSizeUnusual],
+              QStringLiteral("Caution: Values for orifice diameters should be 1.5mm to 6mm."));
+}
+
+} // namespace
