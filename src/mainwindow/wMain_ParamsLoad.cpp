@@ -156,7 +156,17 @@ void wMain::Params_Load()
         writeText(*this, "efProjectName2", sys.ProjectName2);
         setWindowTitle(ParamsControls::plainTitle(windowTitleFor(sys)));
 
-        element(*this, "rbDosing", sys.QVDosing == 0 ? 0 : 1)->setChecked(true);
+        {
+            // Selecting the dosing button that is already selected counts as choosing it again:
+            // its handler sizes the tank from the project's float heights, so the volumes shown
+            // never lag behind the floats that are loaded.
+            const int dosing = sys.QVDosing == 0 ? 0 : 1;
+            auto *button = element(*this, "rbDosing", dosing);
+            const bool alreadySelected = button->isChecked();
+            button->setChecked(true);
+            if (alreadySelected)
+                rbDosing_Action(dosing);
+        }
         check(*this, "cbColdWeather", sys.QVColdWeather != 0);
         if (sys.QVColdWeather == 1)
             element(*this, "rbColdWeather", 0)->setChecked(true);

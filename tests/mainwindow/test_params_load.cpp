@@ -264,6 +264,28 @@ TEST_F(FillForm, TheProjectsTankIsLookedUpInTheTankList)
     EXPECT_EQ(window->Tanks.size(), 4);
 }
 
+TEST_F(FillForm, TankVolumesFollowTheLoadedFloatsWhenTheDosingTypeStaysTheSame)
+{
+    // A tank of the project's own that the list lacks: only the dosing handler sizes it.
+    SystemType p = usProject();
+    p.QVDosing = 0;
+    p.QVTank = QStringLiteral("Own tank");
+    p.QVTankGalPerInch = 20;
+    p.QVTankInvertHeight = 50;
+    p.QVTankHeight = 60;
+    p.QVFloatHWA = 40;
+    p.QVFloatOn = 30;
+    p.QVFloatOff = 20;
+    p.QVTankSurge = 0;
+    p.QVTankReserve = 0;
+    ASSERT_TRUE(qobject_cast<QAbstractButton *>(window->control(QStringLiteral("rbDosing"), 0))
+                    ->isChecked());
+    fill(p, 0, true);
+    EXPECT_FLOAT_EQ(Globals::SysVal.QVTankSurge, 200);   // (On - Off) x gal/in
+    EXPECT_FLOAT_EQ(Globals::SysVal.QVTankReserve, 200); // (invert - HWA) x gal/in
+    EXPECT_EQ(edit("efSurge")->text(), QStringLiteral("200"));
+}
+
 TEST_F(ParamsWindow, FactoryDefaultsMakeTheFirstProject)
 {
     const SystemType &s = Globals::SysVal;
