@@ -1,6 +1,5 @@
 #include "app/MainWindowAccess.h"
 
-#include "app/HelpMenu.h"
 #include "app/MenuBars.h"
 #include "mainwindow/wMain.h"
 
@@ -42,10 +41,9 @@ QMainWindow *mainWindow()
     }
     if (window && window != knownWindow()) {
         knownWindow() = window;
+        // The main window's own start-up sequence appends the help pages to its Help menu.
         if (!window->menuWidget())
             installMainMenuBar(window);
-        // The main window's Help menu gets the help pages once, after its start-up sequence.
-        Globals::Setup_HelpMenu(qobject_cast<QMenuBar *>(window->menuWidget()));
     }
     return window;
 }

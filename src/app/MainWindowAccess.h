@@ -12,8 +12,7 @@ namespace MainWindowAccess
 {
 
 // Answers the main window, creating it when needed. The first time a main window is answered,
-// MB_Main is its menu bar (named "MB_Main" before the window is built, so the window finds it)
-// and the help pages are appended to its Help menu.
+// MB_Main is its menu bar (named "MB_Main" before the window is built, so the window finds it).
 QMainWindow *mainWindow();
 // Shows the main window (creating it when needed) and brings it to the front.
 QMainWindow *showMainWindow();

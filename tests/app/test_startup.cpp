@@ -96,7 +96,7 @@ TEST(Startup, MessagesOfTheMainWindowsStartReachThePresenter)
     Dialogs::setPresenter(std::move(previous));
 }
 
-TEST(Startup, MainWindowGetsTheMainBarWithTheHelpPagesOnce)
+TEST(Startup, MainWindowGetsTheMainBarOnce)
 {
     HelpFixture fx;
     ScopedPresenter presenter;
@@ -105,11 +105,29 @@ TEST(Startup, MainWindowGetsTheMainBarWithTheHelpPagesOnce)
     MainWindowAccess::showMainWindow();
     MainWindowAccess::openDocument("/tmp/x.qvk");
     ASSERT_EQ(window->menuWidget(), MB_Main::instance());
+    // The help pages are the main window's own start-up business, not the shell's.
+    QStringList help;
+    for (QAction *a : MB_Main::instance()->menu("HelpMenu")->actions())
+        help << a->objectName();
+    EXPECT_EQ(help, (QStringList{"HelpCheckForUpdates", "HelpAbout"}));
+    EXPECT_TRUE(Globals::HelpMenuFiles.isEmpty());
+}
+
+TEST(Startup, TheRealMainWindowListsTheHelpPagesOnce)
+{
+    HelpFixture fx;
+    ScopedPresenter presenter;
+    QMainWindow *window = MainWindowAccess::showMainWindow();
+    ASSERT_NE(window, nullptr);
+    MainWindowAccess::showMainWindow();
     QStringList help;
     for (QAction *a : MB_Main::instance()->menu("HelpMenu")->actions())
         help << a->objectName();
     EXPECT_EQ(help, (QStringList{"HelpCheckForUpdates", "HelpAbout", "HM1", "HM2", "HM9"}));
     EXPECT_EQ(Globals::HelpMenuFiles.size(), 3);
+    delete window;
+    ErrorReportingProperties::reset();
+    Globals::resetModuleState();
 }
 
 TEST(App, UnhandledErrorIsReportedAs9999WithTheOriginalMessage)
