@@ -39,6 +39,8 @@ PumpLabelLayout pumpLabelLayout(QPainter &g, const QSize &surface, int32_t xsize
 
     const QFontMetrics fmi(l.font, g.device());
     l.lineHeight = fmi.height();
+    // The extra room for a shallow descent goes into the box, not between the lines.
+    l.lineStep = l.lineHeight;
     l.descent = l.lineHeight - fmi.ascent();
     if (l.descent < 2) {
         l.descent = 2;
@@ -73,7 +75,7 @@ void drawPumpLabel(QPainter &g, const QSize &surface, int32_t xsize, int32_t ysi
     int baseline = l.baseline.y();
     for (const QString &line : lines) {
         g.drawText(QPoint(l.baseline.x(), baseline), line);
-        baseline += l.lineHeight;
+        baseline += l.lineStep;
     }
     g.restore();
 }

@@ -58,6 +58,7 @@ struct PumpLabelLayout {
     QFont font;
     int margin = 0;     // inner margin, 5 pen units
     int lineHeight = 0; // text height, grown by 2 when the descent is below 2
+    int lineStep = 0;   // distance between the baselines of the lines: the font's own height
     int descent = 0;
     int lines = 0;
     QRect box;

@@ -3,6 +3,8 @@
 #include "hydraulics/ChartRenderers.h"
 
 #include <QFontMetrics>
+#include <QPaintDevice>
+#include <QPaintEngine>
 #include <gtest/gtest.h>
 
 namespace {
@@ -112,4 +114,99 @@ TEST(ChartLegend, FixedSamplesOnTheirRows)
     EXPECT_EQ(colourBox(img, 0x00FF41, QRect(2, 60, 30, 20)), QRect(13, 65, 10, 10));
     EXPECT_EQ(colourBox(img, 0xFF0000, QRect(2, 80, 30, 20)), QRect(13, 85, 10, 10));
     EXPECT_EQ(rgbAt(img, 18, 70), white);
+}
+
+namespace {
+
+// A surface that keeps where each text is drawn (its baseline) instead of drawing it.
+class BaselineRecorder : public QPaintEngine {
+public:
+    QVector<QPointF> baselines;
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &) override {}
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+    void drawRects(const QRectF *, int) override {}
+    void drawTextItem(const QPointF &p, const QTextItem &) override { baselines.append(p); }
+    Type type() const override { return User; }
+};
+
+class RecordingSurface : public QPaintDevice {
+public:
+    explicit RecordingSurface(const QSize &size) : m_size(size) {}
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+    BaselineRecorder &engine() { return m_engine; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        // Measured like an image of the same size, so fonts get the same metrics.
+        switch (m) {
+        case PdmWidth:
+            return m_size.width();
+        case PdmHeight:
+            return m_size.height();
+        case PdmWidthMM:
+        case PdmHeightMM:
+            return m_reference.widthMM();
+        case PdmNumColors:
+            return m_reference.colorCount();
+        case PdmDepth:
+            return m_reference.depth();
+        case PdmDpiX:
+        case PdmPhysicalDpiX:
+            return m_reference.logicalDpiX();
+        case PdmDpiY:
+        case PdmPhysicalDpiY:
+            return m_reference.logicalDpiY();
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return 0;
+        }
+    }
+
+private:
+    QSize m_size;
+    QImage m_reference{1, 1, QImage::Format_RGB32};
+    mutable BaselineRecorder m_engine;
+};
+
+} // namespace
+
+// A font whose descent is below 2 gets 2 more units of line height for the box and the first
+// baseline, while its lines stay the font's own height apart.
+TEST(ChartPumpLabel, ShallowDescentWidensTheBoxNotTheLineSpacing)
+{
+    RecordingSurface surface(QSize(423, 581));
+    int size = 0;
+    for (int s = 1; s <= 8 && size == 0; ++s) {
+        QFont font(QStringLiteral("Helvetica"));
+        font.setStyleHint(QFont::Helvetica);
+        font.setPixelSize(s);
+        const QFontMetrics fm(font, &surface);
+        if (fm.height() - fm.ascent() < 2)
+            size = s;
+    }
+    if (size == 0)
+        GTEST_SKIP() << "no small font with a descent below 2 here";
+
+    QPainter g(&surface);
+    const auto l = ChartRenderers::pumpLabelLayout(g, QSize(423, 581), 1200, 400, 600, 300,
+                                                   "A|B|C", size);
+    ChartRenderers::drawPumpLabel(g, QSize(423, 581), 1200, 400, 600, 300, "A|B|C", size);
+    g.end();
+
+    const QFontMetrics fm(l.font, &surface);
+    EXPECT_EQ(l.descent, 2);
+    EXPECT_EQ(l.lineHeight, fm.height() + 2);
+    EXPECT_EQ(l.box.height(), 3 * (fm.height() + 2) + 2 + 1);
+    const auto &b = surface.engine().baselines;
+    ASSERT_EQ(b.size(), 3);
+    EXPECT_EQ(b[0].y(), l.box.top() + fm.height() + 2);
+    EXPECT_EQ(b[1].y() - b[0].y(), fm.height());
+    EXPECT_EQ(b[2].y() - b[1].y(), fm.height());
 }
