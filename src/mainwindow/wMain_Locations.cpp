@@ -2,7 +2,6 @@
 #include "mainwindow/WindowGeometry.h"
 #include "mainwindow/wMain.h"
 
-#include "model/ErrorReportProgress.h"
 #include "model/ErrorReportingProperties.h"
 
 namespace
@@ -365,6 +364,6 @@ void wMain::Setup_Locations()
         }
     } catch (...) {
         ErrorReportingProperties::capture(step, QStringLiteral("Setup_Locations"));
-        ErrorReportingProperties::ErrorReport_ShowInProgress();
+        ErrorReportingProperties::ErrorReport_Show();
     }
 }

@@ -4,7 +4,6 @@
 
 #include "app/wSplash.h"
 
-#include "model/ErrorReportProgress.h"
 #include "model/ErrorReportingProperties.h"
 
 #include <QAction>
@@ -202,7 +201,7 @@ bool wMain::_FilePrintPumpCurve_Action()
         // A pump-curve report run with the print dialog first; part of the reports.
     } catch (...) {
         ErrorReportingProperties::capture(0, QStringLiteral(" FilePrintPumpCurve"));
-        ErrorReportingProperties::ErrorReport_ShowInProgress();
+        ErrorReportingProperties::ErrorReport_Show();
     }
     return false;
 }
@@ -225,7 +224,7 @@ bool wMain::_FilePrintPackage_Action()
         // A package report run with the print dialog first; part of the reports.
     } catch (...) {
         ErrorReportingProperties::capture(0, QStringLiteral(" FilePrintPackage"));
-        ErrorReportingProperties::ErrorReport_ShowInProgress();
+        ErrorReportingProperties::ErrorReport_Show();
     }
     return false;
 }

@@ -3,7 +3,6 @@
 #include "mainwindow/wMain.h"
 
 #include "app/HelpMenu.h"
-#include "model/ErrorReportProgress.h"
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
 #include "prefs/PrefType.h"
@@ -49,7 +48,7 @@ void wMain::Event_Open()
         }
     } catch (...) {
         ErrorReportingProperties::capture(step, QStringLiteral("Open"));
-        ErrorReportingProperties::ErrorReport_ShowInProgress();
+        ErrorReportingProperties::ErrorReport_Show();
     }
 }
 

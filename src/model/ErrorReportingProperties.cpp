@@ -1,5 +1,4 @@
 #include "model/ErrorReportingProperties.h"
-#include "model/ErrorReportProgress.h"
 
 #include "model/Globals.h"
 #include "model/Presenter.h"
@@ -158,6 +157,13 @@ void ErrorReport_Add(const FileReference &file, const QString &name)
     ErrorReport_Add(info.exists() ? QStringLiteral("True") : QStringLiteral("False"),
                     name + QStringLiteral(" exists:"));
 }
+
+namespace {
+bool s_reportInProgress = false;
+}
+
+bool ErrorReport_InProgress() { return s_reportInProgress; }
+void setErrorReport_InProgress(bool inProgress) { s_reportInProgress = inProgress; }
 
 void ErrorReport_Show()
 {

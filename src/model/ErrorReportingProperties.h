@@ -134,7 +134,14 @@ void ErrorReport_Add(const QString &text, const QString &name);
 void ErrorReport_Add(const FileReference &file, const QString &name);
 
 // Opens the error-report window modally; when it returns the program is quitting.
+// While the report is up, ErrorReport_InProgress() answers true.
 void ErrorReport_Show();
+
+// Whether an error report is being shown right now. A stored error alone does not mean that:
+// some captures only show a message and let the program go on, and closing the main window
+// must still ask about unsaved changes after them.
+bool ErrorReport_InProgress();
+void setErrorReport_InProgress(bool inProgress);
 
 // The report text the error-report window shows and sends: ErrorNumber, ErrorType,
 // ErrorMessage, ErrorModule, ErrorLocation, "Variables:" and one "name: value" line per row.

@@ -7,7 +7,6 @@
 #include "mainwindow/WindowBuilder.h"
 #include "mainwindow/WindowGeometry.h"
 #include "mainwindow/wMain.h"
-#include "model/ErrorReportProgress.h"
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
 
