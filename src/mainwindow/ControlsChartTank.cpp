@@ -1,7 +1,7 @@
 // The Chart and Tank Volumes pages: the pump chart, the pump list and the package summary.
-#include "mainwindow/ControlSpec.h"
+#include "mainwindow/ControlTable.h"
 
-namespace ControlSpec
+namespace ControlTable
 {
 
 const QList<Row> &chartPage()
@@ -147,4 +147,4 @@ const QList<Run> &creationSequence()
     return runs;
 }
 
-} // namespace ControlSpec
+} // namespace ControlTable

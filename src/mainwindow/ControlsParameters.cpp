@@ -1,9 +1,9 @@
 // The Parameters page: input parameters, calculated results, messages and warning markers.
-#include "mainwindow/ControlSpec.h"
+#include "mainwindow/ControlTable.h"
 
 #include <algorithm>
 
-namespace ControlSpec
+namespace ControlTable
 {
 namespace
 {
@@ -189,4 +189,4 @@ const QList<Row> &parametersPage()
     return rows;
 }
 
-} // namespace ControlSpec
+} // namespace ControlTable

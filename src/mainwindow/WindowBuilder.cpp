@@ -24,7 +24,7 @@
 
 #include <algorithm>
 
-using namespace ControlSpec;
+using namespace ControlTable;
 
 namespace
 {
@@ -253,7 +253,7 @@ void WindowBuilder::buildRun(wMain *window, int page, int from, int to)
         window->m_timer1 = timer;
         return;
     }
-    for (const Row &row : ControlSpec::page(page)) {
+    for (const Row &row : ControlTable::page(page)) {
         if (row.order < from || row.order > to)
             continue;
         if (row.index < 0) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/ControlSpec.h"
+#include "mainwindow/ControlTable.h"
 
 #include <QFont>
 
@@ -21,7 +21,7 @@ public:
     static void applyFocusOrder(wMain *window);
 
     // Makes one control from its row; an array element is made without its index.
-    static QWidget *make(wMain *window, int page, const ControlSpec::Row &row);
+    static QWidget *make(wMain *window, int page, const ControlTable::Row &row);
 
     // The system font, or the small system font, with a row's size and weight flags.
     static QFont font(unsigned flags);

@@ -3,7 +3,7 @@
 #include "app/MenuBars.h"
 
 #include "mainwindow/ControlArray.h"
-#include "mainwindow/ControlSpec.h"
+#include "mainwindow/ControlTable.h"
 #include "mainwindow/WindowBuilder.h"
 #include "mainwindow/WindowEvents.h"
 #include "mainwindow/WindowTimer.h"
@@ -79,7 +79,7 @@ namespace
 // The window-wide creation sequence, in six parts.
 void buildRuns(wMain *window, int first, int last)
 {
-    const auto &runs = ControlSpec::creationSequence();
+    const auto &runs = ControlTable::creationSequence();
     for (int i = first; i <= last && i < runs.size(); ++i)
         WindowBuilder::buildRun(window, runs[i].page, runs[i].from, runs[i].to);
 }

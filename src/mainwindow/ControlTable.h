@@ -4,7 +4,7 @@
 
 // One control of the main window as designed: the window is built from tables of these rows.
 // Positions are in window-content coordinates, whatever the parent.
-namespace ControlSpec
+namespace ControlTable
 {
 
 enum class Kind {
@@ -71,4 +71,4 @@ struct Run {
 };
 const QList<Run> &creationSequence();
 
-} // namespace ControlSpec
+} // namespace ControlTable
