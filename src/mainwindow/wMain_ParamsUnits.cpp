@@ -65,6 +65,9 @@ const Caption kCaptions[] = {
     {"stTotalVolPostV", "Total volume after valve (gals)", "Total volume after valve (L)"},
     {"stTotalFlowRate", "Design Flow Rate (gpm)", "Design Flow Rate (L/s)"},
     {"stTDH", "Total Dynamic Head (feet)", "Total Dynamic Head (m)"},
+    // The Chart page's copy of the pump-size figures follows the same units.
+    {"stTotalFlowRate11", "Design Flow Rate (gpm)", "Design Flow Rate (L/s)"},
+    {"stTDH11", "Total Dynamic Head (feet)", "Total Dynamic Head (m)"},
 };
 
 struct FixedList {

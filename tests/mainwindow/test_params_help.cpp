@@ -24,7 +24,8 @@ const char *const kCaptionLabels[] = {"stDischSize",       "stTransLenPreV",
                                       "stVolTransPreV",    "stVolTransPostV",
                                       "stVolMan",          "stVolLat",
                                       "stTotalVolPreV",    "stTotalVolPostV",
-                                      "stTotalFlowRate",   "stTDH"};
+                                      "stTotalFlowRate",   "stTDH",
+                                      "stTotalFlowRate11", "stTDH11"};
 
 TEST_F(ParamsWindow, CaptionsAndListsFollowTheUnitSystem)
 {
