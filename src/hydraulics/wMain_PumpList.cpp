@@ -21,7 +21,6 @@ QTreeWidget *pumpList(const wMain &w)
 
 // Commands of other parts of the program that the pump list runs when they are there.
 struct PumpListSteps {
-    QV_OPTIONAL_METHOD(QV_DisplayInfo, (void)0)
     QV_OPTIONAL_METHOD(Print_Main, (void)0)
 };
 
@@ -210,7 +209,7 @@ void wMain::lbCharts_CellAction(int row, int /*column*/)
         Chart_PumpCheckList();
         Chart_DrawMain();
         // The package summary follows the selection's first pump.
-        PumpListSteps::call_QV_DisplayInfo(*this, 0);
+        QV_DisplayInfo();
     } catch (...) {
         reportError(spot, QStringLiteral(" lbCharts_CellAction"));
         ErrorReportingProperties::ErrorReport_Show();

@@ -17,26 +17,26 @@ void wMain::Event_Open()
     // how far it got.
     int32_t step = 0;
     try {
-        WindowSteps::call_Setup_Help(*this, 0);
+        Setup_Help();
         Globals::PrefValues.resize(2);
         Globals::PrefValues[0] = PrefType(); // US units and the settings that exist once
         Globals::PrefValues[1] = PrefType(); // metric units
         step = 1;
         Globals::PipeData = std::make_unique<PipeClassType>();
-        WindowSteps::call_File_LoadTanks(*this, 0);
-        WindowSteps::call_Prefs_ReadFile(*this, 0);
-        WindowSteps::call_Prefs_WriteFile(*this, 0);
-        WindowSteps::call_Params_Load(*this, 0);
-        WindowSteps::call_File_LoadPumpData(*this, 0);
-        WindowSteps::call_Chart_LoadChartList(*this, 0);
-        WindowSteps::call_Chart_DrawMain(*this, 0);
+        File_LoadTanks();
+        Prefs_ReadFile();
+        Prefs_WriteFile();
+        Params_Load();
+        File_LoadPumpData();
+        Chart_LoadChartList();
+        Chart_DrawMain();
         Globals::OpenSaveFileName = QStringLiteral("Untitled.qvk");
         Globals::OpenSaveFilePath = QStringLiteral("Untitled.qvk");
         // The project starts unchanged, whatever the steps above did to it.
         Globals::WeNeedToSaveFlag = false;
-        WindowSteps::call_Check_Parameters(*this, 0);
+        Check_Parameters();
         if (CalculatingOK)
-            WindowSteps::call_Calc_OperatingPoint(*this, 0);
+            Calc_OperatingPoint();
         step = 2;
         // Here the one printer object of the run (Globals::myPrinter, empty page setup) is made
         // once the print layout is part of the program; a report run makes it when it is missing.

@@ -2,7 +2,6 @@
 
 #include "mainwindow/wMain.h"
 
-#include "mainwindow/OptionalCall.h"
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
 #include "tank/wMainTankControls.h"
@@ -16,10 +15,6 @@ using namespace TankUi;
 
 namespace
 {
-
-struct OptionSteps {
-    QV_OPTIONAL_METHOD(Setup_Help, (void)0)
-};
 
 bool isChecked(const QObject *root, const char *name)
 {
@@ -77,11 +72,8 @@ void wMain::rbDosing_Action(int index)
     }
     QV_CalcTank(0);
     QV_DisplayInfo();
-    // The help tags belong to parameter entry; its Setup_Help ends with QV_SetupHelp.
-    if (OptionSteps::has_Setup_Help(*this, 0))
-        OptionSteps::call_Setup_Help(*this, 0);
-    else
-        QV_SetupHelp();
+    // Setup_Help ends with the tank-package help tags (QV_SetupHelp).
+    Setup_Help();
 }
 
 void wMain::cbWOOverride_Action()

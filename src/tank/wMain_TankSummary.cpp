@@ -3,7 +3,6 @@
 
 #include "mainwindow/wMain.h"
 
-#include "mainwindow/OptionalCall.h"
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
 #include "tank/DoseTimer.h"
@@ -122,24 +121,11 @@ void wMain::efTankDepth_TextChange()
     QV_DisplayInfo();
 }
 
-namespace
-{
-
-// The result checks, the result display and the pump list belong to other areas of the window;
-// each runs when its area is built.
-struct HandOverSteps {
-    QV_OPTIONAL_METHOD(Check_Calculations, (void)0)
-    QV_OPTIONAL_METHOD(Params_DisplayCalculations, (void)0)
-    QV_OPTIONAL_METHOD(Chart_PumpCheckList, (void)0)
-};
-
-} // namespace
-
 void wMain::Calc_HandOver()
 {
-    HandOverSteps::call_Check_Calculations(*this, 0);
-    HandOverSteps::call_Params_DisplayCalculations(*this, 0);
+    Check_Calculations();
+    Params_DisplayCalculations();
     CurveList = QV_DeterminePump();
-    HandOverSteps::call_Chart_PumpCheckList(*this, 0);
+    Chart_PumpCheckList();
     QV_DisplayInfo();
 }
