@@ -1,5 +1,6 @@
 // The calculation runs on every accepted edit and the system curve on every paint of the chart;
 // both must stay far inside one screen frame.
+#include "../tests/hydraulics/HydraulicsFixtures.h"
 #include "mainwindow/wMain.h"
 #include "model/Globals.h"
 #include "model/PipeClassType.h"
@@ -10,34 +11,13 @@
 
 namespace {
 
-// A pressurized project: 20 ft laterals with 1/4 in orifices every 5 ft at 5 ft of head, six
-// laterals, schedule 40 pipe, 100 ft of 2 in transport line and 10 ft of lift.
+// The worked project the hydraulics tests check figure by figure.
 void loadWorkedProject()
 {
     if (!Globals::PipeData)
         Globals::PipeData = std::make_unique<PipeClassType>();
     Globals::MetricFlag = 0;
-    SystemType s;
-    s.LateralLength = 20;
-    s.OrificeSpacing = 5;
-    s.OrificeSize = 0.25f;
-    s.ResidualHead = 5;
-    s.LateralsPerCell = 6;
-    s.ValveModel = "None";
-    s.LateralPC = "40";
-    s.LateralSize = "1.00";
-    s.ManifoldPC = "40";
-    s.ManifoldSize = "2.00";
-    s.ManifoldLength = 20;
-    s.TransPCPreV = "40";
-    s.TransSizePreV = "2.00";
-    s.TransLengthPreV = 100;
-    s.TransPCPostV = "40";
-    s.TransSizePostV = "2.00";
-    s.DischSize = "1.25";
-    s.Flowmeter = "None";
-    s.ManifoldLift = 10;
-    Globals::SysVal = s;
+    Globals::SysVal = workedProject();
     wMain &w = wMain::instance();
     w.CurrentCoeff = 150;
     w.PressurizedFlag = true;
