@@ -9,7 +9,8 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
 // The worked project the hydraulics tests check figure by figure.
 void loadWorkedProject()
@@ -38,8 +39,7 @@ BENCHMARK(BM_Recalculation);
 // stays above it over its whole range and one that runs below it (the search's worst case).
 const CurveArray kPumps[4] = {
     {{0, 1200}, {200, 1150}, {400, 1050}, {600, 900}, {800, 700}, {1000, 450}, {1200, 100}},
-    {{0, 800}, {150, 780}, {300, 740}, {450, 680}, {600, 600}, {750, 480}, {900, 300},
-     {1000, 150}},
+    {{0, 800}, {150, 780}, {300, 740}, {450, 680}, {600, 600}, {750, 480}, {900, 300}, {1000, 150}},
     {{0, 3000}, {100, 2990}, {200, 2970}, {300, 2940}, {400, 2900}},
     {{0, 90}, {100, 80}, {200, 60}, {300, 30}, {350, 5}},
 };

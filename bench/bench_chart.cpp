@@ -9,7 +9,8 @@
 #include <QImage>
 #include <QPainter>
 
-namespace {
+namespace
+{
 
 PumpDataType curve(const QString &caption, float shutoff, float maxFlow, float labelX)
 {

@@ -13,7 +13,10 @@ bool App::DownloadReady = false;
 
 App::App(int &argc, char **argv) : QApplication(argc, argv) {}
 
-App::~App() { releaseMenuBars(); }
+App::~App()
+{
+    releaseMenuBars();
+}
 
 App *App::instance()
 {

@@ -13,9 +13,11 @@
 
 #include <cstdlib>
 
-namespace ErrorReportWindow {
+namespace ErrorReportWindow
+{
 
-namespace {
+namespace
+{
 // Set once the first report has been shown: the program is then on its way out, and further
 // captures made while it unwinds must not stack more windows.
 bool quitting = false;

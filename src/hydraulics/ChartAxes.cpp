@@ -5,9 +5,11 @@
 #include <array>
 #include <cmath>
 
-namespace ChartAxes {
+namespace ChartAxes
+{
 
-namespace {
+namespace
+{
 
 struct AutoRow {
     int32_t extent;

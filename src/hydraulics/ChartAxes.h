@@ -11,7 +11,8 @@
 #include <cstdint>
 
 // The axes of a chart: extents and grid steps in tenths of the chart's flow and head units.
-namespace ChartAxes {
+namespace ChartAxes
+{
 
 struct AxisSet {
     int32_t xsize = 0;

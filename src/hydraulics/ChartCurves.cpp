@@ -4,11 +4,13 @@
 
 #include <QPainter>
 
-namespace ChartRenderers {
+namespace ChartRenderers
+{
 
 using namespace ChartGeometry;
 
-namespace {
+namespace
+{
 
 // Pixel of a point given in whole units of the project (the system curve, crossings).
 bool unitPixel(const Scale &s, double flow, double head, int &x, int &y)
@@ -101,8 +103,7 @@ void drawPumpCurve(QPainter &g, const QSize &surface, int32_t xsize, int32_t ysi
             previous = current;
         }
     }
-    drawPumpLabel(g, surface, xsize, ysize, plot.labelX, plot.labelY, plot.caption,
-                  plot.labelSize);
+    drawPumpLabel(g, surface, xsize, ysize, plot.labelX, plot.labelY, plot.caption, plot.labelSize);
     if (plot.markIntersection && plot.intersection.X != 0 && plot.intersection.Y != 0)
         markPoint(g, s, plot.intersection.X, plot.intersection.Y, s.pw, Colours::Intersection);
     g.restore();

@@ -7,7 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace ChartGeometry {
+namespace ChartGeometry
+{
 
 int penUnit(int surfaceWidth)
 {

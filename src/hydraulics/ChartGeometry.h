@@ -10,7 +10,8 @@ class QPainter;
 // Shared scaling of every chart renderer. A chart fills the whole surface it is handed: flow 0
 // at the left edge, head 0 at the bottom edge; values are in tenths of the chart's units. The
 // pen grows with the surface so that printed and exported charts keep the screen's weight.
-namespace ChartGeometry {
+namespace ChartGeometry
+{
 
 // Width of the screen chart canvas; the pen unit of any surface is its width over this.
 constexpr int kScreenChartWidth = 423;
@@ -50,7 +51,8 @@ void penFrame(QPainter &g, int left, int top, int width, int height, int w, cons
 void penOval(QPainter &g, int left, int top, int width, int height, int w, const QColor &colour);
 
 // Colours of the chart, shared by the screen, the printed reports and the export.
-namespace Colours {
+namespace Colours
+{
 const QColor Background(0xFF, 0xFF, 0xFF);
 const QColor MinorGrid(100, 100, 100);
 const QColor MajorGrid(0, 0, 0);

@@ -3,7 +3,8 @@
 
 #include <QPainter>
 
-namespace ChartRenderers {
+namespace ChartRenderers
+{
 
 using namespace ChartGeometry;
 

@@ -8,7 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace ChartRenderers {
+namespace ChartRenderers
+{
 
 using namespace ChartGeometry;
 

@@ -16,7 +16,8 @@ class QPainter;
 // The chart renderers. Each draws on any painter (screen canvas, printed page, exported picture)
 // from the origin of a surface of the given size, scaled to that size; none of them touches a
 // window. Chart values are tenths of the chart's units; the system curve holds whole units.
-namespace ChartRenderers {
+namespace ChartRenderers
+{
 
 // White background, minor and major grid and frame.
 void drawGrid(QPainter &g, const QSize &surface, const ChartAxes::AxisSet &axes);
@@ -28,13 +29,13 @@ void drawSystemCurve(QPainter &g, const QSize &surface, int32_t xsize, int32_t y
 
 // One pump curve ready to be drawn.
 struct PumpCurvePlot {
-    CurveArray points;     // smoothed points, tenths of gpm and feet
-    float low = 0;         // optimal range, tenths of gpm
+    CurveArray points; // smoothed points, tenths of gpm and feet
+    float low = 0;     // optimal range, tenths of gpm
     float high = 0;
-    bool metric = false;   // draw on a chart in tenths of L/s and metres
-    float labelX = 0;      // top left corner of the label, chart tenths
+    bool metric = false; // draw on a chart in tenths of L/s and metres
+    float labelX = 0;    // top left corner of the label, chart tenths
     float labelY = 0;
-    QString caption;       // label text, lines separated by "|"
+    QString caption; // label text, lines separated by "|"
     int labelSize = 9;
     bool markIntersection = false;
     CurvePtType intersection; // whole units of the project; X or Y 0 marks nothing
@@ -62,7 +63,7 @@ struct PumpLabelLayout {
     int descent = 0;
     int lines = 0;
     QRect box;
-    QPoint baseline;    // first line's baseline
+    QPoint baseline; // first line's baseline
 };
 
 // The font of a pump label: "Helvetica", the given size on a pen unit of 1, else (size + 2) x pw.

@@ -4,9 +4,11 @@
 
 #include <cmath>
 
-namespace Hydraulics {
+namespace Hydraulics
+{
 
-namespace {
+namespace
+{
 
 bool sameText(const QString &a, const char *b)
 {
@@ -37,8 +39,7 @@ const KeyedK kFlowmeter[] = {
     {"1.5", "40", 0.00273, 100.0},        {"2.0", "50", 0.00118, 160.0},
 };
 
-template <size_t N>
-const KeyedK *findRow(const KeyedK (&rows)[N], const QString &text)
+template <size_t N> const KeyedK *findRow(const KeyedK (&rows)[N], const QString &text)
 {
     for (const KeyedK &row : rows) {
         if (matches(row, text))
@@ -60,14 +61,14 @@ struct ValveRow {
 // VX-04 to VX-06 have a loss law but are missing from the zone and rating tables, so they
 // take one zone and no limit there.
 const ValveRow kValves[] = {
-    {"None", 1, ValveLaw::None, kNoFlowLimit},   {"VX-01", 2, ValveLaw::Power145, 40.0},
-    {"VX-02", 3, ValveLaw::Power145, 40.0},      {"VX-03", 4, ValveLaw::Power145, 40.0},
+    {"None", 1, ValveLaw::None, kNoFlowLimit},      {"VX-01", 2, ValveLaw::Power145, 40.0},
+    {"VX-02", 3, ValveLaw::Power145, 40.0},         {"VX-03", 4, ValveLaw::Power145, 40.0},
     {"VX-04", 1, ValveLaw::Power158, kNoFlowLimit}, {"VX-05", 1, ValveLaw::Power158, kNoFlowLimit},
     {"VX-06", 1, ValveLaw::Power158, kNoFlowLimit}, {"VX-07", 5, ValveLaw::Power158, 25.0},
-    {"VX-08", 6, ValveLaw::Power158, 25.0},      {"VX-09", 7, ValveLaw::Power17, 40.0},
-    {"VX-10", 8, ValveLaw::Power17, 40.0},       {"VX-11", 2, ValveLaw::Exp06, 100.0},
-    {"VX-12", 3, ValveLaw::Exp06, 100.0},        {"VX-13", 4, ValveLaw::Exp06, 100.0},
-    {"VX-14", 5, ValveLaw::Exp10, 100.0},        {"VX-15", 6, ValveLaw::Exp10, 100.0},
+    {"VX-08", 6, ValveLaw::Power158, 25.0},         {"VX-09", 7, ValveLaw::Power17, 40.0},
+    {"VX-10", 8, ValveLaw::Power17, 40.0},          {"VX-11", 2, ValveLaw::Exp06, 100.0},
+    {"VX-12", 3, ValveLaw::Exp06, 100.0},           {"VX-13", 4, ValveLaw::Exp06, 100.0},
+    {"VX-14", 5, ValveLaw::Exp10, 100.0},           {"VX-15", 6, ValveLaw::Exp10, 100.0},
 };
 
 const ValveRow *findValve(const QString &model)

@@ -9,7 +9,8 @@
 // compared without regard to letter case; a row's inch key and millimetre key are both accepted
 // in either unit system, and a text that matches no row takes the default (no loss, one zone,
 // no rated limit). Flows and losses are in the project's units (metricFlag 0 US, 1 metric).
-namespace Hydraulics {
+namespace Hydraulics
+{
 
 // The rated flow that stands for "no limit", in gpm.
 constexpr double kNoFlowLimit = 99999.0;

@@ -2,7 +2,8 @@
 
 #include "hydraulics/HydraulicUnits.h"
 
-namespace Hydraulics {
+namespace Hydraulics
+{
 
 float curveSmoothValue(float y0, float y1, float y2, float y3, float t)
 {
@@ -27,7 +28,8 @@ float curveSmoothValue(float y0, float y1, float y2, float y3, float t)
     return sum;
 }
 
-namespace {
+namespace
+{
 
 // Rise per unit of x from point a to point b; level when the segment has no width.
 double slopePerUnit(const std::array<float, 2> &a, const std::array<float, 2> &b)
@@ -49,8 +51,8 @@ CurveArray curveSmooth(const CurveArray &curve, int32_t /*count*/)
     for (size_t i = 0; i + 1 < n; ++i) {
         const float yb = curve[i][1];
         const float yc = curve[i + 1][1];
-        const float ya = i == 0 ? static_cast<float>(yb - slopePerUnit(curve[0], curve[1]))
-                                : curve[i - 1][1];
+        const float ya =
+            i == 0 ? static_cast<float>(yb - slopePerUnit(curve[0], curve[1])) : curve[i - 1][1];
         const float yd = i + 2 == n
                              ? static_cast<float>(yc + slopePerUnit(curve[n - 2], curve[n - 1]))
                              : curve[i + 2][1];
@@ -59,7 +61,8 @@ CurveArray curveSmooth(const CurveArray &curve, int32_t /*count*/)
         const double dx = double(curve[i + 1][0]) - x0;
         for (int k = 1; k <= 3; ++k) {
             const float t = static_cast<float>(k / 4.0);
-            result.push_back({static_cast<float>(x0 + dx * t), curveSmoothValue(ya, yb, yc, yd, t)});
+            result.push_back(
+                {static_cast<float>(x0 + dx * t), curveSmoothValue(ya, yb, yc, yd, t)});
         }
     }
     result.push_back(curve[n - 1]);

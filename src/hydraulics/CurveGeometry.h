@@ -6,7 +6,8 @@
 
 // Smoothing of pump curves and the crossing of a pump curve with the system curve. A curve is a
 // table of (x, y) rows; a point with X or Y equal to 0 stands for "no crossing".
-namespace Hydraulics {
+namespace Hydraulics
+{
 
 // Catmull-Rom value between y1 (t = 0) and y2 (t = 1), with y0 and y3 the neighbours.
 float curveSmoothValue(float y0, float y1, float y2, float y3, float t);

@@ -2,9 +2,11 @@
 
 #include "model/Globals.h"
 
-namespace Hydraulics {
+namespace Hydraulics
+{
 
-namespace {
+namespace
+{
 // Unit numbers of the shared converter.
 constexpr int32_t kMillimetre = 1;
 constexpr int32_t kMetre = 3;
@@ -14,8 +16,14 @@ constexpr int32_t kLitre = 6;
 constexpr int32_t kGallon = 7;
 } // namespace
 
-bool convertsIn(int32_t metricFlag) { return metricFlag == 1; }
-bool convertsOut(int32_t metricFlag) { return metricFlag != 0; }
+bool convertsIn(int32_t metricFlag)
+{
+    return metricFlag == 1;
+}
+bool convertsOut(int32_t metricFlag)
+{
+    return metricFlag != 0;
+}
 
 float flowIn(float q, int32_t metricFlag)
 {

@@ -6,14 +6,15 @@
 // litres per second, metres and millimetres; these helpers bring such values in and the answers
 // back out. Inputs are converted only for metric flag 1, outputs for any flag other than 0, so a
 // caller always passes the project's metric flag unchanged.
-namespace Hydraulics {
+namespace Hydraulics
+{
 
 bool convertsIn(int32_t metricFlag);
 bool convertsOut(int32_t metricFlag);
 
 // Into US units (rounded to float, as the converted argument is held as float).
-float flowIn(float q, int32_t metricFlag);   // L/s -> gpm
-float lengthIn(float v, int32_t metricFlag); // m -> ft
+float flowIn(float q, int32_t metricFlag);    // L/s -> gpm
+float lengthIn(float v, int32_t metricFlag);  // m -> ft
 float orificeIn(float d, int32_t metricFlag); // mm -> in
 
 // Back to the project's units.

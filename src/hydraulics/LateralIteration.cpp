@@ -6,7 +6,8 @@
 #include <cmath>
 #include <limits>
 
-namespace Hydraulics {
+namespace Hydraulics
+{
 
 int32_t orificeCount(float lateralLength, float orificeSpacing)
 {

@@ -7,7 +7,8 @@
 // The lateral: a pipe closed at its far end with orifices at a fixed spacing, fed so that the most
 // distant orifice sees the residual head. Values are in the project's units (metricFlag 0 US,
 // 1 metric); the lateral's inner diameter is inches in both.
-namespace Hydraulics {
+namespace Hydraulics
+{
 
 // Orifices of one lateral: both ends carry one. The quotient of the two stored values is floored
 // with a tolerance of one part in a million, so that a spacing a float holds slightly too large

@@ -6,12 +6,15 @@
 
 #include <cmath>
 
-namespace Hydraulics {
+namespace Hydraulics
+{
 
-namespace {
+namespace
+{
 
 // Sums left to right, rounding every partial sum to float as the stored fields are.
-class FloatSum {
+class FloatSum
+{
 public:
     FloatSum &operator+=(float v)
     {
@@ -44,8 +47,8 @@ void calcOperatingPoint(SystemType &sys, const PipeDiameters &ids, const CalcSet
 
     if (pressurized) {
         const OrificeCalcType lateral =
-            orificeCalc(sys.NumberOfOrifices, sys.OrificeSize, sys.OrificeSpacing,
-                        sys.ResidualHead, sys.LateralPipeID, c, metric);
+            orificeCalc(sys.NumberOfOrifices, sys.OrificeSize, sys.OrificeSpacing, sys.ResidualHead,
+                        sys.LateralPipeID, c, metric);
         sys.OrificeFlowRate = lateral.OrificeFlowRate;
         sys.LateralHL = lateral.LateralHL;
         sys.PercentDiff = lateral.PercentDiff;
@@ -54,9 +57,9 @@ void calcOperatingPoint(SystemType &sys, const PipeDiameters &ids, const CalcSet
         sys.OrificesPerZone = static_cast<int32_t>(std::floor(
             (double(sys.LateralsPerCell) / double(zones)) * double(sys.NumberOfOrifices)));
         sys.LinesPerZone = sys.LateralsPerCell / zones;
-        sys.ActualFlowRate = flowRateCalc(sys.NumberOfOrifices, sys.FlowRatePerOrifice,
-                                          sys.OrificesPerZone, sys.LinesPerZone,
-                                          sys.OrificeFlowRate, metric);
+        sys.ActualFlowRate =
+            flowRateCalc(sys.NumberOfOrifices, sys.FlowRatePerOrifice, sys.OrificesPerZone,
+                         sys.LinesPerZone, sys.OrificeFlowRate, metric);
     } else {
         sys.ActualFlowRate = sys.DesignFlow;
     }

@@ -4,7 +4,8 @@
 
 #include <cstdint>
 
-namespace Hydraulics {
+namespace Hydraulics
+{
 
 // Inner diameters of the project's four pipes in inches, as the pipe catalogue answers them
 // (-1 for a class and size it does not hold).
@@ -17,9 +18,9 @@ struct PipeDiameters {
 
 // The inputs of one calculation besides the project record.
 struct CalcSettings {
-    float coeff = 150;        // Hazen-Williams C
-    bool pressurized = true;  // pressurized (laterals and orifices) or gravity-fed design flow
-    int32_t metricFlag = 0;   // 0 US units, 1 metric
+    float coeff = 150;       // Hazen-Williams C
+    bool pressurized = true; // pressurized (laterals and orifices) or gravity-fed design flow
+    int32_t metricFlag = 0;  // 0 US units, 1 metric
 };
 
 // Works out the design point of the project: counts, flows, losses, velocities, volumes and the

@@ -4,9 +4,13 @@
 
 #include <cmath>
 
-namespace Hydraulics {
+namespace Hydraulics
+{
 
-double sqrtHead(double head) { return head > 0 ? std::sqrt(head) : 0.0; }
+double sqrtHead(double head)
+{
+    return head > 0 ? std::sqrt(head) : 0.0;
+}
 
 double headLossUS(double q, double length, double diameter, double coeff)
 {

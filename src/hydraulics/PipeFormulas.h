@@ -10,7 +10,8 @@
 // A diameter that is not positive (-1 stands for a pipe missing from the catalogue, 0 for a
 // project not calculated yet) yields 0 instead of a non-number, and so does a coefficient C that
 // is not positive; a run of length 0 has no loss and no volume whatever its diameter.
-namespace Hydraulics {
+namespace Hydraulics
+{
 
 // Hazen-Williams friction loss of a pipe run.
 double headLossUS(double q, double length, double diameter, double coeff);

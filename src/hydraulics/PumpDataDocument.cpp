@@ -2,9 +2,11 @@
 
 #include <cstring>
 
-namespace PumpDataDocument {
+namespace PumpDataDocument
+{
 
-namespace {
+namespace
+{
 
 bool isNamed(const pugi::xml_node &node, const char *element)
 {
@@ -55,7 +57,8 @@ std::vector<pugi::xml_node> pointNodes(const pugi::xml_document &document, const
     return out;
 }
 
-std::vector<pugi::xml_node> curveNameNodes(const pugi::xml_document &document, const QString &chartName)
+std::vector<pugi::xml_node> curveNameNodes(const pugi::xml_document &document,
+                                           const QString &chartName)
 {
     // One walk in document order visits every element once, so nested or repeated charts give
     // each Name element at most once, in order.

@@ -10,13 +10,15 @@
 
 #include <vector>
 
-namespace PumpDataDocument {
+namespace PumpDataDocument
+{
 
 // Every Chart element under PumpDataFile/Charts, in document order.
 std::vector<pugi::xml_node> chartNodes(const pugi::xml_document &document);
 
 // The Curve elements directly under every chart above whose name attribute is `chartName`.
-std::vector<pugi::xml_node> curveNodes(const pugi::xml_document &document, const QString &chartName);
+std::vector<pugi::xml_node> curveNodes(const pugi::xml_document &document,
+                                       const QString &chartName);
 
 // The Data/DataPoint elements of every curve named `curveName` of every chart named `chartName`.
 std::vector<pugi::xml_node> pointNodes(const pugi::xml_document &document, const QString &chartName,
@@ -25,6 +27,7 @@ std::vector<pugi::xml_node> pointNodes(const pugi::xml_document &document, const
 // The Name elements of the curves of a chart as the pump list shows them: a Name element
 // directly inside a Curve that lies anywhere inside a Chart element (anywhere in the document)
 // whose name attribute is `chartName`. Document order, each element once.
-std::vector<pugi::xml_node> curveNameNodes(const pugi::xml_document &document, const QString &chartName);
+std::vector<pugi::xml_node> curveNameNodes(const pugi::xml_document &document,
+                                           const QString &chartName);
 
 } // namespace PumpDataDocument

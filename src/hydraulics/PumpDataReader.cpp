@@ -9,9 +9,11 @@
 #include <cmath>
 #include <limits>
 
-namespace PumpDataReader {
+namespace PumpDataReader
+{
 
-namespace {
+namespace
+{
 
 // Integers in the file are read as decimal numbers and cut toward zero; out-of-range values
 // stick at the ends of the 32-bit range instead of overflowing.
@@ -127,7 +129,8 @@ void read(const QString &path, pugi::xml_document &document, Result &result)
         ChartDataType &chart = result.charts.last();
 
         // Curves are found by the chart's name, so charts that share a name share their curves.
-        const std::vector<pugi::xml_node> curves = PumpDataDocument::curveNodes(document, chart.Menu);
+        const std::vector<pugi::xml_node> curves =
+            PumpDataDocument::curveNodes(document, chart.Menu);
         for (int32_t j = 0; j < chart.NumCurves; ++j) {
             at.curve = j;
             at.point = 0;
@@ -148,8 +151,8 @@ void read(const QString &path, pugi::xml_document &document, Result &result)
             for (size_t k = 0; k < points.size(); ++k) {
                 at.point = int32_t(k);
                 ++at.step;
-                curve.Data.push_back(parsePoint(
-                    Globals::ParseKey(QStringLiteral("DataPoint"), XmlText::nodeText(points[k]), 1)));
+                curve.Data.push_back(parsePoint(Globals::ParseKey(
+                    QStringLiteral("DataPoint"), XmlText::nodeText(points[k]), 1)));
             }
         }
     }

@@ -12,7 +12,8 @@
 
 #include <cstdint>
 
-namespace PumpDataReader {
+namespace PumpDataReader
+{
 
 enum class Outcome {
     Read,          // every chart, curve and point was read
@@ -25,7 +26,8 @@ enum class Outcome {
 // How far reading got. Kept current while reading, so a caller that catches an exception can
 // report where it stopped. Indexes count from 0.
 struct Progress {
-    int32_t step = 0;  // file located, document loaded, charts selected, then +1 per chart, curve, point
+    int32_t step =
+        0; // file located, document loaded, charts selected, then +1 per chart, curve, point
     int32_t chart = 0; // chart being read
     int32_t curve = 0; // curve being read
     int32_t point = 0; // point being read
@@ -34,7 +36,7 @@ struct Progress {
 struct Result {
     Outcome outcome = Outcome::Read;
     QVector<ChartDataType> charts;
-    QString xmlError;  // the parser's description when outcome is XmlError
+    QString xmlError;   // the parser's description when outcome is XmlError
     QString shortChart; // first chart with fewer curves than declared (outcome CurvesMissing)
     Progress progress;
 };

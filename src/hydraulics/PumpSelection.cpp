@@ -5,13 +5,18 @@
 #include "model/Globals.h"
 #include "prefs/XmlText.h"
 
-namespace PumpSelection {
+namespace PumpSelection
+{
 
-namespace {
+namespace
+{
 const QString Separator = QStringLiteral(",");
 }
 
-QString added(const QString &names) { return names; }
+QString added(const QString &names)
+{
+    return names;
+}
 
 QString removed(const QString &curveList, const QString &names)
 {

@@ -14,7 +14,8 @@
 
 #include <cstdint>
 
-namespace PumpSelection {
+namespace PumpSelection
+{
 
 // Check states as the pump list shows them.
 enum CheckState : int32_t { NotChecked = 0, Checked = 1, PartlyChecked = 2 };

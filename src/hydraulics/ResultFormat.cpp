@@ -4,7 +4,8 @@
 
 #include <cmath>
 
-namespace ResultFormat {
+namespace ResultFormat
+{
 
 QString numberMask(double value)
 {

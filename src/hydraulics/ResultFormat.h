@@ -5,7 +5,8 @@
 #include <cstdint>
 
 // How the result fields write their numbers.
-namespace ResultFormat {
+namespace ResultFormat
+{
 
 // The number mask "#.0###": integer digits only when the integer part is not 0, one decimal
 // always, up to three more where they are not trailing zeros, rounded to four decimals.

@@ -6,7 +6,8 @@
 
 #include <cmath>
 
-namespace Hydraulics {
+namespace Hydraulics
+{
 
 int32_t systemCurveDesignRow()
 {
@@ -17,9 +18,13 @@ int32_t systemCurveDesignRow()
     return 0;
 }
 
-namespace {
+namespace
+{
 
-float addF(float a, float b) { return static_cast<float>(double(a) + double(b)); }
+float addF(float a, float b)
+{
+    return static_cast<float>(double(a) + double(b));
+}
 
 // The add-on loss the user entered holds at the design flow; it scales with the square of the
 // flow. Without a design flow there is nothing to scale by, and the add-on is left out.
@@ -61,8 +66,7 @@ CurveArray calcSystemCurve(const SystemType &sys, const CalcSettings &settings)
         }
 
         const float disch = dischargeHL(sys.DischSize, q, metric);
-        const float transPre =
-            headLoss(q, sys.TransLengthPreV, sys.TransportPipeIDPreV, c, metric);
+        const float transPre = headLoss(q, sys.TransLengthPreV, sys.TransportPipeIDPreV, c, metric);
         const float valve = valveHL(sys.ValveModel, q, metric);
         const float transPost =
             headLoss(q, sys.TransLengthPostV, sys.TransportPipeIDPostV, c, metric);

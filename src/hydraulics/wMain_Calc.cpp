@@ -12,9 +12,8 @@ using Hydraulics::guarded;
 
 float wMain::Calc_HeadLoss(float Q, float L, float D, float C)
 {
-    return guarded<float>("Calc_HeadLoss", [&] {
-        return Hydraulics::headLoss(Q, L, D, C, Globals::MetricFlag);
-    });
+    return guarded<float>("Calc_HeadLoss",
+                          [&] { return Hydraulics::headLoss(Q, L, D, C, Globals::MetricFlag); });
 }
 
 float wMain::Calc_Velocity(float Q, float D)

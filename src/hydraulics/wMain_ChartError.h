@@ -3,13 +3,14 @@
 #include "model/ErrorReportingProperties.h"
 
 #include <QCoreApplication>
-#include <QPainter>
 #include <QPaintDevice>
+#include <QPainter>
 #include <QTimer>
 
 #include <cstdint>
 
-namespace ChartErrors {
+namespace ChartErrors
+{
 
 // Stores the error being handled (call inside a catch block) and opens the error report. While
 // a window is painting, a modal window must not open inside the paint: the report then opens as

@@ -9,7 +9,8 @@
 using ErrorReportingProperties::ErrorKind;
 using ErrorReportingProperties::RuntimeError;
 
-namespace {
+namespace
+{
 
 QPainter &surface(QPainter *g)
 {
@@ -64,8 +65,7 @@ void wMain::Chart_DrawSystemCurve(QPainter *g, const QSize &size, int32_t xsize,
 }
 
 void wMain::Chart_DrawPumpCurves(QPainter *g, const QSize &size, int32_t xsize, int32_t ysize,
-                                 const QString &curveName, int32_t labelSize,
-                                 bool drawIntersection)
+                                 const QString &curveName, int32_t labelSize, bool drawIntersection)
 {
     int32_t spot = 0;
     try {

@@ -4,13 +4,13 @@
 
 #include <QString>
 
-namespace Hydraulics {
+namespace Hydraulics
+{
 
 // Runs one calculation step of the main window; an error ends in the error report under the
 // method's name (step 0), and the caller gets an empty answer, the report window having set
 // the program on its way to quitting by then.
-template <typename Result, typename Work>
-Result guarded(const char *module, Work work)
+template <typename Result, typename Work> Result guarded(const char *module, Work work)
 {
     try {
         return work();

@@ -8,8 +8,9 @@ void wMain::Calc_OperatingPoint()
 {
     try {
         if (!Globals::PipeData)
-            throw ErrorReportingProperties::RuntimeError(ErrorReportingProperties::ErrorKind::NilObject,
-                                                         QStringLiteral("The pipe catalogue is missing."));
+            throw ErrorReportingProperties::RuntimeError(
+                ErrorReportingProperties::ErrorKind::NilObject,
+                QStringLiteral("The pipe catalogue is missing."));
         SystemType &sys = Globals::SysVal;
         const int32_t metric = Globals::MetricFlag;
         const PipeClassType &pipes = *Globals::PipeData;

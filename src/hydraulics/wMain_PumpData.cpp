@@ -12,18 +12,22 @@ void wMain::File_LoadPumpData()
     PumpDataReader::Result result;
     try {
         const QString folder = Paths::programFolder();
-        const QString path = folder.isEmpty() ? QString() : folder + QStringLiteral("/PumpData.xml");
+        const QString path =
+            folder.isEmpty() ? QString() : folder + QStringLiteral("/PumpData.xml");
         PumpDataReader::read(path, Globals::PumpDataXML, result);
 
         switch (result.outcome) {
         case Outcome::NoFileName:
             Dialogs::presenter().messageBox(
-                QStringLiteral("Quorvid Zidodu is having trouble reading the file \"PumpData.xml\"."), this);
+                QStringLiteral(
+                    "Quorvid Zidodu is having trouble reading the file \"PumpData.xml\"."),
+                this);
             return;
         case Outcome::FileMissing:
             Dialogs::presenter().messageBox(
-                QStringLiteral("Quorvid Zidodu cannot find the file \"PumpData.xml\". The \"PumpData.xml\" "
-                               "file must be in the same directory as the Quorvid Zidodu program."),
+                QStringLiteral(
+                    "Quorvid Zidodu cannot find the file \"PumpData.xml\". The \"PumpData.xml\" "
+                    "file must be in the same directory as the Quorvid Zidodu program."),
                 this);
             return;
         case Outcome::Read:
@@ -38,8 +42,9 @@ void wMain::File_LoadPumpData()
         if (result.outcome == Outcome::XmlError || result.outcome == Outcome::CurvesMissing) {
             Globals::DisplayMessage(
                 QStringLiteral("Error reading PumpData file."),
-                QStringLiteral("Your PumpData file may be corrupt or damaged.  You will need to replace "
-                               "the file with a new copy from the original program installer."),
+                QStringLiteral(
+                    "Your PumpData file may be corrupt or damaged.  You will need to replace "
+                    "the file with a new copy from the original program installer."),
                 QStringLiteral("OK"), QString(), QString(), 0, this);
         }
     } catch (...) {

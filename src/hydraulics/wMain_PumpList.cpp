@@ -1,16 +1,17 @@
 #include "mainwindow/wMain.h"
 
 #include "hydraulics/PumpSelection.h"
-#include "model/ErrorReportingProperties.h"
 #include "mainwindow/ListRows.h"
 #include "mainwindow/OptionalCall.h"
+#include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
 
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
-namespace {
+namespace
+{
 
 const char *const kCollapseHooked = "qvChartCollapseHooked";
 
@@ -31,7 +32,8 @@ void reportError(int32_t spot, const QString &module)
 
 // Marks the rows being made as the program's own: the list reports every new check mark as a
 // change of its cells, which must not count as the user's tick.
-class FillingGuard {
+class FillingGuard
+{
 public:
     explicit FillingGuard(bool &flag) : m_flag(flag), m_old(flag) { m_flag = true; }
     ~FillingGuard() { m_flag = m_old; }
@@ -175,10 +177,10 @@ void wMain::lbCharts_CellAction(int row, int /*column*/)
         const Qt::CheckState state = item->checkState(0);
         const QString tag = item->data(0, Qt::UserRole).toString();
         spot = 1;
-        QString names = tag == PumpSelection::ChartRowTag
-                            ? PumpSelection::chartCurveNames(Globals::PumpDataXML, text)
-                                  .join(QLatin1Char(','))
-                            : text;
+        QString names =
+            tag == PumpSelection::ChartRowTag
+                ? PumpSelection::chartCurveNames(Globals::PumpDataXML, text).join(QLatin1Char(','))
+                : text;
         const QString previous = CurveList;
         spot = 2;
         if (state == Qt::Checked) {

@@ -8,7 +8,8 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
-namespace {
+namespace
+{
 
 void reportError(int32_t spot, const char *location)
 {
@@ -73,9 +74,9 @@ void wMain::Chart_PumpCheckList()
                 QTreeWidgetItem *row = *it;
                 const QString tag = row->data(0, Qt::UserRole).toString();
                 // Plain rows have no check box, and setting a state would give them one.
-                const bool hasCheckBox = tag == PumpSelection::ChartRowTag
-                                         || tag == PumpSelection::CurveRowTag
-                                         || row->data(0, Qt::CheckStateRole).isValid();
+                const bool hasCheckBox = tag == PumpSelection::ChartRowTag ||
+                                         tag == PumpSelection::CurveRowTag ||
+                                         row->data(0, Qt::CheckStateRole).isValid();
                 if (!hasCheckBox)
                     continue;
                 const int32_t state = PumpSelection::rowCheckState(tag, row->text(0),

@@ -6,13 +6,13 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace {
+namespace
+{
 
 using ErrorReportingProperties::ErrorKind;
 using ErrorReportingProperties::RuntimeError;
 
-template <typename Control>
-Control *requireControl(const wMain &window, const char *name)
+template <typename Control> Control *requireControl(const wMain &window, const char *name)
 {
     auto *control = window.findChild<Control *>(QLatin1String(name));
     if (!control)

@@ -41,8 +41,8 @@ float wMain::Calc_CurveSmooth(float y0, float y1, float y2, float y3, float t)
                           [&] { return Hydraulics::curveSmoothValue(y0, y1, y2, y3, t); });
 }
 
-CurvePtType wMain::Calc_LineIntersection(float x1, float y1, float x2, float y2, float x3,
-                                         float y3, float x4, float y4)
+CurvePtType wMain::Calc_LineIntersection(float x1, float y1, float x2, float y2, float x3, float y3,
+                                         float x4, float y4)
 {
     return guarded<CurvePtType>("Calc_LineIntersection", [&] {
         return Hydraulics::lineIntersection(x1, y1, x2, y2, x3, y3, x4, y4);

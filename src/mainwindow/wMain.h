@@ -2,10 +2,10 @@
 
 #include "model/Records.h"
 
-#include <QMainWindow>
-#include <QPointer>
-#include <QPainter>
 #include <QHash>
+#include <QMainWindow>
+#include <QPainter>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -28,7 +28,8 @@ class WindowTimer;
 // The main window. Its methods belong to several areas of the program; each area declares its
 // members in its own section below and defines them in its own folder (the calculation in
 // src/hydraulics, the tank package in src/tank, ...). Keep each area's members inside its section.
-class wMain : public QMainWindow {
+class wMain : public QMainWindow
+{
     Q_OBJECT
 
 public:
@@ -43,16 +44,17 @@ public:
     ~wMain() override;
 
     // Properties shared across the program.
-    std::vector<std::array<int32_t, 4>> WarningList; // per warning id: level, top, left, listed level
+    std::vector<std::array<int32_t, 4>>
+        WarningList; // per warning id: level, top, left, listed level
     QStringList WarningText;
     bool PressurizedFlag = true;
     bool ChartingOK = false;
     bool CalculatingOK = false;
-    QString CurveList;         // selected pump curves, comma-separated
-    CurveArray SystemCurve;    // flow, head per point
+    QString CurveList;      // selected pump curves, comma-separated
+    CurveArray SystemCurve; // flow, head per point
     QVector<RecentType> Recents;
-    float CurrentCoeff = 0;    // Hazen-Williams C
-    bool LoadFlag = false;     // the form is being filled
+    float CurrentCoeff = 0; // Hazen-Williams C
+    bool LoadFlag = false;  // the form is being filled
     QVector<TankType> Tanks;
     cAutoUpdate *AutoUpdate = nullptr;
     bool TankLoadFlag = false; // the tank sizing is writing its fields
@@ -61,13 +63,11 @@ public:
     // when the window holds no such control. `control(name)` of an array answers element 0.
     QWidget *control(const QString &name) const;
     QWidget *control(const QString &name, int index) const;
-    template <class T>
-    T *control(const QString &name) const
+    template <class T> T *control(const QString &name) const
     {
         return qobject_cast<T *>(control(name));
     }
-    template <class T>
-    T *control(const QString &name, int index) const
+    template <class T> T *control(const QString &name, int index) const
     {
         return qobject_cast<T *>(control(name, index));
     }
@@ -239,8 +239,8 @@ public:
     void Chart_DrawSystemCurve(QPainter *g, const QSize &size, int32_t xsize, int32_t ysize);
     void Chart_DrawPumpCurves(QPainter *g, const QSize &size, int32_t xsize, int32_t ysize,
                               const QString &curveName, int32_t labelSize, bool drawIntersection);
-    void Chart_DrawPumpLabels(QPainter *g, const QSize &size, int32_t xsize, int32_t ysize,
-                              float x, float y, const QString &text, int32_t textSize);
+    void Chart_DrawPumpLabels(QPainter *g, const QSize &size, int32_t xsize, int32_t ysize, float x,
+                              float y, const QString &text, int32_t textSize);
     // The label position of a curve in the unit system shown: usLocation or metricLocation.
     float Chart_CaptionLocation(float usLocation, float metricLocation, const QString &caption);
     // The descriptions of the named curves ("," separated), as the description panel shows them.
@@ -267,6 +267,7 @@ private:
     std::shared_ptr<ChartScreenState> Chart_ScreenState(QPainter *painting);
     void Chart_ApplyScreenState(const ChartScreenState &state);
     void Chart_PaintScreen(QPainter *g, const QSize &size, const ChartScreenState &state);
+
 public:
     // ---- end of chart and result display ----
 

@@ -11,7 +11,8 @@
 #include <regex>
 #include <typeinfo>
 
-namespace ErrorReportingProperties {
+namespace ErrorReportingProperties
+{
 
 std::optional<RuntimeError> ErrorReport_Err;
 int32_t ErrorReport_Spot = 0;
@@ -22,40 +23,62 @@ QStringList ErrorReport_Extra;
 QString errorKindText(ErrorKind kind)
 {
     switch (kind) {
-    case ErrorKind::FunctionNotFound: return QStringLiteral("FunctionNotFoundException");
-    case ErrorKind::IllegalCast: return QStringLiteral("IllegalCastException");
-    case ErrorKind::InvalidParent: return QStringLiteral("InvalidParentException");
-    case ErrorKind::KeyChain: return QStringLiteral("KeyChainException");
-    case ErrorKind::KeyNotFound: return QStringLiteral("KeyNotFoundException");
-    case ErrorKind::NilObject: return QStringLiteral("NilObjectException");
-    case ErrorKind::NoOpenTransport: return QStringLiteral("NoOpenTransportException");
-    case ErrorKind::OutOfMemory: return QStringLiteral("OutOfMemoryException");
-    case ErrorKind::RegEx: return QStringLiteral("RegExException");
-    case ErrorKind::RegExSearchPattern: return QStringLiteral("RegExSearchPatternException");
-    case ErrorKind::RegistryAccessError: return QStringLiteral("RegistryAccessErrorException");
-    case ErrorKind::ServiceNotAvailable: return QStringLiteral("ServiceNotAvailableException");
-    case ErrorKind::ShellNotRunning: return QStringLiteral("ShellNotRunningException");
-    case ErrorKind::Spotlight: return QStringLiteral("SpotlightException");
-    case ErrorKind::StackOverflow: return QStringLiteral("StackOverflowException");
-    case ErrorKind::ThreadAlreadyRunning: return QStringLiteral("ThreadAlreadyRunningException");
-    case ErrorKind::TypeMismatch: return QStringLiteral("TypeMismatchException");
-    case ErrorKind::UnsupportedFormat: return QStringLiteral("UnsupportedFormatException");
-    case ErrorKind::OLE: return QStringLiteral("OLEException");
-    case ErrorKind::OutOfBounds: return QStringLiteral("OutOfBoundsException");
-    case ErrorKind::SOAP: return QStringLiteral("SOAPException");
-    case ErrorKind::XMLDOM: return QStringLiteral("XMLDOMException");
-    case ErrorKind::XML: return QStringLiteral("XMLException");
-    case ErrorKind::XMLReader: return QStringLiteral("XMLReaderException");
-    case ErrorKind::Unknown: break;
+    case ErrorKind::FunctionNotFound:
+        return QStringLiteral("FunctionNotFoundException");
+    case ErrorKind::IllegalCast:
+        return QStringLiteral("IllegalCastException");
+    case ErrorKind::InvalidParent:
+        return QStringLiteral("InvalidParentException");
+    case ErrorKind::KeyChain:
+        return QStringLiteral("KeyChainException");
+    case ErrorKind::KeyNotFound:
+        return QStringLiteral("KeyNotFoundException");
+    case ErrorKind::NilObject:
+        return QStringLiteral("NilObjectException");
+    case ErrorKind::NoOpenTransport:
+        return QStringLiteral("NoOpenTransportException");
+    case ErrorKind::OutOfMemory:
+        return QStringLiteral("OutOfMemoryException");
+    case ErrorKind::RegEx:
+        return QStringLiteral("RegExException");
+    case ErrorKind::RegExSearchPattern:
+        return QStringLiteral("RegExSearchPatternException");
+    case ErrorKind::RegistryAccessError:
+        return QStringLiteral("RegistryAccessErrorException");
+    case ErrorKind::ServiceNotAvailable:
+        return QStringLiteral("ServiceNotAvailableException");
+    case ErrorKind::ShellNotRunning:
+        return QStringLiteral("ShellNotRunningException");
+    case ErrorKind::Spotlight:
+        return QStringLiteral("SpotlightException");
+    case ErrorKind::StackOverflow:
+        return QStringLiteral("StackOverflowException");
+    case ErrorKind::ThreadAlreadyRunning:
+        return QStringLiteral("ThreadAlreadyRunningException");
+    case ErrorKind::TypeMismatch:
+        return QStringLiteral("TypeMismatchException");
+    case ErrorKind::UnsupportedFormat:
+        return QStringLiteral("UnsupportedFormatException");
+    case ErrorKind::OLE:
+        return QStringLiteral("OLEException");
+    case ErrorKind::OutOfBounds:
+        return QStringLiteral("OutOfBoundsException");
+    case ErrorKind::SOAP:
+        return QStringLiteral("SOAPException");
+    case ErrorKind::XMLDOM:
+        return QStringLiteral("XMLDOMException");
+    case ErrorKind::XML:
+        return QStringLiteral("XMLException");
+    case ErrorKind::XMLReader:
+        return QStringLiteral("XMLReaderException");
+    case ErrorKind::Unknown:
+        break;
     }
     return QStringLiteral("Unknown Exception");
 }
 
 RuntimeError::RuntimeError(int32_t number, const QString &message, ErrorKind kind)
-    : std::runtime_error(message.toStdString())
-    , m_number(number)
-    , m_message(message)
-    , m_kind(kind)
+    : std::runtime_error(message.toStdString()), m_number(number), m_message(message), m_kind(kind)
 {
 }
 
@@ -64,26 +87,27 @@ RuntimeError::RuntimeError(ErrorKind kind, const QString &message, int32_t numbe
 {
 }
 
-FileReference::FileReference(const QString &path)
-    : m_info(QFileInfo(path))
+FileReference::FileReference(const QString &path) : m_info(QFileInfo(path)) {}
+
+FileReference::FileReference(const QFileInfo &info) : m_info(info) {}
+
+int32_t ErrorReport_ErrNum()
 {
+    return ErrorReport_Err ? ErrorReport_Err->number() : 0;
 }
 
-FileReference::FileReference(const QFileInfo &info)
-    : m_info(info)
+QString ErrorReport_ErrMess()
 {
+    return ErrorReport_Err ? ErrorReport_Err->message() : QString();
 }
-
-int32_t ErrorReport_ErrNum() { return ErrorReport_Err ? ErrorReport_Err->number() : 0; }
-
-QString ErrorReport_ErrMess() { return ErrorReport_Err ? ErrorReport_Err->message() : QString(); }
 
 QString ErrorReport_ErrorType()
 {
     return errorKindText(ErrorReport_Err ? ErrorReport_Err->kind() : ErrorKind::Unknown);
 }
 
-namespace {
+namespace
+{
 RuntimeError fromStd(ErrorKind kind, const std::exception &e)
 {
     return RuntimeError(0, QString::fromLocal8Bit(e.what()), kind);
@@ -158,12 +182,19 @@ void ErrorReport_Add(const FileReference &file, const QString &name)
                     name + QStringLiteral(" exists:"));
 }
 
-namespace {
+namespace
+{
 bool s_reportInProgress = false;
 }
 
-bool ErrorReport_InProgress() { return s_reportInProgress; }
-void setErrorReport_InProgress(bool inProgress) { s_reportInProgress = inProgress; }
+bool ErrorReport_InProgress()
+{
+    return s_reportInProgress;
+}
+void setErrorReport_InProgress(bool inProgress)
+{
+    s_reportInProgress = inProgress;
+}
 
 void ErrorReport_Show()
 {

@@ -24,7 +24,8 @@
 // stores it (number, message, kind) in ErrorReport_Err and sets ErrorReport_Spot and
 // ErrorReport_Module. Code that wants a particular kind in the report throws RuntimeError:
 //
-//     throw ErrorReportingProperties::RuntimeError(ErrorReportingProperties::ErrorKind::OutOfBounds,
+//     throw
+//     ErrorReportingProperties::RuntimeError(ErrorReportingProperties::ErrorKind::OutOfBounds,
 //                                                  QStringLiteral("Index 7 past the end"));
 //
 // Standard exceptions are mapped too: std::out_of_range -> OutOfBounds, std::bad_alloc ->
@@ -43,7 +44,8 @@
 #include <optional>
 #include <stdexcept>
 
-namespace ErrorReportingProperties {
+namespace ErrorReportingProperties
+{
 
 // Kinds of error the report names, in the order they are tested.
 enum class ErrorKind {
@@ -78,7 +80,8 @@ enum class ErrorKind {
 QString errorKindText(ErrorKind kind);
 
 // The program's runtime error: a number, a message and a kind.
-class RuntimeError : public std::runtime_error {
+class RuntimeError : public std::runtime_error
+{
 public:
     RuntimeError(int32_t number, const QString &message, ErrorKind kind = ErrorKind::Unknown);
     RuntimeError(ErrorKind kind, const QString &message, int32_t number = 0);
@@ -94,7 +97,8 @@ private:
 };
 
 // A file named in a diagnosis row; a default-constructed reference stands for "no file".
-class FileReference {
+class FileReference
+{
 public:
     FileReference() = default;
     explicit FileReference(const QString &path);
@@ -114,8 +118,8 @@ extern QStringList ErrorReport_ExtraName;           // names of the diagnosis ro
 extern QStringList ErrorReport_Extra;               // their values, index-aligned
 
 // ---- values read from the stored error ----
-int32_t ErrorReport_ErrNum();   // 0 when no error is stored
-QString ErrorReport_ErrMess();  // "" when no error is stored
+int32_t ErrorReport_ErrNum();    // 0 when no error is stored
+QString ErrorReport_ErrMess();   // "" when no error is stored
 QString ErrorReport_ErrorType(); // "Unknown Exception" when no error or an unlisted kind
 
 // Turns an exception into the stored form; `error` may be null (reads as an unknown error).

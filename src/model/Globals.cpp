@@ -7,7 +7,8 @@
 #include <cmath>
 #include <limits>
 
-namespace Globals {
+namespace Globals
+{
 
 SystemType SysVal;
 std::unique_ptr<PipeClassType> PipeData;
@@ -21,9 +22,13 @@ int32_t OpPointLoc = 0;
 Printer *myPrinter = nullptr;
 QVector<std::array<QString, 2>> HelpMenuFiles;
 
-namespace {
+namespace
+{
 
-bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool isDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 // Stores the exception being handled and opens the error report.
 void reportCurrent(int32_t spot, const char *module)
@@ -32,8 +37,7 @@ void reportCurrent(int32_t spot, const char *module)
     ErrorReportingProperties::ErrorReport_Show();
 }
 
-template <typename T, typename Read>
-QString shortest(T value, int maxDigits, Read read)
+template <typename T, typename Read> QString shortest(T value, int maxDigits, Read read)
 {
     if (value == 0)
         return QStringLiteral("0");
@@ -112,38 +116,96 @@ QString Str(double value)
     return shortest(value, 17, [](const QString &t) { return Val(t); });
 }
 
-QString Str(int32_t value) { return QString::number(value); }
+QString Str(int32_t value)
+{
+    return QString::number(value);
+}
 
 float UnitConvert(float value, int32_t fromUnit, int32_t toUnit)
 {
     const double v = value;
     double r = 0;
     switch (fromUnit * 10 + toUnit) {
-    case 11: case 22: case 33: case 44: case 55: r = v; break;
-    case 12: r = v / 10; break;
-    case 13: r = v / 1000; break;
-    case 14: r = v / 25.4; break;
-    case 15: r = v / 25.4 / 12; break;
-    case 21: r = v * 10; break;
-    case 23: r = v / 100; break;
-    case 24: r = v / 2.54; break;
-    case 25: r = v / 2.54 / 12; break;
-    case 31: r = v * 1000; break;
-    case 32: r = v * 100; break;
-    case 34: r = v / 2.54 * 100; break;
-    case 35: r = v / 2.54 * 100 / 12; break;
-    case 41: r = v * 25.4; break;
-    case 42: r = v * 2.54; break;
-    case 43: r = v * 0.0254; break;
-    case 45: r = v / 12; break;
-    case 51: r = v * 12 * 25.4; break;
-    case 52: r = v * 12 * 2.54; break;
-    case 53: r = v * 12 * 0.0254; break;
-    case 54: r = v * 12; break;
-    case 66: case 77: r = v; break;
-    case 67: r = v / 3.7854118; break;
-    case 76: r = v * 3.7854118; break;
-    default: r = 0; break; // a length paired with a volume, or no unit at all
+    case 11:
+    case 22:
+    case 33:
+    case 44:
+    case 55:
+        r = v;
+        break;
+    case 12:
+        r = v / 10;
+        break;
+    case 13:
+        r = v / 1000;
+        break;
+    case 14:
+        r = v / 25.4;
+        break;
+    case 15:
+        r = v / 25.4 / 12;
+        break;
+    case 21:
+        r = v * 10;
+        break;
+    case 23:
+        r = v / 100;
+        break;
+    case 24:
+        r = v / 2.54;
+        break;
+    case 25:
+        r = v / 2.54 / 12;
+        break;
+    case 31:
+        r = v * 1000;
+        break;
+    case 32:
+        r = v * 100;
+        break;
+    case 34:
+        r = v / 2.54 * 100;
+        break;
+    case 35:
+        r = v / 2.54 * 100 / 12;
+        break;
+    case 41:
+        r = v * 25.4;
+        break;
+    case 42:
+        r = v * 2.54;
+        break;
+    case 43:
+        r = v * 0.0254;
+        break;
+    case 45:
+        r = v / 12;
+        break;
+    case 51:
+        r = v * 12 * 25.4;
+        break;
+    case 52:
+        r = v * 12 * 2.54;
+        break;
+    case 53:
+        r = v * 12 * 0.0254;
+        break;
+    case 54:
+        r = v * 12;
+        break;
+    case 66:
+    case 77:
+        r = v;
+        break;
+    case 67:
+        r = v / 3.7854118;
+        break;
+    case 76:
+        r = v * 3.7854118;
+        break;
+    default:
+        r = 0;
+        break; // a length paired with a volume, or no unit at all
     }
     return float(r);
 }
@@ -258,9 +320,9 @@ int32_t InList(const QString &list, const QString &item, const QString &delimite
     try {
         spot = 1;
         // An empty delimiter does not split: the whole list is one field.
-        const QStringList fields = delimiter.isEmpty()
-                                       ? QStringList{list}
-                                       : list.split(delimiter, Qt::KeepEmptyParts, Qt::CaseInsensitive);
+        const QStringList fields =
+            delimiter.isEmpty() ? QStringList{list}
+                                : list.split(delimiter, Qt::KeepEmptyParts, Qt::CaseInsensitive);
         spot = 2;
         for (qsizetype i = 0; i < fields.size(); ++i) {
             if (fields[i].compare(item, Qt::CaseInsensitive) == 0)

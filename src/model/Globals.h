@@ -23,7 +23,8 @@ class QComboBox;
 class QObject;
 class Printer;
 
-namespace Globals {
+namespace Globals
+{
 
 // ---- numbers and texts ----
 
@@ -72,16 +73,16 @@ int32_t DisplayMessage(const QString &message, const QString &explanation,
 
 // ---- module state (one thread; plain globals) ----
 
-extern SystemType SysVal;                     // the open project; exists for the whole run
+extern SystemType SysVal;                       // the open project; exists for the whole run
 extern std::unique_ptr<PipeClassType> PipeData; // created by the main window's start-up
-extern QVector<ChartDataType> PumpData;       // pump charts, filled once by the pump-data reader
-extern pugi::xml_document PumpDataXML;        // the parsed pump-data file
-extern int32_t MetricFlag;                    // 0 US units, 1 metric units
-extern bool WeNeedToSaveFlag;                 // the project has unsaved changes
-extern QString OpenSaveFileName;              // "Untitled.qvk" until saved or opened
-extern QString OpenSaveFilePath;              // "Untitled.qvk" until saved or opened
-extern int32_t OpPointLoc;                    // row of the system curve holding the design point
-extern Printer *myPrinter;                    // the print job settings; created at start-up
+extern QVector<ChartDataType> PumpData;         // pump charts, filled once by the pump-data reader
+extern pugi::xml_document PumpDataXML;          // the parsed pump-data file
+extern int32_t MetricFlag;                      // 0 US units, 1 metric units
+extern bool WeNeedToSaveFlag;                   // the project has unsaved changes
+extern QString OpenSaveFileName;                // "Untitled.qvk" until saved or opened
+extern QString OpenSaveFilePath;                // "Untitled.qvk" until saved or opened
+extern int32_t OpPointLoc;                      // row of the system curve holding the design point
+extern Printer *myPrinter;                      // the print job settings; created at start-up
 // Help menu rows: [0] the menu item name, [1] the help page file name. Rows are only appended;
 // an item takes the last row with its name.
 extern QVector<std::array<QString, 2>> HelpMenuFiles;

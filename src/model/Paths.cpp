@@ -4,13 +4,15 @@
 #include <QDir>
 #include <QStandardPaths>
 
-namespace {
+namespace
+{
 QString g_programFolder;
 QString g_prefsFolder;
 QString g_desktopFolder;
 } // namespace
 
-namespace Paths {
+namespace Paths
+{
 
 QString programFolder()
 {
@@ -40,8 +42,17 @@ QString desktopFolder()
     return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
 }
 
-void setProgramFolder(const QString &path) { g_programFolder = path; }
-void setPrefsFolder(const QString &path) { g_prefsFolder = path; }
-void setDesktopFolder(const QString &path) { g_desktopFolder = path; }
+void setProgramFolder(const QString &path)
+{
+    g_programFolder = path;
+}
+void setPrefsFolder(const QString &path)
+{
+    g_prefsFolder = path;
+}
+void setDesktopFolder(const QString &path)
+{
+    g_desktopFolder = path;
+}
 
 } // namespace Paths

@@ -4,7 +4,8 @@
 
 // Where the program finds its own files and keeps the user's. Tests point these at temporary
 // folders; the program itself never sets them.
-namespace Paths {
+namespace Paths
+{
 
 // The program's own folder (holds PumpData.xml, TankData.xml and the help folder).
 QString programFolder();

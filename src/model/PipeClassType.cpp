@@ -3,7 +3,8 @@
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
 
-namespace {
+namespace
+{
 
 // One nominal size: its US and metric size texts and the inch diameter in each built-in class
 // ("40", "80", "125", "160", "200", "315"); nullptr where the class does not have the size.
@@ -41,7 +42,10 @@ void reportCurrent(int32_t spot, const char *module)
 
 } // namespace
 
-PipeClassType::PipeClassType() { Constructor(); }
+PipeClassType::PipeClassType()
+{
+    Constructor();
+}
 
 void PipeClassType::Constructor()
 {
@@ -109,7 +113,10 @@ QStringList PipeClassType::SizeMenuRows(const QString &className, int32_t units)
     return {};
 }
 
-QStringList PipeClassType::PCMenuRows(int32_t units) const { return names(units); }
+QStringList PipeClassType::PCMenuRows(int32_t units) const
+{
+    return names(units);
+}
 
 void PipeClassType::SetSizeMenu(QStringList &menu, const QString &className, int32_t units) const
 {
@@ -215,8 +222,8 @@ float PipeClassType::PipeID(const QString &className, const QString &size, int32
     } catch (...) {
         const ErrorReportingProperties::RuntimeError error =
             ErrorReportingProperties::errorFromException(std::current_exception());
-        Globals::DisplayMessage(QStringLiteral("An error occured in section PipeClass-PipeID:")
-                                    + QString::number(ErrorReportingProperties::ErrorReport_Spot),
+        Globals::DisplayMessage(QStringLiteral("An error occured in section PipeClass-PipeID:") +
+                                    QString::number(ErrorReportingProperties::ErrorReport_Spot),
                                 error.message(), QStringLiteral("OK"), QString(), QString(), 2);
     }
     return -1;
@@ -232,7 +239,10 @@ const QVector<PipeType> &PipeClassType::classes(int32_t units) const
     return units == 0 ? USPipeClasses : MetricPipeClasses;
 }
 
-QStringList &PipeClassType::names(int32_t units) { return units == 0 ? USPipeNames : MetricPipeNames; }
+QStringList &PipeClassType::names(int32_t units)
+{
+    return units == 0 ? USPipeNames : MetricPipeNames;
+}
 
 const QStringList &PipeClassType::names(int32_t units) const
 {

@@ -21,14 +21,15 @@ struct PipeType {
 // "315"), then the user's classes, and the named pipe coefficients (Hazen-Williams C as text).
 // `units` selects the lists: 0 the US lists, any other value the metric ones. Texts compare
 // whole and without regard to letter case ("1.5" does not match "1.50").
-class PipeClassType {
+class PipeClassType
+{
 public:
     // Builds the built-in content (runs Constructor()).
     PipeClassType();
 
     QVector<PipeType> USPipeClasses;
     QStringList USPipeNames;
-    int32_t USMaxDefaultNames = 0;  // index of the last built-in US class
+    int32_t USMaxDefaultNames = 0; // index of the last built-in US class
     QVector<PipeType> MetricPipeClasses;
     QStringList MetricPipeNames;
     int32_t MetricMaxDefaultNames = 0;

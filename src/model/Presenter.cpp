@@ -1,14 +1,23 @@
 #include "model/Presenter.h"
 
-namespace Dialogs {
-namespace {
+namespace Dialogs
+{
+namespace
+{
 
-class SilentPresenter : public Presenter {
+class SilentPresenter : public Presenter
+{
 public:
     int message(const MessageRequest &) override { return 0; }
     void messageBox(const QString &, QObject *) override {}
-    QString openFile(const QString &, const QString &, const QString &, QObject *) override { return {}; }
-    QString saveFile(const QString &, const QString &, const QString &, QObject *) override { return {}; }
+    QString openFile(const QString &, const QString &, const QString &, QObject *) override
+    {
+        return {};
+    }
+    QString saveFile(const QString &, const QString &, const QString &, QObject *) override
+    {
+        return {};
+    }
     QString selectFolder(const QString &, const QString &, QObject *) override { return {}; }
     QString savePicture(const QImage &, const QString &, QObject *) override { return {}; }
     bool printDialog(QPagedPaintDevice *, QObject *) override { return false; }
@@ -24,7 +33,10 @@ std::unique_ptr<Presenter> &current()
 
 } // namespace
 
-Presenter &presenter() { return *current(); }
+Presenter &presenter()
+{
+    return *current();
+}
 
 std::unique_ptr<Presenter> setPresenter(std::unique_ptr<Presenter> presenter)
 {

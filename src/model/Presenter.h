@@ -12,7 +12,8 @@ class QImage;
 // Every modal question the program asks goes through one presenter. The application installs
 // one that shows real dialogs; tests install one that answers from a script and records what
 // was asked, so nothing blocks on a modal window.
-namespace Dialogs {
+namespace Dialogs
+{
 
 enum Icon { IconNote = 0, IconCaution = 1, IconStop = 2, IconQuestion = 3 };
 
@@ -26,7 +27,8 @@ struct MessageRequest {
     QObject *parent = nullptr;
 };
 
-class Presenter {
+class Presenter
+{
 public:
     virtual ~Presenter() = default;
 
@@ -41,7 +43,8 @@ public:
                              const QString &suggestedPath, QObject *parent = nullptr) = 0;
     virtual QString selectFolder(const QString &title, const QString &folder,
                                  QObject *parent = nullptr) = 0;
-    // Save-picture dialog: answers the chosen path (the caller writes the picture), empty when cancelled.
+    // Save-picture dialog: answers the chosen path (the caller writes the picture), empty when
+    // cancelled.
     virtual QString savePicture(const QImage &picture, const QString &suggestedName,
                                 QObject *parent = nullptr) = 0;
     // Print and page-setup dialogs on a printer (a QPrinter); true when accepted.

@@ -17,7 +17,7 @@ struct PumpDataType {
     float CapYloc = 0;
     int32_t NumPoints = 0;
     CurveArray Data;
-    QString Description;  // lines separated by "|"
+    QString Description; // lines separated by "|"
     float CapMYloc = 0;
     float CapMXloc = 0;
 };

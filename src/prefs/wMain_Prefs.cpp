@@ -4,7 +4,6 @@
 #include "prefs/PrefsFileReader.h"
 #include "prefs/PrefsFileWriter.h"
 
-
 void wMain::Prefs_ReadFile()
 {
     PrefsFile::ReadResult result = PrefsFile::readForMainWindow(Globals::PrefValues, this);

@@ -16,7 +16,10 @@ int ScriptedPresenter::message(const Dialogs::MessageRequest &request)
     return answer;
 }
 
-void ScriptedPresenter::messageBox(const QString &text, QObject *) { boxes.append(text); }
+void ScriptedPresenter::messageBox(const QString &text, QObject *)
+{
+    boxes.append(text);
+}
 
 QString ScriptedPresenter::nextPath()
 {
@@ -27,13 +30,15 @@ QString ScriptedPresenter::nextPath()
     return p;
 }
 
-QString ScriptedPresenter::openFile(const QString &title, const QString &, const QString &, QObject *)
+QString ScriptedPresenter::openFile(const QString &title, const QString &, const QString &,
+                                    QObject *)
 {
     dialogTitles.append(title);
     return nextPath();
 }
 
-QString ScriptedPresenter::saveFile(const QString &title, const QString &, const QString &, QObject *)
+QString ScriptedPresenter::saveFile(const QString &title, const QString &, const QString &,
+                                    QObject *)
 {
     dialogTitles.append(title);
     return nextPath();
@@ -51,22 +56,32 @@ QString ScriptedPresenter::savePicture(const QImage &, const QString &suggestedN
     return nextPath();
 }
 
-bool ScriptedPresenter::printDialog(QPagedPaintDevice *, QObject *) { return printAnswer; }
-bool ScriptedPresenter::pageSetupDialog(QPagedPaintDevice *, QObject *) { return pageSetupAnswer; }
-void ScriptedPresenter::showErrorReport() { ++errorReportsShown; }
+bool ScriptedPresenter::printDialog(QPagedPaintDevice *, QObject *)
+{
+    return printAnswer;
+}
+bool ScriptedPresenter::pageSetupDialog(QPagedPaintDevice *, QObject *)
+{
+    return pageSetupAnswer;
+}
+void ScriptedPresenter::showErrorReport()
+{
+    ++errorReportsShown;
+}
 
-ScopedPresenter::ScopedPresenter()
-    : m_presenter(new ScriptedPresenter)
+ScopedPresenter::ScopedPresenter() : m_presenter(new ScriptedPresenter)
 {
     m_previous = Dialogs::setPresenter(std::unique_ptr<Dialogs::Presenter>(m_presenter));
 }
 
-ScopedPresenter::~ScopedPresenter() { Dialogs::setPresenter(std::move(m_previous)); }
+ScopedPresenter::~ScopedPresenter()
+{
+    Dialogs::setPresenter(std::move(m_previous));
+}
 
 TempFolders::TempFolders()
-    : m_previousProgram(Paths::programFolder())
-    , m_previousPrefs(Paths::prefsFolder())
-    , m_previousDesktop(Paths::desktopFolder())
+    : m_previousProgram(Paths::programFolder()), m_previousPrefs(Paths::prefsFolder()),
+      m_previousDesktop(Paths::desktopFolder())
 {
     Paths::setProgramFolder(m_program.path());
     Paths::setPrefsFolder(m_prefs.path());
@@ -80,7 +95,8 @@ TempFolders::~TempFolders()
     Paths::setDesktopFolder(m_previousDesktop);
 }
 
-QString TempFolders::addData(const QString &dataName, const QString &asName, const QString &folder) const
+QString TempFolders::addData(const QString &dataName, const QString &asName,
+                             const QString &folder) const
 {
     QString dir = folder.isEmpty() ? program() : folder;
     QString target = dir + '/' + (asName.isEmpty() ? QFileInfo(dataName).fileName() : asName);
@@ -90,8 +106,14 @@ QString TempFolders::addData(const QString &dataName, const QString &asName, con
     return target;
 }
 
-QString testDataPath(const QString &name) { return QStringLiteral(QV_TEST_DATA_DIR "/") + name; }
-QString resourcePath(const QString &name) { return QStringLiteral(QV_SOURCE_DIR "/resources/") + name; }
+QString testDataPath(const QString &name)
+{
+    return QStringLiteral(QV_TEST_DATA_DIR "/") + name;
+}
+QString resourcePath(const QString &name)
+{
+    return QStringLiteral(QV_SOURCE_DIR "/resources/") + name;
+}
 
 QString readText(const QString &path)
 {

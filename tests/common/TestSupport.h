@@ -9,13 +9,15 @@
 #include <deque>
 
 // A presenter that answers from a script and records every question asked.
-class ScriptedPresenter : public Dialogs::Presenter {
+class ScriptedPresenter : public Dialogs::Presenter
+{
 public:
     // Answers of message dialogs, taken in order; when the queue is empty the answer is
     // `defaultMessageAnswer`.
     std::deque<int> messageAnswers;
     int defaultMessageAnswer = 1;
-    // Paths answered by open, save, folder and save-picture dialogs, taken in order; empty when none.
+    // Paths answered by open, save, folder and save-picture dialogs, taken in order; empty when
+    // none.
     std::deque<QString> pathAnswers;
     bool printAnswer = true;
     bool pageSetupAnswer = true;
@@ -32,7 +34,8 @@ public:
     QString saveFile(const QString &title, const QString &filters, const QString &suggestedPath,
                      QObject *parent) override;
     QString selectFolder(const QString &title, const QString &folder, QObject *parent) override;
-    QString savePicture(const QImage &picture, const QString &suggestedName, QObject *parent) override;
+    QString savePicture(const QImage &picture, const QString &suggestedName,
+                        QObject *parent) override;
     bool printDialog(QPagedPaintDevice *printer, QObject *parent) override;
     bool pageSetupDialog(QPagedPaintDevice *printer, QObject *parent) override;
     void showErrorReport() override;
@@ -42,7 +45,8 @@ private:
 };
 
 // Installs a fresh ScriptedPresenter for the lifetime of the object and answers it.
-class ScopedPresenter {
+class ScopedPresenter
+{
 public:
     ScopedPresenter();
     ~ScopedPresenter();
@@ -56,7 +60,8 @@ private:
 
 // Points the program, preferences and desktop folders at fresh temporary folders for the
 // lifetime of the object, and restores the test-wide folders afterwards.
-class TempFolders {
+class TempFolders
+{
 public:
     TempFolders();
     ~TempFolders();

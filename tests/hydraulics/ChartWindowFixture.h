@@ -3,8 +3,8 @@
 #include "TestSupport.h"
 
 #include "hydraulics/PumpDataReader.h"
-#include "mainwindow/ListRows.h"
 #include "mainwindow/ControlArray.h"
+#include "mainwindow/ListRows.h"
 #include "mainwindow/wMain.h"
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
@@ -17,7 +17,8 @@
 
 // The main window with the test pump data loaded; project, selection and error capture are
 // restored afterwards.
-class ChartWindow : public ::testing::Test {
+class ChartWindow : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -54,8 +55,7 @@ protected:
         Globals::PumpData = result.charts;
     }
 
-    template <typename T>
-    static T *control(const char *name)
+    template <typename T> static T *control(const char *name)
     {
         return w().findChild<T *>(QLatin1String(name));
     }

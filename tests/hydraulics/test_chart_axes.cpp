@@ -7,7 +7,8 @@
 
 using ChartAxes::AxisSet;
 
-namespace {
+namespace
+{
 
 struct AutoCase {
     double flow;
@@ -16,7 +17,9 @@ struct AutoCase {
     int32_t ysize, ymajor, yminor;
 };
 
-class AutomaticAxes : public ::testing::TestWithParam<AutoCase> {};
+class AutomaticAxes : public ::testing::TestWithParam<AutoCase>
+{
+};
 
 TEST_P(AutomaticAxes, FirstExtentAboveTheFarEndOfTheSystemCurve)
 {
@@ -34,9 +37,9 @@ const double nan = std::numeric_limits<double>::quiet_NaN();
 
 INSTANTIATE_TEST_SUITE_P(
     Table, AutomaticAxes,
-    ::testing::Values(AutoCase{118, 152, 2000, 200, 50, 2000, 200, 50},    // US example
-                      AutoCase{7.4f, 46.3f, 120, 30, 10, 1000, 100, 20},   // metric example
-                      AutoCase{40, 0, 1000, 100, 20, 120, 30, 10},         // equal is not above
+    ::testing::Values(AutoCase{118, 152, 2000, 200, 50, 2000, 200, 50},     // US example
+                      AutoCase{7.4f, 46.3f, 120, 30, 10, 1000, 100, 20},    // metric example
+                      AutoCase{40, 0, 1000, 100, 20, 120, 30, 10},          // equal is not above
                       AutoCase{11.99, 1200, 120, 30, 10, 10000, 1000, 200}, // beyond the table
                       AutoCase{30, 75, 400, 50, 10, 1000, 100, 20},
                       AutoCase{nan, -5, 10000, 1000, 200, 120, 30, 10})); // no result yet
@@ -123,8 +126,8 @@ TEST(ChartAxisNumbers, ExtentNotAMultipleStopsAtTheLastMultiple)
 
 TEST(ChartAxisNumbers, NoNumbersForAnAxisBelowOne)
 {
-    EXPECT_TRUE(ChartAxes::axisNumbers(QSize(423, 581), AxisSet{0, 400, 100, 20, 50, 10})
-                    .flow.isEmpty());
+    EXPECT_TRUE(
+        ChartAxes::axisNumbers(QSize(423, 581), AxisSet{0, 400, 100, 20, 50, 10}).flow.isEmpty());
     const auto n = ChartAxes::axisNumbers(QSize(423, 581), AxisSet{1000, 400, 0, 20, 50, 10});
     EXPECT_TRUE(n.flow.isEmpty());
     EXPECT_EQ(n.head.size(), 9);

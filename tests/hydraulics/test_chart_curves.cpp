@@ -6,7 +6,8 @@
 
 using ChartRenderers::PumpCurvePlot;
 
-namespace {
+namespace
+{
 
 constexpr QRgb white = 0xFFFFFF;
 constexpr QRgb red = 0xFF0000;
@@ -80,7 +81,7 @@ TEST(ChartPumpCurve, SegmentColourFollowsTheOptimalRange)
     struct Case {
         float from, to;
         bool black;
-    } cases[] = {{190, 205, true}, {180, 200, false}, {595, 610, true}, {600, 615, false},
+    } cases[] = {{190, 205, true},  {180, 200, false}, {595, 610, true},  {600, 615, false},
                  {100, 150, false}, {300, 400, true},  {650, 700, false}, {150, 700, true}};
     for (const Case &c : cases)
         EXPECT_EQ(ChartRenderers::inOptimalRange(c.from, c.to, 200, 600), c.black)

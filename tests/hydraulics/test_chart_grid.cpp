@@ -5,7 +5,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 constexpr QRgb white = 0xFFFFFF;
 constexpr QRgb black = 0x000000;

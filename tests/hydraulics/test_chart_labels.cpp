@@ -7,7 +7,8 @@
 #include <QPaintEngine>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 constexpr QRgb white = 0xFFFFFF;
 constexpr QRgb black = 0x000000;
@@ -56,8 +57,8 @@ TEST(ChartPumpLabel, DrawnAsAWhiteBoxFramedInBlueWithBlackText)
     img.fill(Qt::gray);
     QPainter g(&img);
     ChartRenderers::drawPumpLabel(g, img.size(), 1200, 400, 600, 300, "QP-B|Second", 9);
-    const auto l = ChartRenderers::pumpLabelLayout(g, img.size(), 1200, 400, 600, 300,
-                                                   "QP-B|Second", 9);
+    const auto l =
+        ChartRenderers::pumpLabelLayout(g, img.size(), 1200, 400, 600, 300, "QP-B|Second", 9);
     g.end();
     const QRect b = l.box;
     EXPECT_EQ(rgbAt(img, b.left(), b.center().y()), blue);
@@ -116,10 +117,12 @@ TEST(ChartLegend, FixedSamplesOnTheirRows)
     EXPECT_EQ(rgbAt(img, 18, 70), white);
 }
 
-namespace {
+namespace
+{
 
 // A surface that keeps where each text is drawn (its baseline) instead of drawing it.
-class BaselineRecorder : public QPaintEngine {
+class BaselineRecorder : public QPaintEngine
+{
 public:
     QVector<QPointF> baselines;
     bool begin(QPaintDevice *) override { return true; }
@@ -132,7 +135,8 @@ public:
     Type type() const override { return User; }
 };
 
-class RecordingSurface : public QPaintDevice {
+class RecordingSurface : public QPaintDevice
+{
 public:
     explicit RecordingSurface(const QSize &size) : m_size(size) {}
     QPaintEngine *paintEngine() const override { return &m_engine; }
@@ -195,8 +199,8 @@ TEST(ChartPumpLabel, ShallowDescentWidensTheBoxNotTheLineSpacing)
         GTEST_SKIP() << "no small font with a descent below 2 here";
 
     QPainter g(&surface);
-    const auto l = ChartRenderers::pumpLabelLayout(g, QSize(423, 581), 1200, 400, 600, 300,
-                                                   "A|B|C", size);
+    const auto l =
+        ChartRenderers::pumpLabelLayout(g, QSize(423, 581), 1200, 400, 600, 300, "A|B|C", size);
     ChartRenderers::drawPumpLabel(g, QSize(423, 581), 1200, 400, 600, 300, "A|B|C", size);
     g.end();
 

@@ -2,9 +2,11 @@
 
 #include "hydraulics/PumpSelection.h"
 
-namespace {
+namespace
+{
 
-class PumpList : public ChartWindow {
+class PumpList : public ChartWindow
+{
 protected:
     static QTreeWidgetItem *row(int i) { return list()->topLevelItem(i); }
     static QTreeWidgetItem *smallPumps() { return row(0); }
@@ -45,8 +47,7 @@ TEST_F(PumpList, OpeningAChartTicksItsCurvesByWholeName)
     EXPECT_EQ(smallPumps()->child(0)->checkState(0), Qt::Unchecked);
     EXPECT_EQ(smallPumps()->child(1)->text(0), "P10");
     EXPECT_EQ(smallPumps()->child(1)->checkState(0), Qt::Checked);
-    EXPECT_EQ(smallPumps()->child(1)->data(0, Qt::UserRole).toString(),
-              PumpSelection::CurveRowTag);
+    EXPECT_EQ(smallPumps()->child(1)->data(0, Qt::UserRole).toString(), PumpSelection::CurveRowTag);
     // Closed, the curve rows go; opened again, they are read anew.
     smallPumps()->setExpanded(false);
     EXPECT_EQ(smallPumps()->childCount(), 0);

@@ -8,10 +8,12 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 // The main window's result fields over a project of chosen results.
-class ResultDisplay : public ::testing::Test {
+class ResultDisplay : public ::testing::Test
+{
 protected:
     void SetUp() override
     {

@@ -13,9 +13,11 @@
 
 #include <iostream>
 
-namespace {
+namespace
+{
 
-class ChartScreen : public ChartWindow {
+class ChartScreen : public ChartWindow
+{
 protected:
     // The worked project calculated, so the system curve has a meaning.
     void calculated()

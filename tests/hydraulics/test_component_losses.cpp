@@ -8,7 +8,8 @@
 
 using namespace Hydraulics;
 
-namespace {
+namespace
+{
 
 struct LossCase {
     const char *text;
@@ -21,11 +22,11 @@ struct LossCase {
 TEST(ComponentLosses, DischargeAssembly)
 {
     const LossCase cases[] = {
-        {"1.00", 30, 29.7},           {"25", 30, 29.7},          {"1.0FC", 10, 94},
-        {"1.0fc", 10, 94},            {"25fc", 10, 94},          {"1.25", 52.4f, 0.007 * 52.4 * 52.4},
-        {"32", 10, 0.7},              {"1.50", 10, 0.3},         {"40", 10, 0.3},
-        {"2.00", 10, 0.2},            {"50", 10, 0.2},           {"Other", 30, 0},
-        {"", 30, 0},                  {"1.0", 30, 0},            {"3.00", 30, 0},
+        {"1.00", 30, 29.7}, {"25", 30, 29.7},  {"1.0FC", 10, 94},
+        {"1.0fc", 10, 94},  {"25fc", 10, 94},  {"1.25", 52.4f, 0.007 * 52.4 * 52.4},
+        {"32", 10, 0.7},    {"1.50", 10, 0.3}, {"40", 10, 0.3},
+        {"2.00", 10, 0.2},  {"50", 10, 0.2},   {"Other", 30, 0},
+        {"", 30, 0},        {"1.0", 30, 0},    {"3.00", 30, 0},
     };
     for (const LossCase &c : cases)
         EXPECT_NEAR(dischargeHL(c.text, c.q, 0), c.expected, 1e-3 * std::max(1.0, c.expected))
@@ -35,9 +36,9 @@ TEST(ComponentLosses, DischargeAssembly)
 TEST(ComponentLosses, FlowMeter)
 {
     const LossCase cases[] = {
-        {"None", 30, 0},    {"none", 30, 0},    {"0.625", 10, 4},   {"18", 10, 4},
-        {"0.75", 10, 2.2},  {"20", 10, 2.2},    {"1.0", 30, 6.3},   {"25", 30, 6.3},
-        {"1.5", 10, 0.273}, {"40", 10, 0.273},  {"2.0", 10, 0.118}, {"50", 10, 0.118},
+        {"None", 30, 0},    {"none", 30, 0},   {"0.625", 10, 4},   {"18", 10, 4},
+        {"0.75", 10, 2.2},  {"20", 10, 2.2},   {"1.0", 30, 6.3},   {"25", 30, 6.3},
+        {"1.5", 10, 0.273}, {"40", 10, 0.273}, {"2.0", 10, 0.118}, {"50", 10, 0.118},
         {"1.00", 30, 0},    {"Other", 30, 0},
     };
     for (const LossCase &c : cases)
@@ -47,8 +48,8 @@ TEST(ComponentLosses, FlowMeter)
     const struct {
         const char *text;
         double rated;
-    } rated[] = {{"None", 99999}, {"0.625", 20}, {"18", 20}, {"0.75", 30}, {"1.0", 50},
-                 {"1.5", 100},    {"2.0", 160},  {"50", 160}, {"", 99999}, {"3.0", 99999}};
+    } rated[] = {{"None", 99999}, {"0.625", 20}, {"18", 20},  {"0.75", 30}, {"1.0", 50},
+                 {"1.5", 100},    {"2.0", 160},  {"50", 160}, {"", 99999},  {"3.0", 99999}};
     for (const auto &r : rated)
         EXPECT_EQ(flowmeterMaxFlow(r.text, 0), static_cast<float>(r.rated)) << r.text;
 }
@@ -101,10 +102,8 @@ TEST(ComponentLosses, ValveWorkedValues)
 TEST(ComponentLosses, MetricFlowsAndLossesAreConverted)
 {
     const float gpm = static_cast<float>(double(Globals::UnitConvert(2, 6, 7)) * 60);
-    EXPECT_FLOAT_EQ(dischargeHL("32", 2, 1),
-                    Globals::UnitConvert(dischargeHL("32", gpm, 0), 5, 3));
-    EXPECT_FLOAT_EQ(flowmeterHL("25", 2, 1),
-                    Globals::UnitConvert(flowmeterHL("25", gpm, 0), 5, 3));
+    EXPECT_FLOAT_EQ(dischargeHL("32", 2, 1), Globals::UnitConvert(dischargeHL("32", gpm, 0), 5, 3));
+    EXPECT_FLOAT_EQ(flowmeterHL("25", 2, 1), Globals::UnitConvert(flowmeterHL("25", gpm, 0), 5, 3));
     EXPECT_FLOAT_EQ(valveHL("VX-12", 2, 1), Globals::UnitConvert(valveHL("VX-12", gpm, 0), 5, 3));
     // A rating of "no limit" is converted like any other.
     EXPECT_FLOAT_EQ(valveMaxFlow("None", 1),

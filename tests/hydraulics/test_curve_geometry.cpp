@@ -11,7 +11,7 @@ TEST(CurveSmooth, SplineValues)
     const struct {
         float y0, y1, y2, y3, t, expected;
     } cases[] = {
-        {3, 5, 9, 4, 0, 5},   {3, 5, 9, 4, 1, 9},         {0, 0, 1, 1, 0.5f, 0.5f},
+        {3, 5, 9, 4, 0, 5},         {3, 5, 9, 4, 1, 9},         {0, 0, 1, 1, 0.5f, 0.5f},
         {0, 1, 2, 3, 0.25f, 1.25f}, {0, 1, 2, 3, 0.75f, 1.75f}, {2, 2, 2, 2, 0.3f, 2},
     };
     for (const auto &c : cases)
@@ -82,17 +82,20 @@ TEST(LineIntersection, Cases)
         {"pump over system", 10, 50, 30, 10, 0, 10, 30, 40, 20, 30},
     };
     for (const auto &c : cases) {
-        const CurvePtType p =
-            lineIntersection(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, c.x4, c.y4);
+        const CurvePtType p = lineIntersection(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, c.x4, c.y4);
         EXPECT_FLOAT_EQ(p.X, c.x) << c.name;
         EXPECT_FLOAT_EQ(p.Y, c.y) << c.name;
     }
 }
 
-namespace {
+namespace
+{
 
 // A falling pump curve in tenths: 0 gpm at 60 ft down to 40 gpm at 0 ft.
-CurveArray pumpTenths() { return {{0, 600}, {200, 450}, {400, 0}}; }
+CurveArray pumpTenths()
+{
+    return {{0, 600}, {200, 450}, {400, 0}};
+}
 
 } // namespace
 

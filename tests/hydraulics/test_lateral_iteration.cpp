@@ -8,7 +8,8 @@
 
 using namespace Hydraulics;
 
-namespace {
+namespace
+{
 
 struct LateralCase {
     int32_t n;
@@ -31,7 +32,8 @@ const LateralCase kLaterals[] = {
 TEST(LateralIteration, WorkedLaterals)
 {
     for (const LateralCase &c : kLaterals) {
-        const OrificeCalcType r = orificeCalc(c.n, c.orifice, c.spacing, c.head, c.diameter, 150, 0);
+        const OrificeCalcType r =
+            orificeCalc(c.n, c.orifice, c.spacing, c.head, c.diameter, 150, 0);
         EXPECT_NEAR(r.OrificeFlowRate, c.flow, c.flowTol) << "n=" << c.n;
         EXPECT_NEAR(r.LateralHL, c.loss, c.lossTol) << "n=" << c.n;
         EXPECT_NEAR(r.PercentDiff, c.percent, c.percentTol) << "n=" << c.n;
@@ -43,8 +45,8 @@ TEST(LateralIteration, OneOrifice)
     const OrificeCalcType r = orificeCalc(1, 0.25f, 5, 5, 1.0f, 150, 0);
     const double q = 12.38 * 0.0625 * std::sqrt(5.0);
     EXPECT_FLOAT_EQ(r.OrificeFlowRate, static_cast<float>(q));
-    EXPECT_FLOAT_EQ(r.LateralHL,
-                    static_cast<float>(5 * std::pow(q / (0.2815 * 150 * std::pow(1.0, 2.63)), 1.85)));
+    EXPECT_FLOAT_EQ(r.LateralHL, static_cast<float>(
+                                     5 * std::pow(q / (0.2815 * 150 * std::pow(1.0, 2.63)), 1.85)));
     EXPECT_EQ(r.PercentDiff, 0.0f);
 
     // Doubling C divides the loss by 2^1.85 and leaves the flow as it is.
@@ -100,14 +102,23 @@ TEST(OrificeCount, BothEndsCarryAnOrifice)
         float length, spacing;
         int32_t expected;
     } cases[] = {
-        {10, 3, 4},     {12, 3, 5},     {20, 5, 5},   {5, 5, 2},     {4.9f, 5, 1},
+        {10, 3, 4},
+        {12, 3, 5},
+        {20, 5, 5},
+        {5, 5, 2},
+        {4.9f, 5, 1},
         // Spacings a float holds slightly too large must not lose the last orifice.
-        {6, 0.6f, 11},  {9, 0.9f, 11},  {3, 0.3f, 11}, {7.2f, 1.2f, 7}, {1, 0.1f, 11},
-        {0, 3, 1},      {10, 0, 1},     {10, -2, 1},
+        {6, 0.6f, 11},
+        {9, 0.9f, 11},
+        {3, 0.3f, 11},
+        {7.2f, 1.2f, 7},
+        {1, 0.1f, 11},
+        {0, 3, 1},
+        {10, 0, 1},
+        {10, -2, 1},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(orificeCount(c.length, c.spacing), c.expected)
-            << c.length << " at " << c.spacing;
+        EXPECT_EQ(orificeCount(c.length, c.spacing), c.expected) << c.length << " at " << c.spacing;
 }
 
 TEST(ZoneFlow, RuleAbove110Orifices)
@@ -116,8 +127,7 @@ TEST(ZoneFlow, RuleAbove110Orifices)
     EXPECT_FLOAT_EQ(flowRateCalc(110, 1.5f, 330, 3, 170, 0), 510.0f);
     EXPECT_FLOAT_EQ(flowRateCalc(5, 1.73f, 30, 6, 8.73f, 0), static_cast<float>(6 * 8.73f));
     // From 111 on: 10 % over the single-orifice flow of every orifice of the zone.
-    EXPECT_FLOAT_EQ(flowRateCalc(111, 1.5f, 333, 3, 170, 0),
-                    static_cast<float>(1.1 * 1.5f * 333));
+    EXPECT_FLOAT_EQ(flowRateCalc(111, 1.5f, 333, 3, 170, 0), static_cast<float>(1.1 * 1.5f * 333));
     EXPECT_FLOAT_EQ(flowRateCalc(111, 1.5f, 333, 3, 0, 0), flowRateCalc(111, 1.5f, 333, 3, 999, 0));
 
     const float perOrificeGpm = static_cast<float>(Globals::UnitConvert(0.1f, 6, 7) * 60.0);

@@ -11,7 +11,8 @@
 
 using namespace Hydraulics;
 
-namespace {
+namespace
+{
 
 struct ResultRow {
     const char *field;
@@ -40,7 +41,8 @@ TEST(OperatingPoint, WorkedProjectEveryResult)
         {"OrificeFlowRate", [](const SystemType &v) { return v.OrificeFlowRate; }, 8.73, 0.005},
         {"LateralHL", [](const SystemType &v) { return v.LateralHL; }, 0.487, 0.0005},
         {"PercentDiff", [](const SystemType &v) { return v.PercentDiff; }, 2.69, 0.005},
-        {"FlowRatePerOrifice", [](const SystemType &v) { return v.FlowRatePerOrifice; }, 1.73, 0.005},
+        {"FlowRatePerOrifice", [](const SystemType &v) { return v.FlowRatePerOrifice; }, 1.73,
+         0.005},
         {"ActualFlowRate", [](const SystemType &v) { return v.ActualFlowRate; }, 52.4, 0.05},
         {"TransHLPreV", [](const SystemType &v) { return v.TransHLPreV; }, 4.35, 0.005},
         {"TransHLPostV", [](const SystemType &v) { return v.TransHLPostV; }, 0, 0},
@@ -50,7 +52,8 @@ TEST(OperatingPoint, WorkedProjectEveryResult)
         {"FlowmeterHL", [](const SystemType &v) { return v.FlowmeterHL; }, 0, 0},
         {"TDH", [](const SystemType &v) { return v.TDH; }, 39.3, 0.05},
         {"VelocityTransPreV", [](const SystemType &v) { return v.VelocityTransPreV; }, 5.03, 0.005},
-        {"VelocityTransPostV", [](const SystemType &v) { return v.VelocityTransPostV; }, 5.03, 0.005},
+        {"VelocityTransPostV", [](const SystemType &v) { return v.VelocityTransPostV; }, 5.03,
+         0.005},
         {"VolLaterals", [](const SystemType &v) { return v.VolLaterals; }, 5.39, 0.005},
         {"VolManifold", [](const SystemType &v) { return v.VolManifold; }, 3.49, 0.005},
         {"VolTransPreV", [](const SystemType &v) { return v.VolTransPreV; }, 17.4, 0.05},
@@ -215,10 +218,9 @@ TEST(OperatingPoint, UnknownPipesGiveZeroResultsNotNonNumbers)
     calcOperatingPoint(s, ids, usPressurized());
     EXPECT_EQ(s.LateralPipeID, -1.0f);
     EXPECT_EQ(s.ActualFlowRate, 0.0f);
-    for (float v : {s.OrificeFlowRate, s.LateralHL, s.PercentDiff, s.TransHLPreV,
-                    s.TransHLPostV, s.ManifoldHL, s.VelocityTransPreV, s.VelocityTransPostV,
-                    s.VolLaterals, s.VolManifold, s.VolTransPreV, s.VolTransPostV,
-                    s.VolTotalPostV})
+    for (float v : {s.OrificeFlowRate, s.LateralHL, s.PercentDiff, s.TransHLPreV, s.TransHLPostV,
+                    s.ManifoldHL, s.VelocityTransPreV, s.VelocityTransPostV, s.VolLaterals,
+                    s.VolManifold, s.VolTransPreV, s.VolTransPostV, s.VolTotalPostV})
         EXPECT_EQ(v, 0.0f);
     EXPECT_TRUE(std::isfinite(s.TDH));
     EXPECT_FLOAT_EQ(s.TDH, 15.0f); // lift and residual head only

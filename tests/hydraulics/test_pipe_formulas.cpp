@@ -8,7 +8,8 @@
 
 using namespace Hydraulics;
 
-namespace {
+namespace
+{
 
 struct FormulaCase {
     const char *name;
@@ -31,7 +32,9 @@ const FormulaCase kFormulaCases[] = {
     {"no coefficient", 50, 100, 2.067f, 0, 0, 4.80, 17.4, 0.005, 0.05},
 };
 
-class PipeFormulaTable : public ::testing::TestWithParam<FormulaCase> {};
+class PipeFormulaTable : public ::testing::TestWithParam<FormulaCase>
+{
+};
 
 } // namespace
 
@@ -57,7 +60,8 @@ TEST(PipeFormulas, HeadLossIsHazenWilliams)
 
 TEST(PipeFormulas, DoublingTheCoefficientDividesTheLossBy2To185)
 {
-    const double ratio = double(headLoss(50, 100, 2.067f, 150, 0)) / headLoss(50, 100, 2.067f, 300, 0);
+    const double ratio =
+        double(headLoss(50, 100, 2.067f, 150, 0)) / headLoss(50, 100, 2.067f, 300, 0);
     EXPECT_NEAR(ratio, std::pow(2.0, 1.85), 1e-5);
     EXPECT_NEAR(ratio, 3.6, 0.01);
 }
@@ -80,12 +84,11 @@ TEST(PipeFormulas, MetricArgumentsAndResultsAreConverted)
     const float lengthFt = Globals::UnitConvert(30, 3, 5);
     EXPECT_FLOAT_EQ(headLoss(1, 30, 2.067f, 150, 1),
                     Globals::UnitConvert(headLoss(gpm, lengthFt, 2.067f, 150, 0), 5, 3));
-    EXPECT_FLOAT_EQ(velocity(1, 2.067f, 1),
-                    Globals::UnitConvert(velocity(gpm, 2.067f, 0), 5, 3));
+    EXPECT_FLOAT_EQ(velocity(1, 2.067f, 1), Globals::UnitConvert(velocity(gpm, 2.067f, 0), 5, 3));
     EXPECT_FLOAT_EQ(pipeVolume(2.067f, 30, 1),
                     Globals::UnitConvert(pipeVolume(2.067f, lengthFt, 0), 7, 6));
-    const float orificeUs = orificeFlowRate(Globals::UnitConvert(6.35f, 1, 4),
-                                            Globals::UnitConvert(1.5f, 3, 5), 0);
+    const float orificeUs =
+        orificeFlowRate(Globals::UnitConvert(6.35f, 1, 4), Globals::UnitConvert(1.5f, 3, 5), 0);
     EXPECT_FLOAT_EQ(orificeFlowRate(6.35f, 1.5f, 1),
                     static_cast<float>(Globals::UnitConvert(orificeUs, 7, 6) / 60.0));
 }

@@ -8,11 +8,13 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 const QString ReadError = QStringLiteral("Error reading PumpData file.");
 
-class LoadPumpData : public ::testing::Test {
+class LoadPumpData : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -48,8 +50,9 @@ TEST_F(LoadPumpData, MissingFileSaysWhereItBelongs)
     wMain::instance().File_LoadPumpData();
     ASSERT_EQ(presenter->boxes.size(), 1);
     EXPECT_EQ(presenter->boxes[0],
-              QStringLiteral("Quorvid Zidodu cannot find the file \"PumpData.xml\". The \"PumpData.xml\" file "
-                             "must be in the same directory as the Quorvid Zidodu program."));
+              QStringLiteral(
+                  "Quorvid Zidodu cannot find the file \"PumpData.xml\". The \"PumpData.xml\" file "
+                  "must be in the same directory as the Quorvid Zidodu program."));
     EXPECT_TRUE(presenter->messages.isEmpty());
     EXPECT_TRUE(Globals::PumpData.isEmpty());
     EXPECT_FALSE(Globals::PumpDataXML.first_child());
@@ -73,8 +76,9 @@ TEST_F(LoadPumpData, DamagedFilesGetTheReadErrorMessage)
         const Dialogs::MessageRequest &m = presenter->messages[0];
         EXPECT_EQ(m.message, ReadError);
         EXPECT_EQ(m.explanation,
-                  QStringLiteral("Your PumpData file may be corrupt or damaged.  You will need to replace the "
-                                 "file with a new copy from the original program installer."));
+                  QStringLiteral(
+                      "Your PumpData file may be corrupt or damaged.  You will need to replace the "
+                      "file with a new copy from the original program installer."));
         EXPECT_EQ(m.actionCaption, QStringLiteral("OK"));
         EXPECT_TRUE(m.cancelCaption.isEmpty());
         EXPECT_TRUE(m.alternateCaption.isEmpty());

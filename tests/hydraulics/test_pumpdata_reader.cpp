@@ -9,7 +9,8 @@
 
 using PumpDataReader::Outcome;
 
-namespace {
+namespace
+{
 
 struct Read {
     pugi::xml_document document;
@@ -34,8 +35,8 @@ std::unique_ptr<Read> readXml(const QString &xml)
 
 QString charts(const QString &body)
 {
-    return QStringLiteral("<PumpDataFile><Version>1</Version><Charts>") + body
-           + QStringLiteral("</Charts></PumpDataFile>");
+    return QStringLiteral("<PumpDataFile><Version>1</Version><Charts>") + body +
+           QStringLiteral("</Charts></PumpDataFile>");
 }
 
 } // namespace
@@ -138,33 +139,52 @@ TEST(PumpDataReader, OddlyShapedChartsReadAsTheFileSays)
     const QString curve = QStringLiteral(
         "<Curve name=\"c1\"><Name>c1</Name><Data><DataPoint>1,2</DataPoint></Data></Curve>");
     const std::vector<Case> cases = {
-        {"another root element", QStringLiteral("<Pumps><Charts><Chart name=\"A\"><Name>A</Name></Chart>"
-                                                "</Charts></Pumps>"),
-         {}, {}, Outcome::Read},
+        {"another root element",
+         QStringLiteral("<Pumps><Charts><Chart name=\"A\"><Name>A</Name></Chart>"
+                        "</Charts></Pumps>"),
+         {},
+         {},
+         Outcome::Read},
         {"no charts", charts(QString()), {}, {}, Outcome::Read},
-        {"no NumCurves", charts("<Chart name=\"A\"><Name>A</Name>" + curve + "</Chart>"), {"A"}, {0},
+        {"no NumCurves",
+         charts("<Chart name=\"A\"><Name>A</Name>" + curve + "</Chart>"),
+         {"A"},
+         {0},
          Outcome::Read},
         {"fewer declared than present",
-         charts("<Chart name=\"A\"><Name>A</Name><NumCurves>1</NumCurves>" + curve
-                + "<Curve name=\"c2\"><Name>c2</Name></Curve></Chart>"),
-         {"A"}, {1}, Outcome::Read},
+         charts("<Chart name=\"A\"><Name>A</Name><NumCurves>1</NumCurves>" + curve +
+                "<Curve name=\"c2\"><Name>c2</Name></Curve></Chart>"),
+         {"A"},
+         {1},
+         Outcome::Read},
         {"NumCurves with an attribute reads as absent",
-         charts("<Chart name=\"A\"><Name>A</Name><NumCurves n=\"1\">1</NumCurves>" + curve + "</Chart>"),
-         {"A"}, {0}, Outcome::Read},
+         charts("<Chart name=\"A\"><Name>A</Name><NumCurves n=\"1\">1</NumCurves>" + curve +
+                "</Chart>"),
+         {"A"},
+         {0},
+         Outcome::Read},
         {"name attribute differs from Name",
-         charts("<Chart name=\"B\"><Name>A</Name><NumCurves>1</NumCurves>" + curve + "</Chart>"), {"A"},
-         {0}, Outcome::CurvesMissing},
+         charts("<Chart name=\"B\"><Name>A</Name><NumCurves>1</NumCurves>" + curve + "</Chart>"),
+         {"A"},
+         {0},
+         Outcome::CurvesMissing},
         {"Name after the curves takes the first curve's name",
-         charts("<Chart name=\"A\"><NumCurves>1</NumCurves>" + curve + "<Name>A</Name></Chart>"), {"c1"},
-         {0}, Outcome::CurvesMissing},
+         charts("<Chart name=\"A\"><NumCurves>1</NumCurves>" + curve + "<Name>A</Name></Chart>"),
+         {"c1"},
+         {0},
+         Outcome::CurvesMissing},
         {"an empty Name is an empty name, not the next one",
-         charts("<Chart name=\"\"><Name></Name><NumCurves>1</NumCurves>" + curve + "</Chart>"), {""}, {1},
+         charts("<Chart name=\"\"><Name></Name><NumCurves>1</NumCurves>" + curve + "</Chart>"),
+         {""},
+         {1},
          Outcome::Read},
         {"two charts of one name share their curves",
-         charts("<Chart name=\"A\"><Name>A</Name><NumCurves>1</NumCurves>" + curve
-                + "</Chart><Chart name=\"A\"><Name>A</Name><NumCurves>2</NumCurves>"
-                  "<Curve name=\"c2\"><Name>c2</Name></Curve></Chart>"),
-         {"A", "A"}, {1, 2}, Outcome::Read},
+         charts("<Chart name=\"A\"><Name>A</Name><NumCurves>1</NumCurves>" + curve +
+                "</Chart><Chart name=\"A\"><Name>A</Name><NumCurves>2</NumCurves>"
+                "<Curve name=\"c2\"><Name>c2</Name></Curve></Chart>"),
+         {"A", "A"},
+         {1, 2},
+         Outcome::Read},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -186,10 +206,12 @@ TEST(PumpDataReader, NamesWithQuotesSelectOnlyTheirOwnCurves)
     // Names are matched in code: a quote cannot break or widen the selection.
     auto r = readXml(charts(QStringLiteral(
         "<Chart name=\"Bob's Pumps\"><Name>Bob's Pumps</Name><NumCurves>1</NumCurves>"
-        "<Curve name=\"B'1\"><Name>B'1</Name><Data><DataPoint>10,20</DataPoint></Data></Curve></Chart>"
+        "<Curve "
+        "name=\"B'1\"><Name>B'1</Name><Data><DataPoint>10,20</DataPoint></Data></Curve></Chart>"
         "<Chart name=\"x' or '1'='1\"><Name>x' or '1'='1</Name><NumCurves>1</NumCurves></Chart>"
         "<Chart name=\"Other\"><Name>Other</Name><NumCurves>1</NumCurves>"
-        "<Curve name=\"O1\"><Name>O1</Name><Data><DataPoint>30,40</DataPoint></Data></Curve></Chart>")));
+        "<Curve "
+        "name=\"O1\"><Name>O1</Name><Data><DataPoint>30,40</DataPoint></Data></Curve></Chart>")));
     ASSERT_EQ(r->result.charts.size(), 3);
     ASSERT_EQ(r->result.charts[0].Curve.size(), 1);
     EXPECT_EQ(r->result.charts[0].Curve[0].Caption, QStringLiteral("B'1"));
@@ -209,7 +231,8 @@ TEST(PumpDataReader, TextsComeBackAsWrittenWithReferencesDecoded)
     ASSERT_EQ(r->result.charts.size(), 1);
     EXPECT_EQ(r->result.charts[0].Menu, QStringLiteral("A & B"));
     ASSERT_EQ(r->result.charts[0].Curve.size(), 1);
-    EXPECT_EQ(r->result.charts[0].Curve[0].Description, QString::fromUtf8(" 1 < 2 |\u00e9t\u00e9 "));
+    EXPECT_EQ(r->result.charts[0].Curve[0].Description,
+              QString::fromUtf8(" 1 < 2 |\u00e9t\u00e9 "));
     // Blank values are values, kept as they stand.
     auto blank = readXml(charts(QStringLiteral(
         "<Chart name=\"b\"><Name>b</Name><NumCurves>1</NumCurves>"

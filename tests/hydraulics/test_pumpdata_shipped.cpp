@@ -11,9 +11,11 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
-class ShippedPumpData : public ::testing::Test {
+class ShippedPumpData : public ::testing::Test
+{
 protected:
     static void SetUpTestSuite()
     {
@@ -67,14 +69,17 @@ TEST_F(ShippedPumpData, ReadsCompletely)
     for (const ChartDataType &chart : charts()) {
         SCOPED_TRACE(chart.Menu.toStdString());
         EXPECT_EQ(chart.Curve.size(), chart.NumCurves);
-        EXPECT_EQ(chart.Curve.size(), int(PumpDataDocument::curveNodes(*s_document, chart.Menu).size()));
-        EXPECT_EQ(PumpSelection::chartCurveNames(*s_document, chart.Menu).size(), chart.Curve.size());
+        EXPECT_EQ(chart.Curve.size(),
+                  int(PumpDataDocument::curveNodes(*s_document, chart.Menu).size()));
+        EXPECT_EQ(PumpSelection::chartCurveNames(*s_document, chart.Menu).size(),
+                  chart.Curve.size());
         EXPECT_GT(chart.Xsize, 0);
         EXPECT_GT(chart.Ysize, 0);
         EXPECT_GT(chart.MXsize, 0);
         EXPECT_GT(chart.MYsize, 0);
-        for (int32_t step : {chart.MajorXinc, chart.MinorXinc, chart.MajorYinc, chart.MinorYinc,
-                             chart.MMajorXinc, chart.MMinorXinc, chart.MMajorYinc, chart.MMinorYinc})
+        for (int32_t step :
+             {chart.MajorXinc, chart.MinorXinc, chart.MajorYinc, chart.MinorYinc, chart.MMajorXinc,
+              chart.MMinorXinc, chart.MMajorYinc, chart.MMinorYinc})
             EXPECT_GT(step, 0);
         EXPECT_EQ(chart.Xsize % chart.MajorXinc, 0);
         EXPECT_EQ(chart.Ysize % chart.MajorYinc, 0);

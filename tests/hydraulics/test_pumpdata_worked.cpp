@@ -28,7 +28,8 @@ TEST(ShippedPumpDataWorkedProject, SystemCurveCrossesQpD)
     ASSERT_NEAR(s.ActualFlowRate, 52.4, 0.1);
     const CurveArray system = Hydraulics::calcSystemCurve(s, usPressurized());
 
-    const CurvePtType at = Hydraulics::findIntersection(Hydraulics::curveSmooth(qpd->Data), system, 0);
+    const CurvePtType at =
+        Hydraulics::findIntersection(Hydraulics::curveSmooth(qpd->Data), system, 0);
     EXPECT_NEAR(at.X, 53.5, 2.0);
     EXPECT_NEAR(at.Y, 40.5, 2.0);
     // The crossing lies on the chart QP-D is drawn on.

@@ -9,7 +9,8 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 const char *const SelectionXml = R"(<?xml version="1.0"?>
 <PumpDataFile><Charts>
@@ -27,7 +28,10 @@ const char *const SelectionXml = R"(<?xml version="1.0"?>
   </Chart>
 </Charts></PumpDataFile>)";
 
-void loadSelectionDocument(pugi::xml_document &doc) { ASSERT_TRUE(doc.load_string(SelectionXml)); }
+void loadSelectionDocument(pugi::xml_document &doc)
+{
+    ASSERT_TRUE(doc.load_string(SelectionXml));
+}
 
 ChartDataType chartOf(const QString &menu, const QStringList &captions)
 {
@@ -65,17 +69,18 @@ TEST(PumpSelection, RemovingTakesOutEachCaptionOnce)
         {"QP-B,a,b,c", "a,b,c", "QP-B"},
         {"a,b,c,QP-B", "a,b,c", "QP-B"},
         {"a,b,c", "a,b,c", ""},
-        {"QP-B", "QP-A", "QP-B"},   // not selected: unchanged
-        {"", "QP-A", ""},           // empty stays empty
-        {"a,b,a", "a", "b,a"},      // the first occurrence only
+        {"QP-B", "QP-A", "QP-B"},      // not selected: unchanged
+        {"", "QP-A", ""},              // empty stays empty
+        {"a,b,a", "a", "b,a"},         // the first occurrence only
         {"QP-C,qp-d", "QP-D", "QP-C"}, // letter case ignored
-        {"ab,a", "a", "ab"},        // whole captions only
+        {"ab,a", "a", "ab"},           // whole captions only
         {"a,b", "", "a,b"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.selection) + " - " + c.names);
-        EXPECT_EQ(PumpSelection::removed(QString::fromLatin1(c.selection), QString::fromLatin1(c.names)),
-                  QString::fromLatin1(c.expected));
+        EXPECT_EQ(
+            PumpSelection::removed(QString::fromLatin1(c.selection), QString::fromLatin1(c.names)),
+            QString::fromLatin1(c.expected));
     }
 }
 
@@ -97,7 +102,8 @@ TEST(PumpSelection, ChartCheckStateFollowsItsSelectedCurves)
         {"Single", "qp-c,a", PumpSelection::Checked},
         {"Empty", "a,b,c", PumpSelection::NotChecked},
         {"Unknown", "a", PumpSelection::NotChecked},
-        {"three", "a,b,c", PumpSelection::NotChecked}, // chart names are matched as the file spells them
+        {"three", "a,b,c",
+         PumpSelection::NotChecked}, // chart names are matched as the file spells them
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.chart) + ": " + c.selection);
@@ -127,7 +133,8 @@ TEST(PumpSelection, FindChartAnswersTheFirstHolderOrNone)
     Globals::PumpData.clear();
 }
 
-class PumpCheckList : public ::testing::Test {
+class PumpCheckList : public ::testing::Test
+{
 protected:
     void SetUp() override
     {

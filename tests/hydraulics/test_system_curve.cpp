@@ -9,7 +9,8 @@
 
 using namespace Hydraulics;
 
-namespace {
+namespace
+{
 
 SystemType calculated(SystemType s, const CalcSettings &settings)
 {
@@ -43,8 +44,9 @@ TEST(SystemCurve, DesignRowIsTen)
 
 TEST(SystemCurve, GravityFedFlowsScaleTheDesignFlow)
 {
-    const CurveArray curve = calcSystemCurve(calculated(gravityProject(), gravityFed()), gravityFed());
-    const double flows[27] = {0,  0.6, 1.25, 2.5, 5,  6,  10,  12,  15,  18,  20,  25,  30, 35,
+    const CurveArray curve =
+        calcSystemCurve(calculated(gravityProject(), gravityFed()), gravityFed());
+    const double flows[27] = {0,  0.6, 1.25, 2.5, 5,  6,   10,  12,  15,  18,  20,  25,  30, 35,
                               40, 50,  60,   70,  80, 100, 120, 140, 160, 200, 240, 280, 320};
     ASSERT_EQ(curve.size(), 27u);
     for (size_t i = 0; i < 27; ++i)
@@ -134,12 +136,14 @@ TEST(SystemCurve, UncalculatedProjectGivesFiniteRows)
     } cases[] = {
         {"fresh pressurized", workedProject(), usPressurized()},
         {"fresh gravity-fed", gravityProject(), gravityFed()},
-        {"zero design flow", [] {
+        {"zero design flow",
+         [] {
              SystemType s = gravityProject();
              s.DesignFlow = 0;
              calcOperatingPoint(s, workedDiameters(), gravityFed());
              return s;
-         }(), gravityFed()},
+         }(),
+         gravityFed()},
     };
     for (const auto &c : cases) {
         SystemType s = c.project;
@@ -161,7 +165,7 @@ TEST(SystemCurve, MetricRowsAreInMetricUnits)
 {
     SystemType s = gravityProject();
     s.DesignFlow = 1.5f; // L/s
-    s.DischargeLift = 3;  // m
+    s.DischargeLift = 3; // m
     s.TransLengthPreV = 30;
     CalcSettings metric = gravityFed();
     metric.metricFlag = 1;

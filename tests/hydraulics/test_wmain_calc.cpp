@@ -11,10 +11,12 @@
 
 #include <cmath>
 
-namespace {
+namespace
+{
 
 // The main window over the worked project, with a fresh pipe catalogue and error capture.
-class MainWindowCalc : public ::testing::Test {
+class MainWindowCalc : public ::testing::Test
+{
 protected:
     void SetUp() override
     {

@@ -9,7 +9,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 struct MessageCase {
     const char *action;
@@ -59,9 +60,13 @@ TEST(DisplayMessage, HandsEverythingToTheDialog)
     EXPECT_TRUE(presenter->messages[1].cancelCaption.isEmpty());
 }
 
-class FailingPresenter : public ScriptedPresenter {
+class FailingPresenter : public ScriptedPresenter
+{
 public:
-    int message(const Dialogs::MessageRequest &) override { throw std::runtime_error("no display"); }
+    int message(const Dialogs::MessageRequest &) override
+    {
+        throw std::runtime_error("no display");
+    }
 };
 
 TEST(DisplayMessage, AFailingDialogIsReported)

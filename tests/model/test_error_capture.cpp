@@ -17,9 +17,11 @@
 
 namespace ERP = ErrorReportingProperties;
 
-namespace {
+namespace
+{
 
-class ErrorCapture : public ::testing::Test {
+class ErrorCapture : public ::testing::Test
+{
 protected:
     void SetUp() override { ERP::reset(); }
     void TearDown() override { ERP::reset(); }
@@ -70,9 +72,10 @@ TEST_F(ErrorCapture, RowsOfNumbersTextsAndFiles)
     ERP::ErrorReport_Add("", "Empty");
 
     const QString fullPath = QFileInfo(existing).absoluteFilePath();
-    EXPECT_EQ(rows(), QStringList({"f=Nil", "f=Project.qvk", "f=" + fullPath, "f exists:=True",
-                                   "g=Gone.qvk", "g=" + QFileInfo(missing).absoluteFilePath(),
-                                   "g exists:=False", "Flow=2.5", "Count=7", "Class=40", "Empty="}));
+    EXPECT_EQ(rows(),
+              QStringList({"f=Nil", "f=Project.qvk", "f=" + fullPath, "f exists:=True",
+                           "g=Gone.qvk", "g=" + QFileInfo(missing).absoluteFilePath(),
+                           "g exists:=False", "Flow=2.5", "Count=7", "Class=40", "Empty="}));
     EXPECT_FALSE(fullPath.contains('\\'));
 }
 

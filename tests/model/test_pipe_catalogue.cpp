@@ -9,7 +9,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 const QStringList kBuiltIn = {"40", "80", "125", "160", "200", "315"};
 
@@ -67,8 +68,8 @@ TEST(PipeCatalogue, ClassesSpanTheirSizes)
         EXPECT_EQ(metric.first(), e.firstMetric);
         EXPECT_EQ(metric.last(), e.lastMetric);
     }
-    EXPECT_EQ(c.SizeMenuRows("125", 1),
-              QStringList({"32", "40", "50", "80", "90", "100", "125", "150", "200", "250", "300"}));
+    EXPECT_EQ(c.SizeMenuRows("125", 1), QStringList({"32", "40", "50", "80", "90", "100", "125",
+                                                     "150", "200", "250", "300"}));
     EXPECT_FALSE(c.SizeMenuRows("125", 0).contains("2.50"));
     EXPECT_EQ(c.SizeMenuRows("40", 0).mid(12), QStringList({"8.00", "10.0", "12.0"}));
 }
@@ -112,12 +113,12 @@ struct LookupCase {
 TEST(PipeCatalogue, PipeIDInBothUnitSystems)
 {
     const LookupCase cases[] = {
-        {"40", "0.50", 0, 0.622f},   {"40", "1.5", 0, -1},     {"40", "1.50", 0, 1.61f},
-        {"40", "15", 1, 0.622f},     {"40", "15", 0, -1},      {"40", "0.50", 1, -1},
-        {"999", "0.50", 0, -1},      {"315", "6.00", 0, 5.643f}, {"315", "8.00", 0, -1},
-        {"200", "0.75", 0, 0.93f},   {"80", "12.0", 0, 11.376f}, {"125", "300", 1, 11.966f},
-        {"125", "65", 1, -1},        {"160", "32", 1, 1.532f},  {"40", "", 0, -1},
-        {"200", "20", 1, 0.93f},     {"80", "1.00", 7, -1},     {"80", "25", 7, 0.957f},
+        {"40", "0.50", 0, 0.622f}, {"40", "1.5", 0, -1},       {"40", "1.50", 0, 1.61f},
+        {"40", "15", 1, 0.622f},   {"40", "15", 0, -1},        {"40", "0.50", 1, -1},
+        {"999", "0.50", 0, -1},    {"315", "6.00", 0, 5.643f}, {"315", "8.00", 0, -1},
+        {"200", "0.75", 0, 0.93f}, {"80", "12.0", 0, 11.376f}, {"125", "300", 1, 11.966f},
+        {"125", "65", 1, -1},      {"160", "32", 1, 1.532f},   {"40", "", 0, -1},
+        {"200", "20", 1, 0.93f},   {"80", "1.00", 7, -1},      {"80", "25", 7, 0.957f},
     };
     PipeClassType c;
     for (const LookupCase &l : cases) {
@@ -178,9 +179,8 @@ TEST(PipeCatalogue, ComboMenusWithoutAMenuAreReported)
 TEST(PipeCatalogue, UserClassesFollowTheBuiltInOnes)
 {
     PipeClassType c;
-    c.LoadUserClasses({pipe("PVC SDR21", {"1.25", "2.00"}, {"1.5", "2.2"}),
-                       pipe("40", {"0.50"}, {"0.7"})},
-                      0);
+    c.LoadUserClasses(
+        {pipe("PVC SDR21", {"1.25", "2.00"}, {"1.5", "2.2"}), pipe("40", {"0.50"}, {"0.7"})}, 0);
     EXPECT_EQ(c.USPipeNames.mid(6), QStringList({"PVC SDR21", "40"}));
     EXPECT_EQ(c.USPipeClasses.size(), 8);
     EXPECT_EQ(c.MetricPipeClasses.size(), 6);

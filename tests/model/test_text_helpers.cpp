@@ -11,7 +11,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 struct ValCase {
     const char *text;
@@ -21,10 +22,10 @@ struct ValCase {
 TEST(Val, ReadsTheLeadingDecimalNumber)
 {
     const ValCase cases[] = {
-        {"12.5abc", 12.5}, {"  7", 7},       {"\t-3", -3},     {"-.5", -0.5},   {"+3", 3},
-        {"abc", 0},        {"", 0},          {".", 0},         {"-", 0},        {"5.", 5},
-        {"1.2.3", 1.2},    {"1,5", 1},       {"1e3", 1000},    {"1e", 1},       {"2.5E-1", 0.25},
-        {"3e+2x", 300},    {"0.622", 0.622}, {"x12", 0},       {"12 34", 12},   {"1/8", 1},
+        {"12.5abc", 12.5}, {"  7", 7},       {"\t-3", -3},  {"-.5", -0.5}, {"+3", 3},
+        {"abc", 0},        {"", 0},          {".", 0},      {"-", 0},      {"5.", 5},
+        {"1.2.3", 1.2},    {"1,5", 1},       {"1e3", 1000}, {"1e", 1},     {"2.5E-1", 0.25},
+        {"3e+2x", 300},    {"0.622", 0.622}, {"x12", 0},    {"12 34", 12}, {"1/8", 1},
     };
     for (const ValCase &c : cases)
         EXPECT_DOUBLE_EQ(Globals::Val(QString::fromUtf8(c.text)), c.expected) << c.text;
@@ -41,7 +42,7 @@ TEST(Val, OnlyAsciiDigitsCountAndHugeNumbersAreInfinite)
 TEST(Str, FloatsReadBackAsTheSameFloat)
 {
     const float values[] = {0.622f * 25.4f, 1.5f,  0.1f,      15.7988f, 1e20f,  1.0f / 3.0f,
-                            -2.75f,          1e-7f, 123456.7f, 304.8f,   0.125f, 11.966f * 25.4f};
+                            -2.75f,         1e-7f, 123456.7f, 304.8f,   0.125f, 11.966f * 25.4f};
     for (float v : values)
         EXPECT_EQ(float(Globals::Val(Globals::Str(v))), v) << qPrintable(Globals::Str(v));
     EXPECT_EQ(Globals::Str(1.5f), "1.5");
@@ -108,11 +109,11 @@ struct FormatCase {
 TEST(FormatDecimal, CutsAndRoundsByDigits)
 {
     const FormatCase cases[] = {
-        {"0.346", 2, "0.35"}, {"0.344", 2, "0.34"}, {"1.25", 1, "1.3"},   {"7", 2, "7.00"},
-        {"2.6", 0, "3"},      {"", 2, ".00"},       {"2.5", 2, "2.5"},    {".5", 2, ".5"},
-        {"-1.25", 1, "-1.3"}, {"0.149", 1, "0.1"},  {"0.250", 1, "0.3"},  {"3.14159", 3, "3.142"},
-        {"12.0", 0, "12"},    {"-0.4", 0, "0"},     {"2.5", 0, "3"},      {"-2.5", 0, "-3"},
-        {"1.05", 1, "1.1"},   {"5.", 1, "5."},      {"42", 0, "42"},      {".0625", 3, ".063"},
+        {"0.346", 2, "0.35"}, {"0.344", 2, "0.34"}, {"1.25", 1, "1.3"},  {"7", 2, "7.00"},
+        {"2.6", 0, "3"},      {"", 2, ".00"},       {"2.5", 2, "2.5"},   {".5", 2, ".5"},
+        {"-1.25", 1, "-1.3"}, {"0.149", 1, "0.1"},  {"0.250", 1, "0.3"}, {"3.14159", 3, "3.142"},
+        {"12.0", 0, "12"},    {"-0.4", 0, "0"},     {"2.5", 0, "3"},     {"-2.5", 0, "-3"},
+        {"1.05", 1, "1.1"},   {"5.", 1, "5."},      {"42", 0, "42"},     {".0625", 3, ".063"},
     };
     for (const FormatCase &c : cases) {
         EXPECT_EQ(Globals::FormatDecimal(QString::fromUtf8(c.text), c.places),
@@ -125,9 +126,9 @@ TEST(FormatDecimal, CutsAndRoundsByDigits)
 TEST(FormatDecimal, CarriesWhenRoundingUpANine)
 {
     const FormatCase cases[] = {
-        {"1.96", 1, "2.0"},     {"9.96", 1, "10.0"},   {"0.996", 2, "1.00"}, {"-1.96", 1, "-2.0"},
-        {"99.99", 1, "100.0"},  {"19.995", 2, "20.00"}, {".96", 1, "1.0"},   {"-.96", 1, "-1.0"},
-        {"1.0996", 3, "1.100"}, {"129.97", 1, "130.0"}, {"1.09", 1, "1.1"},  {"+9.99", 1, "+10.0"},
+        {"1.96", 1, "2.0"},     {"9.96", 1, "10.0"},    {"0.996", 2, "1.00"}, {"-1.96", 1, "-2.0"},
+        {"99.99", 1, "100.0"},  {"19.995", 2, "20.00"}, {".96", 1, "1.0"},    {"-.96", 1, "-1.0"},
+        {"1.0996", 3, "1.100"}, {"129.97", 1, "130.0"}, {"1.09", 1, "1.1"},   {"+9.99", 1, "+10.0"},
     };
     for (const FormatCase &c : cases) {
         EXPECT_EQ(Globals::FormatDecimal(QString::fromUtf8(c.text), c.places),
@@ -146,9 +147,9 @@ struct InListCase {
 TEST(InList, FindsTheFirstMatchingField)
 {
     const InListCase cases[] = {
-        {"A,B,C", "b", ",", 2},  {"A,B,C", "D", ",", 0}, {"A,,C", "", ",", 2},
-        {"A,B,A", "a", ",", 1},  {"", "", ",", 1},       {"", "A", ",", 0},
-        {"AxBxC", "c", "X", 3},  {"A, B", "B", ",", 0},  {"Pump 1||Pump 2", "pump 2", "||", 2},
+        {"A,B,C", "b", ",", 2}, {"A,B,C", "D", ",", 0}, {"A,,C", "", ",", 2},
+        {"A,B,A", "a", ",", 1}, {"", "", ",", 1},       {"", "A", ",", 0},
+        {"AxBxC", "c", "X", 3}, {"A, B", "B", ",", 0},  {"Pump 1||Pump 2", "pump 2", "||", 2},
         {"A,B", "A,B", "", 1},
     };
     for (const InListCase &c : cases) {
@@ -161,7 +162,8 @@ TEST(InList, FindsTheFirstMatchingField)
 
 TEST(FindPopIndex, FindsTheRowOrAnswersTheDefault)
 {
-    const QStringList rows = {QStringLiteral("None"), QStringLiteral("Sch 40"), QStringLiteral("1/8")};
+    const QStringList rows = {QStringLiteral("None"), QStringLiteral("Sch 40"),
+                              QStringLiteral("1/8")};
     EXPECT_EQ(Globals::FindPopIndex(QStringLiteral("sch 40"), rows, 0), 1);
     EXPECT_EQ(Globals::FindPopIndex(QStringLiteral("1/8"), rows, -1), 2);
     EXPECT_EQ(Globals::FindPopIndex(QStringLiteral("Sch 80"), rows, 0), 0);
@@ -178,8 +180,8 @@ TEST(FindPopIndex, NoMenuIsReportedAsAnError)
 {
     ScopedPresenter presenter;
     ErrorReportingProperties::reset();
-    EXPECT_EQ(Globals::FindPopIndex(QStringLiteral("x"), static_cast<const QComboBox *>(nullptr), -1),
-              0);
+    EXPECT_EQ(
+        Globals::FindPopIndex(QStringLiteral("x"), static_cast<const QComboBox *>(nullptr), -1), 0);
     EXPECT_EQ(presenter->errorReportsShown, 1);
     EXPECT_EQ(ErrorReportingProperties::ErrorReport_Module, "Global-FindPopIndex");
     EXPECT_EQ(ErrorReportingProperties::ErrorReport_ErrorType(), "NilObjectException");

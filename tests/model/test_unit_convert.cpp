@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 struct UnitCase {
     float value;
@@ -11,7 +12,9 @@ struct UnitCase {
     float expected;
 };
 
-class UnitConvertPairs : public ::testing::TestWithParam<UnitCase> {};
+class UnitConvertPairs : public ::testing::TestWithParam<UnitCase>
+{
+};
 
 TEST_P(UnitConvertPairs, GivesThePhysicalValue)
 {

@@ -14,7 +14,8 @@
 
 #include <cstdio>
 
-namespace {
+namespace
+{
 
 const char *kFamily = "Liberation Sans";
 const QColor kNavy(18, 42, 84);
@@ -77,8 +78,8 @@ void drawEmblem(QPainter &p, const QRectF &r)
     drop.cubicTo(c.x() + s * 0.10, c.y() - s * 0.25, c.x() + s * 0.38, c.y() + s * 0.02,
                  c.x() + s * 0.38, c.y() + s * 0.18);
     drop.arcTo(QRectF(c.x() - s * 0.38, c.y() - s * 0.20, s * 0.76, s * 0.68), 0, -180);
-    drop.cubicTo(c.x() - s * 0.38, c.y() + s * 0.02, c.x() - s * 0.10, c.y() - s * 0.25,
-                 c.x(), c.y() - s * 0.48);
+    drop.cubicTo(c.x() - s * 0.38, c.y() + s * 0.02, c.x() - s * 0.10, c.y() - s * 0.25, c.x(),
+                 c.y() - s * 0.48);
     QLinearGradient g(c.x(), c.y() - s * 0.5, c.x(), c.y() + s * 0.5);
     g.setColorAt(0, QColor(90, 190, 220));
     g.setColorAt(1, kTeal);
@@ -117,8 +118,7 @@ QImage logo(int w, int h)
     p.drawText(QRectF(0, h * 0.69, w, h * 0.14), Qt::AlignCenter, QStringLiteral("Rorizu"));
     p.setPen(kTeal);
     p.setFont(font(10 * u));
-    p.drawText(QRectF(0, h * 0.83, w, h * 0.10), Qt::AlignCenter,
-               QStringLiteral("Pump selection"));
+    p.drawText(QRectF(0, h * 0.83, w, h * 0.10), Qt::AlignCenter, QStringLiteral("Pump selection"));
     return img;
 }
 
@@ -328,10 +328,10 @@ QImage fullTank(const TankStyle &style)
         p.drawLine(QPointF(540, y1 + 2), QPointF(540, y2 - 2));
         p.drawLine(QPointF(532, y2 - 2), QPointF(540, y2 - 2));
     };
-    bracket(tank.top(), inlet + 60);  // freeboard
-    bracket(inlet + 60, alarm - 14);  // reserve
-    bracket(alarm - 14, alarm + 6);   // surge
-    bracket(alarm + 6, off);          // dose
+    bracket(tank.top(), inlet + 60); // freeboard
+    bracket(inlet + 60, alarm - 14); // reserve
+    bracket(alarm - 14, alarm + 6);  // surge
+    bracket(alarm + 6, off);         // dose
     // Pump and discharge at the right.
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(QColor(60, 90, 140));

@@ -11,9 +11,11 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
-namespace ChartControls {
+namespace ChartControls
+{
 
-namespace {
+namespace
+{
 
 const QString kFlowArray = QStringLiteral("stXaxis");
 const QString kHeadArray = QStringLiteral("stYAxis");
@@ -51,8 +53,7 @@ QRect canvasRectFor(const QWidget &canvas, const QLabel &label)
 
 template <typename Place>
 void placeArray(wMain &w, const QString &name, const QWidget &canvas,
-                const QVector<ChartAxes::AxisNumber> &numbers, Qt::Alignment alignment,
-                Place place)
+                const QVector<ChartAxes::AxisNumber> &numbers, Qt::Alignment alignment, Place place)
 {
     ControlArray *array = w.controlArray(name);
     if (!array)

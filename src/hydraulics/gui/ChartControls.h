@@ -7,7 +7,8 @@ class wMain;
 
 // The controls around the screen chart: the axis numbers under and left of the canvas, the
 // axis titles and the pump-description panel. Only the screen chart sets them.
-namespace ChartControls {
+namespace ChartControls
+{
 
 // Empties the text of every axis number made so far.
 void clearAxisNumbers(wMain &window);

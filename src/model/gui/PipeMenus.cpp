@@ -7,7 +7,8 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 
-namespace {
+namespace
+{
 
 void reportCurrent(int32_t spot, const char *module)
 {
