@@ -1,6 +1,6 @@
 #include "app/WidgetPresenter.h"
 
-#include "errorreport/ErrorReportWindow.h"
+#include "errorreport/gui/ErrorReportWindow.h"
 
 #include <QApplication>
 #include <QFileDialog>

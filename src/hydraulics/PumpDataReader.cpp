@@ -2,7 +2,7 @@
 
 #include "hydraulics/PumpDataDocument.h"
 #include "model/Globals.h"
-#include "prefs/XmlText.h"
+#include "model/XmlText.h"
 
 #include <QFileInfo>
 

@@ -3,7 +3,7 @@
 #include "hydraulics/PumpDataDocument.h"
 #include "hydraulics/PumpDataReader.h"
 #include "model/Globals.h"
-#include "prefs/XmlText.h"
+#include "model/XmlText.h"
 
 namespace PumpSelection
 {

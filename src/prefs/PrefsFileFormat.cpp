@@ -2,7 +2,7 @@
 
 #include "model/Globals.h"
 #include "model/Paths.h"
-#include "prefs/XmlText.h"
+#include "model/XmlText.h"
 
 #include <QDir>
 #include <QFileInfo>

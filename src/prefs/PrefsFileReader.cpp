@@ -2,11 +2,11 @@
 
 #include "model/Globals.h"
 #include "model/Presenter.h"
+#include "model/XmlText.h"
 #include "prefs/PrefDefaults.h"
 #include "prefs/PrefFiles.h"
 #include "prefs/PrefsFileFormat.h"
 #include "prefs/PrefsFileWriter.h"
-#include "prefs/XmlText.h"
 
 #include <QFileInfo>
 

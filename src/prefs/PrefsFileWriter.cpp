@@ -1,7 +1,7 @@
 #include "prefs/PrefsFileWriter.h"
 
+#include "model/AtomicTextFile.h"
 #include "model/Globals.h"
-#include "prefs/AtomicTextFile.h"
 #include "prefs/PrefFiles.h"
 #include "prefs/PrefsFileFormat.h"
 

@@ -1,10 +1,10 @@
 #include "prefs/TankFile.h"
 
+#include "model/AtomicTextFile.h"
 #include "model/Globals.h"
 #include "model/Paths.h"
-#include "prefs/AtomicTextFile.h"
+#include "model/XmlText.h"
 #include "prefs/PrefFiles.h"
-#include "prefs/XmlText.h"
 
 #include <QFileInfo>
 

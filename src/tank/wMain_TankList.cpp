@@ -5,8 +5,8 @@
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
 #include "model/Paths.h"
+#include "model/XmlText.h"
 #include "prefs/TankFile.h"
-#include "prefs/XmlText.h"
 #include "tank/wMainTankControls.h"
 
 #include <QComboBox>

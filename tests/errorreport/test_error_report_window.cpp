@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "errorreport/ErrorReportWindow.h"
+#include "errorreport/gui/ErrorReportWindow.h"
 #include "model/ErrorReportingProperties.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "errorreport/ErrorReportWindow.h"
+#include "errorreport/gui/ErrorReportWindow.h"
 
 #include "model/ErrorReportingProperties.h"
 

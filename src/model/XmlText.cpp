@@ -1,4 +1,4 @@
-#include "prefs/XmlText.h"
+#include "model/XmlText.h"
 
 #include <QFile>
 

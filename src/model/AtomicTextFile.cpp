@@ -1,4 +1,4 @@
-#include "prefs/AtomicTextFile.h"
+#include "model/AtomicTextFile.h"
 
 #include <QSaveFile>
 
