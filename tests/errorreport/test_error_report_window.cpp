@@ -331,6 +331,20 @@ TEST_F(ReportWindow, ViewReportDataShowsTheSameReportEachTime)
                       "anonymous.");
 }
 
+TEST_F(ReportWindow, ControlsKeepTheirEdgesWhenTheWindowIsResized)
+{
+    wErrorReporting *w = open();
+    w->resize(700, 400);
+    const auto rect = [w](const char *name) {
+        return w->findChild<QWidget *>(QLatin1String(name))->geometry();
+    };
+    EXPECT_EQ(rect("stError1"), QRect(196, 13, 484, 49));   // left, top and right
+    EXPECT_EQ(rect("Canvas1"), QRect(15, 13, 156, 218));    // left and top
+    EXPECT_EQ(rect("pbSend"), QRect(438, 360, 115, 20));    // right and bottom
+    EXPECT_EQ(rect("pbViewData"), QRect(20, 360, 151, 20)); // left and bottom
+    EXPECT_EQ(rect("stStatus"), QRect(200, 227, 340, 20));  // none
+}
+
 // The way the program gets there: an error nothing caught, the report window over it, and the
 // user sending the report.
 TEST_F(ReportWindow, AnUnhandledErrorEndsInTheWindowAndTheMail)
