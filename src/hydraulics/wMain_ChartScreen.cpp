@@ -18,7 +18,7 @@ std::shared_ptr<wMain::ChartScreenState> wMain::Chart_ScreenState(QPainter *pain
     int32_t spot = 0;
     try {
         s->metric = Globals::MetricFlag != 0;
-        const QWidget *canvas = findChild<QWidget *>(QStringLiteral("cvChart"));
+        const QWidget *canvas = control<QWidget>("cvChart");
         s->canvas = canvas ? canvas->size() : QSize(423, 581);
         spot = 1;
         if (!CurveList.isEmpty())
@@ -75,7 +75,7 @@ void wMain::Chart_ApplyScreenState(const ChartScreenState &s)
 {
     Chart_ClearAxisLabels();
     try {
-        const QWidget *canvas = findChild<QWidget *>(QStringLiteral("cvChart"));
+        const QWidget *canvas = control<QWidget>("cvChart");
         if (canvas)
             ChartControls::placeAxisNumbers(*this, *canvas, s.numbers);
         ChartControls::setAxisTitles(*this, s.metric);
@@ -92,7 +92,7 @@ void wMain::Chart_DrawMain()
     if (!s->ok)
         return;
     Chart_ApplyScreenState(*s);
-    if (auto *canvas = findChild<QWidget *>(QStringLiteral("cvChart")))
+    if (auto *canvas = control<QWidget>("cvChart"))
         canvas->update();
 }
 

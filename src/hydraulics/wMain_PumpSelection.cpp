@@ -66,7 +66,7 @@ void wMain::Chart_PumpCheckList()
         spot = 1;
         Chart_LoadChecks = true;
         // The pump list belongs to the Chart tab; until it exists there is nothing to mark.
-        if (auto *list = findChild<QTreeWidget *>(QStringLiteral("lbCharts"))) {
+        if (auto *list = control<QTreeWidget>("lbCharts")) {
             spot = 2;
             // Marks set here are not the user's ticks: the tick handler must not see them.
             const QSignalBlocker blocker(list);

@@ -1,6 +1,6 @@
 // The Parameters page arrangement for pressurized and non-pressurized systems.
-#include "mainwindow/WindowGeometry.h"
 #include "mainwindow/wMain.h"
+#include "window/WindowGeometry.h"
 
 #include "model/ErrorReportingProperties.h"
 

@@ -52,7 +52,7 @@ void wMain::Prefs_Load()
 
         const int32_t systemType = int32(prefSet(0).PressurizedFlag);
         auto *button = qobject_cast<QAbstractButton *>(
-            ParamsControls::required(*this, QStringLiteral("rbPressurized"), systemType));
+            control<QWidget>(QStringLiteral("rbPressurized"), systemType));
         if (!button)
             throw ErrorReportingProperties::RuntimeError(
                 ErrorReportingProperties::ErrorKind::IllegalCast,

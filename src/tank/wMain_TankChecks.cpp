@@ -40,7 +40,7 @@ void wMain::QV_CheckParams()
             Tank::checkFloats(p.QVFloatHWA, p.QVFloatOn, p.QVFloatOff, p.QVTankReserve,
                               p.QVTankSurge, p.QVDosing != 0);
         for (const Tank::FieldMark &m : marks) {
-            if (QLineEdit *edit = findChild<QLineEdit *>(m.field)) {
+            if (QLineEdit *edit = control<QLineEdit>(m.field)) {
                 setBackground(edit, kWarningYellow);
                 edit->setToolTip(m.tip);
             }

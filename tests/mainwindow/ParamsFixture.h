@@ -5,12 +5,12 @@
 // Parameters page as a user would.
 #include "TestSupport.h"
 
-#include "mainwindow/ControlArray.h"
-#include "mainwindow/WindowGeometry.h"
 #include "mainwindow/wMain.h"
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
 #include "prefs/PrefType.h"
+#include "window/ControlArray.h"
+#include "window/WindowGeometry.h"
 
 #include <QApplication>
 #include <QComboBox>
