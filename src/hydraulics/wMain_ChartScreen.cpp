@@ -2,8 +2,8 @@
 
 #include "hydraulics/ChartAxes.h"
 #include "hydraulics/gui/ChartControls.h"
-#include "hydraulics/wMain_ChartError.h"
 #include "hydraulics/wMain_ChartScreenState.h"
+#include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
 
 #include <QPainter>
@@ -56,7 +56,7 @@ std::shared_ptr<wMain::ChartScreenState> wMain::Chart_ScreenState(QPainter *pain
         s->description = Chart_PumpDescriptions(CurveList);
         s->ok = true;
     } catch (...) {
-        ChartErrors::report(spot, QStringLiteral("Chart_DrawMain"), painting);
+        ErrorReportingProperties::reportCurrent(spot, QStringLiteral("Chart_DrawMain"), painting);
     }
     return s;
 }
@@ -82,7 +82,7 @@ void wMain::Chart_ApplyScreenState(const ChartScreenState &s)
         ChartControls::setPumpDescriptions(*this, s.description);
         m_chartShown = std::make_shared<ChartScreenState>(s);
     } catch (...) {
-        ChartErrors::report(2, QStringLiteral("Chart_DrawMain"), nullptr);
+        ErrorReportingProperties::reportCurrent(2, QStringLiteral("Chart_DrawMain"), nullptr);
     }
 }
 
@@ -101,7 +101,8 @@ void wMain::Chart_ClearAxisLabels()
     try {
         ChartControls::clearAxisNumbers(*this);
     } catch (...) {
-        ChartErrors::report(0, QStringLiteral("Chart_ClearAxisLabels"), nullptr);
+        ErrorReportingProperties::reportCurrent(0, QStringLiteral("Chart_ClearAxisLabels"),
+                                                nullptr);
     }
 }
 

@@ -68,7 +68,6 @@ void wMain::Params_DisplayCalculations()
         requireControl<QLabel>(*this, "stTDHChart")
             ->setText(requireControl<QLineEdit>(*this, "efTDH")->text());
     } catch (...) {
-        ErrorReportingProperties::capture(spot, QStringLiteral("Params_DisplayCalculations"));
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(spot, QStringLiteral("Params_DisplayCalculations"));
     }
 }

@@ -363,7 +363,6 @@ void wMain::Setup_Locations()
             nonPressurized(layout);
         }
     } catch (...) {
-        ErrorReportingProperties::capture(step, QStringLiteral("Setup_Locations"));
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(step, QStringLiteral("Setup_Locations"));
     }
 }

@@ -246,8 +246,7 @@ void wMain::cboOrificeSize_TextChanged()
         storeSingle(*this, Globals::SysVal.OrificeSize,
                     Globals::StringDivision(ParamsControls::text(*this, "cboOrificeSize")));
     } catch (...) {
-        ErrorReportingProperties::capture(0, QStringLiteral("cboOrificeSize_TextChanged"));
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(0, QStringLiteral("cboOrificeSize_TextChanged"));
     }
 }
 
@@ -356,7 +355,6 @@ void wMain::orificeSizeCommit(const char *module)
         }
         storeSingle(*this, Globals::SysVal.OrificeSize, value);
     } catch (...) {
-        ErrorReportingProperties::capture(0, QString::fromLatin1(module));
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(0, QString::fromLatin1(module));
     }
 }

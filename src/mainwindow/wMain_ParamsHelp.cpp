@@ -240,10 +240,9 @@ void wMain::Setup_Help()
             return WindowGeometry::rect(control<QWidget>(name));
         });
     } catch (...) {
-        ErrorReportingProperties::capture(step, QStringLiteral("Setup_Help"));
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(step, QStringLiteral("Setup_Help"));
         return;
     }
     // The tank package sets the tags of its own controls; it reports its own errors.
-    Dispatch::call(this, "QV_SetupHelp");
+    QV_SetupHelp();
 }

@@ -92,7 +92,7 @@ void showTank(wMain &w)
         if (i >= tanks->count())
             continue;
         if (tanks->currentIndex() == i)
-            Dispatch::call(&w, "pmTanks_Change"); // the entry's values, as choosing it gives
+            w.pmTanks_Change(); // the entry's values, as choosing it gives
         else
             tanks->setCurrentIndex(i);
     }
@@ -212,8 +212,7 @@ void wMain::Params_Load()
         LoadFlag = false;
         Check_Parameters();
     } catch (...) {
-        ErrorReportingProperties::capture(step, QStringLiteral("Params_Load"));
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(step, QStringLiteral("Params_Load"));
     }
 }
 
@@ -225,7 +224,6 @@ void wMain::Setup_Pressurized()
         Params_Load();
         Check_Parameters();
     } catch (...) {
-        ErrorReportingProperties::capture(0, QStringLiteral("Setup_Pressurized"));
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(0, QStringLiteral("Setup_Pressurized"));
     }
 }

@@ -135,7 +135,6 @@ void wMain::Prefs_Load()
 
         Params_Load();
     } catch (...) {
-        ErrorReportingProperties::capture(0, QStringLiteral("Prefs_Load"));
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(0, QStringLiteral("Prefs_Load"));
     }
 }

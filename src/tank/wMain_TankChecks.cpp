@@ -46,8 +46,7 @@ void wMain::QV_CheckParams()
             }
         }
     } catch (...) {
-        ErrorReportingProperties::capture(0, QStringLiteral("QVCheckParams"));
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(0, QStringLiteral("QVCheckParams"));
     }
 }
 
@@ -63,7 +62,6 @@ void wMain::QV_SetupHelp()
                 control->setToolTip(tag.text);
         }
     } catch (...) {
-        ErrorReportingProperties::capture(0, QStringLiteral("QV_SetupHelp"));
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(0, QStringLiteral("QV_SetupHelp"));
     }
 }
