@@ -4,15 +4,14 @@
 #include "errorreport/MailSettings.h"
 #include "errorreport/ReportText.h"
 #include "model/Paths.h"
-#include "model/Pictures.h"
 #include "model/Presenter.h"
+#include "window/Window.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QLabel>
-#include <QPixmap>
 #include <QPointer>
-#include <QPushButton>
 #include <QResizeEvent>
+#include <QStackedWidget>
 #include <QThread>
 #include <QTimer>
 
@@ -21,49 +20,53 @@
 namespace
 {
 
-constexpr int kWidth = 560;
-constexpr int kHeight = 299;
+using namespace ControlTable;
 
-enum Anchor : unsigned { Left = 1, Top = 2, Right = 4, Bottom = 8 };
-enum Style : unsigned { Bold = 1, Small = 2, Blue = 4, Wrap = 8 };
-enum class Kind { Label, Canvas, Button };
-
-struct Row {
-    const char *name;
-    Kind kind;
-    int left, top, width, height;
-    unsigned anchors;
-    unsigned style;
-    const char *text;
-};
-
-// The controls in the order of creation, which is also the focus order of the buttons.
-const Row kControls[] = {
-    {"stError1", Kind::Label, 196, 13, 344, 49, Left | Top | Right, Bold | Wrap,
-     "<app> has encountered a problem and needs to shut down.  We are sorry for the "
-     "inconvenience."},
-    {"StaticText2", Kind::Label, 196, 74, 344, 41, Left | Top | Right, Small | Wrap,
-     "If you were in the middle of something, any unsaved changes have been lost."},
-    {"Canvas1", Kind::Canvas, 15, 13, 156, 218, Left | Top, 0, ""},
-    {"StaticText3", Kind::Label, 196, 125, 344, 49, Left | Top | Right, Bold | Wrap,
-     "Please tell Tarnwick Systems, Inc. about this problem."},
-    {"stError2", Kind::Label, 196, 169, 344, 41, Left | Top | Right, Small | Wrap,
-     "<app> has created an error report that you can send to help us improve <app>.  This "
-     "report is treated as confidential and anonymous."},
-    {"pbSend", Kind::Button, 298, 259, 115, 20, Right | Bottom, 0, "Send Report"},
-    {"pbNoSend", Kind::Button, 425, 259, 115, 20, Right | Bottom, 0, "Don't Send"},
-    {"pbViewData", Kind::Button, 20, 259, 151, 20, Left | Bottom, 0, "View Report Data"},
-    {"stStatus", Kind::Label, 200, 227, 340, 20, 0, Small | Blue, ""},
-};
-
-QFont systemFont(unsigned style)
+// The controls in the order of creation; the buttons' tab places give the focus order.
+const QList<Row> &controls()
 {
-    // Laid out for a 13 pixel system font and an 11 pixel small one.
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize((style & Small) ? 11 : 13);
-    f.setBold(style & Bold);
-    return f;
+    static const QList<Row> rows = {
+        {1, "stError1", -1, Kind::Label, nullptr, 196, 13, 344, 49,
+         "<app> has encountered a problem and needs to shut down.  We are sorry for the "
+         "inconvenience.",
+         -1, Bold | Wrap, ""},
+        {2, "StaticText2", -1, Kind::Label, nullptr, 196, 74, 344, 41,
+         "If you were in the middle of something, any unsaved changes have been lost.", -1,
+         Small | Wrap, ""},
+        {3, "Canvas1", -1, Kind::Canvas, nullptr, 15, 13, 156, 218, "MakerLogoSmall1", -1, 0, ""},
+        {4, "StaticText3", -1, Kind::Label, nullptr, 196, 125, 344, 49,
+         "Please tell Tarnwick Systems, Inc. about this problem.", -1, Bold | Wrap, ""},
+        {5, "stError2", -1, Kind::Label, nullptr, 196, 169, 344, 41,
+         "<app> has created an error report that you can send to help us improve <app>.  This "
+         "report is treated as confidential and anonymous.",
+         -1, Small | Wrap, ""},
+        {6, "pbSend", -1, Kind::Button, nullptr, 298, 259, 115, 20, "Send Report", 0, 0, "Action"},
+        {7, "pbNoSend", -1, Kind::Button, nullptr, 425, 259, 115, 20, "Don't Send", 1, 0, "Action"},
+        {8, "pbViewData", -1, Kind::Button, nullptr, 20, 259, 151, 20, "View Report Data", 2, 0,
+         "Action Open"},
+        {9, "stStatus", -1, Kind::Label, nullptr, 200, 227, 340, 20, "", -1, Small, ""},
+    };
+    return rows;
+}
+
+const WindowFrame &frame()
+{
+    static const WindowFrame frame = {QSize(560, 299),   nullptr, QRect(),
+                                      {{"", &controls}}, {},      nullptr};
+    return frame;
+}
+
+// The window edges whose distance a control keeps when the window is resized.
+enum Edge : unsigned { Left = 1, Top = 2, Right = 4, Bottom = 8 };
+unsigned anchors(const QByteArray &name)
+{
+    if (name == "Canvas1")
+        return Left | Top;
+    if (name.startsWith("st") || name.startsWith("StaticText"))
+        return name == "stStatus" ? 0 : Left | Top | Right;
+    if (name == "pbViewData")
+        return Left | Bottom;
+    return Right | Bottom; // pbSend, pbNoSend
 }
 
 QPointer<wErrorReporting> s_window;
@@ -122,52 +125,21 @@ void wErrorReporting::build()
 {
     setObjectName(QStringLiteral("wErrorReporting"));
     setWindowTitle(QStringLiteral("Error Reporting"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     setModal(true);
-    setSizeGripEnabled(false);
-    resize(kWidth, kHeight);
+    m_host = std::make_unique<WindowHost>(this, this, frame());
+    WindowBuilder::build(*m_host);
+    resize(frame().content);
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
 
-    for (const Row &row : kControls) {
-        QWidget *w = nullptr;
-        switch (row.kind) {
-        case Kind::Label: {
-            auto *label = new QLabel(QString::fromUtf8(row.text), this);
-            label->setTextFormat(Qt::PlainText);
-            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            label->setWordWrap(row.style & Wrap);
-            QPalette palette = label->palette();
-            palette.setColor(QPalette::WindowText,
-                             (row.style & Blue) ? QColor(0x0C, 0x53, 0xFF) : QColor(Qt::black));
-            label->setPalette(palette);
-            w = label;
-            break;
-        }
-        case Kind::Canvas: {
-            auto *canvas = new QLabel(this);
-            canvas->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            canvas->setPixmap(QPixmap::fromImage(Pictures::MakerLogoSmall1()));
-            canvas->setFocusPolicy(Qt::NoFocus);
-            w = canvas;
-            break;
-        }
-        case Kind::Button: {
-            auto *button = new QPushButton(QString::fromUtf8(row.text), this);
-            button->setAutoDefault(false);
-            button->setDefault(false);
-            w = button;
-            break;
-        }
-        }
-        w->setObjectName(QString::fromUtf8(row.name));
-        w->setFont(systemFont(row.style));
-        w->setGeometry(row.left, row.top, row.width, row.height);
-    }
-    m_stError1 = findChild<QLabel *>(QStringLiteral("stError1"));
-    m_stError2 = findChild<QLabel *>(QStringLiteral("stError2"));
-    m_stStatus = findChild<QLabel *>(QStringLiteral("stStatus"));
+    m_stError1 = m_host->control<QLabel>("stError1");
+    m_stError2 = m_host->control<QLabel>("stError2");
+    m_stStatus = m_host->control<QLabel>("stStatus");
+    QPalette palette = m_stStatus->palette();
+    palette.setColor(QPalette::WindowText, QColor(0x0C, 0x53, 0xFF));
+    m_stStatus->setPalette(palette);
 
     m_emailSocket = new Smtp::Client(this);
     m_emailSocket->setObjectName(QStringLiteral("EmailSocket"));
@@ -180,12 +152,6 @@ void wErrorReporting::build()
     m_tTimeout->setSingleShot(true);
     m_tTimeout->setInterval(15000);
 
-    connect(findChild<QPushButton *>(QStringLiteral("pbSend")), &QPushButton::clicked, this,
-            &wErrorReporting::pbSend_Action);
-    connect(findChild<QPushButton *>(QStringLiteral("pbNoSend")), &QPushButton::clicked, this,
-            &wErrorReporting::pbNoSend_Action);
-    connect(findChild<QPushButton *>(QStringLiteral("pbViewData")), &QPushButton::clicked, this,
-            &wErrorReporting::pbViewData_Action);
     connect(m_emailSocket, &Smtp::Client::connectionEstablished, this,
             &wErrorReporting::EmailSocket_ConnectionEstablished);
     connect(m_emailSocket, &Smtp::Client::sendProgress, this,
@@ -202,28 +168,34 @@ void wErrorReporting::build()
     connect(m_tQuitDelay, &QTimer::timeout, this, &wErrorReporting::tQuitDelay_Action);
     connect(m_tTimeout, &QTimer::timeout, this, &wErrorReporting::tTimeout_Action);
 
-    pbViewData_Open();
+    // The report is made while the window is built, before the user can press anything.
+    m_host->events()->raiseOpenEvents();
 }
 
 void wErrorReporting::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
-    const int dw = width() - kWidth;
-    const int dh = height() - kHeight;
-    for (const Row &row : kControls) {
-        auto *w = findChild<QWidget *>(QString::fromUtf8(row.name));
-        if (!w)
-            continue;
+    if (!m_host)
+        return;
+    const QSize size = event->size();
+    m_host->content()->setFixedSize(size);
+    m_host->pages()->setGeometry(QRect(QPoint(0, 0), size));
+    for (int i = 0; i < m_host->pages()->count(); ++i)
+        m_host->pages()->widget(i)->resize(size);
+    const int dw = size.width() - frame().content.width();
+    const int dh = size.height() - frame().content.height();
+    for (const Row &row : controls()) {
+        const unsigned edges = anchors(row.name);
         QRect r(row.left, row.top, row.width, row.height);
-        if ((row.anchors & Left) && (row.anchors & Right))
+        if ((edges & Left) && (edges & Right))
             r.setWidth(qMax(0, row.width + dw));
-        else if (row.anchors & Right)
+        else if (edges & Right)
             r.moveLeft(row.left + dw);
-        if ((row.anchors & Top) && (row.anchors & Bottom))
+        if ((edges & Top) && (edges & Bottom))
             r.setHeight(qMax(0, row.height + dh));
-        else if (row.anchors & Bottom)
+        else if (edges & Bottom)
             r.moveTop(row.top + dh);
-        w->setGeometry(r);
+        WindowGeometry::setRect(m_host->control(row.name), r);
     }
 }
 

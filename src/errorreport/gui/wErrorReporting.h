@@ -6,10 +6,11 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QLabel;
-class QPushButton;
 class QTimer;
+class WindowHost;
 
 // The window in which every reported error ends: it builds the report of the stored error, shows
 // it on request, mails it to the maker (one retry on the second port) or not, and then ends the
@@ -34,9 +35,10 @@ public:
     bool EmailSent = false;
     bool EmailRetry = false;
 
-    void pbSend_Action();
-    void pbNoSend_Action();
-    void pbViewData_Action();
+    Q_INVOKABLE void pbSend_Action();
+    Q_INVOKABLE void pbNoSend_Action();
+    Q_INVOKABLE void pbViewData_Action();
+    Q_INVOKABLE void pbViewData_Open();
     void EmailSocket_ConnectionEstablished(const QString &greeting);
     bool EmailSocket_SendProgress(qint64 bytesSent, qint64 bytesLeft);
     void EmailSocket_ServerError(int code, const QString &text, const Smtp::Message &message);
@@ -60,12 +62,12 @@ protected:
 private:
     explicit wErrorReporting(QWidget *parent = nullptr);
     void build();
-    void pbViewData_Open();
     void setStatus(const QString &text);
     void startTimeout();
     void endAttempts(const QString &status);
     void quit();
 
+    std::unique_ptr<WindowHost> m_host;
     QLabel *m_stError1 = nullptr;
     QLabel *m_stError2 = nullptr;
     QLabel *m_stStatus = nullptr;
