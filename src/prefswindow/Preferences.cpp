@@ -240,6 +240,10 @@ void Preferences::closeEvent(QCloseEvent *event)
         m_closing = true;
         Event_Close();
     }
+    // A window on its way out is not the open one: the next choice of Preferences makes a new
+    // window and reads the files again.
+    if (s_current == this)
+        s_current = nullptr;
     QWidget::closeEvent(event);
 }
 
