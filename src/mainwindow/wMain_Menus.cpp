@@ -8,6 +8,7 @@
 #include "model/Globals.h"
 #include "print/Printer.h"
 #include "print/gui/DesktopPageSetup.h"
+#include "reports/gui/TankPrintCommand.h"
 
 #include <QAction>
 #include <QApplication>
@@ -226,12 +227,7 @@ bool wMain::_ExportPumpCurve_Action()
 
 bool wMain::_FilePrintPackage_Action()
 {
-    try {
-        // A package report run with the print dialog first; part of the reports.
-    } catch (...) {
-        ErrorReportingProperties::capture(0, QStringLiteral(" FilePrintPackage"));
-        ErrorReportingProperties::ErrorReport_Show();
-    }
+    printPackageReport(*this, QStringLiteral(" FilePrintPackage"));
     return false;
 }
 
