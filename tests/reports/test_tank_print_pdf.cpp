@@ -288,3 +288,57 @@ TEST(TankPrintCommand, FileMenuPrintsThePackageToTheChosenPdf)
     EXPECT_TRUE(pdfText(second).contains(QLatin1String("Menu Tank")));
     Globals::SysVal = SystemType();
 }
+
+namespace
+{
+
+// A PDF printer at 600 dots per inch, as a high-resolution printer would be.
+class FineSetup : public PdfPageSetup
+{
+public:
+    using PdfPageSetup::PdfPageSetup;
+    int resolution() const override { return 600; }
+};
+
+} // namespace
+
+// Mend: at any printer resolution the page reads the same and the diagram's picture stays small.
+TEST(TankPrintResolution, FinePrinterGivesTheSamePage)
+{
+    ErrorReportingProperties::reset();
+    Paths::setProgramFolder(QStringLiteral(QV_APP_BIN_DIR));
+    Pictures::clearCache();
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("fine.pdf"));
+    Printer finePrinter(std::make_unique<FineSetup>(file), QString());
+    Globals::myPrinter = &finePrinter;
+    Globals::SysVal = SystemType();
+    Globals::SysVal.QVTank = QStringLiteral("Fine Tank");
+    {
+        auto page = finePrinter.StartPrinting();
+        ASSERT_TRUE(page);
+        auto canvas = page->AddCanvas(1.0, 3.0, 6.5, 5.0);
+        EXPECT_EQ(canvas->Width, 3900);
+        EXPECT_EQ(canvas->p.size(), QSize(468 * 5, 360 * 5));
+    }
+    {
+        TankPrint report(WindowValues{});
+        report.Run(false, nullptr);
+    }
+    Globals::myPrinter = nullptr;
+    EXPECT_FALSE(ErrorReportingProperties::ErrorReport_Err.has_value());
+    const QList<PdfWord> words = pdfWords(file);
+    if (qEnvironmentVariableIsSet("QV_KEEP_PDF"))
+        QFile::copy(file, QStringLiteral("/tmp/fine.pdf"));
+    const PdfWord title = findWord(words, QStringLiteral("Package"));
+    EXPECT_NEAR(title.xMin, 0.75 * 72, 1.0);
+    EXPECT_NEAR(title.yMax - title.yMin, 12 * 1.15, 3.0); // 12-point type
+    // The tank's name, "Fine Tank", centred under the diagram.
+    const PdfWord fine = findWord(words, QStringLiteral("Fine"));
+    PdfWord tank;
+    for (const PdfWord &w : words)
+        if (w.text == QLatin1String("Tank") && std::abs(w.yMax - fine.yMax) < 0.5)
+            tank = w;
+    EXPECT_NEAR((fine.xMin + tank.xMax) / 2, 72 + 3.25 * 72, 2.0);
+    Globals::SysVal = SystemType();
+}
