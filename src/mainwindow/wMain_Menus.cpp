@@ -207,8 +207,7 @@ bool wMain::_FilePrintPumpCurve_Action()
     try {
         // A pump-curve report run with the print dialog first; part of the reports.
     } catch (...) {
-        ErrorReportingProperties::capture(0, QStringLiteral(" FilePrintPumpCurve"));
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(0, QStringLiteral(" FilePrintPumpCurve"));
     }
     return false;
 }

@@ -31,7 +31,6 @@ void printPackageReport(wMain &window, const QString &location)
         TankPrint report(values);
         report.Run(true, nullptr);
     } catch (...) {
-        ErrorReportingProperties::capture(0, location);
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(0, location);
     }
 }
