@@ -2,6 +2,7 @@
 // the rest of the run.
 #include "PrintTestSupport.h"
 #include "TestSupport.h"
+#include "WindowFixture.h"
 
 #include "mainwindow/wMain.h"
 #include "model/ErrorReportingProperties.h"
@@ -12,14 +13,13 @@
 
 #include <gtest/gtest.h>
 
-TEST(PrintWindow, OpeningMakesThePrinterAndPageSetupLastsForTheRun)
+class PrintWindow : public FreshMainWindow
 {
-    ErrorReportingProperties::reset();
-    Globals::resetModuleState();
-    TempFolders folders;
-    ScopedPresenter presenter;
-    auto window = std::make_unique<wMain>();
-    window->Event_Open();
+};
+
+TEST_F(PrintWindow, OpeningMakesThePrinterAndPageSetupLastsForTheRun)
+{
+    openAsProgram();
     ASSERT_NE(Globals::myPrinter, nullptr);
     Printer *made = Globals::myPrinter;
     EXPECT_FALSE(made->Landscape());
@@ -66,8 +66,7 @@ TEST(PrintWindow, OpeningMakesThePrinterAndPageSetupLastsForTheRun)
         presenter->messages.last().explanation.contains(QLatin1String("cannot be written")));
     EXPECT_EQ(presenter->errorReportsShown, 0);
 
-    window.reset();
     delete Globals::myPrinter;
-    Globals::resetModuleState();
+    Globals::myPrinter = nullptr;
     setPageSetupFactory({});
 }

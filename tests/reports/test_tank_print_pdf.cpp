@@ -2,6 +2,7 @@
 // timer, cold-weather, unit and orientation cases; and through the File menu's command.
 #include "PrintTestSupport.h"
 #include "TestSupport.h"
+#include "WindowFixture.h"
 
 #include "mainwindow/wMain.h"
 #include "model/ErrorReportingProperties.h"
@@ -242,24 +243,22 @@ TEST(TankPrintMissingPictures, ReportPrintsWithoutThem)
 }
 
 // The way a user prints: File > Print Package, the print dialog answered with a PDF file.
-TEST(TankPrintCommand, FileMenuPrintsThePackageToTheChosenPdf)
+class TankPrintCommand : public FreshMainWindow
 {
-    ErrorReportingProperties::reset();
-    Paths::setProgramFolder(QStringLiteral(QV_APP_BIN_DIR));
-    Pictures::clearCache();
-    ScopedPresenter presenter;
-    wMain &window = wMain::instance();
-    if (!Globals::myPrinter)
-        window.Event_Open();
+};
+
+TEST_F(TankPrintCommand, FileMenuPrintsThePackageToTheChosenPdf)
+{
+    openAsProgram();
     ASSERT_NE(Globals::myPrinter, nullptr);
     Globals::SysVal.ProjectName = QStringLiteral("Menu Project");
     Globals::SysVal.QVTank = QStringLiteral("Menu Tank");
-    window.findChild<QLabel *>(QStringLiteral("stTVPakName"))->setText(QStringLiteral("BQV43TDA"));
+    label("stTVPakName")->setText(QStringLiteral("BQV43TDA"));
 
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("package.pdf"));
     presenter->printAnswer = false;
-    window.menuItem(QStringLiteral("FilePrintPackage"))->trigger();
+    window->menuItem(QStringLiteral("FilePrintPackage"))->trigger();
     EXPECT_EQ(presenter->printDialogs, 1);
     EXPECT_FALSE(QFile::exists(file));
 
@@ -270,7 +269,7 @@ TEST(TankPrintCommand, FileMenuPrintsThePackageToTheChosenPdf)
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(file);
     };
-    window.menuItem(QStringLiteral("FilePrintPackage"))->trigger();
+    window->menuItem(QStringLiteral("FilePrintPackage"))->trigger();
     EXPECT_EQ(presenter->printDialogs, 2);
     EXPECT_FALSE(ErrorReportingProperties::ErrorReport_Err.has_value());
     const QString text = pdfText(file);
@@ -284,9 +283,11 @@ TEST(TankPrintCommand, FileMenuPrintsThePackageToTheChosenPdf)
     presenter->onPrintDialog = [second](QPagedPaintDevice *device) {
         dynamic_cast<QPrinter *>(device)->setOutputFileName(second);
     };
-    window.findChild<QAbstractButton *>(QStringLiteral("pbPrintTank"))->click();
+    window->control<QAbstractButton>("pbPrintTank")->click();
     EXPECT_TRUE(pdfText(second).contains(QLatin1String("Menu Tank")));
-    Globals::SysVal = SystemType();
+    delete Globals::myPrinter;
+    Globals::myPrinter = nullptr;
+    setPageSetupFactory({});
 }
 
 namespace
