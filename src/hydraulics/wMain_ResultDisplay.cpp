@@ -15,11 +15,7 @@ using ErrorReportingProperties::RuntimeError;
 
 template <typename Control> Control *requireControl(const wMain &window, const char *name)
 {
-    auto *control = window.findChild<Control *>(QLatin1String(name));
-    if (!control)
-        throw RuntimeError(ErrorKind::NilObject,
-                           QStringLiteral("Control %1 not found").arg(QLatin1String(name)));
-    return control;
+    return window.control<Control>(name);
 }
 
 struct ResultField {
@@ -71,7 +67,6 @@ void wMain::Params_DisplayCalculations()
         ResultFields::showNumber(requireControl<QLabel>(*this, "stGPMChart"), r(v.ActualFlowRate));
         ResultFields::showNumber(requireControl<QLabel>(*this, "stTDHChart"), r(v.TDH));
     } catch (...) {
-        ErrorReportingProperties::capture(spot, QStringLiteral("Params_DisplayCalculations"));
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(spot, QStringLiteral("Params_DisplayCalculations"));
     }
 }
