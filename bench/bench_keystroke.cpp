@@ -1,7 +1,7 @@
 // One keystroke as the user feels it: a digit typed into a real field of the Parameters page runs
 // the key filter, stores the value, checks the inputs, calculates, hands the flow over to the tank
 // package and writes the result fields; then the window repaints the result fields and the chart.
-#include "../tests/hydraulics/HydraulicsFixtures.h"
+#include "../tests/common/HydraulicsFixtures.h"
 #include "mainwindow/wMain.h"
 #include "model/Globals.h"
 #include "model/Paths.h"
