@@ -1,6 +1,7 @@
 // One keystroke as the user feels it: a digit typed into a real field of the Parameters page runs
 // the key filter, stores the value, checks the inputs, calculates, hands the flow over to the tank
-// package and writes the result fields; then the window repaints the result fields and the chart.
+// package and writes the result fields; then the window repaints what changed on the page, and
+// the chart is painted as it is when its tab shows.
 #include "../tests/common/HydraulicsFixtures.h"
 #include "mainwindow/wMain.h"
 #include "model/Globals.h"
@@ -47,8 +48,6 @@ struct OpenProject {
 
 struct Keystroke {
     QLineEdit *field;
-    QWidget *results;
-    QImage *resultsImage;
     QImage *chartImage;
     wMain *window;
 };
@@ -58,7 +57,7 @@ __attribute__((noinline)) void typeOneKey(const Keystroke &k, bool add)
 {
     // A digit typed, then taken back: each keystroke is an accepted edit.
     QTest::keyClick(k.field, add ? Qt::Key_1 : Qt::Key_Backspace);
-    k.results->render(k.resultsImage);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     QPainter g(k.chartImage);
     k.window->cvChart_Paint(&g);
 }
@@ -69,13 +68,10 @@ void keystroke(benchmark::State &state, const SystemType &project)
     wMain &w = *open.window;
     auto *field = w.control<QLineEdit>(QStringLiteral("efTransLenPreV"));
     QWidget *chart = w.control(QStringLiteral("cvChart"));
-    QWidget *results = w.control(QStringLiteral("efTDH"))->parentWidget();
     field->setFocus();
     field->setCursorPosition(field->text().size());
     QImage chartImage(chart->size(), QImage::Format_ARGB32_Premultiplied);
-    QImage resultsImage(results->size(), QImage::Format_ARGB32_Premultiplied);
     bool add = true;
-    const Keystroke k{field, results, &resultsImage, &chartImage, &w};
     // Fonts and glyph caches are loaded by the first paints, not by a keystroke.
     typeOneKey(k, true);
     typeOneKey(k, false);
@@ -93,12 +89,20 @@ void BM_KeystrokeWorkedProject(benchmark::State &state)
 }
 BENCHMARK(BM_KeystrokeWorkedProject)->Unit(benchmark::kMicrosecond);
 
-// Laterals of 120 ft with an orifice every foot.
+// Laterals of 120 ft with a 1/8 in orifice every foot, two to a cell, on 2 in laterals and a
+// 3 in manifold and transport line.
 void BM_KeystrokeLongLaterals(benchmark::State &state)
 {
     SystemType project = workedProject();
     project.LateralLength = 120;
     project.OrificeSpacing = 1;
+    project.OrificeSize = 0.125f;
+    project.OrificeSizeStr = "1/8";
+    project.LateralsPerCell = 2;
+    project.LateralSize = "2.00";
+    project.ManifoldSize = "3.00";
+    project.TransSizePreV = "3.00";
+    project.TransSizePostV = "3.00";
     keystroke(state, project);
 }
 BENCHMARK(BM_KeystrokeLongLaterals)->Unit(benchmark::kMicrosecond);

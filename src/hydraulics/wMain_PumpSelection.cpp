@@ -80,10 +80,21 @@ void wMain::Chart_PumpCheckList()
         }
         spot = 3;
         Chart_LoadChecks = false;
+        m_pumpMarksShown = pumpMarksKey();
     } catch (...) {
         Chart_LoadChecks = false;
+        m_pumpMarksShown.clear();
         ErrorReportingProperties::reportCurrent(spot, "Chart_PumpCheckList");
     }
+}
+
+QString wMain::pumpMarksKey() const
+{
+    int rows = 0;
+    if (auto *list = qobject_cast<QTreeWidget *>(control(QStringLiteral("lbCharts"))))
+        for (QTreeWidgetItemIterator it(list); *it; ++it)
+            ++rows;
+    return CurveList + QLatin1Char('|') + QString::number(rows);
 }
 
 int32_t wMain::Chart_FindChart(const QString &caption)

@@ -50,14 +50,21 @@ void showNumber(QLineEdit *field, const QString &text)
 {
     if (!field)
         return;
-    field->setText(fitted(field, text));
-    field->setCursorPosition(0);
+    // An unchanged field is left alone: writing it again would repaint it.
+    const QString shown = fitted(field, text);
+    if (field->text() != shown)
+        field->setText(shown);
+    if (field->cursorPosition() != 0)
+        field->setCursorPosition(0);
 }
 
 void showNumber(QLabel *label, const QString &text)
 {
-    if (label)
-        label->setText(fitted(label, text));
+    if (!label)
+        return;
+    const QString shown = fitted(label, text);
+    if (label->text() != shown)
+        label->setText(shown);
 }
 
 } // namespace ResultFields

@@ -264,6 +264,9 @@ private:
     std::shared_ptr<ChartScreenState> m_chartPending;
     // True while the pump list's rows are made or filled: their new check marks are no ticks.
     bool m_chartListFilling = false;
+    // The selection and the number of rows the pump list's check marks were last set for.
+    QString m_pumpMarksShown;
+    QString pumpMarksKey() const;
     std::shared_ptr<ChartScreenState> Chart_ScreenState(QPainter *painting);
     void Chart_ApplyScreenState(const ChartScreenState &state);
     void Chart_PaintScreen(QPainter *g, const QSize &size, const ChartScreenState &state);

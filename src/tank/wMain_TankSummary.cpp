@@ -123,6 +123,9 @@ void wMain::Calc_HandOver()
     Check_Calculations();
     Params_DisplayCalculations();
     CurveList = QV_DeterminePump();
-    Chart_PumpCheckList();
+    // Every keystroke hands the flow over; the pump list's marks already show an unchanged
+    // selection, and marking walks the whole pump data once per chart.
+    if (pumpMarksKey() != m_pumpMarksShown)
+        Chart_PumpCheckList();
     QV_DisplayInfo();
 }
