@@ -5,6 +5,9 @@
 #include "app/wSplash.h"
 
 #include "model/ErrorReportingProperties.h"
+#include "model/Globals.h"
+#include "print/Printer.h"
+#include "print/gui/DesktopPageSetup.h"
 
 #include <QAction>
 #include <QApplication>
@@ -174,7 +177,10 @@ bool wMain::_FileSaveAs_Action()
 
 bool wMain::_FilePageSetup_Action()
 {
-    // The page-setup dialog of the shared printer object, standing alone; part of the print layout.
+    // The page-setup dialog of the shared printer object, standing alone.
+    if (!Globals::myPrinter)
+        installDesktopPrinting();
+    Globals::myPrinter->PageSetup(nullptr);
     return false;
 }
 
