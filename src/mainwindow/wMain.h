@@ -438,6 +438,10 @@ public:
     // ---- end of project files ----
 
     // ---- Reports and export (src/reports) ----
+    // The pump-selection report, with the print dialog first.
+    void Print_Main();
+    // The pump-curve report, with the print dialog first.
+    void Print_PumpCurves();
     // The chart as a picture through the save-picture dialog: alone (flag 0 with the system
     // curve, any other value without it), or with the titles, value tables, legend and logo.
     void Export_Chart(int32_t flag);

@@ -203,12 +203,7 @@ bool wMain::_HelpAbout_Action()
 
 bool wMain::_FilePrintPumpCurve_Action()
 {
-    try {
-        // A pump-curve report run with the print dialog first; part of the reports.
-    } catch (...) {
-        ErrorReportingProperties::capture(0, QStringLiteral(" FilePrintPumpCurve"));
-        ErrorReportingProperties::ErrorReport_Show();
-    }
+    Print_PumpCurves();
     return false;
 }
 
