@@ -1,6 +1,6 @@
 // The pump-selection report printed to a PDF file and the chart with its values exported to
 // PNG: each is one user command and must feel instant.
-#include "../tests/hydraulics/HydraulicsFixtures.h"
+#include "../tests/common/HydraulicsFixtures.h"
 
 #include "mainwindow/wMain.h"
 #include "model/Globals.h"

@@ -1,10 +1,9 @@
 #include "mainwindow/wMain.h"
 
 #include "hydraulics/PumpSelection.h"
-#include "mainwindow/ListRows.h"
-#include "mainwindow/OptionalCall.h"
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
+#include "window/ListRows.h"
 
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -17,13 +16,8 @@ const char *const kCollapseHooked = "qvChartCollapseHooked";
 
 QTreeWidget *pumpList(const wMain &w)
 {
-    return w.findChild<QTreeWidget *>(QStringLiteral("lbCharts"));
+    return w.control<QTreeWidget>("lbCharts");
 }
-
-// Commands of other parts of the program that the pump list runs when they are there.
-struct PumpListSteps {
-    QV_OPTIONAL_METHOD(Print_Main, (void)0)
-};
 
 void reportError(int32_t spot, const QString &module)
 {
@@ -184,7 +178,7 @@ void wMain::lbCharts_CellAction(int row, int /*column*/)
         const QString previous = CurveList;
         spot = 2;
         if (state == Qt::Checked) {
-            auto *pumpOff = findChild<QLineEdit *>(QStringLiteral("efPumpOff"));
+            auto *pumpOff = control<QLineEdit>("efPumpOff");
             const double offFloat = pumpOff ? Globals::Val(pumpOff->text()) : 0.0;
             if (names.compare(QLatin1String("QP-D"), Qt::CaseInsensitive) == 0 && offFloat < 19) {
                 const QString question =
@@ -220,6 +214,5 @@ void wMain::lbCharts_CellAction(int row, int /*column*/)
 
 void wMain::pbPrintChart_Action()
 {
-    // The pump selection report prints through the reports' command, once it is there.
-    PumpListSteps::call_Print_Main(*this, 0);
+    Print_Main();
 }

@@ -186,7 +186,7 @@ bool wMain::_FilePageSetup_Action()
 
 bool wMain::_FilePrintChart_Action()
 {
-    WindowSteps::call_Print_Main(*this, 0);
+    Print_Main();
     return false;
 }
 
@@ -209,13 +209,13 @@ bool wMain::_FilePrintPumpCurve_Action()
 
 bool wMain::_ExportChart_Action()
 {
-    WindowSteps::call_Export_Chart(*this, 0, 0);
+    Export_Chart(0);
     return false;
 }
 
 bool wMain::_ExportPumpCurve_Action()
 {
-    WindowSteps::call_Export_Chart(*this, 0, 1);
+    Export_Chart(1);
     return false;
 }
 
@@ -224,8 +224,7 @@ bool wMain::_FilePrintPackage_Action()
     try {
         // A package report run with the print dialog first; part of the reports.
     } catch (...) {
-        ErrorReportingProperties::capture(0, QStringLiteral(" FilePrintPackage"));
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(0, QStringLiteral(" FilePrintPackage"));
     }
     return false;
 }
@@ -238,6 +237,6 @@ bool wMain::_HelpCheckForUpdates_Action()
 
 bool wMain::_ExportChartValues_Action()
 {
-    WindowSteps::call_Export_ChartAndValues(*this, 0, 0);
+    Export_ChartAndValues(0);
     return false;
 }

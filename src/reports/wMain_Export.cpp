@@ -17,12 +17,6 @@
 namespace
 {
 
-void report(int32_t spot, const QString &module)
-{
-    ErrorReportingProperties::capture(spot, module);
-    ErrorReportingProperties::ErrorReport_Show();
-}
-
 ReportRows::Case currentCase(const wMain &w)
 {
     return {w.PressurizedFlag, Globals::MetricFlag != 0};
@@ -40,7 +34,7 @@ int32_t exportSection(wMain &w, QImage &picture, SectionRows rows, const QString
         return ExportDrawing::drawValueSection(g, rows(Globals::SysVal, currentCase(w)), x, y,
                                                height, labelWidth, valueWidth, unitWidth, spot);
     } catch (...) {
-        report(spot, module);
+        ErrorReportingProperties::reportCurrent(spot, module);
         return 0;
     }
 }
@@ -75,7 +69,7 @@ void wMain::Export_Chart(int32_t flag)
     try {
         Export_SavePicture(Export_ChartPicture(flag));
     } catch (...) {
-        report(0, QStringLiteral("Export_Chart"));
+        ErrorReportingProperties::reportCurrent(0, QStringLiteral("Export_Chart"));
     }
 }
 
@@ -84,7 +78,7 @@ void wMain::Export_ChartAndValues(int32_t flag)
     try {
         Export_SavePicture(Export_ChartAndValuesPicture(flag));
     } catch (...) {
-        report(0, QStringLiteral("Export_ChartAndValues"));
+        ErrorReportingProperties::reportCurrent(0, QStringLiteral("Export_ChartAndValues"));
     }
 }
 
@@ -112,7 +106,7 @@ void wMain::Export_DrawChart(QImage &picture, int32_t flag, int32_t x, int32_t y
         ExportDrawing::drawHeadTitle(g, rect, ReportCommon::headAxisPicture(metric));
         spot = 5;
     } catch (...) {
-        report(spot, QStringLiteral("Export_Chart"));
+        ErrorReportingProperties::reportCurrent(spot, QStringLiteral("Export_Chart"));
     }
 }
 
@@ -154,7 +148,7 @@ void wMain::Export_DrawTitles(QImage &picture, double x, int32_t y)
                                   ReportCommon::projectTypeSubtitle(Globals::SysVal.ProjectType),
                                   ReportCommon::projectLine(Globals::SysVal), spot);
     } catch (...) {
-        report(spot, QStringLiteral("Export-DrawTitles"));
+        ErrorReportingProperties::reportCurrent(spot, QStringLiteral("Export-DrawTitles"));
     }
 }
 
@@ -204,7 +198,7 @@ void wMain::Export_DrawLegend(QImage &picture, int32_t x, int32_t y, int32_t wid
         QPainter g(&picture);
         ExportDrawing::drawLegend(g, x, y, width, height, spot);
     } catch (...) {
-        report(spot, QStringLiteral("Export-DrawLegend"));
+        ErrorReportingProperties::reportCurrent(spot, QStringLiteral("Export-DrawLegend"));
     }
 }
 
@@ -214,7 +208,7 @@ void wMain::Export_DrawLogo(QImage &picture, int32_t x, int32_t y, int32_t width
         QPainter g(&picture);
         ExportDrawing::drawLogo(g, ReportCommon::exportLogoPicture(), x, y, width, height);
     } catch (...) {
-        report(0, QStringLiteral("Export-DrawLogo"));
+        ErrorReportingProperties::reportCurrent(0, QStringLiteral("Export-DrawLogo"));
     }
 }
 

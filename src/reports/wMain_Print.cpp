@@ -11,8 +11,7 @@ void wMain::Print_Main()
         GraphPrint report;
         report.Run(true, nullptr);
     } catch (...) {
-        ErrorReportingProperties::capture(0, QStringLiteral("Print_Main"));
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(0, "Print_Main");
     }
 }
 
@@ -22,7 +21,6 @@ void wMain::Print_PumpCurves()
         CurvePrint report;
         report.Run(true, nullptr);
     } catch (...) {
-        ErrorReportingProperties::capture(0, QStringLiteral(" FilePrintPumpCurve"));
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(0, " FilePrintPumpCurve");
     }
 }

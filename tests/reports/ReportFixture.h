@@ -2,7 +2,7 @@
 
 #include "TestSupport.h"
 
-#include "../hydraulics/HydraulicsFixtures.h"
+#include "HydraulicsFixtures.h"
 
 #include "hydraulics/OperatingPoint.h"
 #include "hydraulics/PumpDataReader.h"

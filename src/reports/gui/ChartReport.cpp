@@ -19,8 +19,8 @@ wMain &ChartReport::window()
 
 void ChartReport::reportError(int32_t spot, const char *operation) const
 {
-    ErrorReportingProperties::capture(spot, mName + QLatin1Char('-') + QLatin1String(operation));
-    ErrorReportingProperties::ErrorReport_Show();
+    ErrorReportingProperties::reportCurrent(spot,
+                                            mName + QLatin1Char('-') + QLatin1String(operation));
 }
 
 void ChartReport::drawReportChart(pCanvas &canvas, bool withSystemCurve)
