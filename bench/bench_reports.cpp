@@ -4,11 +4,16 @@
 
 #include "mainwindow/wMain.h"
 #include "model/Globals.h"
+#include "print/PdfPageSetup.h"
+#include "print/Printer.h"
+#include "reports/ExportDrawing.h"
+#include "reports/gui/GraphPrint.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
 #include <QImage>
+#include <QTemporaryDir>
 
 namespace
 {
@@ -51,6 +56,25 @@ void prepare(wMain &w)
     w.CurveList = QStringLiteral("B-1,B-2");
 }
 
+void BM_PumpSelectionReportPdf(benchmark::State &state)
+{
+    wMain &w = wMain::instance();
+    prepare(w);
+    QTemporaryDir dir;
+    Printer printer(std::make_unique<PdfPageSetup>(dir.filePath(QStringLiteral("report.pdf"))),
+                    QString());
+    Printer *const previous = Globals::myPrinter;
+    Globals::myPrinter = &printer;
+    for (auto _ : state) {
+        GraphPrint report;
+        report.Run(false, nullptr);
+    } // each report's sheet is written when the report goes
+    Globals::myPrinter = previous;
+    Globals::PumpData.clear();
+    w.CurveList.clear();
+}
+BENCHMARK(BM_PumpSelectionReportPdf)->Unit(benchmark::kMillisecond);
+
 void BM_ExportChartAndValuesPng(benchmark::State &state)
 {
     wMain &w = wMain::instance();
@@ -59,7 +83,7 @@ void BM_ExportChartAndValuesPng(benchmark::State &state)
         const QImage picture = w.Export_ChartAndValuesPicture(0);
         QBuffer png;
         png.open(QIODevice::WriteOnly);
-        picture.save(&png, "PNG");
+        ExportDrawing::writePicture(png, picture, "PNG", nullptr);
         benchmark::DoNotOptimize(png.data().size());
     }
     Globals::PumpData.clear();

@@ -4,7 +4,9 @@
 #include "reports/TextDrawing.h"
 #include "reports/gColumn.h"
 
+#include <QFileInfo>
 #include <QFontMetrics>
+#include <QImageWriter>
 #include <QPainter>
 
 #include <cmath>
@@ -26,6 +28,32 @@ void drawRows(gColumn &column, const QStringList &rows)
 }
 
 } // namespace
+
+QByteArray pictureFormat(const QString &fileName)
+{
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    return (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
+               ? QByteArrayLiteral("JPEG")
+               : QByteArrayLiteral("PNG");
+}
+
+bool writePicture(QIODevice &device, const QImage &picture, const QByteArray &format,
+                  QString *reason)
+{
+    QImageWriter writer(&device, format);
+    // The chart is large areas of flat colour: light compression already makes a small file
+    // and keeps the export instant.
+    if (format == "PNG")
+        writer.setCompression(1);
+    if (writer.write(picture))
+        return true;
+    if (reason) {
+        *reason = writer.errorString();
+        if (reason->isEmpty())
+            *reason = QStringLiteral("the picture could not be encoded");
+    }
+    return false;
+}
 
 QImage newPicture(int width, int height)
 {

@@ -3,6 +3,7 @@
 #include "hydraulics/ChartAxes.h"
 #include "reports/ReportRows.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QRect>
 #include <QSize>
@@ -10,6 +11,7 @@
 
 #include <cstdint>
 
+class QIODevice;
 class QPainter;
 
 // The pieces of the exported chart picture other than the chart itself, drawn in pixels of
@@ -24,6 +26,12 @@ constexpr int kHeight = 1000;
 
 // A new export picture: white, 16 bits per pixel.
 QImage newPicture(int width, int height);
+
+// The file format of a picture name: "JPEG" for ".jpg" and ".jpeg", "PNG" otherwise.
+QByteArray pictureFormat(const QString &fileName);
+// Writes the picture in the format to the device; false with the reason when it cannot.
+bool writePicture(QIODevice &device, const QImage &picture, const QByteArray &format,
+                  QString *reason);
 
 // A titled table of label, value and unit sub-columns; answers the depth it used.
 int32_t drawValueSection(QPainter &g, const ReportRows::ValueSection &section, int32_t x, int32_t y,

@@ -10,7 +10,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QPainter>
 #include <QSaveFile>
 
@@ -217,22 +216,16 @@ bool wMain::Export_SavePicture(const QImage &picture)
     const QString path = Dialogs::presenter().savePicture(picture, QString(), this);
     if (path.isEmpty())
         return false;
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    const QByteArray format =
-        (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg")) ? "JPEG" : "PNG";
     // Written through a temporary file, so that a failed write leaves an earlier file whole.
     QSaveFile file(path);
     QString reason;
     if (!file.open(QIODevice::WriteOnly)) {
         reason = file.errorString();
-    } else {
-        QImageWriter writer(&file, format);
-        if (!writer.write(picture)) {
-            reason = writer.errorString();
-            file.cancelWriting();
-        } else if (!file.commit()) {
-            reason = file.errorString();
-        }
+    } else if (!ExportDrawing::writePicture(file, picture, ExportDrawing::pictureFormat(path),
+                                            &reason)) {
+        file.cancelWriting();
+    } else if (!file.commit()) {
+        reason = file.errorString();
     }
     if (reason.isEmpty())
         return true;
