@@ -30,10 +30,19 @@ void ChartReport::drawReportChart(pCanvas &canvas, bool withSystemCurve)
         wMain &w = window();
         const bool metric = Globals::MetricFlag != 0;
         const ChartAxes::AxisSet axes = w.Report_ChartAxes();
-        if (QPainter *g = canvas.g.beginPainting()) {
-            w.Report_DrawChart(g, QSize(canvas.g.width(), canvas.g.height()), axes, 6,
-                               withSystemCurve, withSystemCurve);
-            canvas.g.endPainting();
+        // The renderers draw in the canvas's own fine coordinates (Scale pixels per dot), straight
+        // onto the page within the canvas's rectangle: the chart stays lines and text on paper
+        // instead of a large picture.
+        if (QPainter *g = canvas.GP.beginPainting()) {
+            const QSize surface(canvas.Width * canvas.Scale, canvas.Height * canvas.Scale);
+            g->save();
+            g->setClipRect(QRect(canvas.X, canvas.Y, canvas.Width, canvas.Height),
+                           Qt::IntersectClip);
+            g->translate(canvas.X, canvas.Y);
+            g->scale(1.0 / canvas.Scale, 1.0 / canvas.Scale);
+            w.Report_DrawChart(g, surface, axes, 6, withSystemCurve, withSystemCurve);
+            g->restore();
+            canvas.GP.endPainting();
         }
         DrawChartAxisLabels(canvas.X, canvas.Y, canvas.Height, canvas.Width, axes.xsize, axes.ysize,
                             axes.xmajor, axes.ymajor);

@@ -17,8 +17,9 @@ class ChartReport : public ReportTemplate
 protected:
     explicit ChartReport(const QString &name);
 
-    // The chart into the canvas, then the axis numbers and both axis titles on the page. The
-    // pump-selection report adds the crossings and the system curve.
+    // The chart in the canvas's rectangle, then the axis numbers and both axis titles on the
+    // page. The pump-selection report adds the crossings and the system curve. The chart is on
+    // the page when this returns: the canvas's picture stays empty and is not drawn.
     void drawReportChart(pCanvas &canvas, bool withSystemCurve);
     // Numbers of the major grid lines under and left of a chart rectangle of the page (dots).
     void DrawChartAxisLabels(int32_t x, int32_t y, int32_t height, int32_t width, int32_t xsize,

@@ -32,7 +32,6 @@ void CurvePrint::DrawBody()
         DrawTitles(l.titleX, l.titleY);
         auto canvas = myPage->AddCanvas(l.chartX, l.chartY, l.chartWidth, l.chartHeight);
         DrawChart(*canvas);
-        canvas->Draw();
         DrawLogo(l.logoX, l.logoY, 1.2, 1.68);
     } catch (...) {
         reportError(spot, "DrawBody");

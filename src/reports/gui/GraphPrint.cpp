@@ -44,7 +44,6 @@ void GraphPrint::drawPortrait(int32_t &spot)
     spot = 2;
     auto canvas = myPage->AddCanvas(3.75, 1.25, 4.0, 5.33);
     DrawChart(*canvas);
-    canvas->Draw();
     DrawPumpData(3.5, 7.3, 2.2, 3.0);
     DrawLegend(6.2, 7.5, 1.5, 1.5);
     DrawLogo(0.5, 9.0, 0.8, 1.12);
@@ -67,7 +66,6 @@ void GraphPrint::drawLandscape(int32_t &spot)
     spot = 4;
     auto canvas = myPage->AddCanvas(3.75, 0.9, 4.0, 5.33);
     DrawChart(*canvas);
-    canvas->Draw();
     const double right = canvas->Xinches() + canvas->WidthInches() + 0.2;
     const double top = canvas->YInches();
     DrawLogo(right + 1.5, 0.0, 0.8, 1.12);
@@ -169,7 +167,13 @@ void GraphPrint::DrawLegend(double x, double y, double width, double height)
         auto canvas = myPage->AddCanvas(x, y, width, height);
         const int s = canvas->Scale;
         const int w = canvas->Width, h = canvas->Height;
-        if (QPainter *g = canvas->g.beginPainting()) {
+        // Drawn in the canvas's fine coordinates straight onto the page, as lines.
+        if (QPainter *g = canvas->GP.beginPainting()) {
+            g->save();
+            g->setClipRect(QRect(canvas->X, canvas->Y, canvas->Width, canvas->Height),
+                           Qt::IntersectClip);
+            g->translate(canvas->X, canvas->Y);
+            g->scale(1.0 / s, 1.0 / s);
             g->fillRect(QRect(0, 0, w * s, h * s), Qt::white);
             QPen frame(Qt::black);
             frame.setWidth(s);
@@ -194,9 +198,9 @@ void GraphPrint::DrawLegend(double x, double y, double width, double height)
                 sample(circles[i]);
                 g->drawEllipse(QRect(87 * s + 1, (65 + 20 * i) * s, 10 * s, 10 * s));
             }
-            canvas->g.endPainting();
+            g->restore();
+            canvas->GP.endPainting();
         }
-        canvas->Draw();
         spot = 1;
         auto column =
             myPage->AddColumn(QStringLiteral("Legend"), x, y - 0.2, width - 0.3, height, 0);
