@@ -1,6 +1,7 @@
 // The main window's menu items and commands.
 #include "mainwindow/WindowSteps.h"
 #include "mainwindow/wMain.h"
+#include "prefswindow/Preferences.h"
 
 #include "app/wSplash.h"
 
@@ -8,6 +9,7 @@
 #include "model/Globals.h"
 #include "print/Printer.h"
 #include "print/gui/DesktopPageSetup.h"
+#include "reports/gui/TankPrintCommand.h"
 
 #include <QAction>
 #include <QApplication>
@@ -159,7 +161,11 @@ bool wMain::_FileOpen_Action()
 
 bool wMain::_Prefs_Action()
 {
-    // Shows the Preferences window (not modal) once the preferences window is part of the program.
+    // Not modal: the window works on its own copies, so the main window stays usable.
+    Preferences *window = Preferences::instance();
+    window->show();
+    window->raise();
+    window->activateWindow();
     return true;
 }
 
@@ -221,11 +227,7 @@ bool wMain::_ExportPumpCurve_Action()
 
 bool wMain::_FilePrintPackage_Action()
 {
-    try {
-        // A package report run with the print dialog first; part of the reports.
-    } catch (...) {
-        ErrorReportingProperties::reportCurrent(0, QStringLiteral(" FilePrintPackage"));
-    }
+    printPackageReport(*this, QStringLiteral(" FilePrintPackage"));
     return false;
 }
 

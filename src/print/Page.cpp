@@ -347,8 +347,7 @@ std::shared_ptr<pColumn> Page::AddColumn(const QString &title, double x, double 
         Column.push_back(column);
         return column;
     } catch (...) {
-        ErrorReportingProperties::capture(0, QStringLiteral("Page-AddColumn"));
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(0, QStringLiteral("Page-AddColumn"));
         return nullptr;
     }
 }
@@ -362,8 +361,7 @@ std::unique_ptr<pGroupBoxClip> Page::AddBox(const QString &title, double x, doub
         box->Pad = dotsH(pad);
         return box;
     } catch (...) {
-        ErrorReportingProperties::capture(0, QStringLiteral("Page-AddBox"));
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(0, QStringLiteral("Page-AddBox"));
         return nullptr;
     }
 }
@@ -374,8 +372,7 @@ std::unique_ptr<pCanvas> Page::AddCanvas(double x, double y, double width, doubl
         return std::make_unique<pCanvas>(dotsH(x), dotsV(y), dotsH(width), dotsV(height), g,
                                          mPrinter);
     } catch (...) {
-        ErrorReportingProperties::capture(0, QStringLiteral("Page-AddCanvas"));
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(0, QStringLiteral("Page-AddCanvas"));
         return nullptr;
     }
 }
@@ -385,8 +382,7 @@ std::unique_ptr<pText> Page::AddText(const QString &text, double x, double y)
     try {
         return std::make_unique<pText>(text, dotsH(x), dotsV(y), g, mPrinter);
     } catch (...) {
-        ErrorReportingProperties::capture(0, QStringLiteral("Page-AddText"));
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(0, QStringLiteral("Page-AddText"));
         return nullptr;
     }
 }

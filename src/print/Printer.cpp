@@ -50,8 +50,7 @@ Printer::Printer(std::unique_ptr<PageSetupDevice> setup, const QString &setupStr
         if (!setupString.isEmpty())
             mPrinterSetup->setSetupText(setupString);
     } catch (...) {
-        ErrorReportingProperties::capture(0, QStringLiteral(" Printer-Constructor"));
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(0, QStringLiteral(" Printer-Constructor"));
     }
 }
 
@@ -84,8 +83,7 @@ std::unique_ptr<Page> Printer::start(bool withDialog, QObject *parent, const QSt
         mFinished = false;
         return page;
     } catch (...) {
-        ErrorReportingProperties::capture(0, module);
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(0, module);
         return nullptr;
     }
 }

@@ -28,7 +28,6 @@ void ReportTemplate::Run(bool showDialog, QObject *parent)
         DrawBody();
         Globals::myPrinter->EndPrinting();
     } catch (...) {
-        ErrorReportingProperties::capture(step, QStringLiteral("ReportTemplate-Run"));
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(step, QStringLiteral("ReportTemplate-Run"));
     }
 }

@@ -33,8 +33,7 @@ pCanvas::pCanvas(int32_t x, int32_t y, int32_t width, int32_t height, const Grap
         p.fill(Qt::white);
         g = Graphics(&p);
     } catch (...) {
-        ErrorReportingProperties::capture(0, QStringLiteral("pCanvas-Constructor"));
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(0, QStringLiteral("pCanvas-Constructor"));
     }
 }
 
