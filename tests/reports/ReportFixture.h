@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TestSupport.h"
+#include "WindowFixture.h"
 
 #include "HydraulicsFixtures.h"
 
@@ -43,19 +44,13 @@ inline SystemType reportProject(const ReportCase &c)
     return s;
 }
 
-// The main window with the test pump data and a calculated project; project, selection and
-// error capture are restored afterwards.
-class ReportWindow : public ::testing::Test
+// A fresh main window with the test pump data and a calculated project.
+class ReportWindow : public FreshMainWindow
 {
 protected:
     void SetUp() override
     {
-        m_savedProject = Globals::SysVal;
-        m_savedMetric = Globals::MetricFlag;
-        m_savedCurveList = w().CurveList;
-        m_savedPressurized = w().PressurizedFlag;
-        m_savedSystemCurve = w().SystemCurve;
-        ErrorReportingProperties::reset();
+        FreshMainWindow::SetUp();
         // The built program's pictures: axis titles and logo.
         m_savedProgramFolder = Paths::programFolder();
         Paths::setProgramFolder(QStringLiteral(QV_APP_BIN_DIR));
@@ -73,38 +68,27 @@ protected:
     {
         Globals::PumpData.clear();
         Globals::PumpDataXML.reset();
-        Globals::SysVal = m_savedProject;
-        Globals::MetricFlag = m_savedMetric;
-        w().CurveList = m_savedCurveList;
-        w().PressurizedFlag = m_savedPressurized;
-        w().SystemCurve = m_savedSystemCurve;
         Paths::setProgramFolder(m_savedProgramFolder);
         Pictures::clearCache();
-        ErrorReportingProperties::reset();
+        FreshMainWindow::TearDown();
     }
 
-    static wMain &w() { return wMain::instance(); }
+    wMain &w() const { return *window; }
 
     // Makes the case the open project, with P1 selected.
-    static void useCase(const ReportCase &c)
+    void useCase(const ReportCase &c)
     {
         Globals::SysVal = reportProject(c);
         Globals::MetricFlag = c.metric ? 1 : 0;
         w().PressurizedFlag = c.pressurized;
+        w().CurrentCoeff = 150;
         w().CurveList = QStringLiteral("P1");
     }
 
     // Where a test writes its files.
     QString outPath(const QString &name) const { return m_dir.filePath(name); }
 
-    ScopedPresenter presenter;
-
 private:
     QTemporaryDir m_dir;
-    SystemType m_savedProject;
-    int32_t m_savedMetric = 0;
-    QString m_savedCurveList;
-    bool m_savedPressurized = true;
-    CurveArray m_savedSystemCurve;
     QString m_savedProgramFolder;
 };

@@ -61,9 +61,10 @@ TEST_F(Export, ChartAloneThroughTheMenu)
     EXPECT_EQ(withSystem.size(), QSize(800, 1000));
     const QRect plot(100, 100, 600, 800);
     // The frame is black, the plot white inside, the margins white around it.
-    EXPECT_TRUE(near(withSystem.pixel(100, 500), 0x000000));
-    EXPECT_TRUE(near(withSystem.pixel(699, 500), 0x000000));
-    EXPECT_TRUE(near(withSystem.pixel(400, 100), 0x000000));
+    // (Guide lines of the design point and the crossings meet the left edge here and there.)
+    EXPECT_GT(count(withSystem, QRect(100, 100, 1, 800), 0x000000), 700);
+    EXPECT_GT(count(withSystem, QRect(699, 100, 1, 800), 0x000000), 700);
+    EXPECT_GT(count(withSystem, QRect(100, 100, 600, 1), 0x000000), 550);
     EXPECT_TRUE(near(withSystem.pixel(50, 50), 0xFFFFFF));
     // The system curve (blue), the design point (red) and the pump curve (black and grey).
     EXPECT_GT(count(withSystem, plot, 0x000DFF), 100);
@@ -90,8 +91,8 @@ TEST_F(Export, ChartAndValuesThroughTheMenu)
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.size(), QSize(1400, 1000));
     // The plot's frame.
-    EXPECT_TRUE(near(picture.pixel(500, 500), 0x000000));
-    EXPECT_TRUE(near(picture.pixel(1099, 500), 0x000000));
+    EXPECT_GT(count(picture, QRect(500, 100, 1, 800), 0x000000), 700);
+    EXPECT_GT(count(picture, QRect(1099, 100, 1, 800), 0x000000), 700);
     // The legend box: framed, white inside, its samples in the chart's colours.
     EXPECT_TRUE(near(picture.pixel(1150, 800), 0x000000));
     EXPECT_TRUE(near(picture.pixel(1279, 800), 0x000000));

@@ -1,6 +1,6 @@
 #include "ReportFixture.h"
 
-#include "../print/PrintTestSupport.h"
+#include "PrintTestSupport.h"
 
 #include "print/gui/DesktopPageSetup.h"
 #include "reports/ReportCommon.h"
@@ -237,7 +237,7 @@ protected:
     }
 
     // Opening the File menu sets which of its items can be chosen.
-    static QAction *fileItem(QAction *item)
+    QAction *fileItem(QAction *item)
     {
         if (QMenu *menu = w().FileMenu() ? w().FileMenu()->menu() : nullptr)
             emit menu->aboutToShow();
@@ -253,7 +253,7 @@ TEST_F(PrintCommands, MenuItemsAndButtonPrint)
     // The desktop printer the program makes at start-up.
     installDesktopPrinting();
     ASSERT_NE(Globals::myPrinter, nullptr);
-    QStringList lines = printThrough([] { fileItem(w().FilePrintChart())->trigger(); });
+    QStringList lines = printThrough([this] { fileItem(w().FilePrintChart())->trigger(); });
     EXPECT_GE(findLine(lines, {"Pump Selection for a Pressurized System"}, 0), 0);
     EXPECT_GE(findLine(lines, {"P1 pump"}, 0), 0);
 
@@ -262,7 +262,7 @@ TEST_F(PrintCommands, MenuItemsAndButtonPrint)
     lines = printThrough([button] { button->click(); });
     EXPECT_GE(findLine(lines, {"Size Pump For"}, 0), 0);
 
-    lines = printThrough([] { fileItem(w().FilePrintPumpCurve())->trigger(); });
+    lines = printThrough([this] { fileItem(w().FilePrintPumpCurve())->trigger(); });
     EXPECT_GE(findLine(lines, {"Pump Curve"}, 0), 0);
     EXPECT_GE(findLine(lines, {"for P1 / Lot 7"}, 0), 0);
     EXPECT_EQ(presenter->printDialogs, 3);
@@ -273,7 +273,7 @@ TEST_F(PrintCommands, CancelledDialogPrintsNothing)
 {
     installDesktopPrinting();
     presenter->printAnswer = false;
-    const QStringList lines = printThrough([] { fileItem(w().FilePrintChart())->trigger(); });
+    const QStringList lines = printThrough([this] { fileItem(w().FilePrintChart())->trigger(); });
     EXPECT_EQ(lines.join(QString()).trimmed(), QString());
     EXPECT_EQ(presenter->printDialogs, 1);
     EXPECT_TRUE(presenter->messages.isEmpty());
