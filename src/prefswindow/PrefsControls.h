@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/ControlTable.h"
+#include "window/ControlTable.h"
 
 #include <QList>
 
