@@ -264,8 +264,10 @@ int32_t addTank(QVector<TankType> &tanks)
     return int32_t(tanks.size() - 1);
 }
 
-bool deleteTank(QVector<TankType> &tanks, int32_t row, QString &defaultName)
+bool deleteTank(QVector<TankType> &tanks, int32_t row, QString &defaultName, bool *cleared)
 {
+    if (cleared)
+        *cleared = false;
     if (!validRow(row, tanks.size()))
         return false;
     tanks.removeAt(row);
@@ -273,8 +275,11 @@ bool deleteTank(QVector<TankType> &tanks, int32_t row, QString &defaultName)
     for (const TankType &t : tanks)
         if (t.Name.compare(defaultName, Qt::CaseInsensitive) == 0)
             found = true;
-    if (!found)
+    if (!found) {
         defaultName.clear();
+        if (cleared)
+            *cleared = true;
+    }
     return true;
 }
 

@@ -99,8 +99,9 @@ void storeTankField(TankType &tank, TankField field, const QString &text);
 // Appends "New Tank" with every number 0; answers its index.
 int32_t addTank(QVector<TankType> &tanks);
 // Removes tank `row`. When afterwards no tank bears `defaultName` (letters compared without
-// regard to case), the default is cleared. Answers whether a tank was removed.
-bool deleteTank(QVector<TankType> &tanks, int32_t row, QString &defaultName);
+// regard to case), the default is cleared and `*cleared` set. Answers whether a tank was removed.
+bool deleteTank(QVector<TankType> &tanks, int32_t row, QString &defaultName,
+                bool *cleared = nullptr);
 // "Current Default: " and the name, as Set as Default and the window's fill write it.
 QString defaultTankCaption(const QString &defaultName);
 // The caption after a deletion has cleared the default.
