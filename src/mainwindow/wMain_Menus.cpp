@@ -1,6 +1,7 @@
 // The main window's menu items and commands.
 #include "mainwindow/WindowSteps.h"
 #include "mainwindow/wMain.h"
+#include "prefswindow/Preferences.h"
 
 #include "app/wSplash.h"
 
@@ -156,7 +157,11 @@ bool wMain::_FileOpen_Action()
 
 bool wMain::_Prefs_Action()
 {
-    // Shows the Preferences window (not modal) once the preferences window is part of the program.
+    // Not modal: the window works on its own copies, so the main window stays usable.
+    Preferences *window = Preferences::instance();
+    window->show();
+    window->raise();
+    window->activateWindow();
     return true;
 }
 

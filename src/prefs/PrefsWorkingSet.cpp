@@ -181,10 +181,11 @@ void commit(const PrefsWorkingSet &ws, std::vector<PrefType> &live, int32_t *ste
     copyFields(kPackageFields, workingRecord(ws, 0), liveRecord(0));
 }
 
-OkResult commitAndWrite(PrefsWorkingSet &ws, std::vector<PrefType> &live, QObject *parent)
+OkResult commitAndWrite(PrefsWorkingSet &ws, std::vector<PrefType> &live, QObject *parent,
+                        int32_t *step)
 {
     std::vector<PrefType> committed = live;
-    commit(ws, committed);
+    commit(ws, committed, step);
     const PrefsFile::WriteResult written = PrefsFile::writeFromPreferencesWindow(
         committed, workingRecord(ws, 0), ws.TempPipeData.PipeCoeff_Names,
         ws.TempPipeData.PipeCoeff_Values, ws.MaxDefaultCoeffs, parent);

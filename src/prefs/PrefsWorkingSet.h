@@ -93,8 +93,9 @@ enum class OkResult {
 // OK: commits into a copy of `live`, writes the preferences file from it, takes it as the live
 // preferences once written, then writes the tank file. A failure shows its message and stops,
 // so the window can stay open with everything typed.
-OkResult commitAndWrite(PrefsWorkingSet &ws, std::vector<PrefType> &live,
-                        QObject *parent = nullptr);
+// `*step` as for commit() when it throws.
+OkResult commitAndWrite(PrefsWorkingSet &ws, std::vector<PrefType> &live, QObject *parent = nullptr,
+                        int32_t *step = nullptr);
 
 // ---- Filling rules ----
 

@@ -23,9 +23,9 @@ constexpr const char *RESIDUAL_HEADS = "1.0|2.0|3.0|4.0|5.0";
 constexpr unsigned LBL = Small | AlignRight | Wrap;
 constexpr unsigned FIELD = Small | AlignLeft;
 constexpr unsigned POPUP = Small | Checked;
-constexpr const char *EF = "KeyDown TextChange";
+constexpr const char *EF = "TextChange";
 constexpr const char *PM = "Change";
-constexpr const char *CBO = "KeyDown TextChanged LostFocus Change";
+constexpr const char *CBO = "TextChanged LostFocus Change";
 } // namespace
 
 const QList<Row> &pressurized()
