@@ -6,6 +6,10 @@
 #include "app/wSplash.h"
 
 #include "model/ErrorReportingProperties.h"
+#include "model/Globals.h"
+#include "print/Printer.h"
+#include "print/gui/DesktopPageSetup.h"
+#include "reports/gui/TankPrintCommand.h"
 
 #include <QAction>
 #include <QApplication>
@@ -179,7 +183,10 @@ bool wMain::_FileSaveAs_Action()
 
 bool wMain::_FilePageSetup_Action()
 {
-    // The page-setup dialog of the shared printer object, standing alone; part of the print layout.
+    // The page-setup dialog of the shared printer object, standing alone.
+    if (!Globals::myPrinter)
+        installDesktopPrinting();
+    Globals::myPrinter->PageSetup(nullptr);
     return false;
 }
 
@@ -224,11 +231,7 @@ bool wMain::_ExportPumpCurve_Action()
 
 bool wMain::_FilePrintPackage_Action()
 {
-    try {
-        // A package report run with the print dialog first; part of the reports.
-    } catch (...) {
-        ErrorReportingProperties::reportCurrent(0, QStringLiteral(" FilePrintPackage"));
-    }
+    printPackageReport(*this, QStringLiteral(" FilePrintPackage"));
     return false;
 }
 
