@@ -558,3 +558,25 @@ TEST_F(ListEditors, AClassAddedHereIsUsedByTheMainWindowAfterOk)
     EXPECT_FLOAT_EQ(Globals::SysVal.ManifoldPipeID, 2.5f);
     EXPECT_EQ(presenter->errorReportsShown, 0);
 }
+
+// With the Pipes tab on the metric set, the editors change the metric classes only; deleting
+// and renaming still rebuild the user classes of both sets.
+TEST_F(ListEditors, TheMetricSetIsEditedOnItsOwn)
+{
+    openPipes("list_editors_metric_prefs.plist");
+    ASSERT_EQ(prefs->Pipe_US_MetricFlag, 1);
+    QTreeWidget *types = list("lbPipeType");
+    EXPECT_EQ(rowsOf(types), QStringList({"PEm"}));
+    EXPECT_EQ(list("lbPipeSize")->headerItem()->text(1), "ID (mm)");
+    const QStringList us = classNames(working(0).PipeType);
+
+    click("bbPipeTypeAdd");
+    drag(types, 1, 0);
+    EXPECT_EQ(classNames(working(1).PipeType), QStringList({"NewType", "PEm"}));
+    clickCell(types, 1);
+    click("bbPipeTypeDel");
+    EXPECT_EQ(classNames(working(1).PipeType), QStringList({"NewType"}));
+    EXPECT_EQ(classNames(working(0).PipeType), us);
+    EXPECT_TRUE(prefs->TempPipeData.SizeMenuRows("PEm", 1).isEmpty());
+    EXPECT_EQ(prefs->TempPipeData.SizeMenuRows("A", 0), QStringList({"a", "b", "c"}));
+}
