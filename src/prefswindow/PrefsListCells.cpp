@@ -107,22 +107,6 @@ int PrefsListCells::rowAt(const QPoint &viewportPos) const
     return item ? m_list->indexOfTopLevelItem(item) : -1;
 }
 
-bool PrefsListCells::editing(int *row, int *column) const
-{
-    if (!m_list)
-        return false;
-    for (QLineEdit *editor : m_list->viewport()->findChildren<QLineEdit *>()) {
-        if (!editor->isVisible() || !editor->property("qvRow").isValid())
-            continue;
-        if (row)
-            *row = editor->property("qvRow").toInt();
-        if (column)
-            *column = editor->property("qvColumn").toInt();
-        return true;
-    }
-    return false;
-}
-
 void PrefsListCells::editCell(int row, int column)
 {
     if (!m_list)

@@ -48,8 +48,6 @@ public:
     QTreeWidget *list() const { return m_list; }
     // Starts editing cell (row, column), ending the editing of any other cell first.
     void editCell(int row, int column);
-    // The cell being edited, or false when none is.
-    bool editing(int *row = nullptr, int *column = nullptr) const;
     // The row at a point of the list's viewport, -1 when there is none.
     int rowAt(const QPoint &viewportPos) const;
 
