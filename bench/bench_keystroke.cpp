@@ -72,6 +72,7 @@ void keystroke(benchmark::State &state, const SystemType &project)
     field->setCursorPosition(field->text().size());
     QImage chartImage(chart->size(), QImage::Format_ARGB32_Premultiplied);
     bool add = true;
+    const Keystroke k{field, &chartImage, &w};
     // Fonts and glyph caches are loaded by the first paints, not by a keystroke.
     typeOneKey(k, true);
     typeOneKey(k, false);
