@@ -8,6 +8,7 @@
 #include "model/Paths.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QString>
@@ -16,6 +17,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+
+#include <unistd.h>
 
 namespace Fuzz
 {
@@ -86,3 +89,11 @@ template <typename T> inline void same(const QString &what, const T &first, cons
 }
 
 } // namespace Fuzz
+
+// One application object for the run, as the program has, made before the first input.
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    static QCoreApplication app(*argc, *argv);
+    Fuzz::folder();
+    return 0;
+}
