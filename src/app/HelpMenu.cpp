@@ -111,8 +111,7 @@ void Setup_HelpMenu(QMenuBar *bar)
         }
         Setup_HelpMenuCreate(document.first_child(), help);
     } catch (...) {
-        ErrorReportingProperties::capture(spot, QStringLiteral("Global-Setup-HelpMenu"));
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(spot, QStringLiteral("Global-Setup-HelpMenu"));
     }
 }
 
@@ -123,8 +122,7 @@ void Setup_HelpMenuCreate(const pugi::xml_node &node, QMenu *parent)
             return;
         appendEntries(HelpIndex::read(node), parent);
     } catch (...) {
-        ErrorReportingProperties::capture(0, QStringLiteral("Global-HelpMenuCreate"));
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(0, QStringLiteral("Global-HelpMenuCreate"));
     }
 }
 
