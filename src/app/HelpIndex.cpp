@@ -2,11 +2,15 @@
 
 #include "model/Globals.h"
 #include "model/Paths.h"
+#include "model/XmlText.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <sstream>
+#include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace HelpIndex
 {
@@ -62,23 +66,45 @@ pugi::xml_parse_result load(pugi::xml_document &document, const QString &path)
                                 pugi::parse_default | pugi::parse_comments);
 }
 
-QVector<Entry> read(const pugi::xml_node &node)
+bool tooDeep(const pugi::xml_node &node)
+{
+    // Each HelpMenu found is pushed with its depth; other elements are never entered.
+    std::vector<std::pair<pugi::xml_node, int>> pending{{node, 0}};
+    while (!pending.empty()) {
+        const auto [parent, depth] = pending.back();
+        pending.pop_back();
+        for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling()) {
+            if (!hasName(child, "HelpMenu"))
+                continue;
+            if (depth + 1 > kMostMenuDepth)
+                return true;
+            pending.emplace_back(child, depth + 1);
+        }
+    }
+    return false;
+}
+
+QVector<Entry> read(const pugi::xml_node &node, int depth)
 {
     QVector<Entry> entries;
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
         if (hasName(child, "HelpItem")) {
             const QString text = xmlText(child);
             Entry e;
-            e.name = QStringLiteral("HM") + attribute(child, "id");
-            e.caption = decodeEntities(Globals::ParseKey(QStringLiteral("MenuText"), text, 1));
-            e.fileName = decodeEntities(Globals::ParseKey(QStringLiteral("HelpFileName"), text, 1));
+            e.name = QStringLiteral("HM") + XmlText::readable(attribute(child, "id"));
+            e.caption = XmlText::readable(
+                decodeEntities(Globals::ParseKey(QStringLiteral("MenuText"), text, 1)));
+            e.fileName = XmlText::readable(
+                decodeEntities(Globals::ParseKey(QStringLiteral("HelpFileName"), text, 1)));
             entries.append(e);
         } else if (hasName(child, "HelpMenu")) {
             Entry e;
             e.isSubmenu = true;
-            e.name = QStringLiteral("HM") + attribute(child, "id");
-            e.caption = attribute(child, "name");
-            e.children = read(child);
+            e.name = QStringLiteral("HM") + XmlText::readable(attribute(child, "id"));
+            e.caption = XmlText::readable(attribute(child, "name"));
+            if (depth + 1 > kMostMenuDepth)
+                throw std::length_error("Help submenus are nested too deep.");
+            e.children = read(child, depth + 1);
             entries.append(e);
         }
     }

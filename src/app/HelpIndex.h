@@ -28,8 +28,17 @@ QString indexPath();
 // document's first child and yields no entries, exactly as the menus treat it.
 pugi::xml_parse_result load(pugi::xml_document &document, const QString &path);
 
+// The deepest nesting of submenus a help index may have: far more than any menu a person can
+// use. An index nested deeper is damaged.
+inline constexpr int kMostMenuDepth = 16;
+
+// Whether HelpMenu elements below `node` nest deeper than kMostMenuDepth. Walks without
+// recursion, so any depth of file is answered.
+bool tooDeep(const pugi::xml_node &node);
+
 // The entries for the children of one node (the root, or a HelpMenu element), in document order.
-QVector<Entry> read(const pugi::xml_node &node);
+// Throws std::length_error for submenus nested deeper than kMostMenuDepth.
+QVector<Entry> read(const pugi::xml_node &node, int depth = 0);
 
 // Decodes the five predefined entities and numeric character references.
 QString decodeEntities(const QString &text);

@@ -98,8 +98,9 @@ void Setup_HelpMenu(QMenuBar *bar)
         if (!QFileInfo(path).isFile())
             return;
         pugi::xml_document document;
-        if (!HelpIndex::load(document, path)) {
-            // A damaged index must not take the program down: help is simply unavailable.
+        // A damaged index must not take the program down: help is simply unavailable. Submenus
+        // nested beyond any real menu count as damage too.
+        if (!HelpIndex::load(document, path) || HelpIndex::tooDeep(document.first_child())) {
             DisplayMessage(
                 QStringLiteral("The help index could not be read."),
                 QStringLiteral("The file \"help.xml\" in the folder \"Quorvid_Rorizu_Help\" "

@@ -38,6 +38,21 @@ AutoRow autoRow(double value)
 
 } // namespace
 
+bool fewEnoughLines(int32_t extent, int32_t step)
+{
+    if (step < 1 || extent < 1)
+        return true;
+    return double(extent) / double(step) <= kMostGridLines;
+}
+
+bool drawable(const ChartDataType &c)
+{
+    return fewEnoughLines(c.Xsize, c.MajorXinc) && fewEnoughLines(c.Xsize, c.MinorXinc) &&
+           fewEnoughLines(c.Ysize, c.MajorYinc) && fewEnoughLines(c.Ysize, c.MinorYinc) &&
+           fewEnoughLines(c.MXsize, c.MMajorXinc) && fewEnoughLines(c.MXsize, c.MMinorXinc) &&
+           fewEnoughLines(c.MYsize, c.MMajorYinc) && fewEnoughLines(c.MYsize, c.MMinorYinc);
+}
+
 void takeChartAxes(AxisSet &axes, const ChartDataType &chart, bool metric)
 {
     const int32_t xsize = metric ? chart.MXsize : chart.Xsize;
@@ -91,14 +106,14 @@ AxisNumbers axisNumbers(const QSize &surface, const AxisSet &axes)
     if (axes.xsize < 1 || axes.ysize < 1)
         return numbers;
     const ChartGeometry::Scale s(surface, axes.xsize, axes.ysize);
-    if (axes.xmajor >= 1) {
+    if (axes.xmajor >= 1 && fewEnoughLines(axes.xsize, axes.xmajor)) {
         const double count = double(axes.xsize) / axes.xmajor;
         for (int i = 0; i <= count; ++i) {
             const double value = double(i) * axes.xmajor;
             numbers.flow.append({value, value * double(s.fx), tenthsText(value)});
         }
     }
-    if (axes.ymajor >= 1) {
+    if (axes.ymajor >= 1 && fewEnoughLines(axes.ysize, axes.ymajor)) {
         const double count = double(axes.ysize) / axes.ymajor;
         for (int i = 0; i <= count; ++i) {
             const double value = double(i) * axes.ymajor;

@@ -29,6 +29,17 @@ inline bool operator==(const AxisSet &a, const AxisSet &b)
            a.xminor == b.xminor && a.ymajor == b.ymajor && a.yminor == b.yminor;
 }
 
+// The most grid lines (or axis numbers) one axis of a chart may need: more than any chart can show
+// side by side. Axes beyond it are not drawn.
+inline constexpr double kMostGridLines = 1000;
+
+// Whether an extent and step give at most kMostGridLines lines. A step below 1 or an extent below
+// 1 draws no lines at all and passes.
+bool fewEnoughLines(int32_t extent, int32_t step);
+
+// Whether every axis of a pump chart, US and metric, major and minor, can be drawn.
+bool drawable(const ChartDataType &chart);
+
 // Widens the axes to a pump chart's: the flow axis and its steps when the chart is wider, the
 // head axis and its steps when it is taller (strictly, so the first of equal charts wins).
 void takeChartAxes(AxisSet &axes, const ChartDataType &chart, bool metric);

@@ -27,14 +27,14 @@ void drawGrid(QPainter &g, const QSize &surface, const ChartAxes::AxisSet &a)
         toPixel(double(a.xsize) * double(s.fx), right);
         toPixel(double(a.ysize) * double(s.fy), bottom);
 
-        if (a.yminor > 0) {
+        if (a.yminor > 0 && ChartAxes::fewEnoughLines(a.ysize, a.yminor)) {
             for (int64_t y = a.yminor; y <= int64_t(a.ysize) - a.yminor; y += a.yminor) {
                 int py = 0;
                 if (toPixel(double(a.ysize - y) * double(s.fy), py))
                     penLine(g, 0, py, right, py, pw, Colours::MinorGrid);
             }
         }
-        if (a.xminor > 0) {
+        if (a.xminor > 0 && ChartAxes::fewEnoughLines(a.xsize, a.xminor)) {
             for (int64_t x = a.xminor; x <= int64_t(a.xsize) - a.xminor; x += a.xminor) {
                 int px = 0;
                 if (toPixel(double(x) * double(s.fx), px))

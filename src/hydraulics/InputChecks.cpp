@@ -1,5 +1,7 @@
 #include "hydraulics/InputChecks.h"
 
+#include "hydraulics/LateralIteration.h"
+
 #include <cmath>
 
 namespace InputChecks
@@ -62,7 +64,10 @@ bool checkInputs(const Inputs &in, Table &table)
             raiseId(OrificeSizeUnusual);
 
         const double spacing = in.orificeSpacingText;
-        if (spacing == 0 || spacing > double(in.lateralLength))
+        // So close a spacing that the lateral would carry more orifices than any real one is
+        // as unusable as none at all.
+        if (spacing == 0 || spacing > double(in.lateralLength) ||
+            Hydraulics::tooManyOrifices(double(in.lateralLength), spacing))
             raiseId(OrificeSpacingInvalid);
         else if (metric ? (spacing < 0.3 || spacing > 2.4) : (spacing < 1.0 || spacing > 8.0))
             raiseId(OrificeSpacingUnusual);

@@ -22,10 +22,19 @@ int32_t orificeCount(float lateralLength, float orificeSpacing)
     return static_cast<int32_t>(std::fmin(spans, maxSpans)) + 1;
 }
 
+bool tooManyOrifices(double lateralLength, double orificeSpacing)
+{
+    if (!(orificeSpacing > 0) || !(lateralLength > 0))
+        return false;
+    return lateralLength / orificeSpacing + 1 > double(kMostOrifices);
+}
+
 OrificeCalcType orificeCalc(int32_t n, float orificeSize, float spacing, float residualHead,
                             float lateralID, float coeff, int32_t metricFlag)
 {
     OrificeCalcType result;
+    if (n > kMostOrifices)
+        return result;
     // Without a known bore (or coefficient) the segment losses have no value; the lateral then
     // reports nothing rather than flows that ignore its friction.
     if (!(lateralID > 0) || !(coeff > 0))

@@ -15,10 +15,19 @@ namespace Hydraulics
 // (0.6 m) does not lose the last orifice. A spacing that is not positive gives 1.
 int32_t orificeCount(float lateralLength, float orificeSpacing);
 
+// The most orifices a lateral can carry: four times those of the longest lateral the form takes
+// at the closest spacing it calls usual. A spacing giving more is an input error, and the
+// lateral iteration never walks more.
+inline constexpr int32_t kMostOrifices = 2000;
+
+// Whether a lateral of this length with orifices this far apart carries more than kMostOrifices.
+bool tooManyOrifices(double lateralLength, double orificeSpacing);
+
 // Walks the lateral from its most distant orifice to the manifold and answers the summed flow of
 // all its orifices, the head loss along it and the excess flow of the orifice nearest the
 // manifold over the most distant one, in percent. A lateral of unknown diameter (not positive)
 // answers all zeros.
+// A count above kMostOrifices answers nothing, like an unknown bore.
 OrificeCalcType orificeCalc(int32_t n, float orificeSize, float spacing, float residualHead,
                             float lateralID, float coeff, int32_t metricFlag);
 

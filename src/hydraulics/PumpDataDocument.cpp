@@ -43,17 +43,24 @@ std::vector<pugi::xml_node> curveNodes(const pugi::xml_document &document, const
     return out;
 }
 
-std::vector<pugi::xml_node> pointNodes(const pugi::xml_document &document, const QString &chartName,
-                                       const QString &curveName)
+std::vector<pugi::xml_node> ownCurveNodes(const pugi::xml_node &chart, const QString &chartName)
 {
     std::vector<pugi::xml_node> out;
-    for (const pugi::xml_node &curve : curveNodes(document, chartName)) {
-        if (!hasNameAttribute(curve, curveName))
-            continue;
-        for (const pugi::xml_node &data : curve.children("Data"))
-            for (const pugi::xml_node &point : data.children("DataPoint"))
-                out.push_back(point);
-    }
+    if (!hasNameAttribute(chart, chartName))
+        return out;
+    for (const pugi::xml_node &curve : chart.children("Curve"))
+        out.push_back(curve);
+    return out;
+}
+
+std::vector<pugi::xml_node> ownPointNodes(const pugi::xml_node &curve, const QString &curveName)
+{
+    std::vector<pugi::xml_node> out;
+    if (!hasNameAttribute(curve, curveName))
+        return out;
+    for (const pugi::xml_node &data : curve.children("Data"))
+        for (const pugi::xml_node &point : data.children("DataPoint"))
+            out.push_back(point);
     return out;
 }
 

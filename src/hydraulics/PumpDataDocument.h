@@ -20,9 +20,11 @@ std::vector<pugi::xml_node> chartNodes(const pugi::xml_document &document);
 std::vector<pugi::xml_node> curveNodes(const pugi::xml_document &document,
                                        const QString &chartName);
 
-// The Data/DataPoint elements of every curve named `curveName` of every chart named `chartName`.
-std::vector<pugi::xml_node> pointNodes(const pugi::xml_document &document, const QString &chartName,
-                                       const QString &curveName);
+// The Curve elements directly inside one chart, when the chart's name attribute is `chartName`.
+std::vector<pugi::xml_node> ownCurveNodes(const pugi::xml_node &chart, const QString &chartName);
+
+// The Data/DataPoint elements directly inside one curve, when its name attribute is `curveName`.
+std::vector<pugi::xml_node> ownPointNodes(const pugi::xml_node &curve, const QString &curveName);
 
 // The Name elements of the curves of a chart as the pump list shows them: a Name element
 // directly inside a Curve that lies anywhere inside a Chart element (anywhere in the document)

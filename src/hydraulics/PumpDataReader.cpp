@@ -1,5 +1,6 @@
 #include "hydraulics/PumpDataReader.h"
 
+#include "hydraulics/ChartAxes.h"
 #include "hydraulics/PumpDataDocument.h"
 #include "model/Globals.h"
 #include "model/XmlText.h"
@@ -19,7 +20,7 @@ namespace
 // stick at the ends of the 32-bit range instead of overflowing.
 int32_t toInt32(double value)
 {
-    if (std::isnan(value))
+    if (!std::isfinite(value)) // refused, like every number beyond its type
         return 0;
     if (value >= double(std::numeric_limits<int32_t>::max()))
         return std::numeric_limits<int32_t>::max();
@@ -35,7 +36,15 @@ int32_t intValue(const QString &key, const QString &xml)
 
 float realValue(const QString &key, const QString &xml)
 {
-    return float(Globals::Val(Globals::ParseKey(key, xml, 1)));
+    return Globals::SingleVal(Globals::ParseKey(key, xml, 1));
+}
+
+void noteDamage(Result &result, Outcome outcome, const QString &chart)
+{
+    if (result.outcome != Outcome::Read)
+        return;
+    result.outcome = outcome;
+    result.shortChart = chart;
 }
 
 } // namespace
@@ -43,7 +52,7 @@ float realValue(const QString &key, const QString &xml)
 QString textValue(const QString &key, const QString &xml)
 {
     // Node texts are written escaped; values come back as the file's author wrote them.
-    return XmlText::decode(Globals::ParseKey(key, xml, 1));
+    return XmlText::readable(XmlText::decode(Globals::ParseKey(key, xml, 1)));
 }
 
 ChartDataType readChartValues(const pugi::xml_node &chart)
@@ -87,7 +96,7 @@ std::array<float, 2> parsePoint(const QString &text)
 {
     const QString flow = text.section(QLatin1Char(','), 0, 0);
     const QString head = text.section(QLatin1Char(','), 1, 1);
-    return {float(Globals::Val(flow)), float(Globals::Val(head))};
+    return {Globals::SingleVal(flow), Globals::SingleVal(head)};
 }
 
 void read(const QString &path, pugi::xml_document &document, Result &result)
@@ -125,20 +134,19 @@ void read(const QString &path, pugi::xml_document &document, Result &result)
         at.curve = 0;
         at.point = 0;
         ++at.step;
-        result.charts.append(readChartValues(charts[i]));
-        ChartDataType &chart = result.charts.last();
+        ChartDataType chart = readChartValues(charts[i]);
 
-        // Curves are found by the chart's name, so charts that share a name share their curves.
+        // A chart holds the curves written inside it, and a curve the points written inside it,
+        // so reading takes one pass however the names repeat. The name attributes still have to
+        // match the Name texts, as the pump list finds the curves of a chart by that attribute.
         const std::vector<pugi::xml_node> curves =
-            PumpDataDocument::curveNodes(document, chart.Menu);
+            PumpDataDocument::ownCurveNodes(charts[i], chart.Menu);
         for (int32_t j = 0; j < chart.NumCurves; ++j) {
             at.curve = j;
             at.point = 0;
             if (size_t(j) >= curves.size()) {
                 // The file promises more curves than it holds: keep what is there and say so.
-                if (result.outcome != Outcome::CurvesMissing)
-                    result.shortChart = chart.Menu;
-                result.outcome = Outcome::CurvesMissing;
+                noteDamage(result, Outcome::CurvesMissing, chart.Menu);
                 break;
             }
             ++at.step;
@@ -146,7 +154,7 @@ void read(const QString &path, pugi::xml_document &document, Result &result)
             PumpDataType &curve = chart.Curve.last();
 
             const std::vector<pugi::xml_node> points =
-                PumpDataDocument::pointNodes(document, chart.Menu, curve.Caption);
+                PumpDataDocument::ownPointNodes(curves[size_t(j)], curve.Caption);
             curve.Data.reserve(points.size());
             for (size_t k = 0; k < points.size(); ++k) {
                 at.point = int32_t(k);
@@ -155,6 +163,14 @@ void read(const QString &path, pugi::xml_document &document, Result &result)
                     QStringLiteral("DataPoint"), XmlText::nodeText(points[k]), 1)));
             }
         }
+
+        // A chart whose axes would need more grid lines or numbers than a chart can show cannot
+        // be drawn: it is left out, so none of its pumps can be ticked.
+        if (!ChartAxes::drawable(chart)) {
+            noteDamage(result, Outcome::ChartUnusable, chart.Menu);
+            continue;
+        }
+        result.charts.append(chart);
     }
 }
 

@@ -21,6 +21,7 @@ enum class Outcome {
     FileMissing,   // no file at the path
     XmlError,      // the file could not be read or is not well-formed XML
     CurvesMissing, // a chart declares more curves than it holds; the curves present were read
+    ChartUnusable, // a chart's axes need more grid lines than a chart can show; it was left out
 };
 
 // How far reading got. Kept current while reading, so a caller that catches an exception can
@@ -37,7 +38,7 @@ struct Result {
     Outcome outcome = Outcome::Read;
     QVector<ChartDataType> charts;
     QString xmlError;   // the parser's description when outcome is XmlError
-    QString shortChart; // first chart with fewer curves than declared (outcome CurvesMissing)
+    QString shortChart; // the first damaged chart (outcomes CurvesMissing, ChartUnusable)
     Progress progress;
 };
 
@@ -53,7 +54,8 @@ PumpDataType readCurveValues(const pugi::xml_node &curve);
 // One "flow,head" point as stored: a missing number reads 0, numbers after the second are ignored.
 std::array<float, 2> parsePoint(const QString &text);
 
-// The text of the first element `key` inside the XML text `xml`, character references decoded.
+// The text of the first element `key` inside the XML text `xml`, character references decoded,
+// held to a length a person can read.
 QString textValue(const QString &key, const QString &xml);
 
 } // namespace PumpDataReader

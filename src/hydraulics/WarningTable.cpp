@@ -70,7 +70,8 @@ QString usText(int id)
                               "than 1 foot, or greater than 8 feet.");
     case 7:
         return QStringLiteral("Error: The value for the orifice spacing cannot be zero, nor "
-                              "greater than the length of the laterals.");
+                              "greater than the length of the laterals, nor so small that a "
+                              "lateral carries more than 2000 orifices.");
     case 8:
         return QStringLiteral("Caution: Residual head is excessive.  Check input value.");
     case 9:

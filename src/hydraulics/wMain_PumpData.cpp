@@ -33,13 +33,14 @@ void wMain::File_LoadPumpData()
         case Outcome::Read:
         case Outcome::XmlError:
         case Outcome::CurvesMissing:
+        case Outcome::ChartUnusable:
             break;
         }
 
         Globals::PumpData += result.charts;
         // A damaged file and a chart short of its declared curves get the same advice; what
         // could be read stays available.
-        if (result.outcome == Outcome::XmlError || result.outcome == Outcome::CurvesMissing) {
+        if (result.outcome != Outcome::Read) {
             Globals::DisplayMessage(
                 QStringLiteral("Error reading PumpData file."),
                 QStringLiteral(

@@ -51,6 +51,40 @@ template <typename T, typename Read> QString shortest(T value, int maxDigits, Re
     return text;
 }
 
+// The power of ten of the first significant digit of a plain decimal number with an optional
+// exponent ("0.0001" is -4, "12e3" is 4); large exponents are held at a bound.
+long long decimalMagnitude(const std::string &number)
+{
+    const std::size_t e = number.find('e');
+    const std::string mantissa = number.substr(0, e);
+    long long exponent = 0;
+    if (e != std::string::npos) {
+        std::size_t k = e + 1;
+        const bool negative = k < number.size() && number[k] == '-';
+        if (k < number.size() && (number[k] == '-' || number[k] == '+'))
+            ++k;
+        for (; k < number.size() && exponent < 1000000000LL; ++k)
+            exponent = exponent * 10 + (number[k] - '0');
+        if (negative)
+            exponent = -exponent;
+    }
+    const std::size_t point = mantissa.find('.');
+    const std::size_t intEnd = point == std::string::npos ? mantissa.size() : point;
+    long long position = 0; // power of ten of the digit being looked at
+    std::size_t firstDigit = mantissa.find_first_of("0123456789");
+    if (firstDigit == std::string::npos)
+        return 0;
+    position = (long long)(intEnd) - (long long)(firstDigit)-1;
+    for (std::size_t k = firstDigit; k < mantissa.size(); ++k) {
+        if (mantissa[k] == '.')
+            continue;
+        if (mantissa[k] != '0')
+            return position + exponent;
+        --position;
+    }
+    return 0;
+}
+
 } // namespace
 
 double Val(const QString &text)
@@ -90,13 +124,20 @@ double Val(const QString &text)
     const char *first = number.data();
     const auto result = std::from_chars(first, first + number.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
-        // Beyond double range: huge numbers read as infinity, tiny ones as zero.
-        const bool tiny = number.find("e-") != std::string::npos;
-        value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+        // Beyond double range: huge numbers read as infinity, tiny ones as zero. Which of the
+        // two is told by the place of the first digit that is not 0 (many zeros after the point
+        // make a tiny number, not a huge one) and by the exponent.
+        value = decimalMagnitude(number) < 0 ? 0.0 : std::numeric_limits<double>::infinity();
         if (number.front() == '-')
             value = -value;
     }
     return value;
+}
+
+float SingleVal(const QString &text)
+{
+    const float value = float(Val(text));
+    return std::isfinite(value) ? value : 0.0f;
 }
 
 QString Str(float value)

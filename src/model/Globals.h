@@ -33,6 +33,11 @@ namespace Globals
 // the text does not start with a number.
 double Val(const QString &text);
 
+// Val for numbers read from a file into a Single: a value that is not finite as a Single (a
+// number beyond its range) is refused and reads as 0, so what is read can be written back and
+// read again unchanged.
+float SingleVal(const QString &text);
+
 // The program's general number-to-text form. Floats are written with the fewest significant
 // digits that read back (through Val) as the same float, doubles likewise.
 QString Str(float value);

@@ -37,7 +37,8 @@ QString escape(const QString &text, bool attribute)
 {
     QString out;
     out.reserve(text.size());
-    for (QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
         switch (c.unicode()) {
         case '&':
             out += QLatin1String("&amp;");
@@ -51,14 +52,25 @@ QString escape(const QString &text, bool attribute)
         case '"':
             out += attribute ? QLatin1String("&quot;") : QLatin1String("\"");
             break;
+        case 0:
+            // XML has no way to hold a NUL, not even as a reference; no file can carry it, so
+            // it is left out and the text written is the text read back.
+            break;
         default:
-            // A parser folds line breaks and tabs inside attributes and carriage returns
-            // anywhere; other control characters are not allowed as they are.
-            if (c.unicode() < 0x20 &&
-                (attribute || (c != QLatin1Char('\t') && c != QLatin1Char('\n'))))
-                out += QStringLiteral("&#%1;").arg(c.unicode());
-            else
+            if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
                 out += c;
+                out += text.at(++i);
+            } else if (c.isSurrogate()) {
+                // Half a character cannot be written as UTF-8; it would read back as this.
+                out += QChar(QChar::ReplacementCharacter);
+            } else if (c.unicode() < 0x20 &&
+                       (attribute || (c != QLatin1Char('\t') && c != QLatin1Char('\n')))) {
+                // A parser folds line breaks and tabs inside attributes and carriage returns
+                // anywhere; other control characters are not allowed as they are.
+                out += QStringLiteral("&#%1;").arg(c.unicode());
+            } else {
+                out += c;
+            }
         }
     }
     return out;
@@ -113,6 +125,16 @@ QString decode(const QString &text)
         }
     }
     return out;
+}
+
+QString readable(const QString &text)
+{
+    if (text.size() <= kMostTextLength)
+        return text;
+    int cut = kMostTextLength;
+    if (text.at(cut - 1).isHighSurrogate())
+        --cut;
+    return text.left(cut);
 }
 
 void loadFile(pugi::xml_document &doc, const QString &path)

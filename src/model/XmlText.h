@@ -24,6 +24,13 @@ QString escape(const QString &text, bool attribute = false);
 // Decodes the predefined entities and character references; unknown entities stay as written.
 QString decode(const QString &text);
 
+// The most characters a text read from a data file keeps: far more than any name, caption or
+// description a person reads, few enough for a window to lay out at once.
+inline constexpr int kMostTextLength = 1000;
+
+// A text held to kMostTextLength characters (never splitting a character in two).
+QString readable(const QString &text);
+
 // Parses a file. No DTD or external entity is ever loaded. Throws NotWellFormed for a file
 // that does not parse and std::runtime_error when the file cannot be read at all.
 void loadFile(pugi::xml_document &doc, const QString &path);

@@ -8,9 +8,12 @@
 #include "prefs/PrefsFileFormat.h"
 #include "prefs/PrefsFileWriter.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 namespace PrefsFile
@@ -38,6 +41,28 @@ QString selectText(const pugi::xml_document &doc, const QString &query)
     return XmlText::nodeSetText(doc.select_nodes(query.toUtf8().constData()));
 }
 
+// The Row elements directly inside a PipeSizes element anywhere below `owner`, in document
+// order. Walks without recursion.
+std::vector<pugi::xml_node> sizeRows(const pugi::xml_node &owner)
+{
+    std::vector<pugi::xml_node> rows;
+    std::vector<pugi::xml_node> pending;
+    for (pugi::xml_node c = owner.last_child(); c; c = c.previous_sibling())
+        pending.push_back(c);
+    while (!pending.empty()) {
+        const pugi::xml_node node = pending.back();
+        pending.pop_back();
+        if (node.type() != pugi::node_element)
+            continue;
+        if (std::strcmp(node.name(), "Row") == 0 &&
+            std::strcmp(node.parent().name(), "PipeSizes") == 0)
+            rows.push_back(node);
+        for (pugi::xml_node c = node.last_child(); c; c = c.previous_sibling())
+            pending.push_back(c);
+    }
+    return rows;
+}
+
 void readSet(const pugi::xml_document &doc, PrefType &set, const QString &section, bool emptyLists)
 {
     const QString base = QLatin1String(kRoot) + QLatin1Char('/') + section;
@@ -49,19 +74,26 @@ void readSet(const pugi::xml_document &doc, PrefType &set, const QString &sectio
         set.PipeType.clear();
     pugi::xpath_node_set classes =
         doc.select_nodes((base + QStringLiteral("/PipeTypes/PipeType")).toUtf8().constData());
+    // The rows belong to the class whose attribute names its position, as the writers number
+    // them. Each class element is filed once under its attribute, so every class finds its rows
+    // without searching the whole file again.
+    QHash<QString, std::vector<pugi::xml_node>> byAttribute;
+    for (const pugi::xpath_node &c : classes)
+        byAttribute[QString::fromUtf8(c.node().attribute("name").value())].push_back(c.node());
     for (std::size_t j = 0; j < classes.size(); ++j) {
         const QString classText = XmlText::nodeText(classes[j].node());
         set.PipeType.append(::PipeType());
         ::PipeType &pipe = set.PipeType.last();
         pipe.Name = key("name", classText);
-        // The rows belong to the class whose attribute names its position, as the writers
-        // number them.
-        const QString rowsQuery =
-            base + QStringLiteral("/PipeTypes/PipeType[@name='%1']//PipeSizes/Row").arg(j);
-        for (const pugi::xpath_node &row : doc.select_nodes(rowsQuery.toUtf8().constData())) {
-            const QString rowText = XmlText::nodeText(row.node());
-            pipe.Size.append(key("size", rowText));
-            pipe.ID.append(key("id", rowText));
+        const auto owners = byAttribute.constFind(QString::number(j));
+        if (owners == byAttribute.constEnd())
+            continue;
+        for (const pugi::xml_node &owner : *owners) {
+            for (const pugi::xml_node &row : sizeRows(owner)) {
+                const QString rowText = XmlText::nodeText(row);
+                pipe.Size.append(key("size", rowText));
+                pipe.ID.append(key("id", rowText));
+            }
         }
     }
 }
@@ -88,11 +120,49 @@ const QString kCorrupt =
 
 enum class Reader { MainWindow, PreferencesWindow };
 
+// Keeps a damaged file beside the preferences file before factory values replace it, under the
+// first free backup name (an identical earlier copy counts as kept). Answers the name, or an
+// empty text when no copy could be made; the file is then never written over.
+QString keepDamagedFile(const QString &path)
+{
+    QFile damaged(path);
+    if (!damaged.open(QIODevice::ReadOnly)) {
+        protectFromWriting(path);
+        return {};
+    }
+    const QByteArray bytes = damaged.readAll();
+    damaged.close();
+    for (int n = 1; n <= 100; ++n) {
+        const QString backup =
+            path + (n == 1 ? QStringLiteral(".damaged") : QStringLiteral(".damaged-%1").arg(n));
+        QFile existing(backup);
+        if (existing.exists()) {
+            if (existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes)
+                return QFileInfo(backup).fileName();
+            continue;
+        }
+        if (QFile::copy(path, backup))
+            return QFileInfo(backup).fileName();
+        break;
+    }
+    protectFromWriting(path);
+    return {};
+}
+
+QString corruptExplanation(const QString &backup)
+{
+    if (backup.isEmpty())
+        return kCorrupt + QStringLiteral(" The damaged file could not be copied, so it is left "
+                                         "as it is.");
+    return kCorrupt + QStringLiteral(" A copy of the damaged file was kept as \"%1\".").arg(backup);
+}
+
 ReadResult readFile(std::vector<PrefType> &sets, Reader reader, QObject *parent)
 {
     QString failure;
+    QString path;
     try {
-        const QString path = PrefFiles::prefsFilePath();
+        path = PrefFiles::prefsFilePath();
         if (path.isEmpty())
             throw std::runtime_error("The preferences folder is not available.");
         if (!QFileInfo::exists(path)) {
@@ -107,12 +177,17 @@ ReadResult readFile(std::vector<PrefType> &sets, Reader reader, QObject *parent)
         }
         pugi::xml_document doc;
         XmlText::loadFile(doc, path);
+        // Well-formed XML of another kind holds no preferences: it is as damaged as a file cut
+        // short.
+        if (std::strcmp(doc.document_element().name(), kRoot + 1) != 0)
+            throw XmlText::NotWellFormed("The file is not a preferences file.");
         readDocument(doc, sets, reader == Reader::MainWindow);
         repairSettings(setAt(sets, 0));
         return ReadResult::Read;
     } catch (const XmlText::NotWellFormed &) {
-        Globals::DisplayMessage(kReadError, kCorrupt, QStringLiteral("OK"), QString(), QString(), 0,
-                                parent);
+        const QString backup = keepDamagedFile(path);
+        Globals::DisplayMessage(kReadError, corruptExplanation(backup), QStringLiteral("OK"),
+                                QString(), QString(), 0, parent);
         takeFactoryDefaults(sets);
         return ReadResult::NotWellFormed;
     } catch (const std::exception &e) {
@@ -120,6 +195,9 @@ ReadResult readFile(std::vector<PrefType> &sets, Reader reader, QObject *parent)
     } catch (...) {
         failure = QStringLiteral("Unknown error.");
     }
+    // The start-up writes the preferences again: keep what could not be read.
+    if (!path.isEmpty() && QFileInfo(path).isFile())
+        keepDamagedFile(path);
     if (reader == Reader::MainWindow)
         Globals::DisplayMessage(kReadError, QString(), QStringLiteral("OK"), QString(), QString(),
                                 0, parent);

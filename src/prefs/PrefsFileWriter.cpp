@@ -25,6 +25,25 @@ bool existsButUnreadable(const QString &path)
 
 namespace
 {
+QString &protectedPath()
+{
+    static QString path;
+    return path;
+}
+} // namespace
+
+void protectFromWriting(const QString &path)
+{
+    protectedPath() = path;
+}
+
+bool isProtected(const QString &path)
+{
+    return !path.isEmpty() && path == protectedPath();
+}
+
+namespace
+{
 
 const PrefType &setAt(const std::vector<PrefType> &sets, std::size_t index)
 {
@@ -40,7 +59,7 @@ WriteResult writeContent(const Content &content)
     QString path = PrefFiles::prefsFilePath();
     if (path.isEmpty())
         throw std::runtime_error("The preferences folder is not available.");
-    if (existsButUnreadable(path))
+    if (existsButUnreadable(path) || isProtected(path))
         return WriteResult::LeftAlone;
     QStringList text = lines(content);
     QString error;

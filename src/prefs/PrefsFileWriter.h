@@ -23,6 +23,11 @@ enum class WriteResult {
 // settings; nothing here replaces it.
 bool existsButUnreadable(const QString &path);
 
+// A damaged preferences file that could not be copied aside before factory values replace it:
+// for the rest of the run no writer replaces it. Empty `path` clears the mark (for tests).
+void protectFromWriting(const QString &path);
+bool isProtected(const QString &path);
+
 // The main window's writer: both sets of `sets`, the current coefficient and the user's
 // coefficient rows of set 0, orifice sizes as held. A failure shows
 // "An error occured in section Prefs_WriteFile" with the reason.

@@ -26,7 +26,13 @@ QString valueLine(const char *tag, const QString &text)
 
 QString key(const char *name, const QString &text)
 {
-    return XmlText::decode(Globals::ParseKey(QLatin1String(name), text, 1));
+    return XmlText::readable(XmlText::decode(Globals::ParseKey(QLatin1String(name), text, 1)));
+}
+
+// A number as the file holds it; one that is not finite is written as 0, as it would be read.
+QString number(float value)
+{
+    return Globals::Str(std::isfinite(value) ? value : 0.0f);
 }
 
 int32_t wholeNumber(const QString &text)
@@ -53,11 +59,10 @@ QStringList lines(const QVector<TankType> &tanks)
     for (const TankType &t : tanks) {
         out << QStringLiteral("\t\t<Tank name=\"%1\">").arg(XmlText::escape(t.Name, true));
         out << valueLine("Manufacturer", t.Manufacturer) << valueLine("Type", t.Type)
-            << valueLine("Size", Globals::Str(t.Size))
-            << valueLine("Height", Globals::Str(t.Height))
-            << valueLine("InnerHeight", Globals::Str(t.InnerHeight))
-            << valueLine("InvertHeight", Globals::Str(t.InvertHeight))
-            << valueLine("GalsPerInch", Globals::Str(t.GalsPerInch));
+            << valueLine("Size", Globals::Str(t.Size)) << valueLine("Height", number(t.Height))
+            << valueLine("InnerHeight", number(t.InnerHeight))
+            << valueLine("InvertHeight", number(t.InvertHeight))
+            << valueLine("GalsPerInch", number(t.GalsPerInch));
         out << QStringLiteral("\t\t</Tank>");
     }
     out << QStringLiteral("\t</Tanks>") << QStringLiteral("</TankDataFile>");
@@ -83,14 +88,14 @@ void read(const QString &path, QVector<TankType> &tanks)
         const QString text = XmlText::nodeText(node.node());
         tanks.append(TankType());
         TankType &t = tanks.last();
-        t.Name = QString::fromUtf8(node.node().attribute("name").value());
+        t.Name = XmlText::readable(QString::fromUtf8(node.node().attribute("name").value()));
         t.Manufacturer = key("Manufacturer", text);
         t.Type = key("Type", text);
         t.Size = wholeNumber(key("Size", text));
-        t.Height = float(Globals::Val(key("Height", text)));
-        t.InnerHeight = float(Globals::Val(key("InnerHeight", text)));
-        t.InvertHeight = float(Globals::Val(key("InvertHeight", text)));
-        t.GalsPerInch = float(Globals::Val(key("GalsPerInch", text)));
+        t.Height = Globals::SingleVal(key("Height", text));
+        t.InnerHeight = Globals::SingleVal(key("InnerHeight", text));
+        t.InvertHeight = Globals::SingleVal(key("InvertHeight", text));
+        t.GalsPerInch = Globals::SingleVal(key("GalsPerInch", text));
     }
 }
 

@@ -1,11 +1,16 @@
 #include "mainwindow/wMain.h"
 
+#include "model/AtomicTextFile.h"
+#include "model/Paths.h"
 #include "prefs/PrefType.h"
 #include "prefs/PrefsFileReader.h"
 #include "prefs/PrefsFileWriter.h"
 
 void wMain::Prefs_ReadFile()
 {
+    // Runs once, at start, before anything is written: new files that a write cut short in an
+    // earlier run are of no use to anyone.
+    AtomicTextFile::removeLeftovers(Paths::prefsFolder());
     PrefsFile::ReadResult result = PrefsFile::readForMainWindow(Globals::PrefValues, this);
     Prefs_Load();
     if (result == PrefsFile::ReadResult::NotWellFormed)

@@ -6,10 +6,12 @@
 #include "model/Globals.h"
 #include "model/Paths.h"
 #include "model/XmlText.h"
+#include "prefs/PrefFiles.h"
 #include "prefs/TankFile.h"
 #include "tank/wMainTankControls.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QSignalBlocker>
 
 using namespace TankUi;
@@ -49,6 +51,20 @@ void wMain::File_LoadTanks()
                         "installer."),
                     QStringLiteral("OK"), QString(), QString(), 0, this);
                 return;
+            } catch (const std::exception &e) {
+                // The user's list cannot be opened at all (no permission, a folder in its
+                // place): say so, leave it as it is and work with the factory list.
+                Tanks.clear();
+                const QString factory = PrefFiles::factoryTanksFilePath();
+                Globals::DisplayMessage(
+                    QStringLiteral("Error reading TankData file."),
+                    QStringLiteral("Your tank list \"%1\" cannot be read (%2). The tank list "
+                                   "that came with the program is used instead.")
+                        .arg(path, QString::fromStdString(e.what())),
+                    QStringLiteral("OK"), QString(), QString(), 0, this);
+                if (path == factory || factory.isEmpty() || !QFileInfo::exists(factory))
+                    return;
+                TankFile::read(factory, Tanks);
             }
             spot = 3;
             if (menu) {

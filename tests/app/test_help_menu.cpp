@@ -114,6 +114,38 @@ TEST(HelpMenu, MalformedIndexGivesOneMessageAndAnEmptyMenu)
     EXPECT_EQ(presenter->errorReportsShown, 0);
 }
 
+TEST(HelpMenu, SubmenusNestedBeyondAnyRealMenuAreADamagedIndex)
+{
+    // Nested a few thousand levels deep, the index is refused as damaged instead of building a
+    // menu per level; the deepest nesting a menu may have still reads.
+    const auto nested = [](int depth) {
+        QString xml = QStringLiteral("<Help>");
+        for (int i = 0; i < depth; ++i)
+            xml += QStringLiteral("<HelpMenu id=\"%1\" name=\"M\">").arg(i);
+        xml += QStringLiteral("<HelpItem id=\"x\"><MenuText>X</MenuText></HelpItem>");
+        for (int i = 0; i < depth; ++i)
+            xml += QStringLiteral("</HelpMenu>");
+        return xml + QStringLiteral("</Help>");
+    };
+    for (const int depth : {5000, HelpIndex::kMostMenuDepth}) {
+        SCOPED_TRACE(depth);
+        HelpFixture fx{QString()};
+        writeText(fx.page(QStringLiteral("help.xml")), nested(depth));
+        ScopedPresenter presenter;
+        TestBar t;
+        Globals::Setup_HelpMenu(&t.bar);
+        EXPECT_EQ(presenter->errorReportsShown, 0);
+        if (depth > HelpIndex::kMostMenuDepth) {
+            EXPECT_EQ(t.names(), QStringList{"HelpCheckForUpdates"});
+            ASSERT_EQ(presenter->messages.size(), 1);
+            EXPECT_TRUE(presenter->messages[0].message.contains("help index"));
+        } else {
+            EXPECT_TRUE(presenter->messages.isEmpty());
+            EXPECT_EQ(Globals::HelpMenuFiles.size(), 1);
+        }
+    }
+}
+
 TEST(HelpMenu, CommentBeforeTheRootLeavesTheMenuEmpty)
 {
     HelpFixture fx(QStringLiteral("app/help_comment_first.xml"));

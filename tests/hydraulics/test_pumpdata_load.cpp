@@ -60,11 +60,15 @@ TEST_F(LoadPumpData, MissingFileSaysWhereItBelongs)
 
 TEST_F(LoadPumpData, DamagedFilesGetTheReadErrorMessage)
 {
-    // A file that is not XML reads nothing; a chart short of curves keeps what it has.
+    // A file that is not XML reads nothing; a chart short of curves keeps what it has; a chart
+    // that cannot be drawn is left out.
     const struct {
         const char *fixture;
         int charts;
-    } cases[] = {{"pumpdata/malformed.xml", 0}, {"pumpdata/too_many_curves.xml", 2}};
+    } cases[] = {{"pumpdata/malformed.xml", 0},
+                 {"pumpdata/too_many_curves.xml", 2},
+                 // A chart needing billions of grid lines is left out, never drawn.
+                 {"pumpdata/huge_axis.xml", 1}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.fixture);
         Globals::PumpData.clear();

@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 
 #include "hydraulics/PumpDataReader.h"
+#include "model/XmlText.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -178,13 +179,13 @@ TEST(PumpDataReader, OddlyShapedChartsReadAsTheFileSays)
          {""},
          {1},
          Outcome::Read},
-        {"two charts of one name share their curves",
+        {"two charts of one name each keep their own curves",
          charts("<Chart name=\"A\"><Name>A</Name><NumCurves>1</NumCurves>" + curve +
                 "</Chart><Chart name=\"A\"><Name>A</Name><NumCurves>2</NumCurves>"
                 "<Curve name=\"c2\"><Name>c2</Name></Curve></Chart>"),
          {"A", "A"},
-         {1, 2},
-         Outcome::Read},
+         {1, 1},
+         Outcome::CurvesMissing},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -250,4 +251,58 @@ TEST(PumpDataReader, ProgressCountsEveryChartCurveAndPoint)
     EXPECT_EQ(r->result.progress.step, 3 + 2 + 3 + 7);
     EXPECT_EQ(r->result.progress.chart, 1);
     EXPECT_EQ(r->result.progress.point, 2);
+}
+
+TEST(PumpDataReader, CurvesOfOneNameKeepTheirOwnPoints)
+{
+    // Twins under one name used to gather each other's points, which made reading grow with the
+    // square of their number.
+    QString body = QStringLiteral("<Chart name=\"T\"><Name>T</Name><NumCurves>3</NumCurves>");
+    for (int i = 1; i <= 3; ++i)
+        body += QStringLiteral("<Curve name=\"twin\"><Name>twin</Name><Data>"
+                               "<DataPoint>%1,%1</DataPoint></Data></Curve>")
+                    .arg(i * 10);
+    auto r = readXml(charts(body + QStringLiteral("</Chart>")));
+    ASSERT_EQ(r->result.charts.size(), 1);
+    ASSERT_EQ(r->result.charts[0].Curve.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const CurveArray expected = {{float((i + 1) * 10), float((i + 1) * 10)}};
+        EXPECT_EQ(r->result.charts[0].Curve[i].Data, expected);
+    }
+}
+
+TEST(PumpDataReader, HostileValuesGiveBoundedCharts)
+{
+    // An axis extent that would need millions of grid lines leaves its chart out, with the
+    // damaged-file outcome; the charts around it stay.
+    const QString good =
+        QStringLiteral("<Chart name=\"G\"><Name>G</Name><Xaxis>1000</Xaxis><Xmajor>100</Xmajor>"
+                       "<Xminor>20</Xminor><NumCurves>0</NumCurves></Chart>");
+    auto r = readXml(charts(good +
+                            QStringLiteral("<Chart name=\"H\"><Name>H</Name>"
+                                           "<MYaxis>2000000000</MYaxis><MYminor>1</MYminor>"
+                                           "<NumCurves>0</NumCurves></Chart>") +
+                            good));
+    EXPECT_EQ(r->result.outcome, Outcome::ChartUnusable);
+    EXPECT_EQ(r->result.shortChart, QStringLiteral("H"));
+    ASSERT_EQ(r->result.charts.size(), 2);
+    EXPECT_EQ(r->result.charts[1].Menu, QStringLiteral("G"));
+
+    // A description no one could read is held to a readable length; numbers beyond a Single
+    // are refused and read as 0.
+    const QString longText(200000, QLatin1Char('w'));
+    auto t = readXml(charts(QStringLiteral("<Chart name=\"L\"><Name>L</Name><NumCurves>1"
+                                           "</NumCurves><CurveLimitHigh>1e39</CurveLimitHigh>"
+                                           "<Curve name=\"l\"><Name>l</Name><Description>") +
+                            longText +
+                            QStringLiteral("</Description><TagX>-1e400</TagX><Data><DataPoint>"
+                                           "1e999,5</DataPoint></Data></Curve></Chart>")));
+    ASSERT_EQ(t->result.charts.size(), 1);
+    const ChartDataType &c = t->result.charts[0];
+    EXPECT_EQ(c.CurveLimitHigh, 0.f);
+    ASSERT_EQ(c.Curve.size(), 1);
+    EXPECT_EQ(c.Curve[0].Description.size(), XmlText::kMostTextLength);
+    EXPECT_EQ(c.Curve[0].CapXloc, 0.f);
+    const CurveArray expected = {{0.f, 5.f}};
+    EXPECT_EQ(c.Curve[0].Data, expected);
 }

@@ -204,6 +204,23 @@ const Case kCases[] = {
      {7}},
     {"SpacingHalfFoot", false, [](In &i) { i.orificeSpacingText = 0.5; }, {6}},
     {"SpacingZero", false, [](In &i) { i.orificeSpacingText = 0; }, {7}},
+    // So close a spacing that a lateral would carry billions of orifices; 2000 still pass.
+    {"SpacingTenMillionthOfAFoot",
+     false,
+     [](In &i) {
+         i.orificeSpacingText = 0.0000001;
+         i.lateralLength = 56;
+         i.lateralLengthText = 56;
+     },
+     {7}},
+    {"SpacingFor2000Orifices",
+     false,
+     [](In &i) {
+         i.orificeSpacingText = 0.25;
+         i.lateralLength = 499.75f;
+         i.lateralLengthText = 499.75;
+     },
+     {6}},
     {"SpacingMetric2_5m", true, [](In &i) { i.orificeSpacingText = 2.5; }, {6}},
     // residual head
     {"Head10ft", false, [](In &i) { i.residualHeadText = 10; }, {}},

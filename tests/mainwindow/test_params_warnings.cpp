@@ -156,3 +156,15 @@ TEST_F(Markers, TheTableFollowsTheLayoutAndTheUnitSystem)
 }
 
 } // namespace
+
+TEST_F(Markers, AnOrificeSpacingNoLateralCouldHoldIsAnInputError)
+{
+    // Once ran two billion orifices on every key typed.
+    typeInto(edit("efLateralLength"), QStringLiteral("56"));
+    typeInto(combo("cboOrificeSpacing"), QStringLiteral("0.0000001"));
+    EXPECT_EQ(raised(), std::set<int>{7});
+    EXPECT_TRUE(messageBox().contains(QStringLiteral("more than 2000 orifices")));
+    EXPECT_TRUE(marker(1)->isVisible());
+    EXPECT_EQ(colourOf(1), 0xFF0000u);
+    EXPECT_FALSE(window->CalculatingOK);
+}

@@ -37,6 +37,23 @@ TEST(Val, OnlyAsciiDigitsCountAndHugeNumbersAreInfinite)
     EXPECT_EQ(Globals::Val(QStringLiteral("1e400")), std::numeric_limits<double>::infinity());
     EXPECT_EQ(Globals::Val(QStringLiteral("-1e400")), -std::numeric_limits<double>::infinity());
     EXPECT_EQ(Globals::Val(QStringLiteral("1e-400")), 0);
+    // Beyond the range, the place of the first digit that is not 0 tells tiny from huge.
+    const QString zeros(400, QLatin1Char('0'));
+    EXPECT_EQ(Globals::Val("0." + zeros + "1"), 0);
+    EXPECT_EQ(Globals::Val("-0." + zeros + "1"), 0);
+    EXPECT_EQ(Globals::Val("1" + zeros), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(Globals::Val("1" + zeros + "e-900"), 0);
+    EXPECT_EQ(Globals::Val("0." + zeros + "1e900"), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(Globals::Val("1e99999999999999999999"), std::numeric_limits<double>::infinity());
+}
+
+TEST(SingleVal, NumbersBeyondASingleAreRefused)
+{
+    EXPECT_EQ(Globals::SingleVal("1e39"), 0.f);
+    EXPECT_EQ(Globals::SingleVal("-1e400"), 0.f);
+    EXPECT_EQ(Globals::SingleVal("3.5e38"), 0.f);
+    EXPECT_EQ(Globals::SingleVal("3e38"), 3e38f);
+    EXPECT_EQ(Globals::SingleVal(" 12.5x"), 12.5f);
 }
 
 TEST(Str, FloatsReadBackAsTheSameFloat)

@@ -145,18 +145,19 @@ TEST(PrefsFileReader, MainReaderReplacesListsWindowReaderAppends)
     EXPECT_EQ(working[0].PipeCoeff_Values.size(), 4);
 }
 
-TEST(PrefsFileReader, AnotherRootReadsEmpty)
+TEST(PrefsFileReader, AnotherRootIsADamagedFileKeptAside)
 {
     TempFolders folders;
     ScopedPresenter presenter;
     putPrefsFile(folders, "other_root.plist");
+    const QString original = readText(PrefFiles::prefsFilePath());
     auto sets = factorySets();
     sets[0].PipeType << PipeType{"Mine", {}, {}};
-    EXPECT_EQ(PrefsFile::readForMainWindow(sets), ReadResult::Read);
-    EXPECT_TRUE(presenter->messages.isEmpty());
-    EXPECT_TRUE(sets[0].Update.isEmpty());
-    EXPECT_TRUE(sets[0].ResidualHead.isEmpty());
-    EXPECT_TRUE(sets[0].PipeType.isEmpty());
+    EXPECT_EQ(PrefsFile::readForMainWindow(sets), ReadResult::NotWellFormed);
+    ASSERT_EQ(presenter->messages.size(), 1);
+    EXPECT_EQ(presenter->messages[0].message, "Error reading Preferences file, loading defaults.");
+    EXPECT_EQ(sets[0].Update, "1");
+    EXPECT_EQ(readText(PrefFiles::prefsFilePath() + ".damaged"), original);
 }
 
 TEST(PrefsFileReader, MissingFileTakesFactoryDefaultsQuietly)
@@ -195,7 +196,8 @@ TEST(PrefsFileReader, NotWellFormedFileGivesTheCorruptMessage)
     for (const Dialogs::MessageRequest &m : presenter->messages) {
         EXPECT_EQ(m.message, "Error reading Preferences file, loading defaults.");
         EXPECT_EQ(m.explanation,
-                  "Your preference file was corrupt, any user changed defaults have been lost.");
+                  "Your preference file was corrupt, any user changed defaults have been lost. A "
+                  "copy of the damaged file was kept as \"com.quorvid.rorizu.plist.damaged\".");
         EXPECT_EQ(m.actionCaption, "OK");
         EXPECT_TRUE(m.cancelCaption.isEmpty());
         EXPECT_TRUE(m.alternateCaption.isEmpty());
@@ -321,4 +323,42 @@ TEST(PrefsFileReader, BareAmpersandOfAnUnescapedLabelIsKept)
     EXPECT_EQ(PrefsFile::readForMainWindow(sets), ReadResult::Read);
     EXPECT_EQ(sets[0].AddonLbl, "Fittings & valves");
     EXPECT_TRUE(presenter->messages.isEmpty());
+}
+
+TEST(PrefsFileReader, DamagedFilesAreKeptBeforeTheStartWritesFactoryValues)
+{
+    TempFolders folders;
+    ScopedPresenter presenter;
+    const QString path = PrefFiles::prefsFilePath();
+    // Each damaged file read is kept once under the first free name; the same one twice is not
+    // copied again.
+    writeText(path, "<QuorvidRorizuPrefs><Update>");
+    std::vector<PrefType> sets(2);
+    PrefsFile::readForMainWindow(sets);
+    PrefsFile::readForMainWindow(sets);
+    writeText(path, "<QuorvidRorizuPrefs><Update>2");
+    PrefsFile::readForMainWindow(sets);
+    EXPECT_EQ(readText(path + ".damaged"), "<QuorvidRorizuPrefs><Update>");
+    EXPECT_EQ(readText(path + ".damaged-2"), "<QuorvidRorizuPrefs><Update>2");
+    EXPECT_FALSE(QFile::exists(path + ".damaged-3"));
+    EXPECT_TRUE(presenter->messages[2].explanation.contains("plist.damaged-2"));
+    // The factory values may now take the file's place.
+    EXPECT_EQ(PrefsFile::writeFromMainWindow(factorySets()), PrefsFile::WriteResult::Written);
+    std::vector<PrefType> back(2);
+    EXPECT_EQ(PrefsFile::readForMainWindow(back), ReadResult::Read);
+}
+
+TEST(PrefsFileReader, ManyPipeClassesEachFindTheirOwnRows)
+{
+    // Read in one pass: the classes are filed by their attribute once, not searched per class.
+    TempFolders folders;
+    auto sets = factorySets();
+    for (int i = 0; i < 300; ++i)
+        sets[1].PipeType << PipeType{QString::number(i), {QString::number(i)}, {"1"}};
+    ASSERT_EQ(PrefsFile::writeFromMainWindow(sets), PrefsFile::WriteResult::Written);
+    std::vector<PrefType> read(2);
+    ASSERT_EQ(PrefsFile::readForMainWindow(read), ReadResult::Read);
+    ASSERT_EQ(read[1].PipeType.size(), 300);
+    EXPECT_EQ(read[1].PipeType[299].Size, QStringList{"299"});
+    EXPECT_EQ(read[1].PipeType[7].Name, "7");
 }

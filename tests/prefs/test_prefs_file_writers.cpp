@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "mainwindow/wMain.h"
+#include "model/AtomicTextFile.h"
 #include "model/Globals.h"
 #include "model/Paths.h"
 #include "prefs/PrefDefaults.h"
@@ -212,4 +213,22 @@ TEST(PrefsFileWriters, MainWindowStartupRoundTrip)
     EXPECT_EQ(Globals::PrefValues[0].Update, "1");
     EXPECT_EQ(fileLines(PrefFiles::prefsFilePath()), expectedFactoryLines(folders.program()));
     Globals::PrefValues.assign(2, PrefType());
+}
+
+TEST(PrefsFileWriters, FullDiskKeepsTheEarlierFileAndSaysSo)
+{
+    // A file smaller than any write buffer once came out empty while the write said it was done.
+    TempFolders folders;
+    ScopedPresenter presenter;
+    writeText(PrefFiles::prefsFilePath(), "earlier");
+    AtomicTextFile::setWriteHook([](qint64) { return false; });
+    EXPECT_EQ(PrefsFile::writeFromMainWindow(factorySets()), WriteResult::Failed);
+    auto sets = factorySets();
+    EXPECT_EQ(PrefsFile::writeFromPreferencesWindow(sets, sets[0], {}, {}, 5), WriteResult::Failed);
+    AtomicTextFile::setWriteHook({});
+    ASSERT_EQ(presenter->messages.size(), 2);
+    EXPECT_EQ(presenter->messages[0].message, "An error occured in section Prefs_WriteFile");
+    EXPECT_FALSE(presenter->messages[0].explanation.isEmpty());
+    EXPECT_EQ(presenter->messages[1].message, "There was an error while writing the Prefs file.");
+    EXPECT_EQ(readText(PrefFiles::prefsFilePath()), "earlier");
 }

@@ -1,10 +1,14 @@
 #include "TestSupport.h"
 
+#include "model/AtomicTextFile.h"
 #include "model/Paths.h"
 #include "prefs/PrefFiles.h"
 #include "prefs/TankFile.h"
 
+#include <QDir>
 #include <QFile>
+
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -194,4 +198,47 @@ TEST(TankFile, FailedWriteKeepsTheEarlierFile)
     EXPECT_FALSE(presenter->messages[0].explanation.isEmpty());
     Paths::setPrefsFolder(folders.prefs());
     EXPECT_EQ(readText(PrefFiles::userTanksFilePath()), before);
+}
+
+TEST(TankFile, WhatIsWrittenReadsBackAsWritten)
+{
+    // Infinite numbers and characters no XML file can hold: what the file gets is what a read
+    // gives, and reading that again changes nothing.
+    TempFolders folders;
+    ScopedPresenter presenter;
+    const float inf = std::numeric_limits<float>::infinity();
+    TankType odd = tank("N", "a\tb\rc\x01", "T", 1, inf, -inf, 3, 4);
+    odd.Name = QStringLiteral("x") + QChar(0) + QStringLiteral("y\ni\"<&>");
+    odd.Type = QStringLiteral("half ") + QChar(0xD800) + QStringLiteral(" pair \U0001F600");
+    ASSERT_TRUE(TankFile::Tanks_WriteFile({odd}));
+    QVector<TankType> read;
+    TankFile::read(PrefFiles::userTanksFilePath(), read);
+    ASSERT_EQ(read.size(), 1);
+    EXPECT_EQ(read[0].Name, QStringLiteral("xy\ni\"<&>"));
+    EXPECT_EQ(read[0].Manufacturer, QStringLiteral("a\tb\rc\x01"));
+    EXPECT_EQ(read[0].Type, QStringLiteral("half \uFFFD pair \U0001F600"));
+    EXPECT_EQ(read[0].Height, 0.f);
+    EXPECT_EQ(read[0].InnerHeight, 0.f);
+
+    ASSERT_TRUE(TankFile::Tanks_WriteFile(read));
+    QVector<TankType> again;
+    TankFile::read(PrefFiles::userTanksFilePath(), again);
+    ASSERT_EQ(again.size(), 1);
+    expectSameTank(again[0], read[0]);
+    EXPECT_TRUE(presenter->messages.isEmpty());
+}
+
+TEST(TankFile, FullDiskKeepsTheEarlierFileAndSaysSo)
+{
+    TempFolders folders;
+    ScopedPresenter presenter;
+    ASSERT_TRUE(TankFile::Tanks_WriteFile({tank("One", "M", "T", 1, 2, 3, 4, 5)}));
+    const QString before = readText(PrefFiles::userTanksFilePath());
+    AtomicTextFile::setWriteHook([](qint64) { return false; });
+    EXPECT_FALSE(TankFile::Tanks_WriteFile({}));
+    AtomicTextFile::setWriteHook({});
+    ASSERT_EQ(presenter->messages.size(), 1);
+    EXPECT_EQ(presenter->messages[0].message, "Error writing TankData file.");
+    EXPECT_EQ(readText(PrefFiles::userTanksFilePath()), before);
+    EXPECT_EQ(QDir(folders.prefs()).entryList(QDir::Files).size(), 1);
 }

@@ -2,6 +2,9 @@
 
 #include "prefs/PrefFiles.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace
 {
 
@@ -98,6 +101,21 @@ TEST_F(TankListWindow, BrokenFileShowsOneMessageAndEmptiesTheList)
     EXPECT_EQ(combo("pmTanks")->count(), 0);
     EXPECT_EQ(p.QVTank, "Kept");
     EXPECT_EQ(presenter->errorReportsShown, 0);
+}
+
+TEST_F(TankListWindow, UnreadableUserCopyFallsBackToTheFactoryList)
+{
+    // A folder where the user's list belongs cannot be read at all; it used to end the program.
+    ASSERT_TRUE(QDir().mkpath(folders.prefs() + "/" + userCopy()));
+    folders.addData("tank/user_tanks.xml", "TankData.xml");
+    w().File_LoadTanks();
+    EXPECT_EQ(presenter->errorReportsShown, 0);
+    ASSERT_EQ(presenter->messages.size(), 1);
+    EXPECT_EQ(presenter->messages.at(0).message, "Error reading TankData file.");
+    EXPECT_TRUE(presenter->messages.at(0).explanation.contains("came with the program"));
+    EXPECT_EQ(w().Tanks.size(), 3);
+    EXPECT_EQ(rows().first(), "Brookmoor B-500");
+    EXPECT_TRUE(QFileInfo(folders.prefs() + "/" + userCopy()).isDir());
 }
 
 TEST_F(TankListWindow, ShippedFactoryListReads)
