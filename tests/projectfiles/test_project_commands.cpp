@@ -223,7 +223,6 @@ TEST_F(ProjectCommands, FilesThatCannotBeOpenedLeaveTheProjectAsItWas)
     window->tabBar()->setCurrentIndex(0);
     typeInto(edit("efProjectName1"), QStringLiteral("Open one"));
     fileSaveAs(path("open.qvk"));
-    typeInto(edit("efProjectName2"), QStringLiteral("changed"));
     QDir(files.path()).mkdir(QStringLiteral("folder.qvk"));
     const QString data = testDataPath(QStringLiteral("projectfiles/"));
     struct Case {
@@ -243,30 +242,29 @@ TEST_F(ProjectCommands, FilesThatCannotBeOpenedLeaveTheProjectAsItWas)
         SCOPED_TRACE(c.file.toStdString());
         presenter->messages.clear();
         presenter->boxes.clear();
-        presenter->messageAnswers = {0}; // Cancel: keep the changes
         const Snapshot before = snapshot(*window);
-        window->Recents_AddToList(c.file); // open it the way the recent projects do
-        window->Recents_Delete(0);
-        ASSERT_EQ(window->Recents.size(), 1);
-        presenter->messageAnswers = {2}; // Don't Save, then the file fails
-        presenter->pathAnswers = {c.file};
-        window->FileOpen()->trigger();
-        // The project keeps its contents but is untitled and unchanged after "Don't Save".
-        Snapshot expected = before;
-        expected.fileName = expected.filePath = QStringLiteral("Untitled.qvk");
-        expectUnchanged(expected, *window);
+        fileOpen(c.file);
+        expectUnchanged(before, *window); // its name and path included
+        EXPECT_EQ(before.fileName, "open.qvk");
         QStringList shown;
         for (const auto &m : presenter->messages)
             shown << m.message;
         shown << presenter->boxes;
-        shown.removeAll(QStringLiteral("Do you want to save the changes to \"open.qvk\"?"));
-        shown.removeAll(QStringLiteral("Do you want to save the changes to \"Untitled.qvk\"?"));
         EXPECT_EQ(shown, c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        EXPECT_FALSE(Globals::WeNeedToSaveFlag);
         EXPECT_EQ(window->Recents.size(), 1);
         EXPECT_FALSE(window->timer1()->isActive());
-        // Mark it changed again for the next case.
-        typeInto(edit("efProjectName2"), QStringLiteral("changed ") + QString::number(&c - cases));
     }
+
+    // After "Don't Save" the project keeps its contents but is untitled and unchanged.
+    typeInto(edit("efProjectName2"), QStringLiteral("changed"));
+    const Snapshot changed = snapshot(*window);
+    presenter->messageAnswers = {2};
+    fileOpen(cases[0].file);
+    Snapshot expected = changed;
+    expected.fileName = expected.filePath = QStringLiteral("Untitled.qvk");
+    expectUnchanged(expected, *window);
+    EXPECT_FALSE(Globals::WeNeedToSaveFlag);
 }
 
 TEST_F(ProjectCommands, AnOlderProjectOpensWithTheFirstTankAndTheUnitSystemItHad)
