@@ -19,9 +19,10 @@ namespace
 
 const char *const kRecentsBound = "qvRecentsBound";
 
+// Nullable: also asked while an error is being handled.
 QTreeWidget *recentsList(const wMain &w)
 {
-    return w.control<QTreeWidget>(QStringLiteral("lbRecents"));
+    return qobject_cast<QTreeWidget *>(w.control(QStringLiteral("lbRecents")));
 }
 
 } // namespace
