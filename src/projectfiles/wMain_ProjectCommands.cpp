@@ -1,8 +1,8 @@
 // New, Open, Save and Save As, the unsaved-changes question before the project is replaced or
 // the window closes, and the timer that follows an open.
 #include "mainwindow/WindowSteps.h"
-#include "mainwindow/WindowTimer.h"
 #include "mainwindow/wMain.h"
+#include "window/WindowTimer.h"
 
 #include "app/FileTypes.h"
 #include "model/ErrorReportingProperties.h"

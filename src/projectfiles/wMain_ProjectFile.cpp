@@ -159,7 +159,6 @@ void wMain::File_LoadPipeID(QVector<PipeType> &classes, const QString &className
     try {
         ProjectFile::addMissingRun(classes, className, size, diameter);
     } catch (...) {
-        ErrorReportingProperties::capture(0, QStringLiteral("File_LoadPipeID"));
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(0, QStringLiteral("File_LoadPipeID"));
     }
 }

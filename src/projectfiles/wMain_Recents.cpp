@@ -164,8 +164,7 @@ void wMain::Recents_Delete(int32_t index)
         Recents_WriteList();
         Recents_LoadList();
     } catch (...) {
-        ErrorReportingProperties::capture(0, QStringLiteral("Recents_Delete"));
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(0, QStringLiteral("Recents_Delete"));
     }
 }
 
@@ -203,8 +202,7 @@ void wMain::lbRecents_DoubleClick()
         if (answer == 1)
             File_Open();
     } catch (...) {
-        ErrorReportingProperties::capture(0, QStringLiteral(" lbRecents_DoubleClick"));
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(0, QStringLiteral(" lbRecents_DoubleClick"));
     }
 }
 

@@ -80,7 +80,6 @@ void wMain::pbOpen_Action()
                 QStringLiteral("Recent project %1 is past the end of the list.").arg(entry));
         File_Open(Recents.at(entry).Path);
     } catch (...) {
-        ErrorReportingProperties::capture(0, QStringLiteral(" pbOpen_Action"));
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(0, QStringLiteral(" pbOpen_Action"));
     }
 }

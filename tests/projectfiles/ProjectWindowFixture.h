@@ -4,7 +4,7 @@
 // tank list, the user's folders in temporary folders and every dialog scripted.
 #include "TestSupport.h"
 
-#include "mainwindow/WindowTimer.h"
+#include "window/WindowTimer.h"
 #include "mainwindow/wMain.h"
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
