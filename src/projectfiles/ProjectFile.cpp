@@ -181,11 +181,11 @@ ReadResult read(const QString &path, Project &project, const PipeClassType &cata
         return {};
     if (isOlderFormat(whole))
         return readOlder(whole, project);
-    return readCurrent(path, whole, project, catalogue, prefsCoeff);
+    return readCurrent(path, project, catalogue, prefsCoeff);
 }
 
-ReadResult readCurrent(const QString &path, const QString &, Project &project,
-                       const PipeClassType &catalogue, float prefsCoeff)
+ReadResult readCurrent(const QString &path, Project &project, const PipeClassType &catalogue,
+                       float prefsCoeff)
 {
     ReadResult result;
     QString body;

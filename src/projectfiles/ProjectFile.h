@@ -70,9 +70,9 @@ bool isOlderFormat(const QString &wholeText);
 ReadResult read(const QString &path, Project &project, const PipeClassType &catalogue,
                 float prefsCoeff);
 
-// The current format, from the file's text (`path` is parsed again as XML).
-ReadResult readCurrent(const QString &path, const QString &wholeText, Project &project,
-                       const PipeClassType &catalogue, float prefsCoeff);
+// The current format (the file at `path` parsed as XML).
+ReadResult readCurrent(const QString &path, Project &project, const PipeClassType &catalogue,
+                       float prefsCoeff);
 
 // The older format, from the file's text. Besides the keys it carries, doses per day become 4
 // and the transport length after the valve 0; the caller puts in the first tank of its list.

@@ -107,8 +107,8 @@ bool wMain::File_Read(const QString &path)
         probe.close();
         if (ProjectFile::isOlderFormat(whole))
             return File_ReadOld(path);
-        result = ProjectFile::readCurrent(path, whole, project, *Globals::PipeData,
-                                          preferencesCoefficient());
+        result =
+            ProjectFile::readCurrent(path, project, *Globals::PipeData, preferencesCoefficient());
     } catch (...) {
         result.status = ProjectFile::Status::Failed;
         result.error =
