@@ -4,6 +4,8 @@
 #include "ProjectWindowFixture.h"
 
 #include "app/App.h"
+#include "app/Startup.h"
+#include "app/wSplash.h"
 #include "projectfiles/ProjectFile.h"
 
 #include <QFile>
@@ -304,6 +306,19 @@ TEST_F(ProjectCommands, AProjectHandedOverByTheDesktopOpensAndTheTimerPicksTheTa
     // The file is listed at the top of the recent projects.
     EXPECT_EQ(window->Recents.value(0).Path, QFileInfo(path("site.qvk")).absoluteFilePath());
     EXPECT_EQ(window->Recents.value(0).Desc, "Smith & Sons <North> - ");
+}
+
+TEST_F(ProjectCommands, AProjectNamedOnTheCommandLineOpensOnceTheProgramRuns)
+{
+    writeText(path("site.qvk"), readText(testDataPath(QStringLiteral("projectfiles/written.qvk"))));
+    Startup::launch(nullptr, Startup::documentArguments({QStringLiteral("-x"), path("site.qvk")}));
+    if (wSplash::exists()) {
+        wSplash::instance()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QTRY_COMPARE(Globals::OpenSaveFileName, QStringLiteral("site.qvk"));
+    EXPECT_EQ(Globals::SysVal.ProjectName, "Smith & Sons <North>");
+    EXPECT_TRUE(systemType(1)->isChecked());
 }
 
 TEST_F(ProjectCommands, ClosingTheWindowAsksFirst)
