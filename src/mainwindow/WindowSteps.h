@@ -8,8 +8,5 @@
 // call. Each is called when its area has declared it on wMain, and skipped until then.
 struct WindowSteps {
     // Menu commands.
-    QV_OPTIONAL_METHOD(Print_Main, (void)0)
-    QV_OPTIONAL_METHOD(Export_Chart, (void)0)
-    QV_OPTIONAL_METHOD(Export_ChartAndValues, (void)0)
     QV_OPTIONAL_METHOD(AutoUpdate_CheckForUpdates, (void)0)
 };
