@@ -29,6 +29,7 @@ class QTabBar;
 class WindowEvents;
 class WindowHost;
 class WindowTimer;
+struct PipeType;
 
 // The main window. Its methods belong to several areas of the program; each area declares its
 // members in its own section below and defines them in its own folder (the calculation in
@@ -168,8 +169,6 @@ protected:
 private:
     friend struct WindowSteps;
     void bindMenuEnabling();
-    // The unsaved-changes question, used while the project files do not ask it themselves.
-    bool askToSaveChanges();
 
     std::unique_ptr<WindowHost> m_host;
     QList<QMenu *> m_boundMenus;
@@ -438,6 +437,50 @@ public:
     // ---- end of tank package ----
 
     // ---- Project files and recent projects (src/projectfiles) ----
+    // The project file: the writer and the readers answer whether the whole file was written or
+    // read; on failure they have said why and the open project is as it was.
+    bool File_Write(const QString &path);
+    bool File_Read(const QString &path);
+    bool File_ReadOld(const QString &path);
+    void File_LoadPipeID(QVector<PipeType> &classes, const QString &className, const QString &size,
+                         const QString &diameter);
+    // Commands. File_SaveCheck asks about unsaved changes and answers whether the caller may
+    // replace or close the project; File_Save answers whether the project was written. An empty
+    // path makes File_Open ask for the file.
+    bool File_SaveCheck();
+    bool File_Save(bool saveAs);
+    Q_INVOKABLE void File_Open(const QString &path = QString());
+    void File_New();
+    Q_INVOKABLE void Timer1_Action();
+
+    // The Start tab: project names, system type, buttons.
+    Q_INVOKABLE void efProjectName1_TextChange();
+    Q_INVOKABLE void efProjectName1_LostFocus();
+    Q_INVOKABLE void efProjectName2_TextChange();
+    Q_INVOKABLE void efProjectName2_LostFocus();
+    Q_INVOKABLE void rbPressurized_Action(int index);
+    Q_INVOKABLE void pbNew_Action();
+    Q_INVOKABLE void pbOpen_Action();
+    Q_INVOKABLE void pbBrowse_Action();
+
+    // Recent projects: the file, the Start tab's list and the Open Recent submenu.
+    void Recents_LoadList();
+    void Recents_WriteList();
+    void Recents_AddToList(const QString &path);
+    void Recents_Clear();
+    void Recents_Delete(int32_t index);
+    Q_INVOKABLE void lbRecents_Open();
+    Q_INVOKABLE void lbRecents_Change();
+    Q_INVOKABLE void lbRecents_DoubleClick();
+    Q_INVOKABLE bool lbRecents_KeyDown(const QString &key);
+
+private:
+    // The project's name lines: shared steps of the four name handlers.
+    void projectNameChange(int line, bool fromTyping);
+    // The Recents index of the list's selected row; -1 when no row is selected.
+    int selectedRecent() const;
+
+public:
     // ---- end of project files ----
 
     // ---- Reports and export (src/reports) ----

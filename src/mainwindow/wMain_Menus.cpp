@@ -149,13 +149,13 @@ void wMain::bindMenuEnabling()
 
 bool wMain::_FileNew_Action()
 {
-    WindowSteps::call_File_New(*this, 0);
+    File_New();
     return true;
 }
 
 bool wMain::_FileOpen_Action()
 {
-    WindowSteps::call_File_Open(*this, 0);
+    File_Open();
     return true;
 }
 
@@ -171,13 +171,13 @@ bool wMain::_Prefs_Action()
 
 bool wMain::_FileSave_Action()
 {
-    WindowSteps::call_File_Save(*this, 0, false);
+    File_Save(false);
     return true;
 }
 
 bool wMain::_FileSaveAs_Action()
 {
-    WindowSteps::call_File_Save(*this, 0, true);
+    File_Save(true);
     return true;
 }
 

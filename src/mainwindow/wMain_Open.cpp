@@ -1,5 +1,4 @@
 // Opening, closing and menu enabling of the main window.
-#include "mainwindow/WindowSteps.h"
 #include "mainwindow/wMain.h"
 
 #include "app/HelpMenu.h"
@@ -52,36 +51,13 @@ void wMain::Event_Open()
     }
 }
 
-bool wMain::askToSaveChanges()
-{
-    if (!Globals::WeNeedToSaveFlag)
-        return true;
-    const int answer = Globals::DisplayMessage(
-        QStringLiteral("Do you want to save the changes to \"%1\"?").arg(Globals::OpenSaveFileName),
-        QStringLiteral("Any unsaved changes will be lost."), QStringLiteral("Save"),
-        QStringLiteral("Cancel"), QStringLiteral("Don't Save"), 3, this);
-    if (answer == 1)
-        return WindowSteps::call_File_Save(*this, 0, false); // false also when nothing could save
-    if (answer == 2) {
-        Globals::WeNeedToSaveFlag = false;
-        Globals::OpenSaveFileName = QStringLiteral("Untitled.qvk");
-        Globals::OpenSaveFilePath = QStringLiteral("Untitled.qvk");
-        return true;
-    }
-    return false;
-}
-
 bool wMain::Event_CancelClose(bool)
 {
     // Skip the question only while an error report is under way: an error that an earlier
     // operation recorded and survived must not cost the user unsaved changes.
     if (ErrorReportingProperties::ErrorReport_InProgress())
         return false;
-    // The project files' own question when they are there, the same question otherwise.
-    const bool mayClose = WindowSteps::has_File_SaveCheck(*this, 0)
-                              ? WindowSteps::call_File_SaveCheck(*this, 0)
-                              : askToSaveChanges();
-    return !mayClose;
+    return !File_SaveCheck();
 }
 
 void wMain::Event_Close()

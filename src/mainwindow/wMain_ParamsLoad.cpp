@@ -5,6 +5,7 @@
 
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
+#include "projectfiles/ProjectFile.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -62,18 +63,6 @@ QAbstractButton *element(wMain &w, const char *array, int index)
             ErrorReportingProperties::ErrorKind::IllegalCast,
             QStringLiteral("%1(%2) is no button").arg(QLatin1String(array)).arg(index));
     return button;
-}
-
-QString windowTitleFor(const SystemType &sys)
-{
-    QString title = QStringLiteral("Quorvid Zidodu");
-    if (!sys.ProjectName.isEmpty() || !sys.ProjectName2.isEmpty())
-        title += QStringLiteral(" - ");
-    title += sys.ProjectName;
-    if (!sys.ProjectName.isEmpty() && !sys.ProjectName2.isEmpty())
-        title += QStringLiteral(" / ");
-    title += sys.ProjectName2;
-    return title;
 }
 
 // The project's tank in the tank list: the last entry of its name is shown (its handler makes
@@ -153,7 +142,8 @@ void wMain::Params_Load()
 
         writeText(*this, "efProjectName1", sys.ProjectName);
         writeText(*this, "efProjectName2", sys.ProjectName2);
-        setWindowTitle(ParamsControls::plainTitle(windowTitleFor(sys)));
+        setWindowTitle(ParamsControls::plainTitle(
+            ProjectFile::windowTitle(sys.ProjectName, sys.ProjectName2)));
 
         {
             // Selecting the dosing button that is already selected counts as choosing it again:

@@ -37,10 +37,11 @@ QString ScriptedPresenter::openFile(const QString &title, const QString &, const
     return nextPath();
 }
 
-QString ScriptedPresenter::saveFile(const QString &title, const QString &, const QString &,
-                                    QObject *)
+QString ScriptedPresenter::saveFile(const QString &title, const QString &,
+                                    const QString &suggestedPath, QObject *)
 {
     dialogTitles.append(title);
+    suggestedPaths.append(suggestedPath);
     return nextPath();
 }
 

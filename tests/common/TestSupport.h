@@ -32,6 +32,8 @@ public:
     QList<Dialogs::MessageRequest> messages;
     QStringList boxes;
     QStringList dialogTitles;
+    // The name or path each save dialog offered, in order.
+    QStringList suggestedPaths;
     int errorReportsShown = 0;
 
     int message(const Dialogs::MessageRequest &request) override;

@@ -314,8 +314,8 @@ TEST_F(ParamsWindow, MetricNonPressurizedDefaults)
 {
     Globals::PrefValues[0].MetricFlag = QStringLiteral("1");
     Globals::PrefValues[0].PressurizedFlag = QStringLiteral("1");
-    window->PressurizedFlag = false; // as the system-type buttons' handler sets it
     window->Prefs_Load();
+    EXPECT_FALSE(window->PressurizedFlag); // set by the system-type button's handler
     const SystemType &s = Globals::SysVal;
     const PrefType &metric = Globals::PrefValues[1];
     EXPECT_EQ(Globals::MetricFlag, 1);

@@ -13,23 +13,6 @@
 namespace
 {
 
-// Handlers of the Start tab that arrive with the project files; until then their events go
-// nowhere. The project-files work empties this list.
-const std::set<std::string> kUnbuiltHandlers = {
-    "efProjectName1_LostFocus",
-    "efProjectName1_TextChange",
-    "efProjectName2_LostFocus",
-    "efProjectName2_TextChange",
-    "pbNew_Action",
-    "pbOpen_Action",
-    "pbBrowse_Action",
-    "lbRecents_Open",
-    "lbRecents_Change",
-    "lbRecents_DoubleClick",
-    "lbRecents_KeyDown",
-    "rbPressurized_Action",
-};
-
 // The parameter types a handler of `event` takes, after the index of an array element.
 QList<QByteArray> parameterTypes(const QByteArray &event, bool array)
 {
@@ -80,7 +63,7 @@ TEST_F(WindowHandlers, EveryWiredEventFindsItsHandler)
         }
     }
     EXPECT_GT(wired, 100);
-    EXPECT_EQ(missing, kUnbuiltHandlers);
+    EXPECT_EQ(missing, std::set<std::string>());
 }
 
 } // namespace

@@ -169,7 +169,7 @@ TEST_F(OpenWindow, ClosingAsksAboutUnsavedChanges)
         {false, 1, false, false}, // nothing to save
         {true, 0, true, true},    // Cancel
         {true, 2, false, true},   // Don't Save
-        {true, 1, true, true},    // Save, but nothing could write the project
+        {true, 1, true, true},    // Save, but the project cannot be written
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.answer);
@@ -179,7 +179,8 @@ TEST_F(OpenWindow, ClosingAsksAboutUnsavedChanges)
         Globals::OpenSaveFileName = QStringLiteral("Plan.qvk");
         Globals::OpenSaveFilePath = QStringLiteral("/tmp/Plan.qvk");
         EXPECT_EQ(window->Event_CancelClose(false), c.keepsOpen);
-        ASSERT_EQ(presenter->messages.size(), c.asked ? 1 : 0);
+        // A save that fails says so after the question.
+        ASSERT_EQ(presenter->messages.size(), c.asked ? (c.answer == 1 ? 2 : 1) : 0);
         if (!c.asked)
             continue;
         const Dialogs::MessageRequest &m = presenter->messages.first();

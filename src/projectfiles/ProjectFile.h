@@ -1,0 +1,103 @@
+#pragma once
+
+#include "model/PipeClassType.h"
+#include "model/SystemType.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <cstdint>
+
+// The project file (".qvk"): one XML element per input, the unit system, the system type, the
+// pipe coefficient, the pump selection and the inner diameters (inches) of the four pipe runs,
+// from which classes missing from a later catalogue are rebuilt. Files of versions before 2.0
+// are plain text of <key>value</key> pairs and are read by readOlder().
+namespace ProjectFile
+{
+
+inline constexpr char Extension[] = ".qvk";
+inline constexpr char UntitledName[] = "Untitled.qvk";
+inline constexpr char RootName[] = "QuorvidRorizu";
+
+// Everything a project file holds, apart from the diameters. A read starts from a copy of the
+// open project: what the file does not carry keeps the value it had.
+struct Project {
+    SystemType sys;
+    int32_t metricFlag = 0; // 0 US units, 1 metric units
+    bool pressurized = true;
+    float currentCoeff = 0; // Hazen-Williams C in use
+    QString curveList;      // selected pump curves, comma-separated
+};
+
+// ---- writing ----
+
+// The lines of the file, without line ends. Diameters are looked up in `catalogue` for the
+// project's unit system; a run it does not know writes -1.
+QStringList lines(const Project &project, const PipeClassType &catalogue, const QString &version);
+
+// Writes the file as a whole beside any earlier one, which it replaces only once every line is
+// on disk: a failure leaves the earlier file as it was. False with the reason in `error`.
+bool write(const QString &path, const Project &project, const PipeClassType &catalogue,
+           const QString &version, QString *error);
+
+// ---- reading ----
+
+enum class Status {
+    Read,    // `project` holds the file's values
+    NoFile,  // no file, or one that cannot be opened: nothing to say
+    Corrupt, // not well-formed, not a project file, or cut short
+    NotOurs, // older format with another application's name
+    Failed,  // any other failure; `error` says what
+};
+
+struct ReadResult {
+    Status status = Status::NoFile;
+    bool older = false; // the file is of the older format
+    QString error;
+    // Pipe classes that the catalogue lacked, with each missing size and the diameter stored in
+    // the file (inches, as written). Empty for an older file.
+    QVector<PipeType> missingClasses;
+};
+
+// True when the number in the first <version> element (letter case ignored) of the text is
+// below 2.0, or there is none: such files are of the older format.
+bool isOlderFormat(const QString &wholeText);
+
+// Reads the file at `path` into `project`. `project` is changed only when the answer is Read.
+// The runs' classes and sizes are looked up in `catalogue` in the file's unit system;
+// `prefsCoeff` stands in for a stored coefficient of 0 or none.
+ReadResult read(const QString &path, Project &project, const PipeClassType &catalogue,
+                float prefsCoeff);
+
+// The current format (the file at `path` parsed as XML).
+ReadResult readCurrent(const QString &path, Project &project, const PipeClassType &catalogue,
+                       float prefsCoeff);
+
+// The older format, from the file's text. Besides the keys it carries, doses per day become 4
+// and the transport length after the valve 0; the caller puts in the first tank of its list.
+ReadResult readOlder(const QString &wholeText, Project &project);
+
+// Adds a size and its diameter text to the class of that name in `classes` (letter case
+// ignored), appending the class when it is not there yet.
+void addMissingRun(QVector<PipeType> &classes, const QString &className, const QString &size,
+                   const QString &diameter);
+
+// Puts classes rebuilt from a file into the catalogue beside the user's own: a rebuilt size
+// joins a user class of the same name, other classes are appended. Only diameters above 0 are
+// taken; in a metric catalogue the file's inches become millimetres.
+void joinRebuiltClasses(PipeClassType &catalogue, const QVector<PipeType> &rebuilt, int32_t units);
+
+// ---- names ----
+
+// The file name a save dialog offers: the first project-name line with ".qvk", or
+// "Untitled.qvk" when it is empty. Folder separators in the name become "-".
+QString defaultFileName(const QString &projectName);
+// The chosen name with ".qvk" appended unless it holds ".qvk" anywhere (letter case ignored).
+QString withExtension(const QString &fileName);
+// True for "Untitled.qvk" (letter case ignored) and for an empty name.
+bool isUntitled(const QString &fileName);
+// The window's title for the two project-name lines.
+QString windowTitle(const QString &name1, const QString &name2);
+
+} // namespace ProjectFile

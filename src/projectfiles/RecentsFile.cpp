@@ -1,0 +1,121 @@
+#include "projectfiles/RecentsFile.h"
+
+#include "model/Globals.h"
+#include "model/Paths.h"
+#include "model/XmlText.h"
+#include "prefs/PrefFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace RecentsFile
+{
+
+QString fileName()
+{
+    QString id = QString::fromLatin1(PrefFiles::PrefsFileName);
+    id.chop(int(qstrlen(".plist")));
+    return id + QStringLiteral(".recent.plist");
+}
+
+QString filePath()
+{
+    const QString folder = Paths::prefsFolder();
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(fileName());
+}
+
+ReadResult read(const QString &path)
+{
+    ReadResult result;
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return result;
+    pugi::xml_document doc;
+    try {
+        XmlText::loadFile(doc, path);
+    } catch (const XmlText::NotWellFormed &) {
+        result.status = ReadStatus::NotWellFormed;
+        return result;
+    } catch (const std::exception &e) {
+        result.status = ReadStatus::Failed;
+        result.error = QString::fromStdString(e.what());
+        return result;
+    }
+    result.status = ReadStatus::Read;
+    const std::string query = "/" + std::string(RootName) + "/recent";
+    for (const pugi::xpath_node &node : doc.select_nodes(query.c_str())) {
+        const QString body = XmlText::nodeText(node.node());
+        auto value = [&body](const char *key) {
+            return XmlText::decode(Globals::ParseKey(QString::fromLatin1(key), body, 1));
+        };
+        RecentType entry;
+        entry.Name = value("name");
+        entry.Path = value("path");
+        entry.Desc = value("desc");
+        result.entries.append(entry);
+    }
+    return result;
+}
+
+QStringList lines(const QVector<RecentType> &entries, const QString &version)
+{
+    auto element = [](const char *indent, const char *name, const QString &value) {
+        return QStringLiteral("%1<%2>%3</%2>")
+            .arg(QLatin1String(indent), QLatin1String(name), XmlText::escape(value));
+    };
+    QStringList out;
+    out << QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+    out << QStringLiteral("<%1>").arg(QLatin1String(RootName));
+    out << element("\t", "version", version);
+    for (const RecentType &entry : entries) {
+        out << QStringLiteral("\t<recent>");
+        out << element("\t\t", "name", entry.Name);
+        out << element("\t\t", "path", entry.Path);
+        out << element("\t\t", "desc", entry.Desc);
+        out << QStringLiteral("\t</recent>");
+    }
+    out << QStringLiteral("</%1>").arg(QLatin1String(RootName));
+    return out;
+}
+
+WriteStatus write(const QString &path, const QVector<RecentType> &entries, const QString &version,
+                  QString *error)
+{
+    if (path.isEmpty())
+        return WriteStatus::NotCreated;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return WriteStatus::NotCreated;
+    for (const QString &line : lines(entries, version)) {
+        const QByteArray bytes = line.toUtf8() + '\n';
+        if (file.write(bytes) != bytes.size()) {
+            if (error)
+                *error = file.errorString();
+            file.cancelWriting();
+            return WriteStatus::Failed;
+        }
+    }
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return WriteStatus::Failed;
+    }
+    return WriteStatus::Written;
+}
+
+void addToTop(QVector<RecentType> &entries, const QString &name, const QString &path,
+              const QString &projectName1, const QString &projectName2)
+{
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        if (entries[i].Path.compare(path, Qt::CaseInsensitive) == 0) {
+            entries.remove(i);
+            break;
+        }
+    RecentType entry;
+    entry.Name = name;
+    entry.Path = path;
+    entry.Desc = projectName1 + QStringLiteral(" - ") + projectName2;
+    entries.prepend(entry);
+}
+
+} // namespace RecentsFile

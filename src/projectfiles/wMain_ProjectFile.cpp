@@ -1,0 +1,164 @@
+// The project file as the main window writes and reads it: the file format lives in
+// ProjectFile; these move the project between the window's state and a ProjectFile::Project
+// and say what went wrong.
+#include "mainwindow/wMain.h"
+
+#include "app/App.h"
+#include "model/ErrorReportingProperties.h"
+#include "model/Globals.h"
+#include "prefs/PrefType.h"
+#include "projectfiles/ProjectFile.h"
+
+#include "model/Presenter.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace
+{
+
+ProjectFile::Project currentProject(const wMain &w)
+{
+    ProjectFile::Project p;
+    p.sys = Globals::SysVal;
+    p.metricFlag = Globals::MetricFlag;
+    p.pressurized = w.PressurizedFlag;
+    p.currentCoeff = w.CurrentCoeff;
+    p.curveList = w.CurveList;
+    return p;
+}
+
+void takeProject(wMain &w, const ProjectFile::Project &p)
+{
+    Globals::SysVal = p.sys;
+    Globals::MetricFlag = p.metricFlag;
+    w.PressurizedFlag = p.pressurized;
+    w.CurrentCoeff = p.currentCoeff;
+    w.CurveList = p.curveList;
+}
+
+float preferencesCoefficient()
+{
+    return Globals::PrefValues.empty()
+               ? 0.0f
+               : float(Globals::Val(Globals::PrefValues[0].PipeCoeff_CurrentValue));
+}
+
+void showReadFailure(wMain *w, const ProjectFile::ReadResult &result)
+{
+    switch (result.status) {
+    case ProjectFile::Status::Corrupt:
+        Globals::DisplayMessage(QStringLiteral("Error reading project file."),
+                                QStringLiteral("Your saved project file seems to be corrupt."),
+                                QStringLiteral("OK"), QString(), QString(), 0, w);
+        break;
+    case ProjectFile::Status::NotOurs:
+        Dialogs::presenter().messageBox(
+            QStringLiteral("Open File Error - This file is not an QuorvidRorizu file."), w);
+        break;
+    case ProjectFile::Status::Failed:
+        Globals::DisplayMessage(QStringLiteral("An error occured in reading project file:"),
+                                result.error, QStringLiteral("OK"), QString(), QString(), 0, w);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+bool wMain::File_Write(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    QString error;
+    bool written = false;
+    try {
+        if (!Globals::PipeData)
+            throw ErrorReportingProperties::RuntimeError(
+                ErrorReportingProperties::ErrorKind::NilObject,
+                QStringLiteral("The pipe catalogue is missing."));
+        written = ProjectFile::write(path, currentProject(*this), *Globals::PipeData,
+                                     App::ShortVersion(), &error);
+    } catch (...) {
+        error = ErrorReportingProperties::errorFromException(std::current_exception()).message();
+    }
+    if (!written) {
+        // The earlier file is still whole, and the project still counts as changed.
+        Globals::DisplayMessage(QStringLiteral("An error occured in writing the project file:"),
+                                error, QStringLiteral("OK"), QString(), QString(), 0, this);
+        return false;
+    }
+    Globals::WeNeedToSaveFlag = false;
+    return true;
+}
+
+bool wMain::File_Read(const QString &path)
+{
+    if (path.isEmpty() || !Globals::PipeData)
+        return false;
+    ProjectFile::Project project = currentProject(*this);
+    ProjectFile::ReadResult result;
+    try {
+        QFile probe(path);
+        if (!QFileInfo(path).isFile() || !probe.open(QIODevice::ReadOnly))
+            return false;
+        const QString whole = QString::fromUtf8(probe.readAll());
+        probe.close();
+        if (ProjectFile::isOlderFormat(whole))
+            return File_ReadOld(path);
+        result =
+            ProjectFile::readCurrent(path, project, *Globals::PipeData, preferencesCoefficient());
+    } catch (...) {
+        result.status = ProjectFile::Status::Failed;
+        result.error =
+            ErrorReportingProperties::errorFromException(std::current_exception()).message();
+    }
+    if (result.status != ProjectFile::Status::Read) {
+        showReadFailure(this, result);
+        return false;
+    }
+    // The whole file was read: now it becomes the open project.
+    QVector<PipeType> rebuilt;
+    for (const PipeType &run : result.missingClasses)
+        for (qsizetype j = 0; j < run.Size.size(); ++j)
+            File_LoadPipeID(rebuilt, run.Name, run.Size[j], run.ID.value(j));
+    takeProject(*this, project);
+    if (!rebuilt.isEmpty())
+        ProjectFile::joinRebuiltClasses(*Globals::PipeData, rebuilt, Globals::MetricFlag);
+    return true;
+}
+
+bool wMain::File_ReadOld(const QString &path)
+{
+    ProjectFile::Project project = currentProject(*this);
+    ProjectFile::ReadResult result;
+    try {
+        QFile file(path);
+        if (path.isEmpty() || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+            return false;
+        result = ProjectFile::readOlder(QString::fromUtf8(file.readAll()), project);
+    } catch (...) {
+        result.status = ProjectFile::Status::Failed;
+        result.error =
+            ErrorReportingProperties::errorFromException(std::current_exception()).message();
+    }
+    if (result.status != ProjectFile::Status::Read) {
+        showReadFailure(this, result);
+        return false;
+    }
+    takeProject(*this, project);
+    // The older files name no tank: the project gets the first of the list.
+    QV_LoadTankData(0);
+    return true;
+}
+
+void wMain::File_LoadPipeID(QVector<PipeType> &classes, const QString &className,
+                            const QString &size, const QString &diameter)
+{
+    try {
+        ProjectFile::addMissingRun(classes, className, size, diameter);
+    } catch (...) {
+        ErrorReportingProperties::reportCurrent(0, QStringLiteral("File_LoadPipeID"));
+    }
+}

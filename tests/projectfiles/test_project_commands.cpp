@@ -1,0 +1,337 @@
+// New, Open, Save and Save As through the File menu, the unsaved-changes question, the
+// system-type switch and what a failed save or open leaves behind.
+#include "ProjectSamples.h"
+#include "ProjectWindowFixture.h"
+
+#include "app/App.h"
+#include "app/Startup.h"
+#include "app/wSplash.h"
+#include "projectfiles/ProjectFile.h"
+
+#include <QFile>
+
+namespace
+{
+
+const QString kName1 = QStringLiteral("Smith & Sons <North> \"Bay\" Zürich");
+const QString kName2 = QStringLiteral("Straße 5 Øst");
+
+struct Snapshot {
+    SystemType sys;
+    int32_t metricFlag;
+    bool pressurized;
+    float coeff;
+    QString curveList;
+    QString fileName;
+    QString filePath;
+};
+
+Snapshot snapshot(const wMain &w)
+{
+    return {Globals::SysVal, Globals::MetricFlag,       w.PressurizedFlag,        w.CurrentCoeff,
+            w.CurveList,     Globals::OpenSaveFileName, Globals::OpenSaveFilePath};
+}
+
+void expectUnchanged(const Snapshot &before, const wMain &w)
+{
+    expectSameInputs(Globals::SysVal, before.sys);
+    EXPECT_EQ(Globals::MetricFlag, before.metricFlag);
+    EXPECT_EQ(w.PressurizedFlag, before.pressurized);
+    EXPECT_EQ(w.CurrentCoeff, before.coeff);
+    EXPECT_EQ(w.CurveList, before.curveList);
+    EXPECT_EQ(Globals::OpenSaveFileName, before.fileName);
+    EXPECT_EQ(Globals::OpenSaveFilePath, before.filePath);
+}
+
+using ProjectCommands = ProjectWindow;
+
+TEST_F(ProjectCommands, EveryInputSurvivesSaveAsAndOpenInBothUnitsAndSystemTypes)
+{
+    for (int units : {0, 1})
+        for (bool pressurized : {true, false}) {
+            SCOPED_TRACE(QStringLiteral("units %1 pressurized %2")
+                             .arg(units)
+                             .arg(pressurized)
+                             .toStdString());
+            writePreferences(units, pressurized);
+            fileNew();
+            ASSERT_EQ(Globals::MetricFlag, units);
+            ASSERT_EQ(window->PressurizedFlag, pressurized);
+            window->tabBar()->setCurrentIndex(0);
+            typeInto(edit("efProjectName1"), kName1);
+            typeInto(edit("efProjectName2"), kName2);
+            ASSERT_EQ(Globals::SysVal.ProjectName, kName1);
+            ASSERT_EQ(Globals::SysVal.ProjectName2, kName2);
+            ASSERT_TRUE(Globals::WeNeedToSaveFlag);
+            const Snapshot saved = snapshot(*window);
+
+            const QString base = path(QStringLiteral("v%1%2").arg(units).arg(pressurized));
+            fileSaveAs(base); // no extension: one is added
+            EXPECT_TRUE(QFile::exists(base + ".qvk"));
+            EXPECT_FALSE(Globals::WeNeedToSaveFlag);
+            EXPECT_EQ(Globals::OpenSaveFileName, QFileInfo(base).fileName() + ".qvk");
+
+            // Another project in the other system, then the saved one again.
+            writePreferences(1 - units, !pressurized);
+            fileNew();
+            ASSERT_EQ(window->PressurizedFlag, !pressurized);
+            fileOpen(base + ".qvk");
+            expectSameInputs(Globals::SysVal, saved.sys);
+            EXPECT_EQ(Globals::MetricFlag, units);
+            EXPECT_EQ(window->PressurizedFlag, pressurized);
+            EXPECT_EQ(window->CurrentCoeff, saved.coeff);
+            // A new project has no pump selected; opening recalculates and selects the
+            // package pump.
+            EXPECT_TRUE(readText(base + ".qvk").contains("<pumpselections></pumpselections>"));
+            EXPECT_FALSE(window->CurveList.isEmpty());
+            EXPECT_TRUE(systemType(pressurized ? 0 : 1)->isChecked());
+            EXPECT_EQ(window->control(QStringLiteral("efDesignFlowRate"))->isHidden(), pressurized);
+            EXPECT_EQ(edit("efProjectName1")->text(), kName1);
+            EXPECT_EQ(window->windowTitle(), "Quorvid Zidodu - " + kName1 + " / " + kName2);
+            EXPECT_EQ(Globals::OpenSaveFilePath, QFileInfo(base + ".qvk").absoluteFilePath());
+            EXPECT_FALSE(Globals::WeNeedToSaveFlag);
+        }
+    EXPECT_TRUE(presenter->messages.isEmpty());
+}
+
+class NonPressurizedStart : public ProjectWindow
+{
+    void beforeStart() override { writePreferences(1, false); }
+};
+
+TEST_F(NonPressurizedStart, TheFirstProjectIsLaidOutAndCalculatedNonPressurized)
+{
+    EXPECT_FALSE(window->PressurizedFlag);
+    EXPECT_TRUE(systemType(1)->isChecked());
+    EXPECT_EQ(Globals::MetricFlag, 1);
+    // The Parameters tab shows the non-pressurized inputs.
+    EXPECT_FALSE(window->control(QStringLiteral("efDesignFlowRate"))->isHidden());
+    EXPECT_TRUE(window->control(QStringLiteral("efLateralsPerCell"))->isHidden());
+    // The calculation took the design flow as the flow of the system.
+    EXPECT_TRUE(window->CalculatingOK);
+    EXPECT_GT(Globals::SysVal.DesignFlow, 0);
+    EXPECT_FLOAT_EQ(Globals::SysVal.ActualFlowRate, Globals::SysVal.DesignFlow);
+    EXPECT_EQ(Globals::SysVal.DischSize, Globals::PrefValues[1].NPDischSize);
+    EXPECT_FALSE(Globals::WeNeedToSaveFlag);
+    EXPECT_EQ(ErrorReportingProperties::ErrorReport_Module, QString());
+
+    // Switching the system type lays out and recalculates, but is no change to save.
+    systemType(0)->click();
+    EXPECT_TRUE(window->PressurizedFlag);
+    EXPECT_TRUE(window->control(QStringLiteral("efDesignFlowRate"))->isHidden());
+    EXPECT_FALSE(Globals::WeNeedToSaveFlag);
+}
+
+TEST_F(ProjectCommands, TheQuestionsThreeAnswers)
+{
+    window->tabBar()->setCurrentIndex(0);
+    auto change = [&](const QString &name) {
+        typeInto(edit("efProjectName1"), name);
+        ASSERT_TRUE(Globals::WeNeedToSaveFlag);
+    };
+
+    // Cancel: nothing happens.
+    change(QStringLiteral("Kept"));
+    presenter->messageAnswers = {0};
+    fileNew();
+    ASSERT_EQ(presenter->messages.size(), 1);
+    EXPECT_EQ(presenter->messages[0].message,
+              "Do you want to save the changes to \"Untitled.qvk\"?");
+    EXPECT_EQ(Globals::SysVal.ProjectName, "Kept");
+    EXPECT_TRUE(Globals::WeNeedToSaveFlag);
+
+    // Save, then a cancelled save dialog: the New stops too.
+    presenter->messageAnswers = {1};
+    fileNew();
+    EXPECT_EQ(presenter->suggestedPaths.value(0), "Kept.qvk");
+    EXPECT_EQ(Globals::SysVal.ProjectName, "Kept");
+    EXPECT_TRUE(Globals::WeNeedToSaveFlag);
+
+    // Save with a file chosen: written, then the new project.
+    presenter->messageAnswers = {1};
+    presenter->pathAnswers = {path("kept.qvk")};
+    fileNew();
+    ASSERT_TRUE(QFile::exists(path("kept.qvk")));
+    EXPECT_TRUE(readText(path("kept.qvk")).contains("<projectname1>Kept</projectname1>"));
+    EXPECT_EQ(Globals::SysVal.ProjectName, QString());
+    EXPECT_EQ(Globals::OpenSaveFileName, "Untitled.qvk");
+    EXPECT_EQ(window->windowTitle(), "Quorvid Zidodu");
+    EXPECT_EQ(window->CurveList, QString()); // a new project has no pump selected
+    EXPECT_EQ(window->tabBar()->currentIndex(), 0);
+
+    // Don't Save: the changes go, nothing is written.
+    change(QStringLiteral("Dropped"));
+    presenter->messageAnswers = {2};
+    const int before = int(presenter->messages.size());
+    fileOpen(path("kept.qvk"));
+    EXPECT_EQ(presenter->messages.size(), before + 1);
+    EXPECT_EQ(Globals::SysVal.ProjectName, "Kept");
+    EXPECT_EQ(Globals::OpenSaveFileName, "kept.qvk");
+    EXPECT_FALSE(QFile::exists(path("Dropped.qvk")));
+
+    // An unchanged project is replaced without a question.
+    fileNew();
+    EXPECT_EQ(presenter->messages.size(), before + 1);
+}
+
+TEST_F(ProjectCommands, SaveAsksForAFileUntilOneWasWritten)
+{
+    window->tabBar()->setCurrentIndex(0);
+    typeInto(edit("efProjectName1"), QStringLiteral("Lot 4/5"));
+    fileSave(); // cancelled
+    fileSave();
+    EXPECT_EQ(presenter->suggestedPaths, (QStringList{"Lot 4-5.qvk", "Lot 4-5.qvk"}));
+    presenter->pathAnswers = {path("plan.QVK")};
+    fileSave();
+    EXPECT_TRUE(QFile::exists(path("plan.QVK")));
+    EXPECT_EQ(Globals::OpenSaveFileName, "plan.QVK");
+    // Now Save writes the same file without asking; Save As asks with no name offered.
+    typeInto(edit("efProjectName2"), QStringLiteral("again"));
+    fileSave();
+    EXPECT_EQ(presenter->dialogTitles.size(), 3);
+    EXPECT_TRUE(readText(path("plan.QVK")).contains("<projectname2>again</projectname2>"));
+    fileSaveAs(path("Other.qvk"));
+    EXPECT_EQ(presenter->dialogTitles.size(), 4);
+    EXPECT_TRUE(presenter->suggestedPaths.last().endsWith('/'));
+    EXPECT_EQ(Globals::OpenSaveFileName, "Other.qvk");
+    fileSave();
+    EXPECT_EQ(presenter->dialogTitles.size(), 4);
+}
+
+TEST_F(ProjectCommands, AFailedSaveKeepsTheEarlierFileAndTheProjectUnsaved)
+{
+    window->tabBar()->setCurrentIndex(0);
+    typeInto(edit("efProjectName1"), QStringLiteral("First"));
+    fileSaveAs(path("first.qvk"));
+    const QString earlier = readText(path("first.qvk"));
+    ASSERT_FALSE(earlier.isEmpty());
+    ASSERT_EQ(recents()->topLevelItemCount(), 1);
+
+    typeInto(edit("efProjectName1"), QStringLiteral("Second"));
+    writeText(path("plain"), QStringLiteral("a file, not a folder"));
+    fileSaveAs(path("plain/second.qvk"));
+    ASSERT_EQ(presenter->messages.size(), 1);
+    EXPECT_EQ(presenter->messages[0].message, "An error occured in writing the project file:");
+    EXPECT_FALSE(presenter->messages[0].explanation.isEmpty());
+    EXPECT_TRUE(Globals::WeNeedToSaveFlag);
+    EXPECT_EQ(Globals::OpenSaveFileName, "first.qvk");
+    EXPECT_EQ(readText(path("first.qvk")), earlier);
+    EXPECT_EQ(recents()->topLevelItemCount(), 1); // a file that was not written is not listed
+    EXPECT_EQ(window->Recents.value(0).Name, "first.qvk");
+}
+
+TEST_F(ProjectCommands, FilesThatCannotBeOpenedLeaveTheProjectAsItWas)
+{
+    window->tabBar()->setCurrentIndex(0);
+    typeInto(edit("efProjectName1"), QStringLiteral("Open one"));
+    fileSaveAs(path("open.qvk"));
+    QDir(files.path()).mkdir(QStringLiteral("folder.qvk"));
+    const QString data = testDataPath(QStringLiteral("projectfiles/"));
+    struct Case {
+        QString file;
+        QString message; // the message or message box shown; empty for none
+    };
+    const Case cases[] = {
+        {data + "corrupt.qvk", "Error reading project file."},
+        {data + "truncated.qvk", "Error reading project file."},
+        {data + "foreign_root.qvk", "Error reading project file."},
+        {data + "older_wrong_appname.qvk",
+         "Open File Error - This file is not an QuorvidRorizu file."},
+        {path("folder.qvk"), QString()},
+        {path("missing.qvk"), QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        presenter->messages.clear();
+        presenter->boxes.clear();
+        const Snapshot before = snapshot(*window);
+        fileOpen(c.file);
+        expectUnchanged(before, *window); // its name and path included
+        EXPECT_EQ(before.fileName, "open.qvk");
+        QStringList shown;
+        for (const auto &m : presenter->messages)
+            shown << m.message;
+        shown << presenter->boxes;
+        EXPECT_EQ(shown, c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        EXPECT_FALSE(Globals::WeNeedToSaveFlag);
+        EXPECT_EQ(window->Recents.size(), 1);
+        EXPECT_FALSE(window->timer1()->isActive());
+    }
+
+    // After "Don't Save" the project keeps its contents but is untitled and unchanged.
+    typeInto(edit("efProjectName2"), QStringLiteral("changed"));
+    const Snapshot changed = snapshot(*window);
+    presenter->messageAnswers = {2};
+    fileOpen(cases[0].file);
+    Snapshot expected = changed;
+    expected.fileName = expected.filePath = QStringLiteral("Untitled.qvk");
+    expectUnchanged(expected, *window);
+    EXPECT_FALSE(Globals::WeNeedToSaveFlag);
+}
+
+TEST_F(ProjectCommands, AnOlderProjectOpensWithTheFirstTankAndTheUnitSystemItHad)
+{
+    const float before = window->CurrentCoeff;
+    fileOpen(testDataPath(QStringLiteral("projectfiles/older.qvk")));
+    EXPECT_EQ(Globals::OpenSaveFileName, "older.qvk");
+    EXPECT_FALSE(window->PressurizedFlag);
+    EXPECT_TRUE(systemType(1)->isChecked());
+    EXPECT_EQ(Globals::MetricFlag, 0);
+    EXPECT_EQ(window->CurrentCoeff, before);
+    ASSERT_FALSE(window->Tanks.isEmpty());
+    EXPECT_EQ(Globals::SysVal.QVTank, window->Tanks.first().Name);
+    EXPECT_EQ(Globals::SysVal.QVTimer, 4);
+    EXPECT_EQ(Globals::SysVal.TransLengthPostV, 0);
+    EXPECT_FLOAT_EQ(Globals::SysVal.DesignFlow, 12.5f);
+    EXPECT_FLOAT_EQ(Globals::SysVal.DischargeLift, 9);
+    EXPECT_EQ(edit("efDesignFlowRate")->text(), "12.5");
+    EXPECT_FALSE(Globals::WeNeedToSaveFlag);
+}
+
+TEST_F(ProjectCommands, AProjectHandedOverByTheDesktopOpensAndTheTimerPicksTheTab)
+{
+    writeText(path("site.qvk"), readText(testDataPath(QStringLiteral("projectfiles/written.qvk"))));
+    App::Event_OpenDocument(path("site.qvk"));
+    EXPECT_EQ(Globals::OpenSaveFileName, "site.qvk");
+    EXPECT_EQ(Globals::SysVal.ProjectName, "Smith & Sons <North>");
+    EXPECT_FALSE(window->PressurizedFlag);
+    ASSERT_TRUE(window->timer1()->isActive());
+    EXPECT_TRUE(window->timer1()->isSingleShot());
+    EXPECT_EQ(window->timer1()->interval(), 1000);
+    // The inputs pass: the package pump is selected, and the Chart tab comes up.
+    ASSERT_TRUE(window->CalculatingOK);
+    EXPECT_FALSE(window->CurveList.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(window->tabBar()->currentIndex(), 2, 5000);
+    EXPECT_FALSE(window->timer1()->isActive());
+    // The file is listed at the top of the recent projects.
+    EXPECT_EQ(window->Recents.value(0).Path, QFileInfo(path("site.qvk")).absoluteFilePath());
+    EXPECT_EQ(window->Recents.value(0).Desc, "Smith & Sons <North> - ");
+}
+
+TEST_F(ProjectCommands, AProjectNamedOnTheCommandLineOpensOnceTheProgramRuns)
+{
+    writeText(path("site.qvk"), readText(testDataPath(QStringLiteral("projectfiles/written.qvk"))));
+    Startup::launch(nullptr, Startup::documentArguments({QStringLiteral("-x"), path("site.qvk")}));
+    if (wSplash::exists()) {
+        wSplash::instance()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QTRY_COMPARE(Globals::OpenSaveFileName, QStringLiteral("site.qvk"));
+    EXPECT_EQ(Globals::SysVal.ProjectName, "Smith & Sons <North>");
+    EXPECT_TRUE(systemType(1)->isChecked());
+}
+
+TEST_F(ProjectCommands, ClosingTheWindowAsksFirst)
+{
+    window->tabBar()->setCurrentIndex(0);
+    typeInto(edit("efProjectName1"), QStringLiteral("Unsaved"));
+    presenter->messageAnswers = {0};
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(presenter->messages.size(), 1);
+    presenter->messageAnswers = {1};
+    presenter->pathAnswers = {path("closing.qvk")};
+    EXPECT_TRUE(window->Event_CancelClose(false) == false);
+    EXPECT_TRUE(QFile::exists(path("closing.qvk")));
+}
+
+} // namespace

@@ -1,0 +1,381 @@
+// The project file: writing, reading back, the older format and damaged files.
+#include "ProjectSamples.h"
+#include "TestSupport.h"
+
+#include "model/Globals.h"
+#include "model/PipeClassType.h"
+#include "projectfiles/ProjectFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using ProjectFile::Project;
+using ProjectFile::Status;
+
+QString fixture(const char *name)
+{
+    return testDataPath(QStringLiteral("projectfiles/%1").arg(QLatin1String(name)));
+}
+
+class ProjectFileTest : public ::testing::Test
+{
+protected:
+    QString path(const QString &name) const { return QDir(dir.path()).filePath(name); }
+    // Reads with the built-in catalogue; 150 is the preferences' coefficient.
+    ProjectFile::ReadResult read(const QString &file, Project &into)
+    {
+        return ProjectFile::read(file, into, catalogue, 150);
+    }
+
+    QTemporaryDir dir;
+    PipeClassType catalogue;
+};
+
+TEST_F(ProjectFileTest, WritesTheFileLineByLine)
+{
+    Project p;
+    SystemType &s = p.sys;
+    p.pressurized = false;
+    p.currentCoeff = 150;
+    p.curveList = QStringLiteral("QP-A,QP-B");
+    s.ProjectName = QStringLiteral("Smith & Sons <North>");
+    s.DischSize = QStringLiteral("1.25");
+    s.TransLengthPreV = 120.5f;
+    s.TransPCPreV = QStringLiteral("40");
+    s.TransSizePreV = QStringLiteral("2.00");
+    s.ValveModel = QStringLiteral("None");
+    s.ManifoldLift = 12;
+    s.ManifoldLength = 30.25f;
+    s.ManifoldPC = QStringLiteral("80");
+    s.ManifoldSize = QStringLiteral("1.50");
+    s.LateralsPerCell = 6;
+    s.LateralLength = 48;
+    s.LateralPC = QStringLiteral("Odd"); // not in the catalogue
+    s.LateralSize = QStringLiteral("1.00");
+    s.OrificeSize = 0.125f;
+    s.OrificeSizeStr = QStringLiteral("1/8");
+    s.OrificeSpacing = 2.5f;
+    s.ResidualHead = 5;
+    s.Flowmeter = QStringLiteral("None");
+    s.Addon = 1.5f;
+    s.AddonLbl = QStringLiteral("Filter > 2");
+    s.DesignFlow = 10;
+    s.DischargeLift = 7.5f;
+    s.QVDosing = 1;
+    s.QVAnalogTimer = 1;
+    s.QVColdWeather = 2;
+    s.QVTank = QStringLiteral("T-1000");
+    s.QVTankManuf = QStringLiteral("Acme");
+    s.QVTankSize = 1000;
+    s.QVTankType = QStringLiteral("Poly");
+    s.QVTankHeight = 60;
+    s.QVTankInvertHeight = 52;
+    s.QVTankGalPerInch = 18.75f;
+    s.QVFloatHWA = 40;
+    s.QVFloatOn = 30;
+    s.QVFloatOff = 20;
+    s.QVGalsPerDay = 450;
+    s.QVTimer = 4;
+    s.QVTankDepth = 24;
+
+    QString error;
+    ASSERT_TRUE(ProjectFile::write(path("p.qvk"), p, catalogue, QStringLiteral("2.1"), &error));
+    EXPECT_EQ(readText(path("p.qvk")), readText(fixture("written.qvk")));
+
+    // The fixture reads back into the same project.
+    Project back;
+    ASSERT_EQ(read(fixture("written.qvk"), back).status, Status::Read);
+    expectSameInputs(back.sys, p.sys);
+    EXPECT_FALSE(back.pressurized);
+    EXPECT_EQ(back.curveList, p.curveList);
+}
+
+TEST_F(ProjectFileTest, MetricProjectsWriteTheirDiametersInInches)
+{
+    const Project p = sampleProject(1, true);
+    const QStringList lines = ProjectFile::lines(p, catalogue, QStringLiteral("2.1"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("\t<metricflag>1</metricflag>")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("\t<pressurizedflag>0</pressurizedflag>")));
+    // Class 40 size 50 mm is 2.067 inches.
+    const int id = int(lines.indexOf(QRegularExpression(QStringLiteral("\t<transprevid>.*"))));
+    ASSERT_GE(id, 0);
+    EXPECT_NEAR(Globals::Val(Globals::ParseKey(QStringLiteral("transprevid"), lines[id])), 2.067,
+                1e-4);
+    EXPECT_TRUE(lines.contains(QStringLiteral("\t<translenprev>101.5</translenprev>")));
+}
+
+TEST_F(ProjectFileTest, EveryFieldSurvivesASaveAndAnOpenInBothUnitsAndSystemTypes)
+{
+    for (int32_t units : {0, 1})
+        for (bool pressurized : {true, false}) {
+            SCOPED_TRACE(QStringLiteral("units %1 pressurized %2")
+                             .arg(units)
+                             .arg(pressurized)
+                             .toStdString());
+            const Project saved = sampleProject(units, pressurized);
+            QString error;
+            ASSERT_TRUE(ProjectFile::write(path("round.qvk"), saved, catalogue,
+                                           QStringLiteral("2.1"), &error))
+                << error.toStdString();
+            Project opened; // a fresh project: everything comes from the file
+            opened.metricFlag = 1 - units;
+            opened.pressurized = !pressurized;
+            const ProjectFile::ReadResult r = read(path("round.qvk"), opened);
+            ASSERT_EQ(r.status, Status::Read);
+            EXPECT_FALSE(r.older);
+            expectSameInputs(opened.sys, saved.sys);
+            EXPECT_EQ(opened.metricFlag, units);
+            EXPECT_EQ(opened.pressurized, pressurized);
+            EXPECT_EQ(opened.currentCoeff, saved.currentCoeff);
+            EXPECT_EQ(opened.curveList, saved.curveList);
+            EXPECT_TRUE(r.missingClasses.isEmpty());
+        }
+}
+
+TEST_F(ProjectFileTest, ValuesAreTakenAsTheReaderFindsThem)
+{
+    struct Case {
+        const char *name;
+        QString body;
+        void (*check)(const Project &);
+    };
+    const QString head =
+        QStringLiteral("<?xml version=\"1.0\"?>\n<QuorvidRorizu><VERSION>2.0</VERSION>");
+    const Case cases[] = {
+        {"pressurized only for exactly 0", head + "<pressurizedflag> 0</pressurizedflag>",
+         [](const Project &p) { EXPECT_FALSE(p.pressurized); }},
+        {"pressurized", head + "<pressurizedflag>0</pressurizedflag>",
+         [](const Project &p) { EXPECT_TRUE(p.pressurized); }},
+        {"no flag is non-pressurized", head, [](const Project &p) { EXPECT_FALSE(p.pressurized); }},
+        {"coefficient 0 is the preferences'", head + "<currentcoeffvalue>0</currentcoeffvalue>",
+         [](const Project &p) { EXPECT_EQ(p.currentCoeff, 150); }},
+        {"a coefficient stays", head + "<currentcoeffvalue>120</currentcoeffvalue>",
+         [](const Project &p) { EXPECT_EQ(p.currentCoeff, 120); }},
+        {"first occurrence, any letter case",
+         head + "<ProjectName1>One</ProjectName1><projectname1>Two</projectname1>",
+         [](const Project &p) { EXPECT_EQ(p.sys.ProjectName, "One"); }},
+        {"no lift keeps the lift", head,
+         [](const Project &p) { EXPECT_EQ(p.sys.DischargeLift, 42); }},
+        {"an empty lift is 0", head + "<dischlift></dischlift>",
+         [](const Project &p) { EXPECT_EQ(p.sys.DischargeLift, 0); }},
+        {"no tank elements", head,
+         [](const Project &p) {
+             EXPECT_EQ(p.sys.QVTank, QString());
+             EXPECT_EQ(p.sys.QVTimer, 0);
+             EXPECT_EQ(p.sys.ProjectType, 0);
+         }},
+        {"project type", head + "<projecttype>2</projecttype>",
+         [](const Project &p) { EXPECT_EQ(p.sys.ProjectType, 2); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeText(path("case.qvk"), c.body + QStringLiteral("</QuorvidRorizu>\n"));
+        Project p;
+        p.sys.DischargeLift = 42;
+        p.sys.QVTank = QStringLiteral("kept?");
+        p.sys.QVTimer = 9;
+        ASSERT_EQ(read(path("case.qvk"), p).status, Status::Read);
+        c.check(p);
+    }
+}
+
+TEST_F(ProjectFileTest, DamagedAndForeignFilesLeaveTheProjectAlone)
+{
+    const Project before = sampleProject(1, false);
+    writeText(path("other.xml"),
+              QStringLiteral("<?xml version=\"1.0\"?><a><version>3</version></a>"));
+    QDir(dir.path()).mkdir(QStringLiteral("folder.qvk"));
+    struct Case {
+        QString file;
+        Status status;
+    };
+    const Case cases[] = {
+        {fixture("corrupt.qvk"), Status::Corrupt},
+        {fixture("truncated.qvk"), Status::Corrupt},
+        {fixture("foreign_root.qvk"), Status::Corrupt},
+        {path("other.xml"), Status::Corrupt},
+        {fixture("older_wrong_appname.qvk"), Status::NotOurs},
+        {path("missing.qvk"), Status::NoFile},
+        {path("folder.qvk"), Status::NoFile},
+        {QString(), Status::NoFile},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        Project p = before;
+        EXPECT_EQ(read(c.file, p).status, c.status);
+        expectSameInputs(p.sys, before.sys);
+        EXPECT_EQ(p.metricFlag, 1);
+        EXPECT_FALSE(p.pressurized);
+        EXPECT_EQ(p.curveList, before.curveList);
+    }
+}
+
+TEST_F(ProjectFileTest, TheOlderFormatFillsWhatItCarries)
+{
+    Project p = sampleProject(1, true);
+    const Project before = p;
+    const ProjectFile::ReadResult r = read(fixture("older.qvk"), p);
+    ASSERT_EQ(r.status, Status::Read);
+    EXPECT_TRUE(r.older);
+    const SystemType &s = p.sys;
+    EXPECT_EQ(s.QVDosing, 1); // the first of two
+    EXPECT_EQ(s.QVColdWeather, 2);
+    EXPECT_EQ(s.QVFloatHWA, 44);
+    EXPECT_EQ(s.QVFloatOn, 33);
+    EXPECT_EQ(s.QVFloatOff, 22);
+    EXPECT_FALSE(p.pressurized);
+    EXPECT_EQ(s.qvWOOverride, 1);
+    EXPECT_EQ(s.QVGalsPerDay, 375);
+    EXPECT_EQ(s.QVAnalogTimer, 1);
+    EXPECT_EQ(s.QVTimer, 4);
+    EXPECT_EQ(s.DesignFlow, 12.5f);
+    EXPECT_EQ(s.DischargeLift, 9);
+    EXPECT_EQ(s.OrificeSize, 0.1875f);
+    EXPECT_EQ(s.ResidualHead, 4);
+    EXPECT_EQ(s.OrificeSpacing, 3);
+    EXPECT_EQ(s.LateralsPerCell, 8);
+    EXPECT_EQ(s.LateralLength, 55);
+    EXPECT_EQ(s.LateralPC, "40");
+    EXPECT_EQ(s.LateralSize, "1.25");
+    EXPECT_EQ(s.ValveModel, "None");
+    EXPECT_EQ(s.ManifoldLength, 20);
+    EXPECT_EQ(s.ManifoldPC, "80");
+    EXPECT_EQ(s.ManifoldSize, "2.00");
+    EXPECT_EQ(s.ManifoldLift, 6);
+    EXPECT_EQ(s.TransLengthPreV, 140);
+    EXPECT_EQ(s.TransPCPreV, "40");
+    EXPECT_EQ(s.TransSizePreV, "1.50");
+    EXPECT_EQ(s.TransLengthPostV, 0);
+    EXPECT_EQ(s.DischSize, "1.50");
+    EXPECT_EQ(s.Flowmeter, "None");
+    EXPECT_EQ(s.Addon, 2.5f);
+    EXPECT_EQ(s.AddonLbl, "Valve box");
+    EXPECT_EQ(s.ProjectName, "Lakeside &amp; Co"); // plain text: nothing is decoded
+    EXPECT_EQ(s.ProjectName2, "Lot 7");
+    EXPECT_EQ(s.SavedName, "Lakeside.qvk");
+    EXPECT_EQ(s.Version, "1.5");
+    // What the older format does not carry stays.
+    EXPECT_EQ(p.metricFlag, 1);
+    EXPECT_EQ(p.curveList, before.curveList);
+    EXPECT_EQ(p.currentCoeff, before.currentCoeff);
+    EXPECT_EQ(s.OrificeSizeStr, before.sys.OrificeSizeStr);
+    EXPECT_EQ(s.TransPCPostV, before.sys.TransPCPostV);
+    EXPECT_EQ(s.QVTankDepth, before.sys.QVTankDepth);
+    EXPECT_EQ(s.QVTank, before.sys.QVTank);
+    EXPECT_TRUE(r.missingClasses.isEmpty());
+
+    // Version 1.9 without a pressure key: pressurized.
+    Project q;
+    q.pressurized = false;
+    ASSERT_EQ(read(fixture("older_no_pressure.qvk"), q).status, Status::Read);
+    EXPECT_TRUE(q.pressurized);
+}
+
+TEST_F(ProjectFileTest, TheVersionChoosesTheFormat)
+{
+    EXPECT_TRUE(ProjectFile::isOlderFormat(QStringLiteral("<version>1.9</version>")));
+    EXPECT_TRUE(ProjectFile::isOlderFormat(QStringLiteral("<other>3</other>")));
+    EXPECT_FALSE(ProjectFile::isOlderFormat(QStringLiteral("<Version>2.0</Version>")));
+    EXPECT_FALSE(
+        ProjectFile::isOlderFormat(QStringLiteral("<version>2.1</version><version>1</version>")));
+}
+
+TEST_F(ProjectFileTest, MissingClassesAreRebuiltBesideTheUsersOwn)
+{
+    // The user's own metric class, with one size.
+    PipeType mine;
+    mine.Name = QStringLiteral("Mine");
+    mine.Size = {QStringLiteral("20")};
+    mine.ID = {QStringLiteral("21")};
+    catalogue.LoadUserClasses({mine}, 1);
+
+    // A metric project whose lateral and manifold use classes this catalogue lacks.
+    Project saved = sampleProject(1, true);
+    saved.sys.LateralPC = QStringLiteral("Rebuilt");
+    saved.sys.LateralSize = QStringLiteral("26");
+    saved.sys.ManifoldPC = QStringLiteral("mine");
+    saved.sys.ManifoldSize = QStringLiteral("30");
+    saved.sys.TransPCPostV = QStringLiteral("Gone"); // no diameter anywhere: -1 in the file
+    PipeClassType writer;
+    PipeType lateral;
+    lateral.Name = QStringLiteral("Rebuilt");
+    lateral.Size = {QStringLiteral("26")};
+    lateral.ID = {QStringLiteral("25.4")};
+    PipeType manifold;
+    manifold.Name = QStringLiteral("Mine");
+    manifold.Size = {QStringLiteral("30")};
+    manifold.ID = {QStringLiteral("50.8")};
+    writer.LoadUserClasses({lateral, manifold}, 1);
+    QString error;
+    ASSERT_TRUE(ProjectFile::write(path("r.qvk"), saved, writer, QStringLiteral("2.1"), &error));
+
+    Project opened;
+    const ProjectFile::ReadResult r = read(path("r.qvk"), opened);
+    ASSERT_EQ(r.status, Status::Read);
+    ASSERT_EQ(r.missingClasses.size(), 3);
+    EXPECT_EQ(r.missingClasses[0].Name, "Gone");
+    EXPECT_EQ(r.missingClasses[0].ID, QStringList{"-1"});
+    ProjectFile::joinRebuiltClasses(catalogue, r.missingClasses, 1);
+
+    // Diameters come back in millimetres, the user's size stays, -1 is not rebuilt.
+    EXPECT_NEAR(catalogue.PipeID(QStringLiteral("Rebuilt"), QStringLiteral("26"), 1), 1.0, 1e-5);
+    EXPECT_NEAR(catalogue.PipeID(QStringLiteral("Mine"), QStringLiteral("30"), 1), 2.0, 1e-5);
+    EXPECT_NEAR(catalogue.PipeID(QStringLiteral("Mine"), QStringLiteral("20"), 1), 21 / 25.4, 1e-5);
+    EXPECT_EQ(catalogue.PipeID(QStringLiteral("Gone"), saved.sys.TransSizePostV, 1), -1);
+    EXPECT_EQ(catalogue.SizeMenuRows(QStringLiteral("Mine"), 1), (QStringList{"20", "30"}));
+    EXPECT_EQ(catalogue.MetricPipeNames.count(QStringLiteral("Mine")), 1);
+    EXPECT_TRUE(catalogue.USPipeNames.size() == 6); // the other unit system is untouched
+}
+
+TEST_F(ProjectFileTest, RunsOfOneMissingClassShareAnEntry)
+{
+    QVector<PipeType> classes;
+    ProjectFile::addMissingRun(classes, QStringLiteral("X"), QStringLiteral("1.00"),
+                               QStringLiteral("1.1"));
+    ProjectFile::addMissingRun(classes, QStringLiteral("x"), QStringLiteral("2.00"),
+                               QStringLiteral("2.1"));
+    ProjectFile::addMissingRun(classes, QStringLiteral("Y"), QStringLiteral("1.00"), QString());
+    ASSERT_EQ(classes.size(), 2);
+    EXPECT_EQ(classes[0].Size, (QStringList{"1.00", "2.00"}));
+    EXPECT_EQ(classes[0].ID, (QStringList{"1.1", "2.1"}));
+    EXPECT_EQ(classes[1].ID, QStringList{QString()});
+}
+
+TEST_F(ProjectFileTest, AFailedWriteKeepsTheEarlierFile)
+{
+    // A folder that is really a file refuses every new file, even for the superuser.
+    writeText(path("plain"), QStringLiteral("x"));
+    QString error;
+    EXPECT_FALSE(ProjectFile::write(path("plain/p.qvk"), sampleProject(0, true), catalogue,
+                                    QStringLiteral("2.1"), &error));
+    EXPECT_FALSE(error.isEmpty());
+
+    // A write over an earlier file replaces it whole.
+    writeText(path("p.qvk"), QString(5000, QLatin1Char('x')));
+    ASSERT_TRUE(ProjectFile::write(path("p.qvk"), sampleProject(0, true), catalogue,
+                                   QStringLiteral("2.1"), &error));
+    EXPECT_FALSE(readText(path("p.qvk")).contains(QLatin1Char('x') + QString(10, 'x')));
+    EXPECT_TRUE(readText(path("p.qvk")).endsWith(QStringLiteral("</QuorvidRorizu>\n")));
+}
+
+TEST(ProjectNames, DefaultNamesExtensionsAndTitles)
+{
+    EXPECT_EQ(ProjectFile::defaultFileName(QString()), "Untitled.qvk");
+    EXPECT_EQ(ProjectFile::defaultFileName(QStringLiteral("Lot 4/5 \\ East")),
+              "Lot 4-5 - East.qvk");
+    EXPECT_EQ(ProjectFile::withExtension(QStringLiteral("Plan")), "Plan.qvk");
+    EXPECT_EQ(ProjectFile::withExtension(QStringLiteral("plan.QVK")), "plan.QVK");
+    EXPECT_EQ(ProjectFile::withExtension(QStringLiteral("a.qvk.bak")), "a.qvk.bak");
+    EXPECT_TRUE(ProjectFile::isUntitled(QStringLiteral("untitled.QVK")));
+    EXPECT_TRUE(ProjectFile::isUntitled(QString()));
+    EXPECT_FALSE(ProjectFile::isUntitled(QStringLiteral("Site 4.qvk")));
+}
+
+} // namespace
