@@ -16,5 +16,4 @@ struct WindowSteps {
     QV_OPTIONAL_METHOD(Print_Main, (void)0)
     QV_OPTIONAL_METHOD(Export_Chart, (void)0)
     QV_OPTIONAL_METHOD(Export_ChartAndValues, (void)0)
-    QV_OPTIONAL_METHOD(AutoUpdate_CheckForUpdates, (void)0)
 };

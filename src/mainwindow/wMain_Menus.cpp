@@ -231,7 +231,7 @@ bool wMain::_FilePrintPackage_Action()
 
 bool wMain::_HelpCheckForUpdates_Action()
 {
-    WindowSteps::call_AutoUpdate_CheckForUpdates(*this, 0, false);
+    AutoUpdate_CheckForUpdates(false);
     return false;
 }
 

@@ -26,6 +26,7 @@ public:
     QStringList boxes;
     QStringList dialogTitles;
     int errorReportsShown = 0;
+    QStringList urlsOpened;
 
     int message(const Dialogs::MessageRequest &request) override;
     void messageBox(const QString &text, QObject *parent) override;
@@ -39,6 +40,7 @@ public:
     bool printDialog(QPagedPaintDevice *printer, QObject *parent) override;
     bool pageSetupDialog(QPagedPaintDevice *printer, QObject *parent) override;
     void showErrorReport() override;
+    void openUrl(const QString &url, QObject *parent) override;
 
 private:
     QString nextPath();
