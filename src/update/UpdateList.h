@@ -64,7 +64,7 @@ QString refusalReason(const cUpdateInfo &entry);
 double versionValue(const QString &version);
 // True when `offered` is numerically above `installed`.
 bool isNewer(const QString &installed, const QString &offered);
-// Part 0: the name before its last dot; any other part: the extension with its dot. A name
+// `part` 0: the name before its last dot; any other value: the extension with its dot. A name
 // without a dot is all name part and has no extension.
 QString GetFileName(const QString &name, int32_t part);
 // A byte count in megabytes with up to two decimals and no trailing zeros ("1.5", "0.25", "0").
