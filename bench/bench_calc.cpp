@@ -1,6 +1,6 @@
 // The calculation runs on every accepted edit and the system curve on every paint of the chart;
 // both must stay far inside one screen frame.
-#include "../tests/hydraulics/HydraulicsFixtures.h"
+#include "../tests/common/HydraulicsFixtures.h"
 #include "mainwindow/wMain.h"
 #include "model/Globals.h"
 #include "model/PipeClassType.h"

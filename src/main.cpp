@@ -1,6 +1,10 @@
+#include "app/MainWindowAccess.h"
 #include "app/Startup.h"
+#include "mainwindow/wMain.h"
 
 int main(int argc, char **argv)
 {
+    MainWindowAccess::setDefaultMainWindowFactory(
+        []() -> QMainWindow * { return &wMain::instance(); });
     return Startup::run(argc, argv);
 }

@@ -38,8 +38,7 @@ void App::Event_Open()
     try {
         Globals::SysVal = SystemType();
     } catch (...) {
-        ErrorReportingProperties::capture(0, QStringLiteral("App_Open"));
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(0, QStringLiteral("App_Open"));
     }
 }
 

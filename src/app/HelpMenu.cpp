@@ -110,8 +110,7 @@ void Setup_HelpMenu(QMenuBar *bar)
         }
         Setup_HelpMenuCreate(document.first_child(), help);
     } catch (...) {
-        ErrorReportingProperties::capture(spot, QStringLiteral("Global-Setup-HelpMenu"));
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(spot, QStringLiteral("Global-Setup-HelpMenu"));
     }
 }
 
@@ -122,8 +121,7 @@ void Setup_HelpMenuCreate(const pugi::xml_node &node, QMenu *parent)
             return;
         appendEntries(HelpIndex::read(node), parent);
     } catch (...) {
-        ErrorReportingProperties::capture(0, QStringLiteral("Global-HelpMenuCreate"));
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(0, QStringLiteral("Global-HelpMenuCreate"));
     }
 }
 

@@ -1,8 +1,8 @@
 #include "app/MainWindowAccess.h"
 
 #include "app/MenuBars.h"
-#include "mainwindow/wMain.h"
 
+#include <QMainWindow>
 #include <QMetaObject>
 #include <QPointer>
 
@@ -12,6 +12,12 @@ namespace
 {
 
 std::function<QMainWindow *()> &factory()
+{
+    static std::function<QMainWindow *()> f;
+    return f;
+}
+
+std::function<QMainWindow *()> &defaultFactory()
 {
     static std::function<QMainWindow *()> f;
     return f;
@@ -32,12 +38,12 @@ QMainWindow *mainWindow()
     QMainWindow *window = nullptr;
     if (factory()) {
         window = factory()();
-    } else {
+    } else if (defaultFactory()) {
         // The main window takes the bar by its name when it lays itself out, so the bar must
         // exist and be named before the window is built.
         if (firstSight)
             MB_Main::instance()->setObjectName(QStringLiteral("MB_Main"));
-        window = &wMain::instance();
+        window = defaultFactory()();
     }
     if (window && window != knownWindow()) {
         knownWindow() = window;
@@ -71,6 +77,11 @@ bool openDocument(const QString &path)
 void setMainWindowFactory(std::function<QMainWindow *()> f)
 {
     factory() = std::move(f);
+}
+
+void setDefaultMainWindowFactory(std::function<QMainWindow *()> f)
+{
+    defaultFactory() = std::move(f);
 }
 
 } // namespace MainWindowAccess

@@ -6,8 +6,9 @@
 
 class QMainWindow;
 
-// How the shell reaches the main window: through wMain's accessor, which builds the window and
-// runs its whole start-up sequence on first use.
+// How the shell reaches the main window without knowing its class: through the default factory
+// that main installs (wMain's accessor, which builds the window and runs its whole start-up
+// sequence on first use), or a factory a test installs.
 namespace MainWindowAccess
 {
 
@@ -20,8 +21,11 @@ QMainWindow *showMainWindow();
 // Answers false when the window has no such method.
 bool openDocument(const QString &path);
 
-// Replaces the function that answers the main window (an empty function restores wMain's
-// accessor). Lets the splash and the document events run against another window.
+// Replaces the function that answers the main window (an empty function restores the default
+// factory). Lets the splash and the document events run against another window.
 void setMainWindowFactory(std::function<QMainWindow *()> factory);
+// The factory of the program's own main window, installed by main (and the tests' main).
+// Without one, and without a replacement, there is no main window (nullptr).
+void setDefaultMainWindowFactory(std::function<QMainWindow *()> factory);
 
 } // namespace MainWindowAccess

@@ -160,8 +160,7 @@ void wHelp::GotoURL(const QString &fileName)
             url.setFragment(page.fragment);
         m_view->setSource(url);
     } catch (...) {
-        ErrorReportingProperties::capture(0, QStringLiteral("Help-GotoURL"));
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(0, QStringLiteral("Help-GotoURL"));
     }
 }
 

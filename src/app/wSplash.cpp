@@ -147,8 +147,7 @@ void wSplash::DrawPumpDataVersion()
         if (!text.isEmpty())
             m_pdv->setText(text);
     } catch (...) {
-        ErrorReportingProperties::capture(0, QStringLiteral("Splash-DrawPumpDataVersion"));
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(0, QStringLiteral("Splash-DrawPumpDataVersion"));
     }
 }
 

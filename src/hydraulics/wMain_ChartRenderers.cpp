@@ -1,7 +1,7 @@
 #include "mainwindow/wMain.h"
 
 #include "hydraulics/ChartRenderers.h"
-#include "hydraulics/wMain_ChartError.h"
+#include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
 
 #include <QPainter>
@@ -47,7 +47,7 @@ void wMain::Chart_DrawLines(QPainter *g, const QSize &size, int32_t xsize, int32
     try {
         ChartRenderers::drawGrid(surface(g), size, {xsize, ysize, xmajor, xminor, ymajor, yminor});
     } catch (...) {
-        ChartErrors::report(0, QStringLiteral("Chart_Drawlines"), g);
+        ErrorReportingProperties::reportCurrent(0, QStringLiteral("Chart_Drawlines"), g);
     }
 }
 
@@ -60,7 +60,7 @@ void wMain::Chart_DrawSystemCurve(QPainter *g, const QSize &size, int32_t xsize,
         spot = 1;
         ChartRenderers::drawSystemCurve(p, size, xsize, ysize, SystemCurve, Globals::OpPointLoc);
     } catch (...) {
-        ChartErrors::report(spot, QStringLiteral("Chart_DrawSystemCurve"), g);
+        ErrorReportingProperties::reportCurrent(spot, QStringLiteral("Chart_DrawSystemCurve"), g);
     }
 }
 
@@ -88,7 +88,7 @@ void wMain::Chart_DrawPumpCurves(QPainter *g, const QSize &size, int32_t xsize, 
             plot.intersection = Chart_FindIntersection(plot.points, SystemCurve);
         ChartRenderers::drawPumpCurve(p, size, xsize, ysize, plot);
     } catch (...) {
-        ChartErrors::report(spot, QStringLiteral("Chart_DrawPumpCurves"), g);
+        ErrorReportingProperties::reportCurrent(spot, QStringLiteral("Chart_DrawPumpCurves"), g);
     }
 }
 
@@ -98,7 +98,7 @@ void wMain::Chart_DrawPumpLabels(QPainter *g, const QSize &size, int32_t xsize, 
     try {
         ChartRenderers::drawPumpLabel(surface(g), size, xsize, ysize, x, y, text, textSize);
     } catch (...) {
-        ChartErrors::report(0, QStringLiteral("Chart_DrawPumpLabels"), g);
+        ErrorReportingProperties::reportCurrent(0, QStringLiteral("Chart_DrawPumpLabels"), g);
     }
 }
 
@@ -128,6 +128,6 @@ void wMain::cvLegend_Paint(QPainter *g)
         const QPaintDevice *device = p.device();
         ChartRenderers::drawLegend(p, QSize(device->width(), device->height()));
     } catch (...) {
-        ChartErrors::report(0, QStringLiteral(" cvLegend_Paint"), g);
+        ErrorReportingProperties::reportCurrent(0, QStringLiteral(" cvLegend_Paint"), g);
     }
 }

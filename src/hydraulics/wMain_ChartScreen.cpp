@@ -2,8 +2,8 @@
 
 #include "hydraulics/ChartAxes.h"
 #include "hydraulics/gui/ChartControls.h"
-#include "hydraulics/wMain_ChartError.h"
 #include "hydraulics/wMain_ChartScreenState.h"
+#include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
 
 #include <QPainter>
@@ -18,7 +18,7 @@ std::shared_ptr<wMain::ChartScreenState> wMain::Chart_ScreenState(QPainter *pain
     int32_t spot = 0;
     try {
         s->metric = Globals::MetricFlag != 0;
-        const QWidget *canvas = findChild<QWidget *>(QStringLiteral("cvChart"));
+        const QWidget *canvas = control<QWidget>("cvChart");
         s->canvas = canvas ? canvas->size() : QSize(423, 581);
         spot = 1;
         if (!CurveList.isEmpty())
@@ -56,7 +56,7 @@ std::shared_ptr<wMain::ChartScreenState> wMain::Chart_ScreenState(QPainter *pain
         s->description = Chart_PumpDescriptions(CurveList);
         s->ok = true;
     } catch (...) {
-        ChartErrors::report(spot, QStringLiteral("Chart_DrawMain"), painting);
+        ErrorReportingProperties::reportCurrent(spot, QStringLiteral("Chart_DrawMain"), painting);
     }
     return s;
 }
@@ -75,14 +75,14 @@ void wMain::Chart_ApplyScreenState(const ChartScreenState &s)
 {
     Chart_ClearAxisLabels();
     try {
-        const QWidget *canvas = findChild<QWidget *>(QStringLiteral("cvChart"));
+        const QWidget *canvas = control<QWidget>("cvChart");
         if (canvas)
             ChartControls::placeAxisNumbers(*this, *canvas, s.numbers);
         ChartControls::setAxisTitles(*this, s.metric);
         ChartControls::setPumpDescriptions(*this, s.description);
         m_chartShown = std::make_shared<ChartScreenState>(s);
     } catch (...) {
-        ChartErrors::report(2, QStringLiteral("Chart_DrawMain"), nullptr);
+        ErrorReportingProperties::reportCurrent(2, QStringLiteral("Chart_DrawMain"), nullptr);
     }
 }
 
@@ -92,7 +92,7 @@ void wMain::Chart_DrawMain()
     if (!s->ok)
         return;
     Chart_ApplyScreenState(*s);
-    if (auto *canvas = findChild<QWidget *>(QStringLiteral("cvChart")))
+    if (auto *canvas = control<QWidget>("cvChart"))
         canvas->update();
 }
 
@@ -101,7 +101,8 @@ void wMain::Chart_ClearAxisLabels()
     try {
         ChartControls::clearAxisNumbers(*this);
     } catch (...) {
-        ChartErrors::report(0, QStringLiteral("Chart_ClearAxisLabels"), nullptr);
+        ErrorReportingProperties::reportCurrent(0, QStringLiteral("Chart_ClearAxisLabels"),
+                                                nullptr);
     }
 }
 

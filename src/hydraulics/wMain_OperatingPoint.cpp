@@ -31,7 +31,6 @@ void wMain::Calc_OperatingPoint()
         // pump, the pump list and the package summary.
         Calc_HandOver();
     } catch (...) {
-        ErrorReportingProperties::capture(0, QStringLiteral("Calc_OperatingPoint"));
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(0, QStringLiteral("Calc_OperatingPoint"));
     }
 }

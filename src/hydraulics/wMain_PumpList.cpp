@@ -1,10 +1,10 @@
 #include "mainwindow/wMain.h"
 
 #include "hydraulics/PumpSelection.h"
-#include "mainwindow/ListRows.h"
 #include "mainwindow/OptionalCall.h"
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
+#include "window/ListRows.h"
 
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -17,7 +17,7 @@ const char *const kCollapseHooked = "qvChartCollapseHooked";
 
 QTreeWidget *pumpList(const wMain &w)
 {
-    return w.findChild<QTreeWidget *>(QStringLiteral("lbCharts"));
+    return w.control<QTreeWidget>("lbCharts");
 }
 
 // Commands of other parts of the program that the pump list runs when they are there.
@@ -184,7 +184,7 @@ void wMain::lbCharts_CellAction(int row, int /*column*/)
         const QString previous = CurveList;
         spot = 2;
         if (state == Qt::Checked) {
-            auto *pumpOff = findChild<QLineEdit *>(QStringLiteral("efPumpOff"));
+            auto *pumpOff = control<QLineEdit>("efPumpOff");
             const double offFloat = pumpOff ? Globals::Val(pumpOff->text()) : 0.0;
             if (names.compare(QLatin1String("QP-D"), Qt::CaseInsensitive) == 0 && offFloat < 19) {
                 const QString question =

@@ -11,12 +11,6 @@
 namespace
 {
 
-void reportError(int32_t spot, const char *location)
-{
-    ErrorReportingProperties::capture(spot, QString::fromLatin1(location));
-    ErrorReportingProperties::ErrorReport_Show();
-}
-
 Qt::CheckState toQtState(int32_t state)
 {
     switch (state) {
@@ -36,7 +30,7 @@ void wMain::Chart_PumpAdd(const QString &names)
     try {
         CurveList = PumpSelection::added(names);
     } catch (...) {
-        reportError(0, "Chart_PumpAdd");
+        ErrorReportingProperties::reportCurrent(0, "Chart_PumpAdd");
     }
 }
 
@@ -45,7 +39,7 @@ void wMain::Chart_PumpDel(const QString &names)
     try {
         CurveList = PumpSelection::removed(CurveList, names);
     } catch (...) {
-        reportError(0, "Chart_PumpDel");
+        ErrorReportingProperties::reportCurrent(0, "Chart_PumpDel");
     }
 }
 
@@ -54,7 +48,7 @@ int32_t wMain::Chart_PumpChartCheck(const QString &chartName)
     try {
         return PumpSelection::chartCheckState(Globals::PumpDataXML, chartName, CurveList);
     } catch (...) {
-        reportError(0, "Chart_PumpChartCheck");
+        ErrorReportingProperties::reportCurrent(0, "Chart_PumpChartCheck");
     }
     return PumpSelection::NotChecked;
 }
@@ -66,7 +60,7 @@ void wMain::Chart_PumpCheckList()
         spot = 1;
         Chart_LoadChecks = true;
         // The pump list belongs to the Chart tab; until it exists there is nothing to mark.
-        if (auto *list = findChild<QTreeWidget *>(QStringLiteral("lbCharts"))) {
+        if (auto *list = control<QTreeWidget>("lbCharts")) {
             spot = 2;
             // Marks set here are not the user's ticks: the tick handler must not see them.
             const QSignalBlocker blocker(list);
@@ -88,7 +82,7 @@ void wMain::Chart_PumpCheckList()
         Chart_LoadChecks = false;
     } catch (...) {
         Chart_LoadChecks = false;
-        reportError(spot, "Chart_PumpCheckList");
+        ErrorReportingProperties::reportCurrent(spot, "Chart_PumpCheckList");
     }
 }
 
@@ -97,7 +91,7 @@ int32_t wMain::Chart_FindChart(const QString &caption)
     try {
         return PumpSelection::findChart(Globals::PumpData, caption);
     } catch (...) {
-        reportError(0, "Chart_FindChart");
+        ErrorReportingProperties::reportCurrent(0, "Chart_FindChart");
     }
     return PumpSelection::NoChart;
 }

@@ -14,11 +14,7 @@ using ErrorReportingProperties::RuntimeError;
 
 template <typename Control> Control *requireControl(const wMain &window, const char *name)
 {
-    auto *control = window.findChild<Control *>(QLatin1String(name));
-    if (!control)
-        throw RuntimeError(ErrorKind::NilObject,
-                           QStringLiteral("Control %1 not found").arg(QLatin1String(name)));
-    return control;
+    return window.control<Control>(name);
 }
 
 struct ResultField {
@@ -72,7 +68,6 @@ void wMain::Params_DisplayCalculations()
         requireControl<QLabel>(*this, "stTDHChart")
             ->setText(requireControl<QLineEdit>(*this, "efTDH")->text());
     } catch (...) {
-        ErrorReportingProperties::capture(spot, QStringLiteral("Params_DisplayCalculations"));
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(spot, QStringLiteral("Params_DisplayCalculations"));
     }
 }

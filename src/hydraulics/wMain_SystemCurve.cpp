@@ -2,11 +2,8 @@
 
 #include "hydraulics/CurveGeometry.h"
 #include "hydraulics/SystemCurve.h"
-#include "hydraulics/wMain_Guard.h"
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
-
-using Hydraulics::guarded;
 
 void wMain::Chart_CalcSystemCurve()
 {
@@ -24,27 +21,26 @@ void wMain::Chart_CalcSystemCurve()
         spot = 3;
         SystemCurve.swap(rows);
     } catch (...) {
-        ErrorReportingProperties::capture(spot, QStringLiteral("Chart_CalcSystemCurve"));
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(spot, QStringLiteral("Chart_CalcSystemCurve"));
     }
 }
 
 CurveArray wMain::Chart_CurveSmooth(const CurveArray &curve, int32_t count)
 {
-    return guarded<CurveArray>("Chart_CurveSmooth",
-                               [&] { return Hydraulics::curveSmooth(curve, count); });
+    return ErrorReportingProperties::guarded<CurveArray>(
+        "Chart_CurveSmooth", [&] { return Hydraulics::curveSmooth(curve, count); });
 }
 
 float wMain::Calc_CurveSmooth(float y0, float y1, float y2, float y3, float t)
 {
-    return guarded<float>("Calc_CurveSmooth",
-                          [&] { return Hydraulics::curveSmoothValue(y0, y1, y2, y3, t); });
+    return ErrorReportingProperties::guarded<float>(
+        "Calc_CurveSmooth", [&] { return Hydraulics::curveSmoothValue(y0, y1, y2, y3, t); });
 }
 
 CurvePtType wMain::Calc_LineIntersection(float x1, float y1, float x2, float y2, float x3, float y3,
                                          float x4, float y4)
 {
-    return guarded<CurvePtType>("Calc_LineIntersection", [&] {
+    return ErrorReportingProperties::guarded<CurvePtType>("Calc_LineIntersection", [&] {
         return Hydraulics::lineIntersection(x1, y1, x2, y2, x3, y3, x4, y4);
     });
 }

@@ -1,7 +1,7 @@
 // The Chart and Tank Volumes pages: the pump chart, the pump list and the package summary.
-#include "mainwindow/ControlTable.h"
+#include "mainwindow/MainWindowTables.h"
 
-namespace ControlTable
+namespace MainWindowTables
 {
 
 const QList<Row> &chartPage()
@@ -119,32 +119,36 @@ const QList<Row> &tankPage()
     return rows;
 }
 
-const QList<Row> &page(int number)
-{
-    static const QList<Row> none;
-    switch (number) {
-    case 1:
-        return startPage();
-    case 2:
-        return parametersPage();
-    case 3:
-        return chartPage();
-    case 4:
-        return tankPage();
-    default:
-        return none;
-    }
-}
-
-const QList<Run> &creationSequence()
+const WindowFrame &frame()
 {
     // The window-wide order in which the pages' controls are made; a page's later runs stack
     // above its earlier ones.
-    static const QList<Run> runs = {
-        {4, 1, 1},   {2, 1, 90}, {3, 1, 1},   {2, 91, 112}, {3, 2, 17},  {1, 1, 18},    {0, 0, 0},
-        {1, 19, 51}, {4, 2, 57}, {3, 18, 24}, {1, 52, 55},  {3, 25, 25}, {2, 113, 126},
+    static const WindowFrame description = {
+        QSize(1024, 719),
+        "tabMain",
+        QRect(20, 15, 984, 685),
+        {{"Start", &startPage},
+         {"Parameters", &parametersPage},
+         {"Chart", &chartPage},
+         {"Tank Volumes", &tankPage}},
+        {
+            {4, 1, 1},
+            {2, 1, 90},
+            {3, 1, 1},
+            {2, 91, 112},
+            {3, 2, 17},
+            {1, 1, 18},
+            {0, 0, 0},
+            {1, 19, 51},
+            {4, 2, 57},
+            {3, 18, 24},
+            {1, 52, 55},
+            {3, 25, 25},
+            {2, 113, 126},
+        },
+        "Timer1",
     };
-    return runs;
+    return description;
 }
 
-} // namespace ControlTable
+} // namespace MainWindowTables

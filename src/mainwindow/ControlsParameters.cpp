@@ -1,9 +1,9 @@
 // The Parameters page: input parameters, calculated results, messages and warning markers.
-#include "mainwindow/ControlTable.h"
+#include "mainwindow/MainWindowTables.h"
 
 #include <algorithm>
 
-namespace ControlTable
+namespace MainWindowTables
 {
 namespace
 {
@@ -189,4 +189,4 @@ const QList<Row> &parametersPage()
     return rows;
 }
 
-} // namespace ControlTable
+} // namespace MainWindowTables

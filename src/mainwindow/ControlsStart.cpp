@@ -1,7 +1,7 @@
 // The Start page: project names, recent projects, system type and the pump-tank package.
-#include "mainwindow/ControlTable.h"
+#include "mainwindow/MainWindowTables.h"
 
-namespace ControlTable
+namespace MainWindowTables
 {
 
 const QList<Row> &startPage()
@@ -83,4 +83,4 @@ const QList<Row> &startPage()
     return rows;
 }
 
-} // namespace ControlTable
+} // namespace MainWindowTables

@@ -8,36 +8,9 @@
 namespace ParamsControls
 {
 
-namespace
-{
-
-ErrorReportingProperties::RuntimeError missing(const QString &name)
-{
-    return ErrorReportingProperties::RuntimeError(ErrorReportingProperties::ErrorKind::NilObject,
-                                                  QStringLiteral("No control named %1").arg(name));
-}
-
-} // namespace
-
-QWidget *required(const wMain &window, const QString &name)
-{
-    QWidget *w = window.control(name);
-    if (!w)
-        throw missing(name);
-    return w;
-}
-
-QWidget *required(const wMain &window, const QString &name, int index)
-{
-    QWidget *w = window.control(name, index);
-    if (!w)
-        throw missing(QStringLiteral("%1(%2)").arg(name).arg(index));
-    return w;
-}
-
 QString text(const wMain &window, const char *name)
 {
-    QWidget *w = required(window, QString::fromLatin1(name));
+    QWidget *w = window.control<QWidget>(name);
     if (auto *edit = qobject_cast<QLineEdit *>(w))
         return edit->text();
     if (auto *combo = qobject_cast<QComboBox *>(w))
@@ -51,7 +24,7 @@ QString text(const wMain &window, const char *name)
 
 void setText(const wMain &window, const char *name, const QString &text)
 {
-    QWidget *w = required(window, QString::fromLatin1(name));
+    QWidget *w = window.control<QWidget>(name);
     if (auto *edit = qobject_cast<QLineEdit *>(w)) {
         edit->setText(text);
         return;
@@ -67,12 +40,12 @@ void setText(const wMain &window, const char *name, const QString &text)
 
 void setTag(const wMain &window, const char *name, const QString &tag)
 {
-    required(window, QString::fromLatin1(name))->setToolTip(tag);
+    window.control<QWidget>(name)->setToolTip(tag);
 }
 
 QString tag(const wMain &window, const char *name)
 {
-    return required(window, QString::fromLatin1(name))->toolTip();
+    return window.control<QWidget>(name)->toolTip();
 }
 
 QString plainTitle(const QString &title)

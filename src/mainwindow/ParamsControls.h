@@ -7,24 +7,10 @@
 
 class QWidget;
 
-// Controls of the main window found by name for the parameter-entry code. A control that is not
-// there is a fault of the program: it is thrown as an error for the operation's error report.
+// Texts and help tags of the main window's controls for the parameter-entry code. Controls are
+// found with wMain::control<T>, which throws for a control that is not there.
 namespace ParamsControls
 {
-
-QWidget *required(const wMain &window, const QString &name);
-QWidget *required(const wMain &window, const QString &name, int index);
-
-template <class T> T *required(const wMain &window, const char *name)
-{
-    QWidget *w = required(window, QString::fromLatin1(name));
-    T *typed = qobject_cast<T *>(w);
-    if (!typed)
-        throw ErrorReportingProperties::RuntimeError(
-            ErrorReportingProperties::ErrorKind::IllegalCast,
-            QStringLiteral("Control %1 is not of the expected kind").arg(QLatin1String(name)));
-    return typed;
-}
 
 // The text of an edit field, a combo box (its edit text) or a label.
 QString text(const wMain &window, const char *name);

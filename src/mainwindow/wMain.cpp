@@ -2,11 +2,11 @@
 
 #include "app/MenuBars.h"
 
-#include "mainwindow/ControlArray.h"
-#include "mainwindow/ControlTable.h"
-#include "mainwindow/WindowBuilder.h"
-#include "mainwindow/WindowEvents.h"
-#include "mainwindow/WindowTimer.h"
+#include "mainwindow/MainWindowTables.h"
+#include "window/ControlArray.h"
+#include "window/WindowBuilder.h"
+#include "window/WindowEvents.h"
+#include "window/WindowTimer.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -23,7 +23,7 @@ wMain &wMain::instance()
         auto *window = new wMain;
         // Every control and menu binding is in place; the window's controls and the window
         // itself now open, the start-up sequence runs, and the window, designed visible, shows.
-        window->m_events->raiseOpenEvents();
+        window->m_host->events()->raiseOpenEvents();
         window->Event_Open();
         window->show();
     }
@@ -38,7 +38,7 @@ bool wMain::exists()
 wMain::wMain(QWidget *parent) : QMainWindow(parent)
 {
     s_instance = this;
-    m_events = new WindowEvents(this, this);
+    m_host = std::make_unique<WindowHost>(this, this, MainWindowTables::frame());
     Layout();
     CreateControls();
     AddMenuHandlers(this);
@@ -59,7 +59,7 @@ void wMain::Layout()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    WindowBuilder::buildFrame(this);
+    setCentralWidget(WindowBuilder::buildFrame(*m_host));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -71,88 +71,78 @@ void wMain::CreateControls()
     _CreateControls3();
     _CreateControls4();
     _CreateControls5();
-    WindowBuilder::applyFocusOrder(this);
+    WindowBuilder::applyFocusOrder(*m_host);
 }
-
-namespace
-{
-// The window-wide creation sequence, in six parts.
-void buildRuns(wMain *window, int first, int last)
-{
-    const auto &runs = ControlTable::creationSequence();
-    for (int i = first; i <= last && i < runs.size(); ++i)
-        WindowBuilder::buildRun(window, runs[i].page, runs[i].from, runs[i].to);
-}
-} // namespace
 
 // The tab panel itself is made by Layout; these make the pages' controls and the timer.
 void wMain::_CreateControls0()
 {
-    buildRuns(this, 0, 1);
+    WindowBuilder::buildRuns(*m_host, 0, 1);
 }
 void wMain::_CreateControls1()
 {
-    buildRuns(this, 2, 4);
+    WindowBuilder::buildRuns(*m_host, 2, 4);
 }
 void wMain::_CreateControls2()
 {
-    buildRuns(this, 5, 7);
+    WindowBuilder::buildRuns(*m_host, 5, 7);
 }
 void wMain::_CreateControls3()
 {
-    buildRuns(this, 8, 8);
+    WindowBuilder::buildRuns(*m_host, 8, 8);
 }
 void wMain::_CreateControls4()
 {
-    buildRuns(this, 9, 11);
+    WindowBuilder::buildRuns(*m_host, 9, 11);
 }
 void wMain::_CreateControls5()
 {
-    buildRuns(this, 12, 12);
-}
-
-void wMain::registerControl(QWidget *control)
-{
-    if (control)
-        m_controls.insert(control->objectName(), control);
+    WindowBuilder::buildRuns(*m_host, 12, 12);
 }
 
 QWidget *wMain::control(const QString &name) const
 {
-    if (QWidget *w = m_controls.value(name).data())
-        return w;
-    if (ControlArray *array = m_arrays.value(name))
-        return array->element(0);
-    return nullptr;
+    return m_host->find(name);
 }
 
 QWidget *wMain::control(const QString &name, int index) const
 {
-    ControlArray *array = m_arrays.value(name);
-    return array ? array->element(index) : nullptr;
+    return m_host->find(name, index);
 }
 
 ControlArray *wMain::controlArray(const QString &name) const
 {
-    return m_arrays.value(name);
+    return m_host->findArray(name);
+}
+
+QTabBar *wMain::tabBar() const
+{
+    return m_host->tabBar();
+}
+
+QStackedWidget *wMain::pages() const
+{
+    return m_host->pages();
+}
+
+WindowTimer *wMain::timer1() const
+{
+    return m_host->timer();
 }
 
 void wMain::setContentHeight(int height)
 {
-    centralWidget()->setFixedHeight(height);
-    m_pages->setFixedHeight(height);
-    for (int i = 0; i < m_pages->count(); ++i)
-        m_pages->widget(i)->resize(m_pages->width(), height);
+    WindowBuilder::setContentHeight(*m_host, height);
 }
 
 int wMain::tabPanelHeight() const
 {
-    return m_tabMain->property("qvPanelHeight").toInt();
+    return WindowBuilder::tabPanelHeight(*m_host);
 }
 
 void wMain::setTabPanelHeight(int height)
 {
-    WindowBuilder::setTabPanelHeight(this, height);
+    WindowBuilder::setTabPanelHeight(*m_host, height);
 }
 
 void wMain::closeEvent(QCloseEvent *event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Records.h"
+#include "window/WindowHost.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -12,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class cAutoUpdate;
@@ -23,6 +25,7 @@ class QPainter;
 class QStackedWidget;
 class QTabBar;
 class WindowEvents;
+class WindowHost;
 class WindowTimer;
 
 // The main window. Its methods belong to several areas of the program; each area declares its
@@ -59,24 +62,29 @@ public:
     cAutoUpdate *AutoUpdate = nullptr;
     bool TankLoadFlag = false; // the tank sizing is writing its fields
 
-    // Finding controls: by name, and an element of a control array by name and index; nullptr
-    // when the window holds no such control. `control(name)` of an array answers element 0.
+    // Finding controls. Handlers use control<T>(name) / control<T>(name, index): a control that
+    // is not there, or not a T, throws (see WindowHost). The untyped control(name) and
+    // controlArray(name) are queries answering nullptr when the window holds no such control;
+    // control(name) of an array answers element 0.
+    WindowHost &host() const { return *m_host; }
     QWidget *control(const QString &name) const;
     QWidget *control(const QString &name, int index) const;
-    template <class T> T *control(const QString &name) const
-    {
-        return qobject_cast<T *>(control(name));
-    }
+    template <class T> T *control(const QString &name) const { return m_host->control<T>(name); }
     template <class T> T *control(const QString &name, int index) const
     {
-        return qobject_cast<T *>(control(name, index));
+        return m_host->control<T>(name, index);
+    }
+    template <class T> T *control(const char *name) const { return m_host->control<T>(name); }
+    template <class T> T *control(const char *name, int index) const
+    {
+        return m_host->control<T>(name, index);
     }
     // The control arrays cvAlert, stXaxis, stYAxis, rbPressurized, rbDosing, rbColdWeather.
     ControlArray *controlArray(const QString &name) const;
     // The page stack under `tabMain`; page k (0 Start .. 3 Tank Volumes) is its widget k.
-    QTabBar *tabBar() const { return m_tabMain; }
-    QStackedWidget *pages() const { return m_pages; }
-    WindowTimer *timer1() const { return m_timer1; }
+    QTabBar *tabBar() const;
+    QStackedWidget *pages() const;
+    WindowTimer *timer1() const;
 
     // Construction: the window settings and menu bar, then every control.
     void Layout();
@@ -156,20 +164,12 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    friend class WindowBuilder;
-    friend class WindowEvents;
     friend struct WindowSteps;
-    void registerControl(QWidget *control);
     void bindMenuEnabling();
     // The unsaved-changes question, used while the project files do not ask it themselves.
     bool askToSaveChanges();
 
-    QTabBar *m_tabMain = nullptr;
-    QStackedWidget *m_pages = nullptr;
-    WindowTimer *m_timer1 = nullptr;
-    WindowEvents *m_events = nullptr;
-    QHash<QString, QPointer<QWidget>> m_controls;
-    QHash<QString, ControlArray *> m_arrays;
+    std::unique_ptr<WindowHost> m_host;
     QList<QMenu *> m_boundMenus;
 
 public:

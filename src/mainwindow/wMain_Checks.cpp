@@ -44,8 +44,7 @@ void wMain::Check_Parameters()
         else
             ChartingOK = false;
     } catch (...) {
-        ErrorReportingProperties::capture(0, QStringLiteral("Check_Parameters"));
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(0, QStringLiteral("Check_Parameters"));
     }
 }
 
@@ -59,7 +58,6 @@ void wMain::Check_Calculations()
         ChartingOK = InputChecks::checkResults(results, WarningList);
         Warning_Show();
     } catch (...) {
-        ErrorReportingProperties::capture(0, QStringLiteral("Check_Calculations"));
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(0, QStringLiteral("Check_Calculations"));
     }
 }

@@ -1,6 +1,6 @@
 // The Parameters page arrangement for pressurized and non-pressurized systems.
-#include "mainwindow/WindowGeometry.h"
 #include "mainwindow/wMain.h"
+#include "window/WindowGeometry.h"
 
 #include "model/ErrorReportingProperties.h"
 
@@ -363,7 +363,6 @@ void wMain::Setup_Locations()
             nonPressurized(layout);
         }
     } catch (...) {
-        ErrorReportingProperties::capture(step, QStringLiteral("Setup_Locations"));
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(step, QStringLiteral("Setup_Locations"));
     }
 }

@@ -200,8 +200,7 @@ bool wMain::_FilePrintPumpCurve_Action()
     try {
         // A pump-curve report run with the print dialog first; part of the reports.
     } catch (...) {
-        ErrorReportingProperties::capture(0, QStringLiteral(" FilePrintPumpCurve"));
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(0, QStringLiteral(" FilePrintPumpCurve"));
     }
     return false;
 }
@@ -223,8 +222,7 @@ bool wMain::_FilePrintPackage_Action()
     try {
         // A package report run with the print dialog first; part of the reports.
     } catch (...) {
-        ErrorReportingProperties::capture(0, QStringLiteral(" FilePrintPackage"));
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(0, QStringLiteral(" FilePrintPackage"));
     }
     return false;
 }

@@ -47,8 +47,7 @@ void wMain::Event_Open()
             Globals::Setup_HelpMenu(bar);
         }
     } catch (...) {
-        ErrorReportingProperties::capture(step, QStringLiteral("Open"));
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(step, QStringLiteral("Open"));
     }
 }
 

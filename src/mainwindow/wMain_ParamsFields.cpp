@@ -37,7 +37,7 @@ bool numericKey(wMain &window, const QString &key, const char *admitted, const c
         return false;
     }
     if (c.unicode() == 13 || c.unicode() == 9) {
-        ParamsControls::required(window, QString::fromLatin1(next))->setFocus(Qt::TabFocusReason);
+        window.control<QWidget>(QString::fromLatin1(next))->setFocus(Qt::TabFocusReason);
         return true;
     }
     return true;
@@ -137,8 +137,7 @@ float &lift(wMain &w)
 
 bool wMain::efTransLenPreV_KeyDown(const QString &key)
 {
-    const bool afterValve =
-        ParamsControls::required(*this, QStringLiteral("efTransLenPostV"))->isEnabled();
+    const bool afterValve = control<QWidget>(QStringLiteral("efTransLenPostV"))->isEnabled();
     return numericKey(*this, key, kDecimal, afterValve ? "efTransLenPostV" : "efManifoldLift");
 }
 
@@ -191,7 +190,7 @@ bool wMain::efDesignFlowRate_KeyDown(const QString &key)
 bool wMain::efAddonLbl_KeyDown(const QString &key)
 {
     if (!key.isEmpty() && (key.at(0).unicode() == 13 || key.at(0).unicode() == 9)) {
-        ParamsControls::required(*this, QStringLiteral("efAddon"))->setFocus(Qt::TabFocusReason);
+        control<QWidget>(QStringLiteral("efAddon"))->setFocus(Qt::TabFocusReason);
         return true;
     }
     return false;
@@ -247,8 +246,7 @@ void wMain::cboOrificeSize_TextChanged()
         storeSingle(*this, Globals::SysVal.OrificeSize,
                     Globals::StringDivision(ParamsControls::text(*this, "cboOrificeSize")));
     } catch (...) {
-        ErrorReportingProperties::capture(0, QStringLiteral("cboOrificeSize_TextChanged"));
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(0, QStringLiteral("cboOrificeSize_TextChanged"));
     }
 }
 
@@ -272,7 +270,7 @@ void wMain::efAddonLbl_TextChange()
     if (LoadFlag)
         return;
     const QString label = ParamsControls::text(*this, "efAddonLbl");
-    auto *caption = ParamsControls::required<QLabel>(*this, "stAddonHL");
+    auto *caption = control<QLabel>("stAddonHL");
     // The user's words, never read as markup.
     caption->setTextFormat(Qt::PlainText);
     caption->setText(
@@ -357,7 +355,6 @@ void wMain::orificeSizeCommit(const char *module)
         }
         storeSingle(*this, Globals::SysVal.OrificeSize, value);
     } catch (...) {
-        ErrorReportingProperties::capture(0, QString::fromLatin1(module));
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(0, QString::fromLatin1(module));
     }
 }

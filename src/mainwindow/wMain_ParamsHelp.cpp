@@ -1,8 +1,8 @@
 // Help tags of the Start and Parameters pages, and the warning table.
-#include "mainwindow/Dispatch.h"
 #include "mainwindow/ParamsControls.h"
-#include "mainwindow/WindowGeometry.h"
 #include "mainwindow/wMain.h"
+#include "window/Dispatch.h"
+#include "window/WindowGeometry.h"
 
 #include "hydraulics/WarningTable.h"
 #include "model/ErrorReportingProperties.h"
@@ -217,10 +217,9 @@ void wMain::Setup_Help()
     int32_t step = 0;
     try {
         setTags(*this, kStartTags);
-        QWidget *pressurized0 = ParamsControls::required(*this, QStringLiteral("rbPressurized"), 0);
+        QWidget *pressurized0 = control<QWidget>(QStringLiteral("rbPressurized"), 0);
         pressurized0->setToolTip(QString::fromLatin1(kPressurizedTag));
-        ParamsControls::required(*this, QStringLiteral("rbPressurized"), 1)
-            ->setToolTip(pressurized0->toolTip());
+        control<QWidget>(QStringLiteral("rbPressurized"), 1)->setToolTip(pressurized0->toolTip());
 
         setTags(*this, kInputTags);
         if (Globals::MetricFlag == 1)
@@ -238,13 +237,12 @@ void wMain::Setup_Help()
         m_helpMetric = Globals::MetricFlag == 1;
         step = 1;
         Warnings::build(WarningList, WarningText, Globals::MetricFlag, [this](const QString &name) {
-            return WindowGeometry::rect(ParamsControls::required(*this, name));
+            return WindowGeometry::rect(control<QWidget>(name));
         });
     } catch (...) {
-        ErrorReportingProperties::capture(step, QStringLiteral("Setup_Help"));
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(step, QStringLiteral("Setup_Help"));
         return;
     }
     // The tank package sets the tags of its own controls; it reports its own errors.
-    Dispatch::call(this, "QV_SetupHelp");
+    QV_SetupHelp();
 }

@@ -21,7 +21,7 @@ void listChoice(wMain &window, const char *popup, QString &field)
 {
     if (window.LoadFlag)
         return;
-    const QString chosen = ParamsControls::required<QComboBox>(window, popup)->currentText();
+    const QString chosen = window.control<QComboBox>(popup)->currentText();
     if (sameText(field, chosen))
         return;
     Globals::WeNeedToSaveFlag = true;
@@ -36,12 +36,12 @@ void pipeClassChoice(wMain &window, const char *classPopup, const char *sizePopu
 {
     if (window.LoadFlag)
         return;
-    const QString chosen = ParamsControls::required<QComboBox>(window, classPopup)->currentText();
+    const QString chosen = window.control<QComboBox>(classPopup)->currentText();
     if (sameText(classField, chosen))
         return;
     Globals::WeNeedToSaveFlag = true;
     classField = chosen;
-    auto *sizes = ParamsControls::required<QComboBox>(window, sizePopup);
+    auto *sizes = window.control<QComboBox>(sizePopup);
     const QString oldSize = sizes->currentText();
     if (!Globals::PipeData)
         throw ErrorReportingProperties::RuntimeError(
@@ -141,7 +141,7 @@ void wMain::cboOrificeSize_Change()
 
 void wMain::pmValveModel_Change()
 {
-    const QString model = ParamsControls::required<QComboBox>(*this, "pmValveModel")->currentText();
+    const QString model = control<QComboBox>("pmValveModel")->currentText();
     if (!LoadFlag && !sameText(Globals::SysVal.ValveModel, model)) {
         Globals::WeNeedToSaveFlag = true;
         Globals::SysVal.ValveModel = model;
@@ -150,7 +150,7 @@ void wMain::pmValveModel_Change()
     // Also while the form is filled: the rows after the valve follow the valve shown.
     const bool none = sameText(model, QStringLiteral("None"));
     for (const char *name : kAfterValveControls)
-        ParamsControls::required(*this, QString::fromLatin1(name))->setEnabled(!none);
+        control<QWidget>(QString::fromLatin1(name))->setEnabled(!none);
     if (none)
         ParamsControls::setText(*this, "efTransLenPostV", QStringLiteral("0"));
 }

@@ -1,7 +1,7 @@
 // Writing the whole project into the form, and the switch between the two system types.
-#include "mainwindow/Dispatch.h"
 #include "mainwindow/ParamsControls.h"
 #include "mainwindow/wMain.h"
+#include "window/Dispatch.h"
 
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
@@ -15,8 +15,6 @@
 namespace
 {
 
-using ParamsControls::required;
-
 void writeText(wMain &w, const char *name, const QString &text)
 {
     ParamsControls::setText(w, name, text);
@@ -24,7 +22,7 @@ void writeText(wMain &w, const char *name, const QString &text)
 
 void selectByText(wMain &w, const char *popup, const QString &text)
 {
-    auto *menu = required<QComboBox>(w, popup);
+    auto *menu = w.control<QComboBox>(popup);
     menu->setCurrentIndex(Globals::FindPopIndex(text, menu, 0));
 }
 
@@ -32,9 +30,9 @@ void selectByText(wMain &w, const char *popup, const QString &text)
 void pipeLine(wMain &w, const char *classPopup, const char *sizePopup, const QString &pipeClass,
               const QString &size)
 {
-    auto *classes = required<QComboBox>(w, classPopup);
+    auto *classes = w.control<QComboBox>(classPopup);
     classes->setCurrentIndex(Globals::FindPopIndex(pipeClass, classes, 0));
-    auto *sizes = required<QComboBox>(w, sizePopup);
+    auto *sizes = w.control<QComboBox>(sizePopup);
     Globals::PipeData->SetSizeMenu(sizes, classes->currentText(), Globals::MetricFlag);
     sizes->setCurrentIndex(Globals::FindPopIndex(size, sizes, 0));
 }
@@ -43,7 +41,7 @@ void pipeLine(wMain &w, const char *classPopup, const char *sizePopup, const QSt
 void comboByText(wMain &w, const char *combo, float value)
 {
     const QString text = Globals::Str(value);
-    auto *box = required<QComboBox>(w, combo);
+    auto *box = w.control<QComboBox>(combo);
     box->setEditText(text);
     const int row = Globals::FindPopIndex(text, box, -1);
     if (row >= 0)
@@ -52,12 +50,13 @@ void comboByText(wMain &w, const char *combo, float value)
 
 void check(wMain &w, const char *box, bool on)
 {
-    required<QAbstractButton>(w, box)->setChecked(on);
+    w.control<QAbstractButton>(box)->setChecked(on);
 }
 
 QAbstractButton *element(wMain &w, const char *array, int index)
 {
-    auto *button = qobject_cast<QAbstractButton *>(required(w, QString::fromLatin1(array), index));
+    auto *button =
+        qobject_cast<QAbstractButton *>(w.control<QWidget>(QString::fromLatin1(array), index));
     if (!button)
         throw ErrorReportingProperties::RuntimeError(
             ErrorReportingProperties::ErrorKind::IllegalCast,
@@ -83,7 +82,7 @@ QString windowTitleFor(const SystemType &sys)
 void showTank(wMain &w)
 {
     SystemType &sys = Globals::SysVal;
-    auto *tanks = required<QComboBox>(w, "pmTanks");
+    auto *tanks = w.control<QComboBox>("pmTanks");
     bool found = false;
     for (int i = 0; i < w.Tanks.size(); ++i) {
         if (w.Tanks.at(i).Name.compare(Globals::SysVal.QVTank, Qt::CaseInsensitive) != 0)
@@ -93,7 +92,7 @@ void showTank(wMain &w)
         if (i >= tanks->count())
             continue;
         if (tanks->currentIndex() == i)
-            Dispatch::call(&w, "pmTanks_Change"); // the entry's values, as choosing it gives
+            w.pmTanks_Change(); // the entry's values, as choosing it gives
         else
             tanks->setCurrentIndex(i);
     }
@@ -112,7 +111,7 @@ void showTank(wMain &w)
 
 void selectDoses(wMain &w)
 {
-    auto *doses = required<QComboBox>(w, "pmTimerDose");
+    auto *doses = w.control<QComboBox>("pmTimerDose");
     const QString text = Globals::Str(Globals::SysVal.QVTimer);
     for (int r = 0; r < doses->count(); ++r) {
         if (doses->itemText(r).compare(text, Qt::CaseInsensitive) == 0) {
@@ -125,7 +124,7 @@ void selectDoses(wMain &w)
 void orificeRule(wMain &w)
 {
     const SystemType &sys = Globals::SysVal;
-    auto *box = required<QComboBox>(w, "cboOrificeSize");
+    auto *box = w.control<QComboBox>("cboOrificeSize");
     box->setEditText(Globals::Str(sys.OrificeSize));
     if (sys.OrificeSizeStr.contains(QLatin1Char('/'))) {
         const int row = Globals::FindPopIndex(sys.OrificeSizeStr, box, -1);
@@ -213,8 +212,7 @@ void wMain::Params_Load()
         LoadFlag = false;
         Check_Parameters();
     } catch (...) {
-        ErrorReportingProperties::capture(step, QStringLiteral("Params_Load"));
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(step, QStringLiteral("Params_Load"));
     }
 }
 
@@ -226,7 +224,6 @@ void wMain::Setup_Pressurized()
         Params_Load();
         Check_Parameters();
     } catch (...) {
-        ErrorReportingProperties::capture(0, QStringLiteral("Setup_Pressurized"));
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(0, QStringLiteral("Setup_Pressurized"));
     }
 }

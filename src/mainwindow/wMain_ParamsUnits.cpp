@@ -94,11 +94,11 @@ void wMain::Setup_USMetric()
         if (metric)
             step = 1;
         for (const Caption &c : kCaptions) {
-            auto *label = ParamsControls::required<QLabel>(*this, c.label);
+            auto *label = control<QLabel>(c.label);
             label->setText(QString::fromLatin1(metric ? c.metric : c.us));
         }
         for (const FixedList &l : kLists) {
-            auto *list = ParamsControls::required<QComboBox>(*this, l.control);
+            auto *list = control<QComboBox>(l.control);
             const int selected = list->currentIndex();
             {
                 const QSignalBlocker quiet(list);
@@ -131,8 +131,7 @@ void wMain::Setup_PopulatePipeMenus()
                                      "pmLateralPC"};
         const int count = PressurizedFlag ? 4 : 2;
         for (int i = 0; i < count; ++i)
-            Globals::PipeData->SetPCMenu(ParamsControls::required<QComboBox>(*this, pressurized[i]),
-                                         Globals::MetricFlag);
+            Globals::PipeData->SetPCMenu(control<QComboBox>(pressurized[i]), Globals::MetricFlag);
     } catch (...) {
         ErrorReportingProperties::capture(0, QStringLiteral("Setup_PopulatePipeMenus"));
         ErrorReportingProperties::ErrorReport_Add(float(Globals::MetricFlag),

@@ -52,7 +52,7 @@ void wMain::Prefs_Load()
 
         const int32_t systemType = int32(prefSet(0).PressurizedFlag);
         auto *button = qobject_cast<QAbstractButton *>(
-            ParamsControls::required(*this, QStringLiteral("rbPressurized"), systemType));
+            control<QWidget>(QStringLiteral("rbPressurized"), systemType));
         if (!button)
             throw ErrorReportingProperties::RuntimeError(
                 ErrorReportingProperties::ErrorKind::IllegalCast,
@@ -135,7 +135,6 @@ void wMain::Prefs_Load()
 
         Params_Load();
     } catch (...) {
-        ErrorReportingProperties::capture(0, QStringLiteral("Prefs_Load"));
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(0, QStringLiteral("Prefs_Load"));
     }
 }

@@ -1,8 +1,8 @@
 // Numbered warning markers beside the fields and the numbered message list below them.
-#include "mainwindow/ControlArray.h"
 #include "mainwindow/ParamsControls.h"
-#include "mainwindow/WindowGeometry.h"
 #include "mainwindow/wMain.h"
+#include "window/ControlArray.h"
+#include "window/WindowGeometry.h"
 
 #include "hydraulics/WarningTable.h"
 #include "model/ErrorReportingProperties.h"
@@ -59,7 +59,7 @@ void wMain::Warning_Show()
     int32_t i = 0;
     int32_t curLabelNum = 1;
     try {
-        auto *box = ParamsControls::required<QTextEdit>(*this, "efMsgBox");
+        auto *box = control<QTextEdit>("efMsgBox");
         ControlArray *markers = alertArray(*this);
         const std::vector<Warnings::Marker> shown = Warnings::markers(WarningList, WarningText);
         for (const Warnings::Marker &m : shown) {

@@ -3,6 +3,10 @@
 #include "model/Globals.h"
 #include "model/Presenter.h"
 
+#include <QCoreApplication>
+#include <QPaintDevice>
+#include <QTimer>
+
 #include <pugixml.hpp>
 
 #include <functional>
@@ -148,6 +152,22 @@ RuntimeError errorFromException(std::exception_ptr error)
 void capture(int32_t spot, const QString &module)
 {
     capture(errorFromException(std::current_exception()), spot, module);
+}
+
+void reportCurrent(int32_t spot, const QString &module)
+{
+    capture(spot, module);
+    ErrorReport_Show();
+}
+
+void reportCurrent(int32_t spot, const QString &module, QPainter *g)
+{
+    capture(spot, module);
+    const bool painting = g && g->device() && g->device()->devType() == QInternal::Widget;
+    if (painting && QCoreApplication::instance())
+        QTimer::singleShot(0, QCoreApplication::instance(), [] { ErrorReport_Show(); });
+    else
+        ErrorReport_Show();
 }
 
 void capture(const RuntimeError &error, int32_t spot, const QString &module)

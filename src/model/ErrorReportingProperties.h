@@ -36,6 +36,7 @@
 // The handler of errors nothing else caught stores RuntimeError(9999, "UnHandled Exception").
 
 #include <QFileInfo>
+#include <QPainter>
 #include <QString>
 #include <QStringList>
 
@@ -140,6 +141,30 @@ void ErrorReport_Add(const FileReference &file, const QString &name);
 // Opens the error-report window modally; when it returns the program is quitting.
 // While the report is up, ErrorReport_InProgress() answers true.
 void ErrorReport_Show();
+
+// The usual end of a catch block: stores the exception being handled (call only inside a catch
+// block) with the step and location, and opens the error report.
+void reportCurrent(int32_t spot, const QString &module);
+inline void reportCurrent(int32_t spot, const char *module)
+{
+    reportCurrent(spot, QString::fromLatin1(module));
+}
+// As reportCurrent, from code that may be drawing on `g`: a modal window must not open inside a
+// widget's paint, so the report then opens as soon as the paint has finished.
+void reportCurrent(int32_t spot, const QString &module, QPainter *g);
+
+// Runs one step of a window method; an error ends in the error report under `module` (step 0)
+// and the caller gets an empty answer, the report window having set the program on its way to
+// quitting by then.
+template <typename Result, typename Work> Result guarded(const char *module, Work work)
+{
+    try {
+        return work();
+    } catch (...) {
+        reportCurrent(0, module);
+        return Result{};
+    }
+}
 
 // Whether an error report is being shown right now. A stored error alone does not mean that:
 // some captures only show a message and let the program go on, and closing the main window

@@ -30,13 +30,6 @@ bool isDigit(QChar c)
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
-// Stores the exception being handled and opens the error report.
-void reportCurrent(int32_t spot, const char *module)
-{
-    ErrorReportingProperties::capture(spot, QString::fromLatin1(module));
-    ErrorReportingProperties::ErrorReport_Show();
-}
-
 template <typename T, typename Read> QString shortest(T value, int maxDigits, Read read)
 {
     if (value == 0)
@@ -235,7 +228,7 @@ QString ParseKey(const QString &tag, const QString &text, int32_t n)
         const qsizetype from = s + open.size();
         return text.mid(from, qMax<qsizetype>(0, e - from));
     } catch (...) {
-        reportCurrent(spot, "Global-ParseKey");
+        ErrorReportingProperties::reportCurrent(spot, "Global-ParseKey");
     }
     return {};
 }
@@ -254,7 +247,7 @@ float StringDivision(const QString &text)
         spot = 3;
         return float(double(numerator) / double(denominator));
     } catch (...) {
-        reportCurrent(spot, "Global-StringDivision");
+        ErrorReportingProperties::reportCurrent(spot, "Global-StringDivision");
     }
     return 0;
 }
@@ -309,7 +302,7 @@ QString FormatDecimal(const QString &text, int32_t places)
         }
         return whole + QLatin1Char('.') + kept;
     } catch (...) {
-        reportCurrent(spot, "Global-FormatDecimal");
+        ErrorReportingProperties::reportCurrent(spot, "Global-FormatDecimal");
     }
     return {};
 }
@@ -329,7 +322,7 @@ int32_t InList(const QString &list, const QString &item, const QString &delimite
                 return int32_t(i + 1);
         }
     } catch (...) {
-        reportCurrent(spot, "Global-InList");
+        ErrorReportingProperties::reportCurrent(spot, "Global-InList");
     }
     return 0;
 }
@@ -345,7 +338,7 @@ int32_t FindPopIndex(const QString &text, const QStringList &rows, int32_t defau
         }
         return defaultRow;
     } catch (...) {
-        reportCurrent(spot, "Global-FindPopIndex");
+        ErrorReportingProperties::reportCurrent(spot, "Global-FindPopIndex");
     }
     return 0;
 }
@@ -378,7 +371,7 @@ int32_t DisplayMessage(const QString &message, const QString &explanation,
             return 2;
         return 0;
     } catch (...) {
-        reportCurrent(spot, "Global-DisplayMessage");
+        ErrorReportingProperties::reportCurrent(spot, "Global-DisplayMessage");
     }
     return 0;
 }

@@ -34,12 +34,6 @@ const BuiltInRow kBuiltInRows[] = {
 
 const char *const kBuiltInNames[6] = {"40", "80", "125", "160", "200", "315"};
 
-void reportCurrent(int32_t spot, const char *module)
-{
-    ErrorReportingProperties::capture(spot, QString::fromLatin1(module));
-    ErrorReportingProperties::ErrorReport_Show();
-}
-
 } // namespace
 
 PipeClassType::PipeClassType()
@@ -99,7 +93,7 @@ void PipeClassType::Constructor()
         PipeCoeff_Values = {QStringLiteral("150"), QStringLiteral("140"), QStringLiteral("130"),
                             QStringLiteral("120"), QStringLiteral("110"), QStringLiteral("100")};
     } catch (...) {
-        reportCurrent(spot, "PipeClassType-Constructor");
+        ErrorReportingProperties::reportCurrent(spot, "PipeClassType-Constructor");
     }
 }
 
@@ -127,7 +121,7 @@ void PipeClassType::SetSizeMenu(QStringList &menu, const QString &className, int
         spot = 2;
         menu = SizeMenuRows(className, units);
     } catch (...) {
-        reportCurrent(spot, "PipeClass-SetSizeMenu");
+        ErrorReportingProperties::reportCurrent(spot, "PipeClass-SetSizeMenu");
     }
 }
 
@@ -140,7 +134,7 @@ void PipeClassType::SetPCMenu(QStringList &menu, int32_t units) const
         spot = 2;
         menu = PCMenuRows(units);
     } catch (...) {
-        reportCurrent(spot, "PipeClass-SetPCMenu");
+        ErrorReportingProperties::reportCurrent(spot, "PipeClass-SetPCMenu");
     }
 }
 
@@ -176,7 +170,7 @@ void PipeClassType::LoadUserClasses(const QVector<PipeType> &given, int32_t unit
             nameList.append(pipe.Name);
         }
     } catch (...) {
-        reportCurrent(spot, "PipeClass-LoadUserClasses");
+        ErrorReportingProperties::reportCurrent(spot, "PipeClass-LoadUserClasses");
     }
 }
 
@@ -195,7 +189,7 @@ void PipeClassType::LoadUserCoeff(const QStringList &newNames, const QStringList
             PipeCoeff_Values.append(v[i]);
         }
     } catch (...) {
-        reportCurrent(spot, "PipeClass-LoadUserCoeff");
+        ErrorReportingProperties::reportCurrent(spot, "PipeClass-LoadUserCoeff");
     }
 }
 

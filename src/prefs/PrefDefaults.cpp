@@ -130,8 +130,7 @@ void Setup_PrefDefaults(std::vector<PrefType> &records, int32_t group, int32_t u
         if (group == PrefGroupAll || group == PrefGroupCoefficient)
             writeGeneral(records, kCoefficient);
     } catch (...) {
-        ErrorReportingProperties::capture(0, QStringLiteral("Global-Setup_PrefDefaults"));
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(0, QStringLiteral("Global-Setup_PrefDefaults"));
     }
 }
 

@@ -11,20 +11,26 @@ const FloatField kFloatFields[5] = {
     {"efReserve", &SystemType::QVTankReserve, 1},
 };
 
+namespace
+{
+// The tank package's controls live on the main window.
+const wMain &windowOf(const QObject *root)
+{
+    if (const auto *window = qobject_cast<const wMain *>(root))
+        return *window;
+    throw ErrorReportingProperties::RuntimeError(ErrorReportingProperties::ErrorKind::NilObject,
+                                                 QStringLiteral("No main window"));
+}
+} // namespace
+
 QWidget *controlNamed(const QObject *root, const char *name)
 {
-    if (const auto *window = qobject_cast<const wMain *>(root)) {
-        if (QWidget *found = window->control(QLatin1String(name)))
-            return found;
-    }
-    return root->findChild<QWidget *>(QLatin1String(name));
+    return windowOf(root).control<QWidget>(name);
 }
 
 QAbstractButton *arrayButton(const QObject *root, const char *name, int index)
 {
-    if (const auto *window = qobject_cast<const wMain *>(root))
-        return window->control<QAbstractButton>(QLatin1String(name), index);
-    return nullptr;
+    return windowOf(root).control<QAbstractButton>(name, index);
 }
 
 QString fieldText(const QObject *root, const char *name)

@@ -40,14 +40,13 @@ void wMain::QV_CheckParams()
             Tank::checkFloats(p.QVFloatHWA, p.QVFloatOn, p.QVFloatOff, p.QVTankReserve,
                               p.QVTankSurge, p.QVDosing != 0);
         for (const Tank::FieldMark &m : marks) {
-            if (QLineEdit *edit = findChild<QLineEdit *>(m.field)) {
+            if (QLineEdit *edit = control<QLineEdit>(m.field)) {
                 setBackground(edit, kWarningYellow);
                 edit->setToolTip(m.tip);
             }
         }
     } catch (...) {
-        ErrorReportingProperties::capture(0, QStringLiteral("QVCheckParams"));
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(0, QStringLiteral("QVCheckParams"));
     }
 }
 
@@ -63,7 +62,6 @@ void wMain::QV_SetupHelp()
                 control->setToolTip(tag.text);
         }
     } catch (...) {
-        ErrorReportingProperties::capture(0, QStringLiteral("QV_SetupHelp"));
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(0, QStringLiteral("QV_SetupHelp"));
     }
 }

@@ -61,7 +61,6 @@ void wMain::pbPrintTank_Action()
     try {
         // The package report is printed by the reports area, which binds itself here.
     } catch (...) {
-        ErrorReportingProperties::capture(0, QStringLiteral(" pbPrintTank"));
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(0, QStringLiteral(" pbPrintTank"));
     }
 }

@@ -124,7 +124,6 @@ void wMain::QV_LoadTankData(int32_t index)
                 QStringLiteral("Ok"), QString(), QString(), 1, this);
         }
     } catch (...) {
-        ErrorReportingProperties::capture(0, QStringLiteral("QV_LoadTankData"));
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(0, QStringLiteral("QV_LoadTankData"));
     }
 }

@@ -106,8 +106,7 @@ void wMain::cbAnalogTimer_Action()
         QV_DisplayInfo();
         tankRepaint();
     } catch (...) {
-        ErrorReportingProperties::capture(0, QStringLiteral("cbAnalogTimer"));
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(0, QStringLiteral("cbAnalogTimer"));
     }
 }
 

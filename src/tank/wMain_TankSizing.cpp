@@ -71,8 +71,7 @@ void wMain::QV_CalcTank(int32_t mode)
         }
     } catch (...) {
         TankLoadFlag = false;
-        ErrorReportingProperties::capture(0, QStringLiteral("QV_CalcTank"));
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(0, QStringLiteral("QV_CalcTank"));
     }
 }
 

@@ -21,8 +21,7 @@ QString wMain::QV_DeterminePump()
         const SystemType &p = Globals::SysVal;
         return Tank::packagePump(Tank::zoneFlowGpm(p.ActualFlowRate, Globals::MetricFlag));
     } catch (...) {
-        ErrorReportingProperties::capture(0, QStringLiteral("QV_DeterminePump"));
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(0, QStringLiteral("QV_DeterminePump"));
         return QString();
     }
 }
@@ -71,8 +70,7 @@ void wMain::QV_DisplayInfo()
         for (const char *name : {"stTVDBVollbl", "stTVDBVol", "stTVDBGalLbl"})
             setShown(this, name, s.drainBackVisible);
     } catch (...) {
-        ErrorReportingProperties::capture(spot, QStringLiteral("QV_DisplayInfo"));
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(spot, QStringLiteral("QV_DisplayInfo"));
     }
 }
 
@@ -87,8 +85,7 @@ void wMain::QV_CalcDoseTimes()
         setLabel(this, "stTimerOn", Tank::timerText(t.onMinutes));
         setLabel(this, "stTimerOff", Tank::timerText(t.offHours));
     } catch (...) {
-        ErrorReportingProperties::capture(0, QStringLiteral("QV_CalcDoseTimes"));
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(0, QStringLiteral("QV_CalcDoseTimes"));
     }
 }
 

@@ -1,5 +1,7 @@
 // Shared entry point of every test executable: a headless application object, and the
 // program's folders pointed at temporary folders so no test touches the user's files.
+#include "app/MainWindowAccess.h"
+#include "mainwindow/wMain.h"
 #include "model/Paths.h"
 
 #include <QApplication>
@@ -18,5 +20,8 @@ int main(int argc, char **argv)
     QTemporaryDir desktop;
     Paths::setPrefsFolder(prefs.path());
     Paths::setDesktopFolder(desktop.path());
+    // The shell opens the program's main window, as main sets it up.
+    MainWindowAccess::setDefaultMainWindowFactory(
+        []() -> QMainWindow * { return &wMain::instance(); });
     return RUN_ALL_TESTS();
 }

@@ -3,11 +3,11 @@
 #include "TestSupport.h"
 
 #include "hydraulics/PumpDataReader.h"
-#include "mainwindow/ControlArray.h"
-#include "mainwindow/ListRows.h"
 #include "mainwindow/wMain.h"
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
+#include "window/ControlArray.h"
+#include "window/ListRows.h"
 
 #include <QLabel>
 #include <QLineEdit>

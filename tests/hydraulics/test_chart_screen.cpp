@@ -4,9 +4,9 @@
 
 #include "hydraulics/ChartAxes.h"
 #include "hydraulics/OperatingPoint.h"
-#include "mainwindow/Canvas.h"
 #include "model/Paths.h"
 #include "model/Pictures.h"
+#include "window/Canvas.h"
 
 #include <QCoreApplication>
 #include <QDir>

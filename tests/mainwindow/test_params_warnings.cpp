@@ -2,7 +2,7 @@
 #include "ParamsFixture.h"
 
 #include "hydraulics/WarningTable.h"
-#include "mainwindow/Canvas.h"
+#include "window/Canvas.h"
 
 #include <QImage>
 

@@ -1,10 +1,10 @@
 // Every control of the main window as designed: kind, page, rectangle, text and bound events.
-#include "mainwindow/ControlArray.h"
-#include "mainwindow/WindowBuilder.h"
-#include "mainwindow/WindowEvents.h"
-#include "mainwindow/WindowGeometry.h"
-#include "mainwindow/WindowTimer.h"
 #include "mainwindow/wMain.h"
+#include "window/ControlArray.h"
+#include "window/WindowBuilder.h"
+#include "window/WindowEvents.h"
+#include "window/WindowGeometry.h"
+#include "window/WindowTimer.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

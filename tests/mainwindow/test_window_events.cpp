@@ -1,10 +1,10 @@
 // Events of controls reach the handlers named after them, with the element index for arrays.
-#include "mainwindow/Canvas.h"
-#include "mainwindow/ControlArray.h"
-#include "mainwindow/Dispatch.h"
-#include "mainwindow/ListRows.h"
-#include "mainwindow/WindowEvents.h"
-#include "mainwindow/WindowTimer.h"
+#include "window/Canvas.h"
+#include "window/ControlArray.h"
+#include "window/Dispatch.h"
+#include "window/ListRows.h"
+#include "window/WindowEvents.h"
+#include "window/WindowTimer.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 // Keyboard focus order and the keys the window's fields keep or pass on.
 #include "QtPrinting.h"
 
-#include "mainwindow/WindowBuilder.h"
 #include "mainwindow/wMain.h"
+#include "window/WindowBuilder.h"
 
 #include <QApplication>
 #include <QComboBox>

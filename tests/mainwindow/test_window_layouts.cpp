@@ -1,11 +1,11 @@
 // The Parameters page arrangements for pressurized and non-pressurized systems.
 #include "TestSupport.h"
 
-#include "mainwindow/WindowBuilder.h"
-#include "mainwindow/WindowGeometry.h"
 #include "mainwindow/wMain.h"
 #include "model/ErrorReportingProperties.h"
 #include "model/Paths.h"
+#include "window/WindowBuilder.h"
+#include "window/WindowGeometry.h"
 
 #include <QMap>
 #include <QStackedWidget>

@@ -2,13 +2,13 @@
 #include "QtPrinting.h"
 #include "TestSupport.h"
 
-#include "mainwindow/Canvas.h"
-#include "mainwindow/ControlArray.h"
-#include "mainwindow/WindowBuilder.h"
-#include "mainwindow/WindowGeometry.h"
 #include "mainwindow/wMain.h"
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
+#include "window/Canvas.h"
+#include "window/ControlArray.h"
+#include "window/WindowBuilder.h"
+#include "window/WindowGeometry.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #include "TankWindowFixture.h"
 
-#include "../hydraulics/HydraulicsFixtures.h"
+#include "HydraulicsFixtures.h"
 #include "model/Paths.h"
 #include "model/PipeClassType.h"
 

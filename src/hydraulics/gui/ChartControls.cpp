@@ -1,9 +1,9 @@
 #include "hydraulics/gui/ChartControls.h"
 
-#include "mainwindow/Canvas.h"
-#include "mainwindow/ControlArray.h"
 #include "mainwindow/wMain.h"
 #include "model/Pictures.h"
+#include "window/Canvas.h"
+#include "window/ControlArray.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -86,10 +86,10 @@ void placeAxisNumbers(wMain &window, const QWidget &canvas, const ChartAxes::Axi
 
 void setAxisTitles(wMain &window, bool metric)
 {
-    if (auto *title = window.findChild<QLabel *>(QStringLiteral("stNetDisch")))
+    if (auto *title = window.control<QLabel>("stNetDisch"))
         title->setText(metric ? QStringLiteral("Net Discharge (L/s)")
                               : QStringLiteral("Net Discharge (gpm)"));
-    if (auto *head = window.findChild<Canvas *>(QStringLiteral("cvTDH"))) {
+    if (auto *head = window.control<Canvas>("cvTDH")) {
         const QImage picture = metric ? Pictures::TDH_Mac_Meters() : Pictures::TDH_Mac_Feet();
         const QVariant shown = head->property("qvTitleMetric");
         if (!shown.isValid() || shown.toBool() != metric || head->backdrop().isNull()) {
@@ -101,7 +101,7 @@ void setAxisTitles(wMain &window, bool metric)
 
 void setPumpDescriptions(wMain &window, const QString &text)
 {
-    QWidget *panel = window.findChild<QWidget *>(QStringLiteral("efPumpDesc"));
+    QWidget *panel = window.control<QWidget>("efPumpDesc");
     if (auto *plain = qobject_cast<QPlainTextEdit *>(panel)) {
         if (plain->toPlainText() != text)
             plain->setPlainText(text);

@@ -10,12 +10,6 @@
 namespace
 {
 
-void reportCurrent(int32_t spot, const char *module)
-{
-    ErrorReportingProperties::capture(spot, QString::fromLatin1(module));
-    ErrorReportingProperties::ErrorReport_Show();
-}
-
 // Refilling must not look like a user's choice: the menu's handlers stay quiet and no row is
 // selected afterwards.
 void refill(QComboBox *menu, const QStringList &rows)
@@ -44,7 +38,7 @@ void PipeClassType::SetSizeMenu(QComboBox *menu, const QString &className, int32
         spot = 2;
         refill(menu, SizeMenuRows(className, units));
     } catch (...) {
-        reportCurrent(spot, "PipeClass-SetSizeMenu");
+        ErrorReportingProperties::reportCurrent(spot, "PipeClass-SetSizeMenu");
     }
 }
 
@@ -58,7 +52,7 @@ void PipeClassType::SetPCMenu(QComboBox *menu, int32_t units) const
         spot = 2;
         refill(menu, PCMenuRows(units));
     } catch (...) {
-        reportCurrent(spot, "PipeClass-SetPCMenu");
+        ErrorReportingProperties::reportCurrent(spot, "PipeClass-SetPCMenu");
     }
 }
 
@@ -76,7 +70,7 @@ int32_t Globals::FindPopIndex(const QString &text, const QComboBox *menu, int32_
         }
         return defaultRow;
     } catch (...) {
-        reportCurrent(spot, "Global-FindPopIndex");
+        ErrorReportingProperties::reportCurrent(spot, "Global-FindPopIndex");
     }
     return 0;
 }

@@ -1,4 +1,4 @@
-#include "mainwindow/Dispatch.h"
+#include "window/Dispatch.h"
 
 namespace Dispatch
 {

@@ -1,4 +1,4 @@
-#include "mainwindow/ListRows.h"
+#include "window/ListRows.h"
 
 #include <QTreeWidget>
 

@@ -1,12 +1,11 @@
-#include "mainwindow/WindowBuilder.h"
+#include "window/WindowBuilder.h"
 
-#include "mainwindow/Canvas.h"
-#include "mainwindow/ControlArray.h"
-#include "mainwindow/WindowEvents.h"
-#include "mainwindow/WindowGeometry.h"
-#include "mainwindow/WindowPictures.h"
-#include "mainwindow/WindowTimer.h"
-#include "mainwindow/wMain.h"
+#include "window/Canvas.h"
+#include "window/ControlArray.h"
+#include "window/WindowEvents.h"
+#include "window/WindowGeometry.h"
+#include "window/WindowPictures.h"
+#include "window/WindowTimer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,6 +22,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <limits>
 
 using namespace ControlTable;
 
@@ -31,9 +31,7 @@ namespace
 
 const char *const kPageProperty = "qvPage";
 const char *const kTabProperty = "qvTab";
-const int kContentWidth = 1024;
-const int kContentHeight = 719;
-const QRect kTabPanel(20, 15, 984, 685);
+const char *const kPanelHeightProperty = "qvPanelHeight";
 
 Qt::Alignment alignment(unsigned flags)
 {
@@ -166,70 +164,97 @@ QFont WindowBuilder::font(unsigned flags)
     return f;
 }
 
-void WindowBuilder::buildFrame(wMain *window)
+QWidget *WindowBuilder::buildFrame(WindowHost &host)
 {
+    const WindowFrame &frame = host.frame();
+    QWidget *window = host.window();
     auto *content = new QWidget(window);
     content->setObjectName(QStringLiteral("content"));
-    content->setFixedSize(kContentWidth, kContentHeight);
+    content->setFixedSize(frame.content);
     WindowGeometry::setContentRoot(content);
-    window->setCentralWidget(content);
+    host.m_content = content;
 
     // The panel frame lies under the pages, the tab strip over them; the pages are transparent
     // and as large as the content area, so a page's origin is the content origin.
-    auto *panel = new QFrame(content);
-    panel->setObjectName(QStringLiteral("tabMainPanel"));
-    panel->setFrameShape(QFrame::StyledPanel);
-
-    auto *pages = new QStackedWidget(content);
-    pages->setObjectName(QStringLiteral("tabMainPages"));
-    pages->setGeometry(0, 0, kContentWidth, kContentHeight);
-    for (int page = 1; page <= 4; ++page) {
-        auto *w = new QWidget(pages);
-        w->setObjectName(QStringLiteral("tabMainPage%1").arg(page));
-        w->setProperty(kPageProperty, page);
-        w->setGeometry(0, 0, kContentWidth, kContentHeight);
-        pages->addWidget(w);
+    const QString tabName = frame.tabName ? QString::fromLatin1(frame.tabName) : QString();
+    QFrame *panel = nullptr;
+    if (frame.tabName) {
+        panel = new QFrame(content);
+        panel->setObjectName(tabName + QStringLiteral("Panel"));
+        panel->setFrameShape(QFrame::StyledPanel);
     }
 
-    auto *tabs = new QTabBar(content);
-    tabs->setObjectName(QStringLiteral("tabMain"));
-    tabs->setFont(font(0));
-    tabs->setDrawBase(false);
-    tabs->setExpanding(false);
-    for (const char *caption : {"Start", "Parameters", "Chart", "Tank Volumes"})
-        tabs->addTab(QString::fromLatin1(caption));
-    tabs->setCurrentIndex(0);
-    QObject::connect(tabs, &QTabBar::currentChanged, pages, &QStackedWidget::setCurrentIndex);
+    auto *pages = new QStackedWidget(content);
+    pages->setObjectName(frame.tabName ? tabName + QStringLiteral("Pages")
+                                       : QStringLiteral("pages"));
+    pages->setGeometry(QRect(QPoint(0, 0), frame.content));
+    const int pageCount = std::max(1, int(frame.pages.size()));
+    for (int page = 1; page <= pageCount; ++page) {
+        auto *w = new QWidget(pages);
+        w->setObjectName(frame.tabName ? tabName + QStringLiteral("Page%1").arg(page)
+                                       : QStringLiteral("page%1").arg(page));
+        w->setProperty(kPageProperty, page);
+        w->setGeometry(QRect(QPoint(0, 0), frame.content));
+        pages->addWidget(w);
+    }
+    host.m_pages = pages;
 
-    window->m_tabMain = tabs;
-    window->m_pages = pages;
-    window->registerControl(tabs);
-    setTabPanelHeight(window, kTabPanel.height());
-    tabs->raise();
+    if (frame.tabName) {
+        auto *tabs = new QTabBar(content);
+        tabs->setObjectName(tabName);
+        tabs->setFont(font(0));
+        tabs->setDrawBase(false);
+        tabs->setExpanding(false);
+        for (const WindowFrame::Page &page : frame.pages)
+            tabs->addTab(QString::fromUtf8(page.caption));
+        tabs->setCurrentIndex(0);
+        QObject::connect(tabs, &QTabBar::currentChanged, pages, &QStackedWidget::setCurrentIndex);
+        host.m_tabs = tabs;
+        host.m_controls.insert(tabName, tabs);
+        setTabPanelHeight(host, frame.tabPanel.height());
+        tabs->raise();
+    }
+    return content;
 }
 
-int WindowBuilder::tabStripHeight(const wMain *window)
+int WindowBuilder::tabStripHeight(const WindowHost &host)
 {
-    return window->m_tabMain ? window->m_tabMain->sizeHint().height() : 0;
+    return host.tabBar() ? host.tabBar()->sizeHint().height() : 0;
 }
 
-void WindowBuilder::setTabPanelHeight(wMain *window, int height)
+int WindowBuilder::tabPanelHeight(const WindowHost &host)
 {
-    QTabBar *tabs = window->m_tabMain;
-    const int strip = tabStripHeight(window);
-    tabs->setGeometry(kTabPanel.left(), kTabPanel.top(), kTabPanel.width(), strip);
-    if (auto *panel = window->centralWidget()->findChild<QFrame *>(QStringLiteral("tabMainPanel"),
-                                                                   Qt::FindDirectChildrenOnly))
-        panel->setGeometry(kTabPanel.left(), kTabPanel.top() + strip - 1, kTabPanel.width(),
+    return host.tabBar() ? host.tabBar()->property(kPanelHeightProperty).toInt() : 0;
+}
+
+void WindowBuilder::setTabPanelHeight(WindowHost &host, int height)
+{
+    QTabBar *tabs = host.tabBar();
+    if (!tabs)
+        return;
+    const QRect panelRect = host.frame().tabPanel;
+    const int strip = tabStripHeight(host);
+    tabs->setGeometry(panelRect.left(), panelRect.top(), panelRect.width(), strip);
+    if (auto *panel = host.content()->findChild<QFrame *>(
+            tabs->objectName() + QStringLiteral("Panel"), Qt::FindDirectChildrenOnly))
+        panel->setGeometry(panelRect.left(), panelRect.top() + strip - 1, panelRect.width(),
                            height - strip + 1);
-    tabs->setProperty("qvPanelHeight", height);
+    tabs->setProperty(kPanelHeightProperty, height);
 }
 
-QWidget *WindowBuilder::make(wMain *window, int page, const Row &row)
+void WindowBuilder::setContentHeight(WindowHost &host, int height)
 {
-    QWidget *parent = row.parent ? window->control(QString::fromLatin1(row.parent)) : nullptr;
+    host.content()->setFixedHeight(height);
+    host.pages()->setFixedHeight(height);
+    for (int i = 0; i < host.pages()->count(); ++i)
+        host.pages()->widget(i)->resize(host.pages()->width(), height);
+}
+
+QWidget *WindowBuilder::make(WindowHost &host, int page, const Row &row)
+{
+    QWidget *parent = row.parent ? host.find(QString::fromLatin1(row.parent)) : nullptr;
     if (!parent)
-        parent = window->m_pages->widget(page - 1);
+        parent = host.pages()->widget(page - 1);
     QWidget *w = makeWidget(row, parent);
     w->setObjectName(QString::fromLatin1(row.name));
     w->setFont(font(row.flags));
@@ -237,41 +262,74 @@ QWidget *WindowBuilder::make(wMain *window, int page, const Row &row)
     WindowGeometry::setRect(w, row.left, row.top, row.width, row.height);
     w->setEnabled(!(row.flags & Disabled));
     w->setVisible(!(row.flags & Hidden));
-    window->m_events->wire(w, QString::fromLatin1(row.events), row.flags & TakesTab);
+    host.events()->wire(w, QString::fromLatin1(row.events), row.flags & TakesTab);
     return w;
 }
 
-void WindowBuilder::buildRun(wMain *window, int page, int from, int to)
+void WindowBuilder::buildRun(WindowHost &host, int page, int from, int to)
 {
     if (page == 0) {
+        if (!host.frame().timerName)
+            return;
+        QWidget *window = host.window();
         auto *timer = new WindowTimer(window);
-        timer->setObjectName(QStringLiteral("Timer1"));
+        timer->setObjectName(QString::fromLatin1(host.frame().timerName));
         timer->_SetWindow(window);
         timer->setMode(WindowTimer::ModeOff);
+        WindowEvents *events = host.events();
         QObject::connect(timer, &QTimer::timeout, window,
-                         [window, timer] { window->m_events->raise(timer, "Action"); });
-        window->m_timer1 = timer;
+                         [events, timer] { events->raise(timer, "Action"); });
+        host.m_timer = timer;
         return;
     }
-    for (const Row &row : ControlTable::page(page)) {
+    WindowHost *hostPtr = &host;
+    for (const Row &row : host.frame().page(page)) {
         if (row.order < from || row.order > to)
             continue;
         if (row.index < 0) {
-            window->registerControl(make(window, page, row));
+            QWidget *w = make(host, page, row);
+            host.m_controls.insert(w->objectName(), w);
             continue;
         }
         const QString name = QString::fromLatin1(row.name);
-        ControlArray *array = window->m_arrays.value(name);
+        ControlArray *array = host.m_arrays.value(name);
         if (!array) {
             // The first element made is the template of elements added at run time.
-            array = new ControlArray(name, window);
+            array = new ControlArray(name, host.window());
             array->setTemplateIndex(row.index);
             const Row templ = row;
-            array->setFactory([window, page, templ] { return make(window, page, templ); });
-            window->m_arrays.insert(name, array);
+            array->setFactory([hostPtr, page, templ] { return make(*hostPtr, page, templ); });
+            host.m_arrays.insert(name, array);
         }
-        array->insert(row.index, make(window, page, row));
+        array->insert(row.index, make(host, page, row));
     }
+}
+
+QList<Run> WindowBuilder::runsOf(const WindowFrame &frame)
+{
+    if (!frame.runs.isEmpty())
+        return frame.runs;
+    QList<Run> runs;
+    for (int page = 1; page <= frame.pages.size(); ++page)
+        runs.append({page, 0, std::numeric_limits<int>::max()});
+    if (frame.timerName)
+        runs.append({0, 0, 0});
+    return runs;
+}
+
+void WindowBuilder::buildRuns(WindowHost &host, int first, int last)
+{
+    const QList<Run> runs = runsOf(host.frame());
+    for (int i = std::max(0, first); i <= last && i < runs.size(); ++i)
+        buildRun(host, runs[i].page, runs[i].from, runs[i].to);
+}
+
+QWidget *WindowBuilder::build(WindowHost &host)
+{
+    QWidget *content = buildFrame(host);
+    buildRuns(host, 0, int(runsOf(host.frame()).size()) - 1);
+    applyFocusOrder(host);
+    return content;
 }
 
 int WindowBuilder::pageOf(const QWidget *control)
@@ -306,11 +364,13 @@ void collectFocus(QWidget *container, QList<QWidget *> &chain)
 
 } // namespace
 
-void WindowBuilder::applyFocusOrder(wMain *window)
+void WindowBuilder::applyFocusOrder(WindowHost &host)
 {
-    QList<QWidget *> chain{window->m_tabMain};
-    for (int page = 0; page < window->m_pages->count(); ++page)
-        collectFocus(window->m_pages->widget(page), chain);
+    QList<QWidget *> chain;
+    if (host.tabBar())
+        chain.append(host.tabBar());
+    for (int page = 0; page < host.pages()->count(); ++page)
+        collectFocus(host.pages()->widget(page), chain);
     for (int i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 }

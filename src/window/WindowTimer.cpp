@@ -1,4 +1,4 @@
-#include "mainwindow/WindowTimer.h"
+#include "window/WindowTimer.h"
 
 WindowTimer::WindowTimer(QObject *parent) : QTimer(parent)
 {

@@ -1,4 +1,4 @@
-#include "mainwindow/ControlArray.h"
+#include "window/ControlArray.h"
 
 #include <QVariant>
 

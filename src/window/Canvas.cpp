@@ -1,7 +1,7 @@
-#include "mainwindow/Canvas.h"
+#include "window/Canvas.h"
 
-#include "mainwindow/ControlArray.h"
-#include "mainwindow/Dispatch.h"
+#include "window/ControlArray.h"
+#include "window/Dispatch.h"
 
 #include <QPainter>
 

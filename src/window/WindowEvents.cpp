@@ -1,10 +1,10 @@
-#include "mainwindow/WindowEvents.h"
+#include "window/WindowEvents.h"
 
-#include "mainwindow/Canvas.h"
-#include "mainwindow/ControlArray.h"
-#include "mainwindow/Dispatch.h"
-#include "mainwindow/ListRows.h"
-#include "mainwindow/WindowTimer.h"
+#include "window/Canvas.h"
+#include "window/ControlArray.h"
+#include "window/Dispatch.h"
+#include "window/ListRows.h"
+#include "window/WindowTimer.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

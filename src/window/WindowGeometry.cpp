@@ -1,4 +1,4 @@
-#include "mainwindow/WindowGeometry.h"
+#include "window/WindowGeometry.h"
 
 #include <QVariant>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "mainwindow/WindowPictures.h"
+#include "window/WindowPictures.h"
 
 #include "model/Pictures.h"
 

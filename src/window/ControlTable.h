@@ -2,8 +2,8 @@
 
 #include <QList>
 
-// One control of the main window as designed: the window is built from tables of these rows.
-// Positions are in window-content coordinates, whatever the parent.
+// One control of a window as designed: every window is built from tables of these rows (one
+// table per page). Positions are in window-content coordinates, whatever the parent.
 namespace ControlTable
 {
 
@@ -56,19 +56,10 @@ struct Row {
     const char *events; // bound events in binding order, separated by blanks ("KeyDown TextChange")
 };
 
-// The pages' tables, each in order of creation. Page numbers: 1 Start, 2 Parameters, 3 Chart,
-// 4 Tank Volumes.
-const QList<Row> &startPage();
-const QList<Row> &parametersPage();
-const QList<Row> &chartPage();
-const QList<Row> &tankPage();
-const QList<Row> &page(int number);
-
 // Where each run of a page's creation order falls in the window-wide sequence.
 struct Run {
-    int page; // 0 for the timer
+    int page; // 1 for the first page; 0 for the timer
     int from, to;
 };
-const QList<Run> &creationSequence();
 
 } // namespace ControlTable

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "window/WindowFrame.h"
+
+// The main window's frame description and its pages' control tables, each in order of creation.
+// Page numbers: 1 Start, 2 Parameters, 3 Chart, 4 Tank Volumes.
+namespace MainWindowTables
+{
+using namespace ControlTable;
+
+const QList<Row> &startPage();
+const QList<Row> &parametersPage();
+const QList<Row> &chartPage();
+const QList<Row> &tankPage();
+
+// Content 1024 x 719, the tab panel `tabMain` with the four pages, the creation runs and `Timer1`.
+const WindowFrame &frame();
+
+} // namespace MainWindowTables

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "window/ControlTable.h"
+#include "window/WindowHost.h"
+
+#include <QFont>
+
+class QWidget;
+
+// Makes any window's frame and controls from its frame description into its host.
+class WindowBuilder
+{
+public:
+    // Everything: the frame, every creation run in order, the focus order. Answers the content
+    // widget (a child of the window; a main window makes it its central widget).
+    static QWidget *build(WindowHost &host);
+
+    // The steps of build(), for windows that make their controls in parts.
+    // The content area and, when the frame has one, the tab bar over the stack of full-size
+    // pages with the panel frame behind them; without a tab panel the stack has one page.
+    static QWidget *buildFrame(WindowHost &host);
+    // Makes the controls of one page whose creation order lies in [from, to]; page 0 is the timer.
+    static void buildRun(WindowHost &host, int page, int from, int to);
+    // Makes the frame's creation runs [first, last] (all runs of the frame, see WindowFrame::runs).
+    static void buildRuns(WindowHost &host, int first, int last);
+    // Chains the focus order: each container's children by their tab place, group boxes
+    // standing for their contents, page after page.
+    static void applyFocusOrder(WindowHost &host);
+
+    // Makes one control from its row; an array element is made without its index.
+    static QWidget *make(WindowHost &host, int page, const ControlTable::Row &row);
+
+    // The system font, or the small system font, with a row's size and weight flags.
+    static QFont font(unsigned flags);
+    // The page (from 1) on which a control stands, 0 when none.
+    static int pageOf(const QWidget *control);
+    // Height of the tab strip.
+    static int tabStripHeight(const WindowHost &host);
+    // The height of the tab panel (its top stays where the frame puts it).
+    static int tabPanelHeight(const WindowHost &host);
+    static void setTabPanelHeight(WindowHost &host, int height);
+    // Sets the height of the content area and of every page.
+    static void setContentHeight(WindowHost &host, int height);
+
+    // The runs of a frame: its own, or every page whole followed by the timer.
+    static QList<ControlTable::Run> runsOf(const WindowFrame &frame);
+};

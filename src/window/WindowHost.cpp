@@ -1,0 +1,79 @@
+#include "window/WindowHost.h"
+
+#include "window/ControlArray.h"
+#include "window/WindowEvents.h"
+
+namespace
+{
+ErrorReportingProperties::RuntimeError missing(const QString &name)
+{
+    return ErrorReportingProperties::RuntimeError(ErrorReportingProperties::ErrorKind::NilObject,
+                                                  QStringLiteral("No control named %1").arg(name));
+}
+} // namespace
+
+WindowHost::WindowHost(QWidget *window, QObject *handlers, const WindowFrame &frame)
+    : m_window(window), m_handlers(handlers), m_frame(frame),
+      m_events(new WindowEvents(handlers, window))
+{
+}
+
+WindowEvents *WindowHost::events() const
+{
+    return static_cast<WindowEvents *>(m_events.data());
+}
+
+WindowHost::~WindowHost()
+{
+    delete m_events.data();
+}
+
+QWidget *WindowHost::find(const QString &name) const
+{
+    if (ControlArray *array = m_arrays.value(name))
+        return array->element(0);
+    // By the object name a control carries now, nearest to the window first.
+    return m_window->findChild<QWidget *>(name);
+}
+
+QWidget *WindowHost::find(const QString &name, int index) const
+{
+    ControlArray *array = m_arrays.value(name);
+    return array ? array->element(index) : nullptr;
+}
+
+ControlArray *WindowHost::findArray(const QString &name) const
+{
+    return m_arrays.value(name);
+}
+
+QWidget *WindowHost::required(const QString &name) const
+{
+    if (QWidget *w = find(name))
+        return w;
+    throw missing(name);
+}
+
+QWidget *WindowHost::required(const QString &name, int index) const
+{
+    if (QWidget *w = find(name, index))
+        return w;
+    throw missing(QStringLiteral("%1(%2)").arg(name).arg(index));
+}
+
+ControlArray *WindowHost::controlArray(const QString &name) const
+{
+    if (ControlArray *array = m_arrays.value(name))
+        return array;
+    throw missing(name);
+}
+
+QStringList WindowHost::controlNames() const
+{
+    return m_controls.keys();
+}
+
+QStringList WindowHost::arrayNames() const
+{
+    return m_arrays.keys();
+}

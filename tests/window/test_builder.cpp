@@ -1,0 +1,114 @@
+// The builder makes any window from a small frame description, and its host finds the controls.
+#include "window/Window.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using namespace ControlTable;
+
+const QList<Row> &firstPage()
+{
+    static const QList<Row> rows = {
+        {1, "stName", -1, Kind::Label, nullptr, 10, 40, 80, 16, "Name", -1, 0, ""},
+        {2, "efName", -1, Kind::Edit, nullptr, 100, 40, 120, 20, "", 0, 0, "KeyDown TextChange"},
+    };
+    return rows;
+}
+
+const QList<Row> &secondPage()
+{
+    static const QList<Row> rows = {
+        {1, "GroupBox1", -1, Kind::Group, nullptr, 10, 40, 200, 80, "Choice", 0, 0, ""},
+        {2, "rbChoice", 0, Kind::Radio, "GroupBox1", 20, 60, 80, 20, "One", 0, Checked, "Action"},
+        {3, "rbChoice", 1, Kind::Radio, "GroupBox1", 20, 85, 80, 20, "Two", 1, 0, "Action"},
+    };
+    return rows;
+}
+
+const WindowFrame &smallFrame()
+{
+    static const WindowFrame frame = {
+        QSize(300, 200),
+        "tabSmall",
+        QRect(5, 5, 290, 190),
+        {{"First", &firstPage}, {"Second", &secondPage}},
+        {},
+        "TimerSmall",
+    };
+    return frame;
+}
+
+class SmallWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    SmallWindow() : host(this, this, smallFrame()) { WindowBuilder::build(host); }
+
+    Q_INVOKABLE bool efName_KeyDown(const QString &key)
+    {
+        keys += key;
+        return key == QLatin1String("x");
+    }
+    Q_INVOKABLE void efName_TextChange() { ++textChanges; }
+    Q_INVOKABLE void rbChoice_Action(int index) { chosen = index; }
+
+    WindowHost host;
+    QString keys;
+    int textChanges = 0;
+    int chosen = -1;
+};
+
+TEST(WindowBuilderTest, BuildsFrameControlsAndArraysFromTheTables)
+{
+    SmallWindow w;
+    ASSERT_NE(w.host.tabBar(), nullptr);
+    EXPECT_EQ(w.host.tabBar()->count(), 2);
+    EXPECT_EQ(w.host.tabBar()->tabText(1), "Second");
+    EXPECT_EQ(w.host.pages()->count(), 2);
+    EXPECT_EQ(w.host.content()->size(), QSize(300, 200));
+    EXPECT_EQ(w.host.control<QLabel>("stName")->text(), "Name");
+    EXPECT_EQ(WindowBuilder::pageOf(w.host.control("rbChoice", 1)), 2);
+    // Positions are content coordinates, whatever the parent.
+    EXPECT_EQ(WindowGeometry::rect(w.host.control("rbChoice", 1)), QRect(20, 85, 80, 20));
+    EXPECT_TRUE(w.host.control<QRadioButton>("rbChoice", 0)->isChecked());
+    ASSERT_NE(w.host.timer(), nullptr);
+    EXPECT_EQ(w.host.timer()->objectName(), "TimerSmall");
+}
+
+TEST(WindowBuilderTest, MissingOrMistypedControlsThrowAndQueriesAnswerNull)
+{
+    SmallWindow w;
+    EXPECT_THROW(w.host.control("efNothing"), ErrorReportingProperties::RuntimeError);
+    EXPECT_THROW(w.host.control("rbChoice", 2), ErrorReportingProperties::RuntimeError);
+    EXPECT_THROW(w.host.control<QLineEdit>("stName"), ErrorReportingProperties::RuntimeError);
+    EXPECT_THROW(w.host.controlArray("rbNothing"), ErrorReportingProperties::RuntimeError);
+    EXPECT_EQ(w.host.find("efNothing"), nullptr);
+    EXPECT_EQ(w.host.find("rbChoice", 2), nullptr);
+}
+
+TEST(WindowBuilderTest, EventsReachTheHandlersByName)
+{
+    SmallWindow w;
+    w.show();
+    QLineEdit *name = w.host.control<QLineEdit>("efName");
+    name->setFocus();
+    QTest::keyClicks(name, "abx");
+    EXPECT_EQ(w.keys, "abx");
+    EXPECT_EQ(name->text(), "ab"); // the handler swallowed "x"
+    EXPECT_EQ(w.textChanges, 2);
+    w.host.control<QRadioButton>("rbChoice", 1)->click();
+    EXPECT_EQ(w.chosen, 1);
+}
+
+} // namespace
+
+#include "test_builder.moc"
