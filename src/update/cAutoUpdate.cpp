@@ -19,12 +19,6 @@ int cAutoUpdate::s_running = 0;
 namespace
 {
 
-void report(int32_t spot, const char *module)
-{
-    ErrorReportingProperties::capture(spot, QString::fromLatin1(module));
-    ErrorReportingProperties::ErrorReport_Show();
-}
-
 // Reads a whole file as UTF-8 text; false when it is missing or cannot be opened.
 bool readWholeText(const QString &path, QString *text)
 {
@@ -64,7 +58,7 @@ int32_t cAutoUpdate::DisplayMessage(const QString &message, const QString &expla
         r.parent = parent;
         return Dialogs::presenter().message(r);
     } catch (...) {
-        report(0, "cUpdate_DisplayMessage");
+        ErrorReportingProperties::reportCurrent(0, "cUpdate_DisplayMessage");
         return 0;
     }
 }
@@ -152,7 +146,7 @@ void cAutoUpdate::CheckVersion(const QString &names, QObject *parent, bool quiet
             }
         }
     } catch (...) {
-        report(spot, "cUpdate_CheckVersion");
+        ErrorReportingProperties::reportCurrent(spot, "cUpdate_CheckVersion");
     }
 }
 
@@ -229,7 +223,7 @@ void cAutoUpdate::GetVersionInfo()
                 e.UpdateAvailable = true;
         }
     } catch (...) {
-        report(spot, "cUpdate_GetVersionInfo");
+        ErrorReportingProperties::reportCurrent(spot, "cUpdate_GetVersionInfo");
     }
 }
 
@@ -238,7 +232,7 @@ QString cAutoUpdate::ParseKey(const QString &key, const QString &text)
     try {
         return UpdateList::ParseKey(key, text);
     } catch (...) {
-        report(0, "cAutoUpdate-ParseKey");
+        ErrorReportingProperties::reportCurrent(0, "cAutoUpdate-ParseKey");
         return {};
     }
 }
@@ -248,7 +242,7 @@ QString cAutoUpdate::ParsePlist(const QString &key, const QString &text)
     try {
         return UpdateList::ParsePlist(key, text);
     } catch (...) {
-        report(0, "cAutoUpdate-ParsePlist");
+        ErrorReportingProperties::reportCurrent(0, "cAutoUpdate-ParsePlist");
         return {};
     }
 }
@@ -258,7 +252,7 @@ QString cAutoUpdate::ParseURL(const QString &name, const QString &text)
     try {
         return UpdateList::ParseURL(name, text);
     } catch (...) {
-        report(0, "cAutoUpdate-ParseURL");
+        ErrorReportingProperties::reportCurrent(0, "cAutoUpdate-ParseURL");
         return {};
     }
 }
@@ -268,7 +262,7 @@ QString cAutoUpdate::GetFileName(const QString &name, int32_t part)
     try {
         return UpdateList::GetFileName(name, part);
     } catch (...) {
-        report(0, "cAutoUpdate-GetFileName");
+        ErrorReportingProperties::reportCurrent(0, "cAutoUpdate-GetFileName");
         return {};
     }
 }
@@ -278,7 +272,7 @@ QString cAutoUpdate::Hex2Str(const QByteArray &data)
     try {
         return UpdateSignature::Hex2Str(data);
     } catch (...) {
-        report(0, "cAutoUpdate-Hext2Str");
+        ErrorReportingProperties::reportCurrent(0, "cAutoUpdate-Hext2Str");
         return {};
     }
 }
@@ -307,7 +301,7 @@ bool cAutoUpdate::RSA_CheckSig(const QString &text, const QString &signature)
         spot = 1;
         return checkContent(bytes, signature);
     } catch (...) {
-        report(spot, "cUpdate_RSA_CheckSig-PlainText");
+        ErrorReportingProperties::reportCurrent(spot, "cUpdate_RSA_CheckSig-PlainText");
         return false;
     }
 }
@@ -345,7 +339,7 @@ bool cAutoUpdate::readVerified(const QString &path, const QString &signature, QB
         spot = 5;
         return checkContent(*content, signature);
     } catch (...) {
-        report(spot, "cUpdate_RSA_CheckSig-Folder");
+        ErrorReportingProperties::reportCurrent(spot, "cUpdate_RSA_CheckSig-Folder");
         return false;
     }
 }

@@ -18,12 +18,6 @@
 namespace
 {
 
-void report(int32_t spot, const char *module)
-{
-    ErrorReportingProperties::capture(spot, QString::fromLatin1(module));
-    ErrorReportingProperties::ErrorReport_Show();
-}
-
 // The error code the download's messages name for a failed transfer.
 int32_t errorCode(QNetworkReply::NetworkError error)
 {
@@ -115,7 +109,7 @@ void cAutoUpdate::Download(int32_t index)
         }
     } catch (...) {
         m_wait = nullptr;
-        report(spot, "cUpdate_Download");
+        ErrorReportingProperties::reportCurrent(spot, "cUpdate_Download");
     }
 }
 
@@ -258,7 +252,7 @@ void cAutoUpdate::Event_ReceiveProgress(qint64 received, qint64 total)
                                      ProgramList.at(CurrentIndex).AppDisplayName,
                                  received, std::max<qint64>(total, 0), text);
     } catch (...) {
-        report(0, "ReceiveProgress");
+        ErrorReportingProperties::reportCurrent(0, "ReceiveProgress");
     }
 }
 
@@ -287,7 +281,7 @@ void cAutoUpdate::Event_DownloadComplete()
     } catch (...) {
         DownloadError = true;
         DownloadComplete = true;
-        report(0, "DownloadComplete");
+        ErrorReportingProperties::reportCurrent(0, "DownloadComplete");
     }
     endWait();
 }
@@ -325,7 +319,7 @@ void cAutoUpdate::ProcessDownload()
         removeDownloadedFile();
         m_verified.clear();
     } catch (...) {
-        report(spot, "cUpdate_ProcessDownload");
+        ErrorReportingProperties::reportCurrent(spot, "cUpdate_ProcessDownload");
     }
 }
 

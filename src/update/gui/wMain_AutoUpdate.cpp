@@ -19,7 +19,6 @@ void wMain::AutoUpdate_CheckForUpdates(bool quiet)
         AutoUpdate->MainDisplayWindow = this;
         AutoUpdate->CheckVersion(QString::fromLatin1(UpdateConfig::ComponentNames), this, quiet);
     } catch (...) {
-        ErrorReportingProperties::capture(0, QStringLiteral("wMain-AutoUpdate_CheckforUpdates"));
-        ErrorReportingProperties::ErrorReport_Show();
+        ErrorReportingProperties::reportCurrent(0, "wMain-AutoUpdate_CheckforUpdates");
     }
 }

@@ -1,6 +1,7 @@
 #include "update/gui/wProgress.h"
 
 #include "app/App.h"
+#include "window/Window.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -55,43 +56,57 @@ private:
 
 } // namespace
 
+namespace
+{
+
+using namespace ControlTable;
+
+const QList<Row> &progressControls()
+{
+    static const QList<Row> rows = {
+        {0, "pbrDownload", -1, Kind::Progress, nullptr, 20, 46, 351, 20, "100", 0, 0, ""},
+        {1, "pbCancel", -1, Kind::Button, nullptr, 291, 86, 80, 20, "Cancel", 1, 0, "Action"},
+        {2, "stTitle", -1, Kind::Label, nullptr, 20, 21, 306, 20, "", 2, Bold | AlignLeft, ""},
+        {3, "stProgress", -1, Kind::Label, nullptr, 20, 69, 214, 20, "", 3, Size10 | AlignLeft, ""},
+    };
+    return rows;
+}
+
+const WindowFrame &progressFrame()
+{
+    static const WindowFrame frame{QSize(391, 125), nullptr, QRect(), {{"", &progressControls}}};
+    return frame;
+}
+
+} // namespace
+
 wProgress::wProgress(QWidget *parent) : QDialog(parent, Qt::Sheet | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("wProgress"));
     setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
     setFixedSize(391, 125);
+    m_host = std::make_unique<WindowHost>(this, this, progressFrame());
+    WindowBuilder::build(*m_host)->setGeometry(0, 0, 391, 125);
+    m_host->events()->raiseOpenEvents();
+}
 
-    m_bar = new QProgressBar(this);
-    m_bar->setObjectName(QStringLiteral("pbrDownload"));
-    m_bar->setGeometry(20, 46, 351, 20);
-    m_bar->setRange(0, 100);
-    m_bar->setValue(0);
-    m_bar->setTextVisible(false);
+wProgress::~wProgress() = default;
 
-    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    m_cancel->setObjectName(QStringLiteral("pbCancel"));
-    m_cancel->setGeometry(291, 86, 80, 20);
-    m_cancel->setAutoDefault(false);
-    m_cancel->setDefault(false);
-    connect(m_cancel, &QPushButton::clicked, this, &wProgress::pbCancel_Action);
-
-    m_title = new QLabel(this);
-    m_title->setObjectName(QStringLiteral("stTitle"));
-    m_title->setGeometry(20, 21, 306, 20);
-    QFont bold = m_title->font();
-    bold.setBold(true);
-    m_title->setFont(bold);
-    m_title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-
-    m_progress = new QLabel(this);
-    m_progress->setObjectName(QStringLiteral("stProgress"));
-    m_progress->setGeometry(20, 69, 214, 20);
-    QFont small = m_progress->font();
-    small.setPointSize(10);
-    m_progress->setFont(small);
-    m_progress->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-
-    setTabOrder(m_bar, m_cancel);
+QProgressBar *wProgress::pbrDownload() const
+{
+    return m_host->control<QProgressBar>("pbrDownload");
+}
+QPushButton *wProgress::pbCancel() const
+{
+    return m_host->control<QPushButton>("pbCancel");
+}
+QLabel *wProgress::stTitle() const
+{
+    return m_host->control<QLabel>("stTitle");
+}
+QLabel *wProgress::stProgress() const
+{
+    return m_host->control<QLabel>("stProgress");
 }
 
 wProgress *wProgress::instance(QWidget *parent)

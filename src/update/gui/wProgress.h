@@ -4,9 +4,12 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class WindowHost;
 
 // The download's progress window: a title, a bar, the sizes and Cancel. One at a time; it is
 // shown attached to the main window while a download runs.
@@ -24,13 +27,16 @@ public:
     // Makes the checker's view of a fresh progress window for each download.
     static DownloadProgressFactory factory();
 
-    QProgressBar *pbrDownload() const { return m_bar; }
-    QPushButton *pbCancel() const { return m_cancel; }
-    QLabel *stTitle() const { return m_title; }
-    QLabel *stProgress() const { return m_progress; }
+    ~wProgress() override;
+
+    QProgressBar *pbrDownload() const;
+    QPushButton *pbCancel() const;
+    QLabel *stTitle() const;
+    QLabel *stProgress() const;
+    WindowHost &host() const { return *m_host; }
 
     // Cancel: the user no longer wants the download.
-    void pbCancel_Action();
+    Q_INVOKABLE void pbCancel_Action();
 
 signals:
     void cancelPressed();
@@ -41,8 +47,5 @@ protected:
 private:
     explicit wProgress(QWidget *parent);
 
-    QProgressBar *m_bar = nullptr;
-    QPushButton *m_cancel = nullptr;
-    QLabel *m_title = nullptr;
-    QLabel *m_progress = nullptr;
+    std::unique_ptr<WindowHost> m_host;
 };
