@@ -1,10 +1,15 @@
 // The main window's menu items and commands.
 #include "mainwindow/WindowSteps.h"
 #include "mainwindow/wMain.h"
+#include "prefswindow/Preferences.h"
 
 #include "app/wSplash.h"
 
 #include "model/ErrorReportingProperties.h"
+#include "model/Globals.h"
+#include "print/Printer.h"
+#include "print/gui/DesktopPageSetup.h"
+#include "reports/gui/TankPrintCommand.h"
 
 #include <QAction>
 #include <QApplication>
@@ -156,7 +161,11 @@ bool wMain::_FileOpen_Action()
 
 bool wMain::_Prefs_Action()
 {
-    // Shows the Preferences window (not modal) once the preferences window is part of the program.
+    // Not modal: the window works on its own copies, so the main window stays usable.
+    Preferences *window = Preferences::instance();
+    window->show();
+    window->raise();
+    window->activateWindow();
     return true;
 }
 
@@ -174,7 +183,10 @@ bool wMain::_FileSaveAs_Action()
 
 bool wMain::_FilePageSetup_Action()
 {
-    // The page-setup dialog of the shared printer object, standing alone; part of the print layout.
+    // The page-setup dialog of the shared printer object, standing alone.
+    if (!Globals::myPrinter)
+        installDesktopPrinting();
+    Globals::myPrinter->PageSetup(nullptr);
     return false;
 }
 
@@ -219,11 +231,7 @@ bool wMain::_ExportPumpCurve_Action()
 
 bool wMain::_FilePrintPackage_Action()
 {
-    try {
-        // A package report run with the print dialog first; part of the reports.
-    } catch (...) {
-        ErrorReportingProperties::reportCurrent(0, QStringLiteral(" FilePrintPackage"));
-    }
+    printPackageReport(*this, QStringLiteral(" FilePrintPackage"));
     return false;
 }
 

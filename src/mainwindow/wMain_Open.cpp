@@ -6,6 +6,7 @@
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
 #include "prefs/PrefType.h"
+#include "print/gui/DesktopPageSetup.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -38,8 +39,8 @@ void wMain::Event_Open()
         if (CalculatingOK)
             Calc_OperatingPoint();
         step = 2;
-        // Here the one printer object of the run (Globals::myPrinter, empty page setup) is made
-        // once the print layout is part of the program; a report run makes it when it is missing.
+        // The one printer object of the run, with the default page setup.
+        installDesktopPrinting();
         if (QAction *item = FilePrintChart())
             item->setEnabled(false);
         if (QMenuBar *bar = menuBar()) {

@@ -77,46 +77,77 @@ void drawTankPicture(QPainter &painter, const QSize &size, const QImage &picture
 void drawVolumesDiagram(QPainter &painter, const QSize &size, const QImage &picture,
                         const VolumesDiagram &v)
 {
+    DiagramLayout layout;
+    layout.designSize = QSize(kVolumesWidth, kVolumesHeight);
+    layout.textSize = 10;
+    using L = DiagramLabel;
+    layout.labels = {{QStringLiteral("Freeboard"), 553, 237},
+                     {v.freeboard + kGals, 620, 237},
+                     {QStringLiteral("Reserve"), 553, 318},
+                     {v.reserve + kGals, 620, 318}};
+    // Each mode's white box covers where the other mode's caption would stand in the picture.
+    if (!v.timedDosing) {
+        layout.masks.append({QRect(545, 330, 125, 25), false});
+        layout.labels.append({QStringLiteral("Dose"), 553, 375});
+        layout.labels.append({v.surge + kGals, 620, 375});
+    } else {
+        layout.masks.append({QRect(545, 360, 125, 25), false});
+        layout.labels.append({QStringLiteral("Surge"), 553, 348});
+        layout.labels.append({v.surge + kGals, 620, 348});
+    }
+    // Dimensions and floats: the value, without its inch mark, centred on x.
+    auto centred = [&](double x, int y, const QString &value) {
+        layout.labels.append({value, x, y, L::Centre, kInchMark, false});
+    };
+    centred(342, 151, v.depth);
+    centred(164, 294, v.invert);
+    centred(224, 325, v.height);
+    centred(304, 380, v.hwa);
+    centred(350, 420, v.on);
+    if (v.showOff)
+        centred(395, 460, v.off);
+    drawDiagram(painter, size, picture, layout);
+}
+
+void drawDiagram(QPainter &painter, const QSize &size, const QImage &picture,
+                 const DiagramLayout &layout)
+{
     if (size.isEmpty())
         return;
     drawTankPicture(painter, size, picture);
 
     painter.save();
-    // Positions are those of the Tank Volumes tab; a page or picture of another size gets the
-    // same drawing scaled.
-    if (size != QSize(kVolumesWidth, kVolumesHeight))
-        painter.scale(size.width() / double(kVolumesWidth), size.height() / double(kVolumesHeight));
+    if (!layout.designSize.isEmpty() && size != layout.designSize)
+        painter.scale(size.width() / double(layout.designSize.width()),
+                      size.height() / double(layout.designSize.height()));
 
     QFont font = painter.font();
-    font.setPointSize(10);
+    if (!layout.fontFamily.isEmpty())
+        font.setFamily(layout.fontFamily);
+    if (layout.textSize == std::floor(layout.textSize))
+        font.setPointSize(static_cast<int>(layout.textSize));
+    else
+        font.setPointSizeF(layout.textSize);
     painter.setFont(font);
+    const QFontMetricsF metrics(font, painter.device());
+
+    auto masks = [&](bool after) {
+        for (const DiagramMask &m : layout.masks)
+            if (m.afterLabels == after)
+                painter.fillRect(m.rect, Qt::white);
+    };
+    masks(false);
     painter.setPen(Qt::black);
-
-    painter.drawText(QPoint(553, 237), QStringLiteral("Freeboard"));
-    painter.drawText(QPoint(620, 237), v.freeboard + kGals);
-    painter.drawText(QPoint(553, 318), QStringLiteral("Reserve"));
-    painter.drawText(QPoint(620, 318), v.reserve + kGals);
-
-    // Each mode's white box covers where the other mode's caption would stand in the picture.
-    if (!v.timedDosing) {
-        painter.fillRect(QRect(545, 330, 125, 25), Qt::white);
-        painter.drawText(QPoint(553, 375), QStringLiteral("Dose"));
-        painter.drawText(QPoint(620, 375), v.surge + kGals);
-    } else {
-        painter.fillRect(QRect(545, 360, 125, 25), Qt::white);
-        painter.drawText(QPoint(553, 348), QStringLiteral("Surge"));
-        painter.drawText(QPoint(620, 348), v.surge + kGals);
+    for (const DiagramLabel &l : layout.labels) {
+        const double w = metrics.horizontalAdvance(l.measureSuffix ? l.text + l.suffix : l.text);
+        double left = l.x;
+        if (l.align == DiagramLabel::Centre)
+            left = l.x - w / 2.0;
+        else if (l.align == DiagramLabel::Right)
+            left = l.x - w;
+        painter.drawText(QPoint(static_cast<int>(std::lround(left)), l.y), l.text + l.suffix);
     }
-
-    painter.setPen(Qt::black);
-    drawCentred(painter, 342, 151, v.depth);
-    drawCentred(painter, 164, 294, v.invert);
-    drawCentred(painter, 224, 325, v.height);
-    drawCentred(painter, 304, 380, v.hwa);
-    drawCentred(painter, 350, 420, v.on);
-    if (v.showOff)
-        drawCentred(painter, 395, 460, v.off);
-
+    masks(true);
     painter.restore();
 }
 

@@ -3,8 +3,10 @@
 #include "model/SystemType.h"
 
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <QString>
+#include <QVector>
 
 class QPainter;
 
@@ -52,5 +54,40 @@ void drawTankPicture(QPainter &painter, const QSize &size, const QImage &picture
 // The filled-tank picture with every text of the diagram.
 void drawVolumesDiagram(QPainter &painter, const QSize &size, const QImage &picture,
                         const VolumesDiagram &values);
+
+// ---- the renderer both diagrams share ----
+
+// One text of a diagram, placed in the diagram's own coordinates (its design size): `text`
+// followed by `suffix`. `x` is the anchor: the left end, the centre or the right end of the
+// whole text, or of `text` alone when the suffix is not measured; `y` is the baseline.
+struct DiagramLabel {
+    enum Align { Left, Centre, Right };
+    QString text;
+    double x = 0;
+    int y = 0;
+    Align align = Left;
+    QString suffix;
+    bool measureSuffix = true;
+};
+
+// A white band over the picture, drawn before or after the labels.
+struct DiagramMask {
+    QRect rect;
+    bool afterLabels = false;
+};
+
+struct DiagramLayout {
+    QSize designSize;     // the size the positions and the text size are given for
+    QString fontFamily;   // empty: the surface's own font
+    double textSize = 10; // points of the design size
+    QVector<DiagramLabel> labels;
+    QVector<DiagramMask> masks;
+};
+
+// Stretches the picture over the surface and draws the labels and masks in the diagram's own
+// proportions: a surface of another size (a printed page at any resolution) gets the same
+// drawing scaled, texts included. A null picture leaves the labels on white.
+void drawDiagram(QPainter &painter, const QSize &size, const QImage &picture,
+                 const DiagramLayout &layout);
 
 } // namespace Tank

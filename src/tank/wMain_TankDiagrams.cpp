@@ -4,6 +4,7 @@
 
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
+#include "reports/gui/TankPrintCommand.h"
 #include "tank/TankDiagram.h"
 #include "tank/wMainTankControls.h"
 
@@ -58,9 +59,5 @@ void wMain::cvTank2_Paint(QPainter *g)
 
 void wMain::pbPrintTank_Action()
 {
-    try {
-        // The package report is printed by the reports area, which binds itself here.
-    } catch (...) {
-        ErrorReportingProperties::reportCurrent(0, QStringLiteral(" pbPrintTank"));
-    }
+    printPackageReport(*this, QStringLiteral(" pbPrintTank"));
 }

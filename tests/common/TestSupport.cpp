@@ -56,12 +56,18 @@ QString ScriptedPresenter::savePicture(const QImage &, const QString &suggestedN
     return nextPath();
 }
 
-bool ScriptedPresenter::printDialog(QPagedPaintDevice *, QObject *)
+bool ScriptedPresenter::printDialog(QPagedPaintDevice *printer, QObject *)
 {
+    ++printDialogs;
+    if (onPrintDialog)
+        onPrintDialog(printer);
     return printAnswer;
 }
-bool ScriptedPresenter::pageSetupDialog(QPagedPaintDevice *, QObject *)
+bool ScriptedPresenter::pageSetupDialog(QPagedPaintDevice *printer, QObject *)
 {
+    ++pageSetupDialogs;
+    if (onPageSetupDialog)
+        onPageSetupDialog(printer);
     return pageSetupAnswer;
 }
 void ScriptedPresenter::showErrorReport()

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <deque>
+#include <functional>
 
 // A presenter that answers from a script and records every question asked.
 class ScriptedPresenter : public Dialogs::Presenter
@@ -21,6 +22,12 @@ public:
     std::deque<QString> pathAnswers;
     bool printAnswer = true;
     bool pageSetupAnswer = true;
+    // What the user does in the print and page-setup dialogs (choose a PDF file, landscape...),
+    // run on the dialog's printer before the answer is given.
+    std::function<void(QPagedPaintDevice *)> onPrintDialog;
+    std::function<void(QPagedPaintDevice *)> onPageSetupDialog;
+    int printDialogs = 0;
+    int pageSetupDialogs = 0;
 
     QList<Dialogs::MessageRequest> messages;
     QStringList boxes;

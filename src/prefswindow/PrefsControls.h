@@ -1,0 +1,21 @@
+#pragma once
+
+#include "window/ControlTable.h"
+
+#include <QList>
+
+// The Preferences window as designed: one control table per tab page, and the three buttons
+// under the tab panel. Positions are in window-content coordinates.
+namespace PrefsControls
+{
+
+const QList<ControlTable::Row> &general();
+const QList<ControlTable::Row> &settings();
+const QList<ControlTable::Row> &pressurized();
+const QList<ControlTable::Row> &nonPressurized();
+const QList<ControlTable::Row> &pipes();
+const QList<ControlTable::Row> &tanks();
+// "Restore Defaults", "Cancel" and "OK", always shown under the tab panel.
+const QList<ControlTable::Row> &buttons();
+
+} // namespace PrefsControls

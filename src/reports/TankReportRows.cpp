@@ -1,0 +1,155 @@
+#include "reports/TankReportRows.h"
+
+#include "model/Globals.h"
+#include "tank/PackageSummary.h"
+
+namespace TankReport
+{
+
+namespace
+{
+
+// Printed numbers carry two blanks after them.
+const QString kSuffix = QStringLiteral("  ");
+
+QString number(double value, int places)
+{
+    return Globals::FormatDecimal(Tank::numberText(static_cast<float>(value)), places) + kSuffix;
+}
+
+QString whole(float value)
+{
+    return Globals::FormatDecimal(Tank::numberText(value), 0);
+}
+
+} // namespace
+
+QString titleText()
+{
+    return QStringLiteral("Package Selection for an Quorvid System");
+}
+
+QString projectLine(const SystemType &p)
+{
+    if (p.ProjectName2.isEmpty())
+        return p.ProjectName;
+    return p.ProjectName + QStringLiteral(" / ") + p.ProjectName2;
+}
+
+QVector<ValueRow> packageRows(const SystemType &p, const WindowValues &w)
+{
+    QVector<ValueRow> rows{{QStringLiteral("Model:"), w.packageName, QString()}};
+    auto add = [&rows](bool when, const char *label) {
+        if (when)
+            rows.append({QString::fromLatin1(label), QString(), QString()});
+    };
+    add(w.pressurized, "  Pressurized System");
+    add(!w.pressurized, "  Non-Pressurized System");
+    add(p.QVDosing == 0, "  Demand Dose");
+    add(p.QVDosing == 1, "  Timed Dose");
+    add(p.QVAnalogTimer == 1, "       Analog Timer");
+    add(p.qvWOOverride == 1, "       Without Override");
+    add(p.QVColdWeather == 1, "  Cold Weather w/Drain-Back");
+    add(p.QVColdWeather == 2, "  Cold Weather w/Kit");
+    return rows;
+}
+
+QVector<ValueRow> flowsRows(const SystemType &p, int32_t metricFlag)
+{
+    const bool metric = metricFlag == 1;
+    const double head = metric ? double(Globals::UnitConvert(p.TDH, 3, 5)) : p.TDH;
+    return {
+        {QStringLiteral("Total Dynamic Head"), number(head, 1), QStringLiteral("feet")},
+        {QStringLiteral(" Pump Flow Rate"),
+         number(Tank::zoneFlowGpm(p.ActualFlowRate, metricFlag), 1), QStringLiteral("gpm")},
+        {QStringLiteral(" Design Flow Rate"), number(p.QVGalsPerDay, 0), QStringLiteral("gpd")}};
+}
+
+QVector<ValueRow> floatsRows(const SystemType &p)
+{
+    const QString inches = QStringLiteral("inches");
+    QVector<ValueRow> rows;
+    if (p.QVDosing == 0) {
+        rows = {{QStringLiteral("High Water (Y):"), number(p.QVFloatHWA, 0), inches},
+                {QStringLiteral("Pump On (B):"), number(p.QVFloatOn, 0), inches},
+                {QStringLiteral("Pump Off (R):"), number(p.QVFloatOff, 0), inches}};
+    } else {
+        rows = {{p.qvWOOverride == 0 ? QStringLiteral("HWA/Override (YG):")
+                                     : QStringLiteral("HWA (Y):"),
+                 number(p.QVFloatHWA, 0), inches},
+                {QStringLiteral("Timer Off (R):"), number(p.QVFloatOn, 0), inches},
+                {QStringLiteral("LWA/Redundant Off (W):"), number(p.QVFloatOff, 0), inches}};
+    }
+    // The lowest float is left out with an analog timer, caption and all, as on the screen.
+    if (p.QVAnalogTimer != 0)
+        rows.removeLast();
+    return rows;
+}
+
+QVector<ValueRow> timerRows(const WindowValues &w)
+{
+    return {
+        {QStringLiteral("Doses per Day:"), Globals::FormatDecimal(w.dosesPerDay, 0), QString()},
+        {QStringLiteral("On Time:"), Globals::FormatDecimal(w.timerOn, 2), QStringLiteral("min")},
+        {QStringLiteral("Off Time:"), Globals::FormatDecimal(w.timerOff, 2),
+         QStringLiteral("hours")}};
+}
+
+QVector<ValueRow> volumesRows(const SystemType &p, int32_t metricFlag)
+{
+    const QString gals = QStringLiteral("gals");
+    QVector<ValueRow> rows{
+        {QStringLiteral("Freeboard"), number(p.QVTankFreeboard, 1), gals},
+        {QStringLiteral("Reserve Volume"), number(p.QVTankReserve, 1), gals},
+        {p.QVDosing == 0 ? QStringLiteral("Dose Volume") : QStringLiteral("Surge Volume"),
+         number(p.QVTankSurge, 1), gals}};
+    if (p.QVColdWeather == 1) {
+        const double drainBack =
+            metricFlag == 1 ? double(Globals::UnitConvert(p.VolTransPreV, 6, 7)) : p.VolTransPreV;
+        rows.append({QStringLiteral("DrainBack Volume"), number(drainBack, 1), gals});
+    }
+    return rows;
+}
+
+Tank::TankPicture diagramPicture(const SystemType &p)
+{
+    switch (p.QVColdWeather) {
+    case 0:
+        return Tank::TankPicture::Standard;
+    case 1:
+        return Tank::TankPicture::DrainBack;
+    default:
+        return Tank::TankPicture::ColdWeatherKit;
+    }
+}
+
+Tank::DiagramLayout diagramLayout(const SystemType &p)
+{
+    using L = Tank::DiagramLabel;
+    const QString inch = QStringLiteral("\"");
+    const QString gals = QStringLiteral(" gals");
+    const bool demand = p.QVDosing == 0;
+    Tank::DiagramLayout layout;
+    layout.designSize = QSize(kDiagramWidth, kDiagramHeight);
+    layout.fontFamily = QStringLiteral("Arial");
+    layout.textSize = 8;
+    layout.labels = {
+        {whole(p.QVFloatHWA), 209, 262, L::Centre, inch},
+        {whole(p.QVFloatOn), 240, 290, L::Centre, inch},
+        {whole(p.QVFloatOff), 271, 317, L::Centre, inch},
+        {whole(p.QVTankInvertHeight), 112, 202, L::Centre, inch},
+        {whole(p.QVTankHeight), 153, 224, L::Centre, inch},
+        {whole(p.QVTankFreeboard), 455, 164, L::Right, gals},
+        {QStringLiteral("Freeboard"), 378, 164, L::Left},
+        {whole(p.QVTankReserve), 455, 220, L::Right, gals},
+        {QStringLiteral("Reserve"), 378, 220, L::Left},
+        {whole(p.QVTankSurge), 455, demand ? 259 : 240, L::Right, gals},
+        {demand ? QStringLiteral("Dose") : QStringLiteral("Surge"), 378, demand ? 259 : 240,
+         L::Left},
+        {whole(p.QVTankDepth), 235, 104, L::Centre, inch},
+    };
+    layout.masks = {{QRect(375, demand ? 227 : 248, 100, 18), true}};
+    return layout;
+}
+
+} // namespace TankReport

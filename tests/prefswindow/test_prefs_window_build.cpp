@@ -1,0 +1,130 @@
+#include "PrefsWindowFixture.h"
+
+#include "window/ControlArray.h"
+#include "window/Dispatch.h"
+#include "window/WindowBuilder.h"
+#include "window/WindowEvents.h"
+
+#include <QDir>
+#include <QImage>
+
+#include <map>
+
+namespace
+{
+
+// Every control of the window: single controls and every element of every array.
+QList<QWidget *> allControls(const Preferences *w)
+{
+    QList<QWidget *> out;
+    for (const QString &name : w->host().controlNames())
+        out << w->host().find(name);
+    for (const QString &name : w->host().arrayNames())
+        out << w->host().findArray(name)->elements();
+    for (const char *name : {"pbDefaults", "pbCancel", "pbOK"})
+        out << w->find(QString::fromLatin1(name));
+    return out;
+}
+
+} // namespace
+
+TEST_F(PrefsWindow, OpensWithSixTabsAndTheControlsOfEach)
+{
+    open();
+    auto *tabs = c<QTabBar>("TabPanel1");
+    QStringList captions;
+    for (int i = 0; i < tabs->count(); ++i)
+        captions << tabs->tabText(i);
+    EXPECT_EQ(captions, (QStringList{"General", "Settings", "Pressurized", "Non-Pressurized",
+                                     "Pipes", "Tanks"}));
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(prefs->windowTitle(), "Preferences");
+
+    std::map<int, int> perPage;
+    const QList<QWidget *> controls = allControls(prefs);
+    for (QWidget *w : controls)
+        ++perPage[WindowBuilder::pageOf(w)];
+    EXPECT_EQ(controls.size(), 174);
+    EXPECT_EQ(perPage[0], 4); // the tab panel and the three buttons under it
+    EXPECT_EQ(perPage[1], 11);
+    EXPECT_EQ(perPage[2], 37);
+    EXPECT_EQ(perPage[3], 49);
+    EXPECT_EQ(perPage[4], 31);
+    EXPECT_EQ(perPage[5], 19);
+    EXPECT_EQ(perPage[6], 23);
+    EXPECT_EQ(prefs->host().arrayNames().size(), 7);
+
+    // The buttons stay on every tab; the window's default button is Restore Defaults.
+    showTab(5);
+    EXPECT_TRUE(c("pbOK")->isVisible());
+    EXPECT_TRUE(c<QPushButton>("pbDefaults")->isDefault());
+    EXPECT_FALSE(c<QPushButton>("pbOK")->isDefault());
+}
+
+TEST_F(PrefsWindow, EveryWiredEventFindsItsHandler)
+{
+    open();
+    int wired = 0;
+    for (QWidget *w : allControls(prefs)) {
+        const bool element = ControlArray::indexOf(w) >= 0;
+        for (const QString &event : WindowEvents::eventsOf(w)) {
+            const QByteArray handler = (w->objectName() + '_' + event).toLatin1();
+            const bool found = element ? Dispatch::has<int>(prefs, handler.constData())
+                                       : Dispatch::has<>(prefs, handler.constData());
+            EXPECT_TRUE(found) << handler.constData();
+            ++wired;
+        }
+    }
+    EXPECT_GT(wired, 70);
+}
+
+TEST_F(PrefsWindow, HiddenGroupsStayHiddenAndEachTabShowsOnlyItsControls)
+{
+    open();
+    for (const char *name : {"GroupBox2", "GroupBox5", "GroupBox3", "GroupBox4"})
+        EXPECT_FALSE(c(name)->isVisible()) << name;
+    EXPECT_FALSE(c("rbUSMetricPipe", 0)->isVisible());
+    EXPECT_TRUE(c("cbUpdate")->isVisible());
+    EXPECT_FALSE(c("efHWA")->isVisible());
+    showTab(1);
+    EXPECT_FALSE(c("cbUpdate")->isVisible());
+    EXPECT_TRUE(c("efHWA")->isVisible());
+}
+
+TEST_F(PrefsWindow, HelpTagsAreSetWhenTheWindowOpens)
+{
+    open();
+    EXPECT_EQ(c("pbOK")->toolTip(),
+              "This button will close the Preferences window and save all changes.");
+    EXPECT_EQ(c("stCurrentCoefflbl")->toolTip(), c("stCurrentCoeff")->toolTip());
+    EXPECT_FALSE(c("rbNPUSMetric", 1)->toolTip().isEmpty());
+    EXPECT_TRUE(c("rbPressurized", 1)->toolTip().isEmpty());
+    EXPECT_TRUE(c("lbTanks")->toolTip().isEmpty());
+}
+
+TEST_F(PrefsWindow, ChoosingPreferencesAgainBringsTheSameWindowWithItsEdits)
+{
+    usePrefs();
+    open();
+    type("efPManifoldLength", "71");
+    Preferences *again = Preferences::instance();
+    EXPECT_EQ(again, prefs);
+    EXPECT_EQ(c<QLineEdit>("efPManifoldLength")->text(), "71");
+    EXPECT_EQ(prefs->PrefsTemp[0].ManifoldLength, "71");
+}
+
+// Grabs of the six tabs for a look at the layout; written to the temporary folder.
+TEST_F(PrefsWindow, EachTabCanBeGrabbed)
+{
+    usePrefs();
+    open();
+    const QString dir = QDir::temp().filePath(QStringLiteral("qv-prefswindow-grabs"));
+    QDir().mkpath(dir);
+    for (int tab = 0; tab < 6; ++tab) {
+        showTab(tab);
+        QCoreApplication::processEvents();
+        const QImage grab = prefs->grab().toImage();
+        EXPECT_EQ(grab.size(), QSize(702, 496));
+        EXPECT_TRUE(grab.save(QStringLiteral("%1/tab%2.png").arg(dir).arg(tab)));
+    }
+}
