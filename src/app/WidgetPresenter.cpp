@@ -1,6 +1,6 @@
 #include "app/WidgetPresenter.h"
 
-#include "errorreport/gui/ErrorReportWindow.h"
+#include "errorreport/gui/wErrorReporting.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -109,5 +109,5 @@ bool WidgetPresenter::pageSetupDialog(QPagedPaintDevice *printer, QObject *paren
 
 void WidgetPresenter::showErrorReport()
 {
-    ErrorReportWindow::showModal();
+    wErrorReporting::showModal();
 }

@@ -33,4 +33,35 @@ QString resultText(float value, int32_t places)
     return Globals::FormatDecimal(numberMask(double(value)), places);
 }
 
+QString fitNumber(const QString &text, const std::function<bool(const QString &)> &fits)
+{
+    if (fits(text))
+        return text;
+    bool isNumber = false;
+    const double value = text.trimmed().toDouble(&isNumber);
+    if (!isNumber || !std::isfinite(value))
+        return text;
+
+    const int point = int(text.indexOf(QLatin1Char('.')));
+    const int decimals = point < 0 ? 0 : int(text.size()) - point - 1;
+    for (int places = decimals - 1; places >= 0; --places) {
+        const QString shorter = QString::number(value, 'f', places);
+        if (fits(shorter))
+            return shorter;
+    }
+    for (int places = 3; places >= 0; --places) {
+        // "5.10e+06" -> "5.10E6"
+        QString powered = QString::number(value, 'e', places);
+        const int e = int(powered.indexOf(QLatin1Char('e')));
+        const int exponent = powered.mid(e + 1).toInt();
+        powered = powered.left(e) + QLatin1Char('E') + QString::number(exponent);
+        if (fits(powered))
+            return powered;
+    }
+    QString marks(QStringLiteral("#"));
+    while (fits(marks + QLatin1Char('#')) && marks.size() < int(text.size()))
+        marks += QLatin1Char('#');
+    return marks;
+}
+
 } // namespace ResultFormat

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 // How the result fields write their numbers.
 namespace ResultFormat
@@ -15,5 +16,11 @@ QString numberMask(double value);
 
 // A result through the mask, then cut to `places` decimals.
 QString resultText(float value, int32_t places);
+
+// The form of a number text that `fits` accepts, so that a field never shows a number cut: the
+// text as it is, else with fewer decimals, else in powers of ten ("5.1E6"), else as many "#" as
+// fit (at least one), which marks a value too large for its field. A text that is not a number
+// is answered as it is.
+QString fitNumber(const QString &text, const std::function<bool(const QString &)> &fits);
 
 } // namespace ResultFormat

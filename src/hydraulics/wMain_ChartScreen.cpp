@@ -68,7 +68,7 @@ void wMain::Chart_PaintScreen(QPainter *g, const QSize &size, const ChartScreenS
     if (ChartingOK)
         Chart_DrawSystemCurve(g, size, a.xsize, a.ysize);
     for (const QString &caption : s.captions)
-        Chart_DrawPumpCurves(g, size, a.xsize, a.ysize, caption, 9, true);
+        Chart_DrawPumpCurves(g, size, a.xsize, a.ysize, caption, 9, ChartingOK);
 }
 
 void wMain::Chart_ApplyScreenState(const ChartScreenState &s)

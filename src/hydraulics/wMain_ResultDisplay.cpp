@@ -1,4 +1,5 @@
 #include "hydraulics/ResultFormat.h"
+#include "mainwindow/ResultFields.h"
 #include "mainwindow/wMain.h"
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
@@ -62,11 +63,9 @@ void wMain::Params_DisplayCalculations()
 
         spot = 1;
         for (const ResultField &f : fields)
-            requireControl<QLineEdit>(*this, f.name)->setText(f.text);
-        requireControl<QLabel>(*this, "stGPMChart")
-            ->setText(requireControl<QLineEdit>(*this, "efTotalFlowRate")->text());
-        requireControl<QLabel>(*this, "stTDHChart")
-            ->setText(requireControl<QLineEdit>(*this, "efTDH")->text());
+            ResultFields::showNumber(requireControl<QLineEdit>(*this, f.name), f.text);
+        ResultFields::showNumber(requireControl<QLabel>(*this, "stGPMChart"), r(v.ActualFlowRate));
+        ResultFields::showNumber(requireControl<QLabel>(*this, "stTDHChart"), r(v.TDH));
     } catch (...) {
         ErrorReportingProperties::reportCurrent(spot, QStringLiteral("Params_DisplayCalculations"));
     }

@@ -87,7 +87,10 @@ void wMain::Warning_Show()
             marker->show();
             marker->update();
         }
-        box->setPlainText(Warnings::messageList(WarningList, WarningText));
+        // Rewriting an unchanged list would lay the whole text out again on every keystroke.
+        const QString messages = Warnings::messageList(WarningList, WarningText);
+        if (box->toPlainText() != messages)
+            box->setPlainText(messages);
     } catch (...) {
         ErrorReportingProperties::capture(0, QStringLiteral("Warning_Show"));
         ErrorReportingProperties::ErrorReport_Add(float(i), QStringLiteral("i"));

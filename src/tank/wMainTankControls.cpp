@@ -1,5 +1,7 @@
 #include "tank/wMainTankControls.h"
 
+#include "mainwindow/ResultFields.h"
+
 #include "mainwindow/wMain.h"
 
 namespace TankUi
@@ -43,6 +45,11 @@ void setLabel(const QObject *root, const char *name, const QString &text)
 {
     if (QLabel *label = widget<QLabel>(root, name))
         label->setText(text);
+}
+
+void setNumber(const QObject *root, const char *name, const QString &text)
+{
+    ResultFields::showNumber(widget<QLabel>(root, name), text);
 }
 
 void setShown(const QObject *root, const char *name, bool visible)

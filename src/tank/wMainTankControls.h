@@ -37,6 +37,8 @@ QAbstractButton *arrayButton(const QObject *root, const char *name, int index);
 QString fieldText(const QObject *root, const char *name);
 
 void setLabel(const QObject *root, const char *name, const QString &text);
+// A result number into a label, fitted to the label's width.
+void setNumber(const QObject *root, const char *name, const QString &text);
 void setShown(const QObject *root, const char *name, bool visible);
 
 // Stores `value` into a record field; answers whether the stored single changed.

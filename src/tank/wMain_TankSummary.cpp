@@ -49,16 +49,16 @@ void wMain::QV_DisplayInfo()
             setLabel(this, "stTVColdWeather", s.coldWeather);
         setLabel(this, "stTVPakName", s.modelName);
 
-        setLabel(this, "stTVTDH", s.tdh);
-        setLabel(this, "stTVGPM", s.gpm);
-        setLabel(this, "stTVGalsPerDay", s.galsPerDay);
-        setLabel(this, "stTVHWA", s.hwa);
-        setLabel(this, "stTVOn", s.on);
-        setLabel(this, "stTVOff", s.off);
-        setLabel(this, "stTVTankVol", s.tankVolume);
-        setLabel(this, "stTVFreeboard", s.freeboard);
-        setLabel(this, "stTVReserve", s.reserve);
-        setLabel(this, "stTVSurge", s.surge);
+        setNumber(this, "stTVTDH", s.tdh);
+        setNumber(this, "stTVGPM", s.gpm);
+        setNumber(this, "stTVGalsPerDay", s.galsPerDay);
+        setNumber(this, "stTVHWA", s.hwa);
+        setNumber(this, "stTVOn", s.on);
+        setNumber(this, "stTVOff", s.off);
+        setNumber(this, "stTVTankVol", s.tankVolume);
+        setNumber(this, "stTVFreeboard", s.freeboard);
+        setNumber(this, "stTVReserve", s.reserve);
+        setNumber(this, "stTVSurge", s.surge);
 
         for (const char *name : {"gbTimer", "stTimerDose", "stTimerLabelOn", "stTimerLabelOff",
                                  "stTimerLabelOn2", "stTimerLabelOff2", "stTimerOn", "stTimerOff"})
@@ -66,7 +66,7 @@ void wMain::QV_DisplayInfo()
         QV_CalcDoseTimes();
 
         if (s.drainBackVisible)
-            setLabel(this, "stTVDBVol", s.drainBackVolume);
+            setNumber(this, "stTVDBVol", s.drainBackVolume);
         for (const char *name : {"stTVDBVollbl", "stTVDBVol", "stTVDBGalLbl"})
             setShown(this, name, s.drainBackVisible);
     } catch (...) {
@@ -82,8 +82,8 @@ void wMain::QV_CalcDoseTimes()
         const SystemType &p = Globals::SysVal;
         const Tank::DoseTimes t = Tank::doseTimes(
             p.QVGalsPerDay, Tank::zoneFlowGpm(p.ActualFlowRate, Globals::MetricFlag), doses);
-        setLabel(this, "stTimerOn", Tank::timerText(t.onMinutes));
-        setLabel(this, "stTimerOff", Tank::timerText(t.offHours));
+        setNumber(this, "stTimerOn", Tank::timerText(t.onMinutes));
+        setNumber(this, "stTimerOff", Tank::timerText(t.offHours));
     } catch (...) {
         ErrorReportingProperties::reportCurrent(0, QStringLiteral("QV_CalcDoseTimes"));
     }

@@ -32,8 +32,16 @@ QWidget *WindowHost::find(const QString &name) const
 {
     if (ControlArray *array = m_arrays.value(name))
         return array->element(0);
-    // By the object name a control carries now, nearest to the window first.
-    return m_window->findChild<QWidget *>(name);
+    // By the object name a control carries now, nearest to the window first. A search walks the
+    // whole window, and handlers look controls up on every keystroke: remember where a name was
+    // found, and trust that while the control is alive and still carries the name.
+    const QPointer<QWidget> known = m_found.value(name);
+    if (known && known->objectName() == name)
+        return known;
+    QWidget *w = m_window->findChild<QWidget *>(name);
+    if (w)
+        m_found.insert(name, w);
+    return w;
 }
 
 QWidget *WindowHost::find(const QString &name, int index) const

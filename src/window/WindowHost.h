@@ -93,4 +93,5 @@ private:
     WindowTimer *m_timer = nullptr;
     QHash<QString, QPointer<QWidget>> m_controls;
     QHash<QString, ControlArray *> m_arrays;
+    mutable QHash<QString, QPointer<QWidget>> m_found; // where find() last found each name
 };

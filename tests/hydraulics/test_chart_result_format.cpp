@@ -14,3 +14,27 @@ TEST(ResultNumberMask, IntegerDigitsOnlyWhenNotZeroOneToFourDecimals)
     for (const auto &c : cases)
         EXPECT_EQ(ResultFormat::numberMask(c.value), QString(c.text)) << c.value;
 }
+
+TEST(ResultFit, LongNumbersGiveUpDecimalsThenTakePowersOfTenThenMarks)
+{
+    // A field that holds `room` characters.
+    const struct {
+        const char *text;
+        int room;
+        const char *shown;
+    } cases[] = {{"5099549.0", 9, "5099549.0"},
+                 {"5099549.0", 8, "5099549"},
+                 {"5099549.0", 6, "5.10E6"},
+                 {"5099549.0", 4, "5E6"},
+                 {"12.345", 4, "12.3"},
+                 {".25", 2, "0"},
+                 {"-123456.7", 6, "-1.2E5"},
+                 {"99999999999", 2, "##"},
+                 {"123456", 1, "#"},
+                 {"Gals", 2, "Gals"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(ResultFormat::fitNumber(QString::fromLatin1(c.text),
+                                          [&](const QString &t) { return t.size() <= c.room; }),
+                  QString::fromLatin1(c.shown))
+            << c.text << " in " << c.room;
+}

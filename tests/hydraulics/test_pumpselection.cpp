@@ -139,8 +139,9 @@ protected:
     void SetUp() override
     {
         loadSelectionDocument(Globals::PumpDataXML);
-        list = new QTreeWidget(&wMain::instance());
-        list->setObjectName(QStringLiteral("lbCharts"));
+        // The window's own pump list, filled with rows of the test's own.
+        list = wMain::instance().control<QTreeWidget>(QStringLiteral("lbCharts"));
+        list->clear();
         three = chartRow(QStringLiteral("Three"));
         for (const char *name : {"a", "b", "c"})
             curveRow(three, QString::fromLatin1(name));
@@ -148,11 +149,12 @@ protected:
         qpc = curveRow(single, QStringLiteral("QP-C"));
         empty = chartRow(QStringLiteral("Empty"));
         plain = new QTreeWidgetItem(list, {QStringLiteral("Old - Discontinued")});
-        QObject::connect(list, &QTreeWidget::itemChanged, [this] { ++changesSeen; });
+        watch = QObject::connect(list, &QTreeWidget::itemChanged, [this] { ++changesSeen; });
     }
     void TearDown() override
     {
-        delete list;
+        QObject::disconnect(watch);
+        list->clear();
         Globals::PumpDataXML.reset();
         wMain::instance().CurveList.clear();
     }
@@ -176,6 +178,7 @@ protected:
     Qt::CheckState state(QTreeWidgetItem *row) { return row->checkState(0); }
 
     QTreeWidget *list = nullptr;
+    QMetaObject::Connection watch;
     QTreeWidgetItem *three = nullptr, *single = nullptr, *qpc = nullptr, *empty = nullptr,
                     *plain = nullptr;
     int changesSeen = 0;

@@ -7,7 +7,13 @@
 #include "window/WindowBuilder.h"
 #include "window/WindowGeometry.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
 #include <QMap>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTabBar>
 
@@ -209,29 +215,67 @@ TEST_F(Layouts, AMissingControlIsReportedWithTheStepReached)
     }
 }
 
-TEST(WindowPictures, BothArrangementsGrabToPictures)
+// Visible fields and lists of `page` (the controls a user types into or picks from), with their
+// rectangles in the page.
+QVector<QPair<QWidget *, QRect>> visibleEntries(QWidget *page)
+{
+    QVector<QPair<QWidget *, QRect>> leaves;
+    for (QWidget *w : page->findChildren<QWidget *>()) {
+        const bool entry = qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) ||
+                           qobject_cast<QAbstractItemView *>(w);
+        if (w->objectName().isEmpty() || !w->isVisibleTo(page) || !entry ||
+            qobject_cast<QComboBox *>(w->parentWidget()))
+            continue;
+        leaves.append({w, QRect(w->mapTo(page, QPoint(0, 0)), w->size())});
+    }
+    return leaves;
+}
+
+int distinctColours(const QImage &image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 3)
+        for (int x = 0; x < image.width(); x += 3)
+            colours.insert(image.pixel(x, y));
+    return int(colours.size());
+}
+
+TEST(WindowPictures, EveryPageShowsItsControlsInsideTheWindowAndNoFieldOverAnother)
 {
     // With the runnable tree's pictures, so the logos show as they do in the program.
     const QString before = Paths::programFolder();
     Paths::setProgramFolder(QStringLiteral(QV_APP_BIN_DIR));
     auto window = std::make_unique<wMain>();
-    auto apply = [&](bool pressurized) {
+    auto check = [&](int page, const QString &name) {
+        window->tabBar()->setCurrentIndex(page);
+        const QImage picture = window->grab().toImage();
+        EXPECT_EQ(picture.size(), window->size()) << name.toStdString();
+        EXPECT_GT(distinctColours(picture), 8) << name.toStdString();
+        picture.save(QDir::temp().filePath(QStringLiteral("wmain_%1.png").arg(name)));
+
+        QWidget *content = window->pages()->widget(page);
+        for (QWidget *w : content->findChildren<QWidget *>())
+            if (!w->objectName().isEmpty() && w->isVisibleTo(content))
+                EXPECT_TRUE(
+                    content->rect().contains(QRect(w->mapTo(content, QPoint(0, 0)), w->size())))
+                    << name.toStdString() << ": " << w->objectName().toStdString();
+        const auto leaves = visibleEntries(content);
+        EXPECT_FALSE(leaves.isEmpty()) << name.toStdString();
+        for (int i = 0; i < leaves.size(); ++i) {
+            const QRect &r = leaves[i].second;
+            for (int j = i + 1; j < leaves.size(); ++j)
+                EXPECT_FALSE(r.intersects(leaves[j].second))
+                    << name.toStdString() << ": " << leaves[i].first->objectName().toStdString()
+                    << " over " << leaves[j].first->objectName().toStdString();
+        }
+    };
+    for (bool pressurized : {true, false}) {
         window->PressurizedFlag = pressurized;
         window->Setup_Locations();
-    };
-    window->tabBar()->setCurrentIndex(1);
-    for (bool pressurized : {true, false}) {
-        apply(pressurized);
-        const QString path =
-            QStringLiteral("/tmp/wmain_%1.png").arg(pressurized ? "pressurized" : "nonpressurized");
-        EXPECT_TRUE(window->grab().save(path));
+        check(1, pressurized ? QStringLiteral("pressurized") : QStringLiteral("nonpressurized"));
     }
-    for (int page = 0; page < 4; page += 1) {
-        if (page == 1)
-            continue;
-        window->tabBar()->setCurrentIndex(page);
-        EXPECT_TRUE(window->grab().save(QStringLiteral("/tmp/wmain_page%1.png").arg(page + 1)));
-    }
+    for (int page : {0, 2, 3})
+        check(page, QStringLiteral("page%1").arg(page + 1));
     window.reset();
     Paths::setProgramFolder(before);
 }

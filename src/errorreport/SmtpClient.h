@@ -1,0 +1,106 @@
+#pragma once
+
+#include "errorreport/SmtpMessage.h"
+
+#include <QAbstractSocket>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <cstdint>
+
+class QSslSocket;
+
+namespace Smtp
+{
+
+// A small SMTP client on the event loop: it keeps a queue of messages and, asked to send,
+// connects to its server, greets it (EHLO, HELO when EHLO is refused), switches to TLS when the
+// server offers STARTTLS, and delivers the queued messages one after the other.
+//
+// Socket error codes (lastErrorCode): 100 the socket could not be opened, 102 connection lost or
+// refused, 103 host name not resolved, 105 address in use, 106 invalid state, 108 out of
+// resources, 0 anything else (a failed TLS handshake, for instance).
+class Client : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Client(QObject *parent = nullptr);
+    ~Client() override;
+
+    void setAddress(const QString &host) { m_host = host; }
+    QString address() const { return m_host; }
+    // Port 0 stands for 25.
+    void setPort(uint16_t port) { m_port = port; }
+    uint16_t port() const { return m_port; }
+
+    // A message stays at the head of the queue until it has gone or the server has refused it.
+    void append(const Message &message) { m_queue.append(message); }
+    const QList<Message> &queue() const { return m_queue; }
+
+    // Connects to the address and port and delivers the queue. A connection still open is
+    // dropped first, so asking again (on another port, say) starts afresh.
+    void send();
+    // Drops the connection without a word; no event follows.
+    void abort();
+
+    int lastErrorCode() const { return m_lastError; }
+    static int errorCode(QAbstractSocket::SocketError error);
+
+signals:
+    // The server's greeting has arrived.
+    void connectionEstablished(const QString &greeting);
+    // Any reply of the server: the exchange is alive.
+    void serverReplied();
+    // Bytes of the current message handed to the network and bytes still to go.
+    void sendProgress(qint64 sent, qint64 left);
+    // The server refused a step of sending `message`, which has been taken off the queue; the
+    // connection is closed.
+    void serverError(int code, const QString &text, const Smtp::Message &message);
+    // The queue is empty and everything went.
+    void mailSent();
+    // A socket error (lastErrorCode); the connection is closed and the queue kept.
+    void error();
+
+private:
+    enum class State {
+        Idle,
+        Greeting,
+        Ehlo,
+        Helo,
+        StartTls,
+        TlsHandshake,
+        MailFrom,
+        RcptTo,
+        Data,
+        Body,
+        Quit,
+    };
+
+    void dropSocket();
+    void onReadyRead(QSslSocket *socket);
+    void onSocketError(QSslSocket *socket, QAbstractSocket::SocketError error);
+    void onEncrypted(QSslSocket *socket);
+    void onBytesWritten(QSslSocket *socket, qint64 bytes);
+    void handleReply(int code, const QStringList &lines);
+    void refuse(int code, const QString &text);
+    void command(const QByteArray &line, State next);
+    void greet(bool extended);
+    void startMessage();
+
+    QString m_host;
+    uint16_t m_port = 0;
+    QList<Message> m_queue;
+    int m_lastError = 0;
+
+    QPointer<QSslSocket> m_socket;
+    State m_state = State::Idle;
+    QByteArray m_buffer;
+    QStringList m_replyLines;
+    bool m_encrypted = false;
+    qint64 m_payloadSize = 0;
+    qint64 m_payloadWritten = 0;
+};
+
+} // namespace Smtp
