@@ -167,7 +167,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    friend struct WindowSteps;
     void bindMenuEnabling();
 
     std::unique_ptr<WindowHost> m_host;
@@ -529,6 +528,10 @@ public:
     // ---- end of reports and export ----
 
     // ---- Software update (src/update) ----
+    // Runs one update check: quiet false from Help > Check for Updates, quiet true after a
+    // project was opened (then it says nothing unless it has something to offer). Does nothing
+    // while a check runs.
+    void AutoUpdate_CheckForUpdates(bool quiet);
     // ---- end of software update ----
 
 private:

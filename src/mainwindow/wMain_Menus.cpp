@@ -1,5 +1,4 @@
 // The main window's menu items and commands.
-#include "mainwindow/WindowSteps.h"
 #include "mainwindow/wMain.h"
 #include "prefswindow/Preferences.h"
 
@@ -233,7 +232,7 @@ bool wMain::_FilePrintPackage_Action()
 
 bool wMain::_HelpCheckForUpdates_Action()
 {
-    WindowSteps::call_AutoUpdate_CheckForUpdates(*this, 0, false);
+    AutoUpdate_CheckForUpdates(false);
     return false;
 }
 

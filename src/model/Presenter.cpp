@@ -1,5 +1,8 @@
 #include "model/Presenter.h"
 
+#include <QDesktopServices>
+#include <QUrl>
+
 namespace Dialogs
 {
 namespace
@@ -23,6 +26,7 @@ public:
     bool printDialog(QPagedPaintDevice *, QObject *) override { return false; }
     bool pageSetupDialog(QPagedPaintDevice *, QObject *) override { return false; }
     void showErrorReport() override {}
+    void openUrl(const QString &, QObject *) override {}
 };
 
 std::unique_ptr<Presenter> &current()
@@ -32,6 +36,11 @@ std::unique_ptr<Presenter> &current()
 }
 
 } // namespace
+
+void Presenter::openUrl(const QString &url, QObject *)
+{
+    QDesktopServices::openUrl(QUrl(url));
+}
 
 Presenter &presenter()
 {

@@ -52,6 +52,8 @@ public:
     virtual bool pageSetupDialog(QPagedPaintDevice *printer, QObject *parent = nullptr) = 0;
     // Opens the error-report window modally; returns when it closes.
     virtual void showErrorReport() = 0;
+    // Opens a web address in the system web browser.
+    virtual void openUrl(const QString &url, QObject *parent = nullptr);
 };
 
 // The presenter in use. Before the application installs one, a silent presenter answers

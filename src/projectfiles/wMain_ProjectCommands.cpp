@@ -1,6 +1,5 @@
 // New, Open, Save and Save As, the unsaved-changes question before the project is replaced or
 // the window closes, and the timer that follows an open.
-#include "mainwindow/WindowSteps.h"
 #include "mainwindow/wMain.h"
 #include "window/WindowTimer.h"
 
@@ -180,6 +179,6 @@ void wMain::Timer1_Action()
     else
         tabBar()->setCurrentIndex(2);
     if (!Globals::PrefValues.empty() && Globals::PrefValues[0].Update == QLatin1String("1"))
-        WindowSteps::call_AutoUpdate_CheckForUpdates(*this, 0, true);
+        AutoUpdate_CheckForUpdates(true);
     timer1()->setEnabled(false);
 }

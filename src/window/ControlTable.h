@@ -20,6 +20,7 @@ enum class Kind {
     Radio,     // QRadioButton
     Button,    // QPushButton
     List,      // QTreeWidget
+    Progress,  // QProgressBar; text: its maximum (the value starts at 0)
 };
 
 enum Flag : unsigned {
@@ -41,6 +42,7 @@ enum Flag : unsigned {
     MultiSelect = 1u << 15,
     Hierarchical = 1u << 16,
     StyledText = 1u << 17,
+    Size10 = 1u << 18, // 10 point font
 };
 
 struct Row {

@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -122,6 +123,13 @@ QWidget *makeWidget(const Row &row, QWidget *parent)
         button->setDefault(f & Default);
         return button;
     }
+    case Kind::Progress: {
+        auto *bar = new QProgressBar(parent);
+        bar->setRange(0, text.toInt());
+        bar->setValue(0);
+        bar->setTextVisible(false);
+        return bar;
+    }
     case Kind::List: {
         auto *list = new QTreeWidget(parent);
         list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -154,6 +162,8 @@ QFont WindowBuilder::font(unsigned flags)
     QFont f(QStringLiteral("Liberation Sans"));
     f.setStyleHint(QFont::SansSerif);
     int pixels = (flags & Small) ? 11 : 13;
+    if (flags & Size10)
+        pixels = 10;
     if (flags & Size12)
         pixels = 12;
     if (flags & Size16)

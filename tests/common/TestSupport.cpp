@@ -75,6 +75,10 @@ void ScriptedPresenter::showErrorReport()
 {
     ++errorReportsShown;
 }
+void ScriptedPresenter::openUrl(const QString &url, QObject *)
+{
+    urlsOpened.append(url);
+}
 
 ScopedPresenter::ScopedPresenter() : m_presenter(new ScriptedPresenter)
 {

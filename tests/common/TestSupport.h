@@ -35,6 +35,7 @@ public:
     // The name or path each save dialog offered, in order.
     QStringList suggestedPaths;
     int errorReportsShown = 0;
+    QStringList urlsOpened;
 
     int message(const Dialogs::MessageRequest &request) override;
     void messageBox(const QString &text, QObject *parent) override;
@@ -48,6 +49,7 @@ public:
     bool printDialog(QPagedPaintDevice *printer, QObject *parent) override;
     bool pageSetupDialog(QPagedPaintDevice *printer, QObject *parent) override;
     void showErrorReport() override;
+    void openUrl(const QString &url, QObject *parent) override;
 
 private:
     QString nextPath();

@@ -1,0 +1,345 @@
+// The check itself: the update list, the installed versions, the offers and the signatures.
+#include "update/cAutoUpdate.h"
+
+#include "model/ErrorReportingProperties.h"
+#include "model/Paths.h"
+#include "model/Presenter.h"
+#include "update/UpdateList.h"
+#include "update/UpdateSignature.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
+
+int cAutoUpdate::s_running = 0;
+
+namespace
+{
+
+// Reads a whole file as UTF-8 text; false when it is missing or cannot be opened.
+bool readWholeText(const QString &path, QString *text)
+{
+    QFile f(path);
+    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly))
+        return false;
+    *text = QString::fromUtf8(f.readAll());
+    return true;
+}
+
+} // namespace
+
+cAutoUpdate::cAutoUpdate(QObject *parent) : QObject(parent), m_settings(UpdateConfig::current()) {}
+
+cAutoUpdate::~cAutoUpdate()
+{
+    stopTransfer();
+}
+
+bool cAutoUpdate::checkRunning()
+{
+    return s_running > 0;
+}
+
+int32_t cAutoUpdate::DisplayMessage(const QString &message, const QString &explanation,
+                                    const QString &actionCaption, const QString &cancelCaption,
+                                    const QString &alternateCaption, int32_t icon, QObject *parent)
+{
+    try {
+        Dialogs::MessageRequest r;
+        r.message = message;
+        r.explanation = explanation;
+        r.actionCaption = actionCaption;
+        r.cancelCaption = cancelCaption;
+        r.alternateCaption = alternateCaption;
+        r.icon = icon;
+        r.parent = parent;
+        return Dialogs::presenter().message(r);
+    } catch (...) {
+        ErrorReportingProperties::reportCurrent(0, "cUpdate_DisplayMessage");
+        return 0;
+    }
+}
+
+void cAutoUpdate::openInBrowser(const QString &url)
+{
+    // Only web addresses leave the program; anything else the list names is refused earlier.
+    if (UpdateList::isWebAddress(url))
+        Dialogs::presenter().openUrl(url, m_parent);
+}
+
+void cAutoUpdate::CheckVersion(const QString &names, QObject *parent, bool quiet)
+{
+    if (s_running > 0)
+        return;
+    struct Running {
+        Running() { ++s_running; }
+        ~Running() { --s_running; }
+    } running;
+
+    m_parent = parent;
+    int32_t spot = 0;
+    try {
+        GetUpdateList(m_settings.listUrl, names);
+        spot = 1;
+        bool offered = false;
+        if (!ProgramList.isEmpty()) {
+            spot = 2;
+            GetVersionInfo();
+            spot = 3;
+            for (int32_t i = 0; i < ProgramList.size(); ++i) {
+                spot = 4;
+                const cUpdateInfo e = ProgramList.at(i);
+                if (!e.UpdateAvailable)
+                    continue;
+                offered = true;
+                const QString message = QStringLiteral("A new version of ") + e.AppDisplayName +
+                                        QStringLiteral(" is available.");
+                const QString explanation = QStringLiteral("Version: ") + e.AppVersion +
+                                            QStringLiteral("\r\r") + e.Description;
+                spot = 5;
+                const QString page = QStringLiteral("Go to Downloads page");
+                const QString cancel = QStringLiteral("Cancel");
+                int32_t answer = 0;
+                switch (e.Action) {
+                case 0:
+                case 2:
+                    answer =
+                        DisplayMessage(message, explanation, page, cancel, QString(), 2, parent);
+                    if (answer == 1)
+                        openInBrowser(e.DownloadURL);
+                    break;
+                case 1:
+                case 3:
+                    answer = DisplayMessage(message, explanation,
+                                            e.Action == 1 ? QStringLiteral("Download")
+                                                          : QStringLiteral("Install"),
+                                            cancel, page, 2, parent);
+                    if (answer == 1)
+                        Download(i);
+                    else if (answer == 2)
+                        openInBrowser(e.DownloadURL);
+                    break;
+                default:
+                    break;
+                }
+            }
+        }
+        spot = 6;
+        if (!offered && !quiet) {
+            const QString again = QStringLiteral("Please try again later.");
+            switch (UpdateAvailableStatus) {
+            case 1:
+                DisplayMessage(QStringLiteral("Had trouble reading update list"), again,
+                               QStringLiteral("OK"), QString(), QString(), 2, parent);
+                break;
+            case 2:
+                DisplayMessage(QStringLiteral("Couldn't read update list from server."), again,
+                               QStringLiteral("OK"), QString(), QString(), 2, parent);
+                break;
+            default:
+                DisplayMessage(QStringLiteral("No updates are available at this time."), QString(),
+                               QStringLiteral("OK"), QString(), QString(), 2, parent);
+                break;
+            }
+        }
+    } catch (...) {
+        ErrorReportingProperties::reportCurrent(spot, "cUpdate_CheckVersion");
+    }
+}
+
+void cAutoUpdate::GetUpdateList(const QString &url, const QString &names)
+{
+    QByteArray body;
+    if (UpdateList::isWebAddress(url)) {
+        QNetworkAccessManager network;
+        QNetworkRequest request{QUrl(url)};
+        request.setTransferTimeout(m_settings.listTimeoutMs);
+        request.setMaximumRedirectsAllowed(5);
+        QNetworkReply *reply = network.get(request);
+        QEventLoop wait;
+        connect(reply, &QNetworkReply::finished, &wait, &QEventLoop::quit);
+        connect(reply, &QNetworkReply::readyRead, &wait, [&] {
+            body += reply->readAll();
+            if (body.size() > m_settings.maxListBytes) {
+                body.clear(); // far too long for a list: read as unreadable
+                reply->abort();
+            }
+        });
+        if (!reply->isFinished())
+            wait.exec();
+        if (reply->isOpen() && body.size() <= m_settings.maxListBytes)
+            body += reply->readAll();
+        if (body.size() > m_settings.maxListBytes)
+            body.clear();
+        reply->deleteLater();
+    }
+
+    const UpdateList::Reading r =
+        UpdateList::read(body, names, [this](const QString &text, const QString &signature) {
+            return RSA_CheckSig(text, signature);
+        });
+    UpdateAvailableStatus = r.status;
+    ProgramList += r.entries;
+    for (const QString &refused : r.refused)
+        DisplayMessage(QStringLiteral("The update list offers an update in a form the program "
+                                      "does not accept."),
+                       refused + QStringLiteral(" This update is not offered."),
+                       QStringLiteral("OK"), QString(), QString(), 1, m_parent);
+}
+
+void cAutoUpdate::GetVersionInfo()
+{
+    int32_t spot = 0;
+    try {
+        for (cUpdateInfo &e : ProgramList) {
+            spot = 1;
+            e.CurrentVersion = QStringLiteral("9999");
+            spot = 2;
+            QString prefs;
+            if (!UpdateList::isPlainName(e.AppPref) ||
+                !readWholeText(Paths::prefsFolder() + QLatin1Char('/') + e.AppPref, &prefs))
+                continue;
+            spot = 9;
+            e.AppPath = ParseKey(QStringLiteral("app_path"), prefs);
+            spot = 10;
+            if (e.Action == 0 || e.Action == 1) {
+                e.CurrentVersion = ParseKey(QStringLiteral("version"), prefs);
+            } else {
+                spot = 11;
+                QString path = e.AppPath + QLatin1Char('/');
+                if (!e.FileLocation.isEmpty())
+                    path += e.FileLocation + QLatin1Char('/');
+                path += e.AppName;
+                QString component;
+                spot = 13;
+                if (readWholeText(path, &component))
+                    e.CurrentVersion = ParseKey(e.FileVersion, component);
+            }
+            spot = 18;
+            if (UpdateList::isNewer(e.CurrentVersion, e.AppVersion))
+                e.UpdateAvailable = true;
+        }
+    } catch (...) {
+        ErrorReportingProperties::reportCurrent(spot, "cUpdate_GetVersionInfo");
+    }
+}
+
+QString cAutoUpdate::ParseKey(const QString &key, const QString &text)
+{
+    try {
+        return UpdateList::ParseKey(key, text);
+    } catch (...) {
+        ErrorReportingProperties::reportCurrent(0, "cAutoUpdate-ParseKey");
+        return {};
+    }
+}
+
+QString cAutoUpdate::ParsePlist(const QString &key, const QString &text)
+{
+    try {
+        return UpdateList::ParsePlist(key, text);
+    } catch (...) {
+        ErrorReportingProperties::reportCurrent(0, "cAutoUpdate-ParsePlist");
+        return {};
+    }
+}
+
+QString cAutoUpdate::ParseURL(const QString &name, const QString &text)
+{
+    try {
+        return UpdateList::ParseURL(name, text);
+    } catch (...) {
+        ErrorReportingProperties::reportCurrent(0, "cAutoUpdate-ParseURL");
+        return {};
+    }
+}
+
+QString cAutoUpdate::GetFileName(const QString &name, int32_t part)
+{
+    try {
+        return UpdateList::GetFileName(name, part);
+    } catch (...) {
+        ErrorReportingProperties::reportCurrent(0, "cAutoUpdate-GetFileName");
+        return {};
+    }
+}
+
+QString cAutoUpdate::Hex2Str(const QByteArray &data)
+{
+    try {
+        return UpdateSignature::Hex2Str(data);
+    } catch (...) {
+        ErrorReportingProperties::reportCurrent(0, "cAutoUpdate-Hext2Str");
+        return {};
+    }
+}
+
+QByteArray cAutoUpdate::trustedKey() const
+{
+    return m_settings.trustedKey.isEmpty() ? UpdateSignature::programPublicKey()
+                                           : m_settings.trustedKey;
+}
+
+bool cAutoUpdate::checkContent(const QByteArray &content, const QString &signature)
+{
+    int32_t status = 0;
+    const bool valid = UpdateSignature::isValid(content, signature, trustedKey(), &status);
+    const QString message = UpdateSignature::statusMessage(status);
+    if (!message.isEmpty())
+        Dialogs::presenter().messageBox(message, m_parent);
+    return valid;
+}
+
+bool cAutoUpdate::RSA_CheckSig(const QString &text, const QString &signature)
+{
+    int32_t spot = 0;
+    try {
+        const QByteArray bytes = text.toUtf8();
+        spot = 1;
+        return checkContent(bytes, signature);
+    } catch (...) {
+        ErrorReportingProperties::reportCurrent(spot, "cUpdate_RSA_CheckSig-PlainText");
+        return false;
+    }
+}
+
+bool cAutoUpdate::RSA_CheckSig(const QFileInfo &file, const QString &signature)
+{
+    QByteArray content;
+    return readVerified(file.filePath(), signature, &content);
+}
+
+bool cAutoUpdate::readVerified(const QString &path, const QString &signature, QByteArray *content)
+{
+    int32_t spot = 0;
+    try {
+        const QString cannotOpen = QStringLiteral("Could not open the file");
+        if (path.isEmpty()) {
+            Dialogs::presenter().messageBox(cannotOpen, m_parent);
+            return false;
+        }
+        spot = 1;
+        QFileInfo info(path);
+        if (!info.exists()) {
+            Dialogs::presenter().messageBox(cannotOpen, m_parent);
+            return false;
+        }
+        spot = 2;
+        QFile f(path);
+        if (!info.isFile() || !f.open(QIODevice::ReadOnly)) {
+            Dialogs::presenter().messageBox(cannotOpen, m_parent);
+            return false;
+        }
+        spot = 3;
+        *content = f.readAll();
+        f.close();
+        spot = 5;
+        return checkContent(*content, signature);
+    } catch (...) {
+        ErrorReportingProperties::reportCurrent(spot, "cUpdate_RSA_CheckSig-Folder");
+        return false;
+    }
+}

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "update/DownloadProgress.h"
+#include "update/UpdateConfig.h"
+#include "update/UpdateInfo.h"
+
+#include <QByteArray>
+#include <QFileInfo>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVector>
+
+#include <cstdint>
+#include <memory>
+
+class QEventLoop;
+class QFile;
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// The update checker: one per check. It fetches and verifies the update list, compares the
+// installed versions, offers what is newer, downloads an accepted offer with a progress window,
+// verifies it and saves or installs it. Everything runs on the event thread; the check returns
+// when every offer has been answered and every chosen download has ended, waiting in local
+// event loops (never busy) for the network.
+class cAutoUpdate : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit cAutoUpdate(QObject *parent = nullptr);
+    ~cAutoUpdate() override;
+
+    bool DownloadComplete = false; // the current transfer has ended
+    bool DownloadError = false;    // it failed or its file failed verification
+    QVector<cUpdateInfo> ProgramList;
+    QPointer<QObject> MainDisplayWindow; // where the progress window shows
+    int32_t CurrentIndex = 0;
+    QString DownloadedFile; // path of the download in the "temp" folder
+
+    // Transfer events.
+    void Event_Error(int32_t code);
+    void Event_DownloadComplete();
+    void Event_ReceiveProgress(qint64 received, qint64 total);
+    // Downloads entry `index` of ProgramList; returns when the transfer has ended or was
+    // cancelled, the file verified and saved or installed.
+    void Download(int32_t index);
+    QString ParseKey(const QString &key, const QString &text);
+    void Update() {}
+    void ProcessDownload();
+    QString ParsePlist(const QString &key, const QString &text);
+    void GetVersionInfo();
+    QString ParseURL(const QString &name, const QString &text);
+    int32_t DisplayMessage(const QString &message, const QString &explanation,
+                           const QString &actionCaption, const QString &cancelCaption,
+                           const QString &alternateCaption, int32_t icon, QObject *parent);
+    // The whole check. A check asked for while another one runs does nothing.
+    void CheckVersion(const QString &names, QObject *parent, bool quiet);
+    void GetUpdateList(const QString &url, const QString &names);
+    // A downloaded file against its signature; "Could not open the file" when it cannot be
+    // read. An empty file path stands for no file.
+    bool RSA_CheckSig(const QFileInfo &file, const QString &signature);
+    QString Hex2Str(const QByteArray &data);
+    void CheckForUpdates(bool) {}
+    // The update list's program list against its signature.
+    bool RSA_CheckSig(const QString &text, const QString &signature);
+    QString GetFileName(const QString &name, int32_t part);
+
+    // Outcome of reading the list: 0 read (or nothing recorded), 1 not verified, 2 unreadable.
+    int32_t updateAvailableStatus() const { return UpdateAvailableStatus; }
+    // Where this checker looks, how long it waits and which key it trusts.
+    void setSettings(const UpdateConfig::Settings &settings) { m_settings = settings; }
+    const UpdateConfig::Settings &settings() const { return m_settings; }
+    // Makes the progress window of each download; without one no window shows.
+    void setProgressFactory(DownloadProgressFactory factory) { m_progressFactory = factory; }
+    // True while any checker runs a check.
+    static bool checkRunning();
+    // The user pressed Cancel: the transfer stops at once and its partial file goes.
+    void cancelDownload();
+
+private:
+    int32_t UpdateAvailableStatus = 0;
+
+    QByteArray trustedKey() const;
+    bool checkContent(const QByteArray &content, const QString &signature);
+    bool readVerified(const QString &path, const QString &signature, QByteArray *content);
+    void startTransfer(const cUpdateInfo &entry);
+    void onReadyRead();
+    void onFinished();
+    void stopTransfer();
+    void stopWithError(int32_t code);
+    void closeProgress();
+    void endWait();
+    void saveDownload(const cUpdateInfo &entry);
+    void installDownload(const cUpdateInfo &entry);
+    void removeDownloadedFile();
+    void openInBrowser(const QString &url);
+
+    UpdateConfig::Settings m_settings;
+    DownloadProgressFactory m_progressFactory;
+    std::unique_ptr<DownloadProgress> m_progress;
+    QPointer<QObject> m_parent; // the window the check's dialogs belong to
+    std::unique_ptr<QNetworkAccessManager> m_network;
+    QPointer<QNetworkReply> m_reply;
+    std::unique_ptr<QFile> m_file;
+    qint64 m_received = 0;
+    bool m_cancelled = false;
+    QByteArray m_verified; // the bytes that passed verification; these are saved or installed
+    QEventLoop *m_wait = nullptr;
+    static int s_running;
+};

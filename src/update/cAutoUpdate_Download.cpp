@@ -1,0 +1,373 @@
+// Downloading an accepted update, verifying it, and saving or installing the verified bytes.
+#include "update/cAutoUpdate.h"
+
+#include "model/ErrorReportingProperties.h"
+#include "model/Paths.h"
+#include "model/Presenter.h"
+#include "update/UpdateList.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSaveFile>
+#include <QUrl>
+
+namespace
+{
+
+// The error code the download's messages name for a failed transfer.
+int32_t errorCode(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::RemoteHostClosedError:
+        return 102;
+    case QNetworkReply::HostNotFoundError:
+        return 103;
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError: // the transfer time-out; a cancel never gets here
+        return 109;
+    default:
+        return 104;
+    }
+}
+
+// Writes `bytes` to `path` beside the file already there and renames it over that file, so a
+// failed write leaves the earlier file as it was.
+bool writeAtomically(const QString &path, const QByteArray &bytes, QString *error)
+{
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+        *error = out.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool isInside(const QString &folder, const QString &root)
+{
+    const QString f = QFileInfo(folder).canonicalFilePath();
+    const QString r = QFileInfo(root).canonicalFilePath();
+    return !f.isEmpty() && !r.isEmpty() && (f == r || f.startsWith(r + QLatin1Char('/')));
+}
+
+} // namespace
+
+void cAutoUpdate::Download(int32_t index)
+{
+    int32_t spot = 0;
+    try {
+        if (index < 0 || index >= ProgramList.size())
+            return;
+        const cUpdateInfo entry = ProgramList.at(index);
+        const QString program = Paths::programFolder();
+        if (program.isEmpty())
+            return;
+        const QString temp = program + QStringLiteral("/temp");
+        spot = 1;
+        const QFileInfo tempInfo(temp);
+        if (!(tempInfo.exists() ? tempInfo.isWritable() : QFileInfo(program).isWritable())) {
+            DisplayMessage(
+                QStringLiteral(
+                    "Unable to download file, the Quorvid Zidodu directory is read-only."),
+                QStringLiteral("Quorvid Zidodu must be able to write to its own directory to "
+                               "perform updates."),
+                QStringLiteral("OK"), QString(), QString(), 1, m_parent);
+            return;
+        }
+        spot = 2;
+        if (!tempInfo.exists())
+            QDir().mkpath(temp);
+        spot = 3;
+        DownloadedFile = temp + QLatin1Char('/') + entry.DownloadFileName;
+        DownloadComplete = false;
+        DownloadError = false;
+        m_cancelled = false;
+        m_verified.clear();
+        spot = 4;
+        CurrentIndex = index;
+        startTransfer(entry);
+        spot = 5;
+        // A transfer that ended before this point shows no window.
+        if (!DownloadComplete && !DownloadError && !m_cancelled && m_progressFactory) {
+            m_progress = m_progressFactory();
+            if (m_progress) {
+                m_progress->cancelled = [this] { cancelDownload(); };
+                m_progress->showWithin(MainDisplayWindow ? MainDisplayWindow.data()
+                                                         : m_parent.data());
+            }
+        }
+        spot = 6;
+        if (!DownloadComplete && !DownloadError && !m_cancelled) {
+            QEventLoop wait;
+            m_wait = &wait;
+            wait.exec();
+            m_wait = nullptr;
+        }
+    } catch (...) {
+        m_wait = nullptr;
+        ErrorReportingProperties::reportCurrent(spot, "cUpdate_Download");
+    }
+}
+
+void cAutoUpdate::startTransfer(const cUpdateInfo &entry)
+{
+    m_received = 0;
+    m_file = std::make_unique<QFile>(DownloadedFile);
+    if (!UpdateList::isWebAddress(entry.DownloadURL)) {
+        Event_Error(104);
+        return;
+    }
+    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        Event_Error(1);
+        return;
+    }
+    if (!m_network)
+        m_network = std::make_unique<QNetworkAccessManager>();
+    QNetworkRequest request{QUrl(entry.DownloadURL)};
+    request.setTransferTimeout(m_settings.downloadTimeoutMs);
+    request.setMaximumRedirectsAllowed(5);
+    QNetworkReply *reply = m_network->get(request);
+    m_reply = reply;
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
+        if (reply != m_reply)
+            return;
+        bool known = false;
+        const qint64 length =
+            reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+        if (known && length > m_settings.maxDownloadBytes)
+            stopWithError(110);
+    });
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
+        if (reply == m_reply)
+            onReadyRead();
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply] {
+        if (reply == m_reply)
+            onFinished();
+    });
+}
+
+void cAutoUpdate::onReadyRead()
+{
+    const QByteArray chunk = m_reply->readAll();
+    m_received += chunk.size();
+    if (m_received > m_settings.maxDownloadBytes) {
+        stopWithError(110);
+        return;
+    }
+    if (m_file && m_file->write(chunk) != chunk.size()) {
+        stopWithError(1);
+        return;
+    }
+    // Every arrival is reported: the client's own progress signal is throttled and can stay
+    // silent while a transfer stalls.
+    bool known = false;
+    const qint64 total = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+    Event_ReceiveProgress(m_received, known ? total : -1);
+}
+
+void cAutoUpdate::onFinished()
+{
+    QNetworkReply *reply = m_reply;
+    if (reply->bytesAvailable() > 0)
+        onReadyRead();
+    if (reply != m_reply)
+        return; // stopped while reading the rest
+    const QNetworkReply::NetworkError error = reply->error();
+    m_reply = nullptr;
+    reply->deleteLater();
+    if (m_file)
+        m_file->close();
+    // A server that answered, even with an error page, completed the transfer: its body fails
+    // the verification. A transfer that broke off did not.
+    const int e = int(error);
+    if (error == QNetworkReply::NoError || (e >= 201 && e < 300) || e >= 401)
+        Event_DownloadComplete();
+    else
+        Event_Error(errorCode(error));
+}
+
+void cAutoUpdate::stopTransfer()
+{
+    if (QNetworkReply *reply = m_reply) {
+        m_reply = nullptr;
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
+    }
+    if (m_file)
+        m_file->close();
+}
+
+void cAutoUpdate::stopWithError(int32_t code)
+{
+    stopTransfer();
+    Event_Error(code);
+}
+
+void cAutoUpdate::cancelDownload()
+{
+    m_cancelled = true;
+    stopTransfer();
+    removeDownloadedFile();
+    closeProgress();
+    endWait();
+}
+
+void cAutoUpdate::endWait()
+{
+    if (m_wait)
+        m_wait->quit();
+}
+
+void cAutoUpdate::closeProgress()
+{
+    if (m_progress) {
+        m_progress->cancelled = nullptr;
+        m_progress->closeWindow();
+        m_progress.reset();
+    }
+}
+
+void cAutoUpdate::removeDownloadedFile()
+{
+    m_file.reset();
+    if (!DownloadedFile.isEmpty())
+        QFile::remove(DownloadedFile);
+}
+
+void cAutoUpdate::Event_ReceiveProgress(qint64 received, qint64 total)
+{
+    try {
+        if (!m_progress || CurrentIndex < 0 || CurrentIndex >= ProgramList.size())
+            return;
+        QString text = UpdateList::megabytes(received) + QStringLiteral(" MB");
+        if (total >= 0)
+            text += QStringLiteral(" of ") + UpdateList::megabytes(total) + QStringLiteral(" MB");
+        m_progress->showProgress(QStringLiteral("Downloading ") +
+                                     ProgramList.at(CurrentIndex).AppDisplayName,
+                                 received, std::max<qint64>(total, 0), text);
+    } catch (...) {
+        ErrorReportingProperties::reportCurrent(0, "ReceiveProgress");
+    }
+}
+
+void cAutoUpdate::Event_DownloadComplete()
+{
+    try {
+        const QString signature = CurrentIndex >= 0 && CurrentIndex < ProgramList.size()
+                                      ? ProgramList.at(CurrentIndex).DownloadFileSig
+                                      : QString();
+        m_file.reset();
+        QByteArray content;
+        if (readVerified(DownloadedFile, signature, &content)) {
+            m_verified = content;
+        } else {
+            DownloadError = true;
+            removeDownloadedFile();
+            closeProgress();
+            DisplayMessage(QStringLiteral("Checksum Error"),
+                           QStringLiteral("There was an MD5 checksum error, which usually means "
+                                          "the download was incomplete.  You may rerun the "
+                                          "updater and try again."),
+                           QStringLiteral("OK"), QString(), QString(), 1, m_parent);
+        }
+        DownloadComplete = true;
+        ProcessDownload();
+    } catch (...) {
+        DownloadError = true;
+        DownloadComplete = true;
+        ErrorReportingProperties::reportCurrent(0, "DownloadComplete");
+    }
+    endWait();
+}
+
+void cAutoUpdate::Event_Error(int32_t code)
+{
+    DownloadError = true;
+    DisplayMessage(QStringLiteral("An error occured in downloading the update."),
+                   QStringLiteral("Error ") + QString::number(code) + QStringLiteral(": ") +
+                       UpdateList::downloadErrorName(code),
+                   QStringLiteral("OK"), QString(), QString(), 1, m_parent);
+    DownloadComplete = true;
+    removeDownloadedFile();
+    ProcessDownload();
+    endWait();
+}
+
+void cAutoUpdate::ProcessDownload()
+{
+    int32_t spot = 0;
+    try {
+        closeProgress();
+        if (DownloadError || m_cancelled) {
+            m_verified.clear();
+            return;
+        }
+        spot = 1;
+        if (CurrentIndex < 0 || CurrentIndex >= ProgramList.size())
+            return;
+        const cUpdateInfo entry = ProgramList.at(CurrentIndex);
+        if (entry.Action == 1)
+            saveDownload(entry);
+        else if (entry.Action == 3)
+            installDownload(entry);
+        removeDownloadedFile();
+        m_verified.clear();
+    } catch (...) {
+        ErrorReportingProperties::reportCurrent(spot, "cUpdate_ProcessDownload");
+    }
+}
+
+void cAutoUpdate::saveDownload(const cUpdateInfo &entry)
+{
+    const QString folder = Dialogs::presenter().selectFolder(
+        QStringLiteral("Choose a folder for ") + entry.DownloadFileName, Paths::desktopFolder(),
+        m_parent);
+    if (folder.isEmpty())
+        return; // nothing chosen, nothing saved; the caller removes the temporary file
+    QString target = folder + QLatin1Char('/') + entry.DownloadFileName;
+    const QString name = GetFileName(entry.DownloadFileName, 0);
+    const QString extension = GetFileName(entry.DownloadFileName, 1);
+    for (int n = 1; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++n)
+        target = Paths::desktopFolder() + QLatin1Char('/') + name + QLatin1Char('_') +
+                 QString::number(n) + extension;
+    QString error;
+    if (!writeAtomically(target, m_verified, &error))
+        DisplayMessage(QStringLiteral("The download could not be saved."),
+                       QDir::toNativeSeparators(target) + QStringLiteral(": ") + error,
+                       QStringLiteral("OK"), QString(), QString(), 1, m_parent);
+}
+
+void cAutoUpdate::installDownload(const cUpdateInfo &entry)
+{
+    const QString program = Paths::programFolder();
+    QString folder = program;
+    auto refuse = [&](const QString &why) {
+        DisplayMessage(QStringLiteral("The update could not be installed."),
+                       QStringLiteral("The installed copy of ") + entry.AppDisplayName +
+                           QStringLiteral(" was kept. ") + why,
+                       QStringLiteral("OK"), QString(), QString(), 1, m_parent);
+    };
+    // The list's names were checked when it was read; check again where they are used.
+    if (!UpdateList::isPlainLocation(entry.FileLocation) || !UpdateList::isPlainName(entry.AppName))
+        return refuse(QStringLiteral("Its target is no name inside the program's folder."));
+    if (!entry.FileLocation.isEmpty())
+        for (const QString &part : entry.FileLocation.split(QLatin1Char('/'))) {
+            folder += QLatin1Char('/') + part;
+            if (!QFileInfo(folder).isDir() && !QDir().mkdir(folder))
+                return refuse(QStringLiteral("The folder ") + QDir::toNativeSeparators(folder) +
+                              QStringLiteral(" could not be made."));
+        }
+    const QString target = folder + QLatin1Char('/') + entry.AppName;
+    const QFileInfo targetInfo(target);
+    if (!isInside(folder, program) || targetInfo.isSymLink())
+        return refuse(QStringLiteral("Its target lies outside the program's folder."));
+    QString error;
+    if (!writeAtomically(target, m_verified, &error))
+        refuse(QDir::toNativeSeparators(target) + QStringLiteral(": ") + error);
+}

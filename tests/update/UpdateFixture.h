@@ -1,0 +1,167 @@
+#pragma once
+
+// An update check against the tests' own server, signed with the tests' own key, with the
+// program, preferences and desktop folders in temporary folders.
+#include "TestHttpServer.h"
+#include "TestSupport.h"
+#include "UpdateSigner.h"
+
+#include "app/App.h"
+#include "model/ErrorReportingProperties.h"
+#include "update/UpdateConfig.h"
+#include "update/cAutoUpdate.h"
+#include "update/gui/wProgress.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+inline QByteArray readBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// One program element of an update list.
+struct ListEntry {
+    QString name;
+    QString version = QStringLiteral("9.0");
+    QString act = QStringLiteral("3");
+    QString appname = QStringLiteral("PumpData.xml");
+    QString apppref = QStringLiteral("com.quorvid.rorizu.plist");
+    QString versiontext = QStringLiteral("Version");
+    QString description = QStringLiteral("Newer pump curves.");
+    QString downloadurl = QStringLiteral("http://127.0.0.1:1/none");
+    QString filename = QStringLiteral("PumpData.xml");
+    QString loc;
+    QString filesig;
+
+    QString xml() const
+    {
+        return QStringLiteral("<program name=\"%1\"><appversion>%2</appversion><act>%3</act>"
+                              "<appname>%4</appname><apppref>%5</apppref>"
+                              "<versiontext>%6</versiontext><description>%7</description>"
+                              "<downloadurl>%8</downloadurl>"
+                              "<downloadfilename>%9</downloadfilename>")
+                   .arg(name, version, act, appname, apppref, versiontext, description, downloadurl,
+                        filename) +
+               QStringLiteral("<downloadloc>%1</downloadloc><downloadfilesig>%2</downloadfilesig>"
+                              "</program>")
+                   .arg(loc, filesig);
+    }
+};
+
+inline const QByteArray kListPath = "/directlinks/updatelist2.html";
+inline const QString kProgram = QStringLiteral("QuorvidRorizu");
+inline const QString kData = QStringLiteral("QuorvidRorizu Data File");
+inline const QString kHelp = QStringLiteral("QuorvidRorizu Help Files");
+
+class UpdateFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ErrorReportingProperties::reset();
+        App::DownloadCancel = false;
+        privateKey = readBytes(testDataPath(QStringLiteral("update/test-private.pem")));
+        publicKey = readBytes(testDataPath(QStringLiteral("update/test-public.pem")));
+        ASSERT_FALSE(privateKey.isEmpty());
+        UpdateConfig::Settings s = UpdateConfig::defaults();
+        s.listUrl = server.url(kListPath);
+        s.listTimeoutMs = 1500;
+        s.downloadTimeoutMs = 10000;
+        s.trustedKey = publicKey;
+        UpdateConfig::setCurrent(s);
+        // The preferences file as the program writes it: version and folder.
+        writeText(folders.prefs() + QStringLiteral("/com.quorvid.rorizu.plist"),
+                  QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                 "<QuorvidRorizuPrefs>\n\t<version>2.1</version>\n"
+                                 "\t<app_path>%1</app_path>\n</QuorvidRorizuPrefs>\n")
+                      .arg(folders.program()));
+        // An installed data file of version 1.0.
+        writeText(folders.program() + QStringLiteral("/PumpData.xml"),
+                  QStringLiteral("<PumpDataFile><Version>1.0</Version></PumpDataFile>"));
+    }
+    void TearDown() override
+    {
+        UpdateConfig::setCurrent(UpdateConfig::Settings());
+        ErrorReportingProperties::reset();
+        App::DownloadCancel = false;
+    }
+
+    // An update list holding `entries`, its program list signed with the test key.
+    QByteArray signedList(const QList<ListEntry> &entries, const QString &extra = QString())
+    {
+        QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<updatelist>\n"
+                                      "<filesig></filesig>\n<programlist>\n");
+        for (const ListEntry &e : entries)
+            text += e.xml() + QLatin1Char('\n');
+        text += QStringLiteral("</programlist>\n</updatelist>\n");
+        QByteArray bytes = text.toUtf8();
+        EXPECT_TRUE(UpdateSigner::signList(&bytes, privateKey));
+        // What is added after signing lies outside the signed program list.
+        bytes.replace("</updatelist>", extra.toUtf8() + "</updatelist>");
+        return bytes;
+    }
+    void serveList(const QList<ListEntry> &entries) { server.set(kListPath, signedList(entries)); }
+
+    // Serves `content` at `path` and answers an entry that downloads it, signed.
+    ListEntry offering(const QString &name, const QByteArray &path, const QByteArray &content)
+    {
+        server.set(path, content);
+        ListEntry e;
+        e.name = name;
+        e.downloadurl = server.url(path);
+        e.filesig = UpdateSigner::sign(content, privateKey);
+        return e;
+    }
+
+    // Runs a whole check as the program does, with the real progress window.
+    std::unique_ptr<cAutoUpdate> check(bool quiet)
+    {
+        auto checker = std::make_unique<cAutoUpdate>();
+        checker->setProgressFactory(wProgress::factory());
+        checker->CheckVersion(QStringLiteral("QuorvidRorizu,QuorvidRorizu Data File,"
+                                             "QuorvidRorizu Help Files"),
+                              nullptr, quiet);
+        return checker;
+    }
+
+    QStringList messages()
+    {
+        QStringList texts;
+        for (const Dialogs::MessageRequest &r : presenter->messages)
+            texts << r.message;
+        return texts;
+    }
+    QString installedData() const
+    {
+        return readText(folders.program() + QStringLiteral("/PumpData.xml"));
+    }
+
+    TempFolders folders;
+    ScopedPresenter presenter;
+    TestHttpServer server;
+    QByteArray privateKey;
+    QByteArray publicKey;
+};
+
+// Readable failure output for texts and lists of texts.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}

@@ -1,0 +1,357 @@
+// Whole checks against the tests' server: offers, closing messages, downloads, saving and
+// installing, failures.
+#include "UpdateFixture.h"
+
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <unistd.h>
+
+namespace
+{
+
+const QByteArray kNewData = "<PumpDataFile><Version>9.0</Version><Chart/></PumpDataFile>";
+
+class UpdateCheck : public UpdateFixture
+{
+};
+
+TEST_F(UpdateCheck, NothingNewerEndsWithOneMessageOrSilently)
+{
+    ListEntry data = offering(kData, "/PumpData.xml", kNewData);
+    data.version = QStringLiteral("1.0"); // what is installed
+    ListEntry program = offering(kProgram, "/prog", "x");
+    program.act = QStringLiteral("1");
+    program.version = QStringLiteral("2.1");
+    serveList({program, data});
+
+    check(false);
+    ASSERT_EQ(presenter->messages.size(), 1);
+    const Dialogs::MessageRequest &m = presenter->messages[0];
+    EXPECT_EQ(m.message, "No updates are available at this time.");
+    EXPECT_EQ(m.explanation, "");
+    EXPECT_EQ(m.actionCaption, "OK");
+    EXPECT_TRUE(m.cancelCaption.isEmpty() && m.alternateCaption.isEmpty());
+
+    presenter->messages.clear();
+    check(true);
+    EXPECT_TRUE(presenter->messages.isEmpty());
+}
+
+TEST_F(UpdateCheck, ClosingMessagesOfListsThatCannotBeUsed)
+{
+    struct Case {
+        QByteArray body;
+        TestHttpServer::Mode mode;
+        QString message;
+    };
+    QByteArray tampered = signedList({offering(kData, "/PumpData.xml", kNewData)});
+    tampered.replace("9.0", "9.5");
+    const QList<Case> cases = {
+        {tampered, TestHttpServer::Normal, "Had trouble reading update list"},
+        {"", TestHttpServer::Normal, "Couldn't read update list from server."},
+        {"<html>moved</html>", TestHttpServer::Normal, "Couldn't read update list from server."},
+        {signedList({}), TestHttpServer::CloseEarly, "Couldn't read update list from server."},
+        {signedList({}), TestHttpServer::Silent, "Couldn't read update list from server."},
+    };
+    for (const Case &c : cases) {
+        server.set(kListPath, c.body, 200, c.mode);
+        presenter->messages.clear();
+        check(false);
+        ASSERT_EQ(presenter->messages.size(), 1) << c.message.toStdString();
+        EXPECT_EQ(presenter->messages[0].message, c.message);
+        EXPECT_EQ(presenter->messages[0].explanation, "Please try again later.");
+        presenter->messages.clear();
+        check(true);
+        EXPECT_TRUE(presenter->messages.isEmpty()) << c.message.toStdString();
+    }
+    EXPECT_EQ(installedData(), "<PumpDataFile><Version>1.0</Version></PumpDataFile>");
+}
+
+TEST_F(UpdateCheck, OffersInTheOrderAskedWithTheirButtons)
+{
+    ListEntry help = offering(kHelp, "/help", "h");
+    help.act = QStringLiteral("2");
+    help.appname = QStringLiteral("help.xml");
+    help.loc = QStringLiteral("Help");
+    help.versiontext = QStringLiteral("version");
+    writeBytes(folders.program() + QStringLiteral("/Help/help.xml"),
+               "<help><version>1.0</version></help>");
+    ListEntry data = offering(kData, "/PumpData.xml", kNewData);
+    ListEntry program = offering(kProgram, "/prog", "p");
+    program.act = QStringLiteral("0");
+    program.version = QStringLiteral("2.10"); // reads as 2.1: what runs, not newer
+    ListEntry program29 = program;
+    program29.version = QStringLiteral("2.9");
+    serveList({help, data, program29});
+    presenter->messageAnswers = {2, 0, 1}; // page, cancel, page
+
+    check(false);
+    ASSERT_EQ(presenter->messages.size(), 3);
+    EXPECT_EQ(presenter->messages[0].message, "A new version of QuorvidRorizu is available.");
+    EXPECT_EQ(presenter->messages[0].explanation, "Version: 2.9\r\rNewer pump curves.");
+    EXPECT_EQ(presenter->messages[0].actionCaption, "Go to Downloads page");
+    EXPECT_EQ(presenter->messages[0].alternateCaption, "");
+    EXPECT_EQ(presenter->messages[1].actionCaption, "Install");
+    EXPECT_EQ(presenter->messages[1].alternateCaption, "Go to Downloads page");
+    EXPECT_EQ(presenter->messages[1].cancelCaption, "Cancel");
+    EXPECT_EQ(presenter->messages[2].message,
+              "A new version of QuorvidRorizu Help Files is available.");
+    // Answer 2 to a two-button offer does nothing; answer 1 opens the page.
+    EXPECT_EQ(presenter->urlsOpened, QStringList{help.downloadurl});
+    EXPECT_EQ(server.requests("/PumpData.xml"), 0);
+
+    // 2.10 against the running 2.1 offers nothing for the program.
+    serveList({program});
+    presenter->messages.clear();
+    check(false);
+    EXPECT_EQ(messages(), QStringList{"No updates are available at this time."});
+}
+
+TEST_F(UpdateCheck, InstalledVersionsThatCannotBeFound)
+{
+    ListEntry data = offering(kData, "/PumpData.xml", kNewData);
+    data.versiontext = QStringLiteral("NoSuchTag"); // reads as 0: offered
+    ListEntry help = offering(kHelp, "/help", "h");
+    help.appname = QStringLiteral("missing.xml"); // stays 9999: not offered
+    ListEntry odd = offering(kProgram, "/prog", "p");
+    odd.act = QStringLiteral("5"); // newer, but no dialog
+    odd.apppref = QStringLiteral("com.quorvid.rorizu.plist");
+    serveList({odd, help});
+    check(false);
+    EXPECT_TRUE(presenter->messages.isEmpty()); // counted as offered: no closing message either
+
+    serveList({data});
+    presenter->messageAnswers = {0};
+    check(false);
+    EXPECT_EQ(messages(), QStringList{"A new version of QuorvidRorizu Data File is available."});
+
+    // Without the preferences file nothing is compared.
+    QFile::remove(folders.prefs() + QStringLiteral("/com.quorvid.rorizu.plist"));
+    presenter->messages.clear();
+    check(false);
+    EXPECT_EQ(messages(), QStringList{"No updates are available at this time."});
+}
+
+TEST_F(UpdateCheck, InstallReplacesTheComponentInThePlaceOfTheOld)
+{
+    const QString target = folders.program() + QStringLiteral("/PumpData.xml");
+    writeText(folders.program() + QStringLiteral("/temp/PumpData.xml"), "stale");
+    serveList({offering(kData, "/PumpData.xml", kNewData)});
+    presenter->messageAnswers = {1};
+
+    check(false);
+    EXPECT_EQ(messages(), QStringList{"A new version of QuorvidRorizu Data File is available."});
+    EXPECT_EQ(readBytes(target), kNewData);
+    EXPECT_FALSE(QFileInfo::exists(folders.program() + QStringLiteral("/temp/PumpData.xml")));
+    EXPECT_TRUE(QFileInfo(folders.program() + QStringLiteral("/temp")).isDir());
+    // Nothing but the component is left beside it.
+    EXPECT_EQ(QDir(folders.program()).entryList(QDir::Files), QStringList{"PumpData.xml"});
+    EXPECT_EQ(wProgress::current(), nullptr);
+}
+
+TEST_F(UpdateCheck, InstallIntoFoldersBelowTheProgram)
+{
+    ListEntry help = offering(kHelp, "/help.html", "<html>new</html>");
+    help.appname = QStringLiteral("index.html");
+    help.filename = QStringLiteral("download.tmp");
+    help.loc = QStringLiteral("Help/Pages");
+    help.version = QStringLiteral("10000"); // above the 9999 of a component not yet there
+    serveList({help});
+    presenter->messageAnswers = {1};
+    check(false);
+    EXPECT_EQ(readText(folders.program() + QStringLiteral("/Help/Pages/index.html")),
+              "<html>new</html>");
+}
+
+TEST_F(UpdateCheck, AFailedInstallKeepsTheOldComponentAndSaysSo)
+{
+    // The target cannot be written: a folder stands where the file would go.
+    const QString blocked = folders.program() + QStringLiteral("/Blocked/PumpData.xml");
+    writeBytes(blocked + QStringLiteral("/keep.txt"), "old");
+    ListEntry data = offering(kData, "/PumpData.xml", kNewData);
+    data.loc = QStringLiteral("Blocked");
+    data.version = QStringLiteral("10000");
+    serveList({data});
+    presenter->messageAnswers = {1};
+    check(false);
+    EXPECT_EQ(readText(blocked + QStringLiteral("/keep.txt")), "old");
+    ASSERT_EQ(presenter->messages.size(), 2);
+    EXPECT_EQ(presenter->messages[1].message, "The update could not be installed.");
+    EXPECT_TRUE(presenter->messages[1].explanation.contains("was kept"));
+    EXPECT_FALSE(QFileInfo::exists(folders.program() + QStringLiteral("/temp/PumpData.xml")));
+}
+
+TEST_F(UpdateCheck, SaveWhereTheUserChooses)
+{
+    QTemporaryDir chosen;
+    ListEntry program = offering(kProgram, "/setup.tar.gz", "program bytes");
+    program.act = QStringLiteral("1");
+    program.filename = QStringLiteral("setup.tar.gz");
+    program.version = QStringLiteral("3.0");
+    serveList({program});
+
+    // A free name in the chosen folder.
+    presenter->messageAnswers = {1};
+    presenter->pathAnswers = {chosen.path()};
+    check(false);
+    EXPECT_EQ(readText(chosen.filePath("setup.tar.gz")), "program bytes");
+
+    // Taken there: the desktop gets the first free numbered name.
+    writeText(folders.desktop() + QStringLiteral("/setup.tar_1.gz"), "older");
+    presenter->messageAnswers = {1};
+    presenter->pathAnswers = {chosen.path()};
+    check(false);
+    EXPECT_EQ(readText(folders.desktop() + QStringLiteral("/setup.tar_2.gz")), "program bytes");
+    EXPECT_EQ(readText(folders.desktop() + QStringLiteral("/setup.tar_1.gz")), "older");
+
+    // No folder chosen: nothing saved, the temporary file goes.
+    presenter->messageAnswers = {1};
+    presenter->pathAnswers = {};
+    const QStringList before = QDir(folders.desktop()).entryList(QDir::Files);
+    check(false);
+    EXPECT_EQ(QDir(folders.desktop()).entryList(QDir::Files), before);
+    EXPECT_FALSE(QFileInfo::exists(folders.program() + QStringLiteral("/temp/setup.tar.gz")));
+    // The installed program files are never touched by a save.
+    EXPECT_EQ(installedData(), "<PumpDataFile><Version>1.0</Version></PumpDataFile>");
+}
+
+TEST_F(UpdateCheck, AFileThatFailsItsSignatureIsNeitherSavedNorInstalled)
+{
+    ListEntry data = offering(kData, "/PumpData.xml", kNewData);
+    server.set("/PumpData.xml", "<html>Error 500</html>", 500); // an error page
+    ListEntry help = offering(kHelp, "/help.html", "fine");
+    help.appname = QStringLiteral("help.html");
+    help.version = QStringLiteral("10000");
+    help.filesig = UpdateSigner::sign("something else", privateKey);
+    serveList({data, help});
+    presenter->messageAnswers = {1, 1, 1, 1};
+    check(false);
+    EXPECT_EQ(
+        messages(),
+        (QStringList{"A new version of QuorvidRorizu Data File is available.", "Checksum Error",
+                     "A new version of QuorvidRorizu Help Files is available.", "Checksum Error"}));
+    EXPECT_EQ(installedData(), "<PumpDataFile><Version>1.0</Version></PumpDataFile>");
+    EXPECT_FALSE(QFileInfo::exists(folders.program() + QStringLiteral("/help.html")));
+    EXPECT_TRUE(QDir(folders.program() + QStringLiteral("/temp")).isEmpty());
+    EXPECT_TRUE(presenter->dialogTitles.isEmpty()); // no folder asked for
+}
+
+TEST_F(UpdateCheck, TransfersThatBreakOffOrNeverAnswer)
+{
+    struct Case {
+        TestHttpServer::Mode mode;
+        QString explanation;
+    };
+    const QList<Case> cases = {
+        {TestHttpServer::CloseEarly, "Error 102: The connection was lost."},
+        {TestHttpServer::Silent, "Error 109: The update server did not answer in time."},
+    };
+    UpdateConfig::Settings s = UpdateConfig::current();
+    s.downloadTimeoutMs = 1000;
+    UpdateConfig::setCurrent(s);
+    for (const Case &c : cases) {
+        ListEntry data = offering(kData, "/PumpData.xml", QByteArray(200000, 'x'));
+        server.set("/PumpData.xml", QByteArray(200000, 'x'), 200, c.mode);
+        serveList({data});
+        presenter->messages.clear();
+        presenter->messageAnswers = {1};
+        check(false);
+        ASSERT_EQ(presenter->messages.size(), 2);
+        EXPECT_EQ(presenter->messages[1].message, "An error occured in downloading the update.");
+        EXPECT_EQ(presenter->messages[1].explanation, c.explanation);
+        EXPECT_EQ(installedData(), "<PumpDataFile><Version>1.0</Version></PumpDataFile>");
+        EXPECT_FALSE(QFileInfo::exists(folders.program() + QStringLiteral("/temp/PumpData.xml")));
+        EXPECT_EQ(wProgress::current(), nullptr);
+    }
+}
+
+TEST_F(UpdateCheck, ADownloadLargerThanTheLimitIsStopped)
+{
+    UpdateConfig::Settings s = UpdateConfig::current();
+    s.maxDownloadBytes = 50000;
+    UpdateConfig::setCurrent(s);
+    serveList({offering(kData, "/PumpData.xml", QByteArray(400000, 'x'))});
+    presenter->messageAnswers = {1};
+    check(false);
+    ASSERT_EQ(presenter->messages.size(), 2);
+    EXPECT_EQ(presenter->messages[1].explanation,
+              "Error 110: The download was larger than any update can be and was stopped.");
+    EXPECT_FALSE(QFileInfo::exists(folders.program() + QStringLiteral("/temp/PumpData.xml")));
+    EXPECT_EQ(installedData(), "<PumpDataFile><Version>1.0</Version></PumpDataFile>");
+}
+
+TEST_F(UpdateCheck, ProgressAndCancelInTheMiddleOfADownload)
+{
+    const QByteArray big(3 * 1048576, 'x');
+    ListEntry data = offering(kData, "/PumpData.xml", big);
+    server.set("/PumpData.xml", big, 200, TestHttpServer::Stall);
+    ListEntry help = offering(kHelp, "/help.html", "help");
+    help.appname = QStringLiteral("help.html");
+    help.version = QStringLiteral("10000");
+    serveList({data, help});
+    presenter->messageAnswers = {1, 1};
+
+    QString title, progress;
+    int maximum = 0;
+    bool cancelSet = false;
+    QTimer watcher;
+    watcher.setInterval(10);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        wProgress *w = wProgress::current();
+        if (!w || !w->isVisible() || w->stProgress()->text().isEmpty())
+            return;
+        title = w->stTitle()->text();
+        progress = w->stProgress()->text();
+        maximum = w->pbrDownload()->maximum();
+        watcher.stop();
+        w->pbCancel()->click();
+        cancelSet = App::DownloadCancel;
+    });
+    watcher.start();
+    check(false);
+
+    EXPECT_EQ(title, "Downloading QuorvidRorizu Data File");
+    EXPECT_TRUE(progress.endsWith(" MB of 3 MB")) << progress.toStdString();
+    EXPECT_EQ(maximum, big.size());
+    EXPECT_TRUE(cancelSet);
+    // The partial file is gone; a later download in the same check waits for its own transfer.
+    EXPECT_FALSE(QFileInfo::exists(folders.program() + QStringLiteral("/temp/PumpData.xml")));
+    EXPECT_EQ(readText(folders.program() + QStringLiteral("/help.html")), "help");
+    // The rest of the cancelled transfer arriving late installs nothing.
+    server.release();
+    QTest::qWait(100);
+    EXPECT_EQ(installedData(), "<PumpDataFile><Version>1.0</Version></PumpDataFile>");
+    EXPECT_EQ(wProgress::current(), nullptr);
+}
+
+TEST_F(UpdateCheck, AReadOnlyProgramFolderStartsNoDownload)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind the superuser";
+    serveList({offering(kData, "/PumpData.xml", kNewData)});
+    QFile::setPermissions(folders.program(), QFile::ReadOwner | QFile::ExeOwner);
+    presenter->messageAnswers = {1};
+    check(false);
+    QFile::setPermissions(folders.program(),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_EQ(presenter->messages.size(), 2);
+    EXPECT_EQ(presenter->messages[1].message,
+              "Unable to download file, the Quorvid Zidodu directory is read-only.");
+    EXPECT_EQ(server.requests("/PumpData.xml"), 0);
+}
+
+TEST_F(UpdateCheck, RefusedEntriesAreNamedAndNotOffered)
+{
+    ListEntry data = offering(kData, "/PumpData.xml", kNewData);
+    data.appname = QStringLiteral("../../outside.xml");
+    serveList({data});
+    check(true);
+    ASSERT_EQ(presenter->messages.size(), 1);
+    EXPECT_TRUE(presenter->messages[0].explanation.contains("../../outside.xml"));
+    EXPECT_EQ(server.requests("/PumpData.xml"), 0);
+}
+
+} // namespace
