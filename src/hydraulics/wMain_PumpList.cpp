@@ -1,7 +1,6 @@
 #include "mainwindow/wMain.h"
 
 #include "hydraulics/PumpSelection.h"
-#include "mainwindow/OptionalCall.h"
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
 #include "window/ListRows.h"
@@ -19,11 +18,6 @@ QTreeWidget *pumpList(const wMain &w)
 {
     return w.control<QTreeWidget>("lbCharts");
 }
-
-// Commands of other parts of the program that the pump list runs when they are there.
-struct PumpListSteps {
-    QV_OPTIONAL_METHOD(Print_Main, (void)0)
-};
 
 void reportError(int32_t spot, const QString &module)
 {
@@ -220,6 +214,5 @@ void wMain::lbCharts_CellAction(int row, int /*column*/)
 
 void wMain::pbPrintChart_Action()
 {
-    // The pump selection report prints through the reports' command, once it is there.
-    PumpListSteps::call_Print_Main(*this, 0);
+    Print_Main();
 }

@@ -13,8 +13,5 @@ struct WindowSteps {
     QV_OPTIONAL_METHOD(File_New, (void)0)
     QV_OPTIONAL_METHOD(File_Open, (void)0)
     QV_OPTIONAL_METHOD(File_Save, false)
-    QV_OPTIONAL_METHOD(Print_Main, (void)0)
-    QV_OPTIONAL_METHOD(Export_Chart, (void)0)
-    QV_OPTIONAL_METHOD(Export_ChartAndValues, (void)0)
     QV_OPTIONAL_METHOD(AutoUpdate_CheckForUpdates, (void)0)
 };

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "hydraulics/ChartAxes.h"
 #include "model/Records.h"
 #include "window/WindowHost.h"
 
 #include <QHash>
+#include <QImage>
 #include <QMainWindow>
 #include <QPainter>
 #include <QPointer>
@@ -436,6 +438,48 @@ public:
     // ---- end of project files ----
 
     // ---- Reports and export (src/reports) ----
+    // The pump-selection report, with the print dialog first.
+    void Print_Main();
+    // The pump-curve report, with the print dialog first.
+    void Print_PumpCurves();
+    // The chart as a picture through the save-picture dialog: alone (flag 0 with the system
+    // curve, any other value without it), or with the titles, value tables, legend and logo.
+    void Export_Chart(int32_t flag);
+    void Export_ChartAndValues(int32_t flag);
+    // The two pictures, 800 by 1000 and 1400 by 1000 pixels, before the dialog.
+    QImage Export_ChartPicture(int32_t flag);
+    QImage Export_ChartAndValuesPicture(int32_t flag);
+    // The pieces of the exported picture; pixels of `picture`.
+    void Export_DrawChart(QImage &picture, int32_t flag, int32_t x, int32_t y, int32_t width,
+                          int32_t height);
+    void Export_DrawAxisLabels(QPainter *g, int32_t x, int32_t y, int32_t height, int32_t width,
+                               int32_t xsize, int32_t ysize, int32_t xmajor, int32_t ymajor,
+                               int32_t textSize);
+    void Export_DrawTitles(QImage &picture, double x, int32_t y);
+    int32_t Export_DrawParameters(QImage &picture, int32_t x, int32_t y, int32_t height,
+                                  int32_t labelWidth, int32_t valueWidth, int32_t unitWidth);
+    int32_t Export_DrawCalculations(QImage &picture, int32_t x, int32_t y, int32_t height,
+                                    int32_t labelWidth, int32_t valueWidth, int32_t unitWidth);
+    int32_t Export_DrawFriction(QImage &picture, int32_t x, int32_t y, int32_t height,
+                                int32_t labelWidth, int32_t valueWidth, int32_t unitWidth);
+    int32_t Export_DrawVolume(QImage &picture, int32_t x, int32_t y, int32_t height,
+                              int32_t labelWidth, int32_t valueWidth, int32_t unitWidth);
+    int32_t Export_DrawPumpSize(QImage &picture, int32_t x, int32_t y, int32_t height,
+                                int32_t labelWidth, int32_t valueWidth, int32_t unitWidth);
+    void Export_DrawLegend(QImage &picture, int32_t x, int32_t y, int32_t width, int32_t height);
+    void Export_DrawLogo(QImage &picture, int32_t x, int32_t y, int32_t width, int32_t height);
+    // Asks where to save the picture and writes it there (JPEG for a ".jpg" or ".jpeg" name,
+    // PNG otherwise); a picture that cannot be written is reported. True when written.
+    bool Export_SavePicture(const QImage &picture);
+    // The axes of a printed or exported chart, with the system curve recalculated from the
+    // project first: the selected pumps' charts, or extents from the system curve.
+    ChartAxes::AxisSet Report_ChartAxes();
+    // The chart on a surface of `size`: grid, the selected pump curves (a caption no chart holds
+    // is skipped), and the system curve with its design point when asked.
+    void Report_DrawChart(QPainter *g, const QSize &size, const ChartAxes::AxisSet &axes,
+                          int32_t labelSize, bool intersections, bool systemCurve);
+    // The selected captions that some chart holds, in selection order.
+    QStringList Report_SelectedCurves();
     // ---- end of reports and export ----
 
     // ---- Software update (src/update) ----

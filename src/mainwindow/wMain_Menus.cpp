@@ -192,7 +192,7 @@ bool wMain::_FilePageSetup_Action()
 
 bool wMain::_FilePrintChart_Action()
 {
-    WindowSteps::call_Print_Main(*this, 0);
+    Print_Main();
     return false;
 }
 
@@ -209,23 +209,19 @@ bool wMain::_HelpAbout_Action()
 
 bool wMain::_FilePrintPumpCurve_Action()
 {
-    try {
-        // A pump-curve report run with the print dialog first; part of the reports.
-    } catch (...) {
-        ErrorReportingProperties::reportCurrent(0, QStringLiteral(" FilePrintPumpCurve"));
-    }
+    Print_PumpCurves();
     return false;
 }
 
 bool wMain::_ExportChart_Action()
 {
-    WindowSteps::call_Export_Chart(*this, 0, 0);
+    Export_Chart(0);
     return false;
 }
 
 bool wMain::_ExportPumpCurve_Action()
 {
-    WindowSteps::call_Export_Chart(*this, 0, 1);
+    Export_Chart(1);
     return false;
 }
 
@@ -243,6 +239,6 @@ bool wMain::_HelpCheckForUpdates_Action()
 
 bool wMain::_ExportChartValues_Action()
 {
-    WindowSteps::call_Export_ChartAndValues(*this, 0, 0);
+    Export_ChartAndValues(0);
     return false;
 }

@@ -116,6 +116,8 @@ void Preferences::buildWindow()
         if (!qobject_cast<QAbstractButton *>(w))
             w->installEventFilter(this);
 
+    installListEditors();
+
     // Centred on the screen of the main window.
     QScreen *screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     if (screen) {

@@ -10,6 +10,8 @@
 #include <memory>
 
 class QCloseEvent;
+class QPainter;
+class QRect;
 class QComboBox;
 class QTreeWidget;
 
@@ -141,6 +143,55 @@ public:
     Q_INVOKABLE void efGalsPerDay_TextChange();
     Q_INVOKABLE void pmTimerDose_Change();
     Q_INVOKABLE void efTankDepth_TextChange();
+
+    // ---- List editors of the Pipes and Tanks tabs (Preferences_*Editor.cpp) ----
+    // Pipe coefficients.
+    Q_INVOKABLE void lbPipeCoeff_Open();
+    bool lbPipeCoeff_CellClick(int32_t row, int32_t column, int32_t x, int32_t y);
+    void lbPipeCoeff_CellTextChange(int32_t row, int32_t column);
+    bool lbPipeCoeff_CellBackgroundPaint(QPainter *g, const QRect &cell, int32_t row,
+                                         int32_t column);
+    bool lbPipeCoeff_CellKeyDown(int32_t row, int32_t column, const QString &key);
+    Q_INVOKABLE void bbPipeCoeffAdd_Action();
+    Q_INVOKABLE void bbPipeCoeffDel_Action();
+    // Pipe classes.
+    Q_INVOKABLE void lbPipeType_Open();
+    Q_INVOKABLE void bbPipeTypeAdd_Action();
+    Q_INVOKABLE void bbPipeTypeDel_Action();
+    void lbPipeType_CellTextChange(int32_t row, int32_t column);
+    bool lbPipeType_DragRow(int32_t row);
+    bool lbPipeType_DragReorderRows(int32_t newPosition, int32_t parentRow);
+    bool lbPipeType_SortColumn(int32_t column);
+    // Pipe sizes.
+    Q_INVOKABLE void lbPipeSize_Open();
+    Q_INVOKABLE void lbPipeSize_Change();
+    Q_INVOKABLE void bbPipeSizeAdd_Action();
+    Q_INVOKABLE void bbPipeSizeDel_Action();
+    bool lbPipeSize_CellClick(int32_t row, int32_t column, int32_t x, int32_t y);
+    void lbPipeSize_CellTextChange(int32_t row, int32_t column);
+    bool lbPipeSize_CellKeyDown(int32_t row, int32_t column, const QString &key);
+    bool lbPipeSize_CellBackgroundPaint(QPainter *g, const QRect &cell, int32_t row,
+                                        int32_t column);
+    bool lbPipeSize_SortColumn(int32_t column);
+    bool lbPipeSize_DragRow(int32_t row);
+    bool lbPipeSize_DragReorderRows(int32_t newPosition, int32_t parentRow);
+    // Tanks.
+    Q_INVOKABLE void lbTanks_Change();
+    Q_INVOKABLE void efTankName_TextChange();
+    Q_INVOKABLE void efTankManuf_TextChange();
+    Q_INVOKABLE void efTankType_TextChange();
+    Q_INVOKABLE void efTankSize_TextChange();
+    Q_INVOKABLE void efTankHeight_TextChange();
+    Q_INVOKABLE void efTankInvertHeight_TextChange();
+    Q_INVOKABLE void efTankGals_TextChange();
+    Q_INVOKABLE void bbTankAdd_Action();
+    Q_INVOKABLE void bbTankDel_Action();
+    Q_INVOKABLE void bbSetDefaultTank_Action();
+    int32_t selectedTankRow() const;
+    // Joins the lists' cell events, the editors' buttons and the tank fields to the handlers
+    // above (Preferences_ListEditors.cpp); runs once, after the controls are built.
+    void installListEditors();
+    // ---- end of the list editors ----
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -1,0 +1,164 @@
+#include "ReportFixture.h"
+
+#include "reports/ExportDrawing.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QTextEdit>
+
+namespace
+{
+
+class Export : public ReportWindow
+{
+protected:
+    // Runs a menu item with the save-picture dialog answering `name`; answers the picture.
+    QImage exportThrough(QAction *item, const QString &name)
+    {
+        const QString path = outPath(name);
+        presenter->pathAnswers.push_back(path);
+        item->trigger();
+        return QImage(path);
+    }
+
+    static bool near(QRgb pixel, QRgb expected, int tolerance = 12)
+    {
+        return std::abs(qRed(pixel) - qRed(expected)) <= tolerance &&
+               std::abs(qGreen(pixel) - qGreen(expected)) <= tolerance &&
+               std::abs(qBlue(pixel) - qBlue(expected)) <= tolerance;
+    }
+
+    // Pixels of text or lines (darker than mid grey) within a rectangle.
+    static int dark(const QImage &image, const QRect &rect)
+    {
+        int n = 0;
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                if (qGray(image.pixel(x, y)) < 128)
+                    ++n;
+        return n;
+    }
+
+    // Pixels of a colour within a rectangle.
+    static int count(const QImage &image, const QRect &rect, QRgb colour, int tolerance = 12)
+    {
+        int n = 0;
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                if (near(image.pixel(x, y), colour, tolerance))
+                    ++n;
+        return n;
+    }
+};
+
+} // namespace
+
+TEST_F(Export, ChartAloneThroughTheMenu)
+{
+    const QImage withSystem = exportThrough(w().ExportChart(), QStringLiteral("chart.png"));
+    ASSERT_FALSE(withSystem.isNull());
+    EXPECT_EQ(withSystem.size(), QSize(800, 1000));
+    const QRect plot(100, 100, 600, 800);
+    // The frame is black, the plot white inside, the margins white around it.
+    // (Guide lines of the design point and the crossings meet the left edge here and there.)
+    EXPECT_GT(count(withSystem, QRect(100, 100, 1, 800), 0x000000), 700);
+    EXPECT_GT(count(withSystem, QRect(699, 100, 1, 800), 0x000000), 700);
+    EXPECT_GT(count(withSystem, QRect(100, 100, 600, 1), 0x000000), 550);
+    EXPECT_TRUE(near(withSystem.pixel(50, 50), 0xFFFFFF));
+    // The system curve (blue), the design point (red) and the pump curve (black and grey).
+    EXPECT_GT(count(withSystem, plot, 0x000DFF), 100);
+    EXPECT_GT(count(withSystem, plot, 0xFF0000), 20);
+    EXPECT_GT(count(withSystem, plot, 0xA1A1A1), 20);
+    // Axis numbers under the plot and the head title left of it.
+    EXPECT_GT(dark(withSystem, QRect(100, 902, 600, 16)), 20);
+    EXPECT_GT(dark(withSystem, QRect(50, 375, 25, 250)), 20);
+    EXPECT_GT(dark(withSystem, QRect(300, 918, 200, 30)), 20); // "Net Discharge (gpm)"
+    EXPECT_EQ(presenter->errorReportsShown, 0);
+
+    // The pump-curve form leaves the system curve and the design point out; blue remains only
+    // in the frame of the pump's name.
+    const QImage pumpOnly = exportThrough(w().ExportPumpCurve(), QStringLiteral("pump.png"));
+    EXPECT_EQ(pumpOnly.size(), QSize(800, 1000));
+    EXPECT_LT(count(pumpOnly, plot, 0x000DFF), count(withSystem, plot, 0x000DFF) - 100);
+    EXPECT_EQ(count(pumpOnly, plot, 0xFF0000), 0);
+    EXPECT_GT(count(pumpOnly, plot, 0xA1A1A1), 20);
+}
+
+TEST_F(Export, ChartAndValuesThroughTheMenu)
+{
+    const QImage picture = exportThrough(w().ExportChartValues(), QStringLiteral("values.png"));
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), QSize(1400, 1000));
+    // The plot's frame.
+    EXPECT_GT(count(picture, QRect(500, 100, 1, 800), 0x000000), 700);
+    EXPECT_GT(count(picture, QRect(1099, 100, 1, 800), 0x000000), 700);
+    // The legend box: framed, white inside, its samples in the chart's colours.
+    EXPECT_TRUE(near(picture.pixel(1150, 800), 0x000000));
+    EXPECT_TRUE(near(picture.pixel(1279, 800), 0x000000));
+    EXPECT_TRUE(near(picture.pixel(1200, 770), 0x000000));
+    EXPECT_TRUE(near(picture.pixel(1200, 899), 0x000000));
+    EXPECT_TRUE(near(picture.pixel(1150 + 130 - 24, 770 + 13), 0x000DFF));
+    EXPECT_GT(count(picture, QRect(1150 + 130 - 28, 770, 12, 130), 0xFF0000), 5);
+    EXPECT_GT(count(picture, QRect(1150 + 130 - 28, 770, 12, 130), 0x00FF41, 24), 5);
+    EXPECT_GT(dark(picture, QRect(1152, 772, 90, 120)), 50); // labels
+    // Titles and tables left of the plot; nothing right of the tables' 300 pixels.
+    EXPECT_GT(dark(picture, QRect(50, 30, 400, 50)), 50);
+    EXPECT_GT(dark(picture, QRect(75, 100, 300, 600)), 500);
+    EXPECT_EQ(dark(picture, QRect(376, 110, 50, 700)), 0);
+    // The logo at its place.
+    const QImage logo = Pictures::MakerLogoSmall();
+    ASSERT_FALSE(logo.isNull());
+    const QRect logoBox(QPoint(1140, 20), logo.size());
+    EXPECT_GT(dark(picture, logoBox), 200);
+    EXPECT_EQ(dark(picture, QRect(logoBox.right() + 1, 20, 1400 - logoBox.right() - 1, 300)), 0);
+    EXPECT_EQ(presenter->errorReportsShown, 0);
+}
+
+TEST_F(Export, JpegByTheNameAndNothingOnScreenChanges)
+{
+    const auto *description = w().findChild<QTextEdit *>(QStringLiteral("efPumpDesc"));
+    ASSERT_NE(description, nullptr);
+    const QString before = description->toPlainText();
+    const QString path = outPath(QStringLiteral("chart.JPG"));
+    presenter->pathAnswers.push_back(path);
+    w().Export_Chart(0);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(3).startsWith("\xFF\xD8\xFF"));
+    EXPECT_EQ(QImage(path).size(), QSize(800, 1000));
+    EXPECT_EQ(description->toPlainText(), before);
+}
+
+TEST_F(Export, CancelledOrUnwritablePicture)
+{
+    w().Export_Chart(0); // no answer: the dialog was cancelled
+    EXPECT_TRUE(presenter->messages.isEmpty());
+    const QString path = outPath(QStringLiteral("missing/folder/chart.png"));
+    presenter->pathAnswers.push_back(path);
+    w().Export_ChartAndValues(0);
+    ASSERT_EQ(presenter->messages.size(), 1);
+    EXPECT_EQ(presenter->messages.first().message, "The picture could not be saved.");
+    EXPECT_TRUE(presenter->messages.first().explanation.contains(QStringLiteral("chart.png")));
+    EXPECT_EQ(presenter->errorReportsShown, 0);
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(Export, AutomaticAxesWithoutAPump)
+{
+    w().CurveList.clear();
+    const QImage picture = exportThrough(w().ExportChart(), QStringLiteral("nopump.png"));
+    ASSERT_EQ(picture.size(), QSize(800, 1000));
+    EXPECT_GT(count(picture, QRect(100, 100, 600, 800), 0x000DFF), 100);
+    EXPECT_EQ(presenter->errorReportsShown, 0);
+}
+
+TEST(ExportLogo, SizeRule)
+{
+    const QSize natural(300, 200);
+    EXPECT_EQ(ExportDrawing::logoSize(natural, 0, 0), natural);
+    EXPECT_EQ(ExportDrawing::logoSize(natural, 0, 100), QSize(150, 100));
+    EXPECT_EQ(ExportDrawing::logoSize(natural, 90, 0), QSize(90, 60));
+    EXPECT_EQ(ExportDrawing::logoSize(natural, 90, 10), QSize(90, 10));
+    EXPECT_EQ(ExportDrawing::logoSize(QSize(7, 3), 0, 10), QSize(23, 10));
+}
