@@ -82,49 +82,42 @@ void textChange(wMain &window, const char *name, float &field)
     storeSingle(window, field, Globals::Val(ParamsControls::text(window, name)));
 }
 
+// The fields rounded to one decimal when the user leaves them, with their record fields. The
+// lift field holds the manifold lift of a pressurized system and the discharge lift otherwise.
+struct RoundedField {
+    const char *name;
+    float SystemType::*value;
+    float SystemType::*gravityValue; // null: the same field for both system types
+};
+const RoundedField kRoundedFields[] = {
+    {"efTransLenPreV", &SystemType::TransLengthPreV, nullptr},
+    {"efTransLenPostV", &SystemType::TransLengthPostV, nullptr},
+    {"efManifoldLift", &SystemType::ManifoldLift, &SystemType::DischargeLift},
+    {"efManifoldLength", &SystemType::ManifoldLength, nullptr},
+    {"efLateralLength", &SystemType::LateralLength, nullptr},
+    {"cboOrificeSpacing", &SystemType::OrificeSpacing, nullptr},
+    {"cboResidualHead", &SystemType::ResidualHead, nullptr},
+    {"efDesignFlowRate", &SystemType::DesignFlow, nullptr},
+    {"efAddon", &SystemType::Addon, nullptr},
+};
+
 // Shows the text rounded to one decimal (storing the rounded value through the text-change
 // handler), then stores the value as typed: the project keeps what the user typed.
-void lostFocus(wMain &window, const char *name, float &(*field)(wMain &))
+void lostFocus(wMain &window, const char *name)
 {
-    if (window.LoadFlag)
+    const RoundedField *row = nullptr;
+    for (const RoundedField &f : kRoundedFields)
+        if (qstrcmp(f.name, name) == 0)
+            row = &f;
+    if (!row || window.LoadFlag)
         return;
     const QString typed = ParamsControls::text(window, name);
     ParamsControls::setText(window, name, Globals::FormatDecimal(typed, 1));
-    storeSingle(window, field(window), Globals::Val(typed));
+    float SystemType::*value =
+        row->gravityValue && !window.PressurizedFlag ? row->gravityValue : row->value;
+    storeSingle(window, Globals::SysVal.*value, Globals::Val(typed));
 }
 
-float &transLengthPreV(wMain &)
-{
-    return Globals::SysVal.TransLengthPreV;
-}
-float &transLengthPostV(wMain &)
-{
-    return Globals::SysVal.TransLengthPostV;
-}
-float &manifoldLength(wMain &)
-{
-    return Globals::SysVal.ManifoldLength;
-}
-float &lateralLength(wMain &)
-{
-    return Globals::SysVal.LateralLength;
-}
-float &orificeSpacing(wMain &)
-{
-    return Globals::SysVal.OrificeSpacing;
-}
-float &residualHead(wMain &)
-{
-    return Globals::SysVal.ResidualHead;
-}
-float &designFlow(wMain &)
-{
-    return Globals::SysVal.DesignFlow;
-}
-float &addon(wMain &)
-{
-    return Globals::SysVal.Addon;
-}
 // One field holds the lift of either system type.
 float &lift(wMain &w)
 {
@@ -288,39 +281,39 @@ void wMain::efAddon_TextChange()
 
 void wMain::efTransLenPreV_LostFocus()
 {
-    lostFocus(*this, "efTransLenPreV", transLengthPreV);
+    lostFocus(*this, "efTransLenPreV");
 }
 void wMain::efTransLenPostV_LostFocus()
 {
-    lostFocus(*this, "efTransLenPostV", transLengthPostV);
+    lostFocus(*this, "efTransLenPostV");
 }
 void wMain::efManifoldLift_LostFocus()
 {
-    lostFocus(*this, "efManifoldLift", lift);
+    lostFocus(*this, "efManifoldLift");
 }
 void wMain::efManifoldLength_LostFocus()
 {
-    lostFocus(*this, "efManifoldLength", manifoldLength);
+    lostFocus(*this, "efManifoldLength");
 }
 void wMain::efLateralLength_LostFocus()
 {
-    lostFocus(*this, "efLateralLength", lateralLength);
+    lostFocus(*this, "efLateralLength");
 }
 void wMain::cboOrificeSpacing_LostFocus()
 {
-    lostFocus(*this, "cboOrificeSpacing", orificeSpacing);
+    lostFocus(*this, "cboOrificeSpacing");
 }
 void wMain::cboResidualHead_LostFocus()
 {
-    lostFocus(*this, "cboResidualHead", residualHead);
+    lostFocus(*this, "cboResidualHead");
 }
 void wMain::efDesignFlowRate_LostFocus()
 {
-    lostFocus(*this, "efDesignFlowRate", designFlow);
+    lostFocus(*this, "efDesignFlowRate");
 }
 void wMain::efAddon_LostFocus()
 {
-    lostFocus(*this, "efAddon", addon);
+    lostFocus(*this, "efAddon");
 }
 
 void wMain::efLateralsPerCell_LostFocus()

@@ -229,22 +229,6 @@ void ErrorReport_Show()
     Dialogs::presenter().showErrorReport();
 }
 
-QString ErrorReport_Text()
-{
-    QStringList lines;
-    lines << QStringLiteral("ErrorNumber: ") + QString::number(ErrorReport_ErrNum())
-          << QStringLiteral("ErrorType: ") + ErrorReport_ErrorType()
-          << QStringLiteral("ErrorMessage: ") + ErrorReport_ErrMess()
-          << QStringLiteral("ErrorModule: ") + ErrorReport_Module
-          << QStringLiteral("ErrorLocation: ") + QString::number(ErrorReport_Spot)
-          << QStringLiteral("Variables:");
-    // The two lists only grow together; a hand-edited mismatch must not lose the longer one.
-    const qsizetype rows = qMax(ErrorReport_ExtraName.size(), ErrorReport_Extra.size());
-    for (qsizetype i = 0; i < rows; ++i)
-        lines << ErrorReport_ExtraName.value(i) + QStringLiteral(": ") + ErrorReport_Extra.value(i);
-    return lines.join(QLatin1Char('\n'));
-}
-
 void reset()
 {
     ErrorReport_Err.reset();

@@ -172,11 +172,6 @@ template <typename Result, typename Work> Result guarded(const char *module, Wor
 bool ErrorReport_InProgress();
 void setErrorReport_InProgress(bool inProgress);
 
-// The report text the error-report window shows and sends: ErrorNumber, ErrorType,
-// ErrorMessage, ErrorModule, ErrorLocation, "Variables:" and one "name: value" line per row.
-// Lines are separated by "\n". Changes nothing.
-QString ErrorReport_Text();
-
 // Forgets the stored error and every row (start-of-run state). Used by tests.
 void reset();
 

@@ -8,9 +8,9 @@ namespace
 class PumpList : public ChartWindow
 {
 protected:
-    static QTreeWidgetItem *row(int i) { return list()->topLevelItem(i); }
-    static QTreeWidgetItem *smallPumps() { return row(0); }
-    static QTreeWidgetItem *package() { return row(2); }
+    QTreeWidgetItem *row(int i) const { return list()->topLevelItem(i); }
+    QTreeWidgetItem *smallPumps() const { return row(0); }
+    QTreeWidgetItem *package() const { return row(2); }
 
     // The user's tick: the box changes, and the list reports it to the tick handler.
     static void tick(QTreeWidgetItem *item, Qt::CheckState state) { item->setCheckState(0, state); }

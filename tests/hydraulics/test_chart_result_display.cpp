@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "WindowFixture.h"
 
 #include "mainwindow/wMain.h"
 #include "model/ErrorReportingProperties.h"
@@ -12,36 +13,18 @@ namespace
 {
 
 // The main window's result fields over a project of chosen results.
-class ResultDisplay : public ::testing::Test
+class ResultDisplay : public FreshMainWindow
 {
 protected:
-    void SetUp() override
+    QString field(const char *name) const
     {
-        m_saved = Globals::SysVal;
-        m_savedMetric = Globals::MetricFlag;
-        ErrorReportingProperties::reset();
-    }
-    void TearDown() override
-    {
-        Globals::SysVal = m_saved;
-        Globals::MetricFlag = m_savedMetric;
-        ErrorReportingProperties::reset();
-    }
-    static QString field(const char *name)
-    {
-        auto *e = wMain::instance().findChild<QLineEdit *>(QLatin1String(name));
+        auto *e = window->findChild<QLineEdit *>(QLatin1String(name));
         return e ? e->text() : QStringLiteral("(missing)");
     }
-    static QString label(const char *name)
+    QString label(const char *name) const
     {
-        return wMain::instance().findChild<QLabel *>(QLatin1String(name))->text();
+        return window->findChild<QLabel *>(QLatin1String(name))->text();
     }
-
-    ScopedPresenter presenter;
-
-private:
-    SystemType m_saved;
-    int32_t m_savedMetric = 0;
 };
 
 } // namespace
@@ -60,7 +43,7 @@ TEST_F(ResultDisplay, NumbersThroughTheMaskAndCutToTheirPlaces)
     v.TransLengthPostV = 0;
     v.VolTotalPostV = 8.87f;
     Globals::MetricFlag = 0;
-    wMain::instance().Params_DisplayCalculations();
+    window->Params_DisplayCalculations();
 
     EXPECT_EQ(field("efOrificeFlowRate"), ".41");
     EXPECT_EQ(field("efOrificesPerZone"), "12");
@@ -79,17 +62,17 @@ TEST_F(ResultDisplay, NumbersThroughTheMaskAndCutToTheirPlaces)
     v.TransLengthPostV = 10;
     v.FlowRatePerOrifice = 0.026f;
     Globals::MetricFlag = 1;
-    wMain::instance().Params_DisplayCalculations();
+    window->Params_DisplayCalculations();
     EXPECT_EQ(field("efVelocityPostV"), "5.0");
     EXPECT_EQ(field("efOrificeFlowRate"), ".026");
 }
 
 TEST_F(ResultDisplay, MissingFieldIsReported)
 {
-    auto *volLat = wMain::instance().findChild<QLineEdit *>("efVolLat");
+    auto *volLat = window->findChild<QLineEdit *>("efVolLat");
     ASSERT_NE(volLat, nullptr);
     volLat->setObjectName("efVolLatHidden");
-    wMain::instance().Params_DisplayCalculations();
+    window->Params_DisplayCalculations();
     volLat->setObjectName("efVolLat");
     EXPECT_EQ(presenter->errorReportsShown, 1);
     EXPECT_EQ(ErrorReportingProperties::ErrorReport_Module, "Params_DisplayCalculations");

@@ -29,7 +29,7 @@ protected:
         w().ChartingOK = true;
     }
 
-    static QStringList texts(const char *array)
+    QStringList texts(const char *array) const
     {
         QStringList t;
         for (int i = 0; axisLabel(array, i); ++i)
@@ -39,7 +39,7 @@ protected:
         return t;
     }
 
-    static QImage painted()
+    QImage painted() const
     {
         QImage image = chartSurface(423, 581);
         QPainter g(&image);

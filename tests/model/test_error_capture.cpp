@@ -135,24 +135,6 @@ TEST_F(ErrorCapture, StandardErrorsKeepTheirMessage)
     EXPECT_EQ(ERP::ErrorReport_Module, "File_Write");
 }
 
-TEST_F(ErrorCapture, ReportTextListsEverythingInOrder)
-{
-    ERP::ErrorReport_Add(12.5f, "Flow");
-    ERP::capture(ERP::RuntimeError(9999, "UnHandled Exception"), 7, "Calc_OperatingPoint");
-    ERP::ErrorReport_Add(ERP::FileReference(), "f");
-    EXPECT_EQ(ERP::ErrorReport_Text(), "ErrorNumber: 9999\n"
-                                       "ErrorType: Unknown Exception\n"
-                                       "ErrorMessage: UnHandled Exception\n"
-                                       "ErrorModule: Calc_OperatingPoint\n"
-                                       "ErrorLocation: 7\n"
-                                       "Variables:\n"
-                                       "Flow: 12.5\n"
-                                       "f: Nil");
-    // Building the text changes nothing.
-    EXPECT_EQ(ERP::ErrorReport_Extra.size(), 2);
-    EXPECT_EQ(ERP::ErrorReport_Spot, 7);
-}
-
 TEST_F(ErrorCapture, ShowOpensTheReportThroughThePresenter)
 {
     ScopedPresenter presenter;

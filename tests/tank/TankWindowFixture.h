@@ -1,8 +1,9 @@
 #pragma once
 
-// A main window with the tank-package controls, the project reset before each test.
+// A fresh main window with the tank-package controls for each test.
 
 #include "TestSupport.h"
+#include "WindowFixture.h"
 #include "mainwindow/wMain.h"
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
@@ -16,13 +17,12 @@
 
 #include <gtest/gtest.h>
 
-class TankWindowTest : public ::testing::Test
+class TankWindowTest : public FreshMainWindow
 {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
-    wMain &w() { return wMain::instance(); }
+    wMain &w() { return *window; }
     QLineEdit *edit(const char *name) { return w().findChild<QLineEdit *>(QLatin1String(name)); }
     QLabel *label(const char *name) { return w().findChild<QLabel *>(QLatin1String(name)); }
     QComboBox *combo(const char *name) { return w().findChild<QComboBox *>(QLatin1String(name)); }
@@ -39,5 +39,4 @@ protected:
     void loadTestTank();
 
     SystemType &p = Globals::SysVal;
-    ScopedPresenter presenter;
 };

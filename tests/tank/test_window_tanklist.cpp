@@ -11,7 +11,6 @@ namespace
 class TankListWindow : public TankWindowTest
 {
 protected:
-    TempFolders folders;
     QString userCopy() const { return QLatin1String(PrefFiles::UserTanksFileName); }
     QStringList rows()
     {
@@ -64,8 +63,9 @@ TEST_F(TankListWindow, UserCopyWinsOverTheFactoryList)
 
 TEST_F(TankListWindow, NeitherFileLeavesEverythingAlone)
 {
-    combo("pmTanks")->addItem("stale");
+    // A stale list of one tank (the tank first: its row, the menu's first, selects it).
     w().Tanks.append(TankType());
+    combo("pmTanks")->addItem("stale");
     p.QVTank = "Kept";
     p.QVTankGalPerInch = 12;
     w().File_LoadTanks();
