@@ -15,9 +15,11 @@ namespace ProjectFile
 namespace
 {
 
+// A number beyond a Single's range reads as 0, as in the program's other files: a value read
+// must save and read again unchanged.
 float single(const QString &text)
 {
-    return static_cast<float>(Globals::Val(text));
+    return Globals::SingleVal(text);
 }
 
 int32_t int32(const QString &text)
@@ -283,7 +285,11 @@ ReadResult readOlder(const QString &whole, Project &project)
 {
     ReadResult result;
     result.older = true;
-    const Keys k(whole, false);
+    // A NUL has no place in a project and no XML file can hold one: values drop it, so that what
+    // is read saves unchanged in the current format.
+    QString text = whole;
+    text.remove(QChar(0));
+    const Keys k(text, false);
     if (k.text("appname").compare(QLatin1String(RootName), Qt::CaseInsensitive) != 0) {
         result.status = Status::NotOurs;
         return result;

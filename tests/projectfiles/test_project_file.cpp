@@ -278,6 +278,32 @@ TEST_F(ProjectFileTest, TheOlderFormatFillsWhatItCarries)
     EXPECT_TRUE(q.pressurized);
 }
 
+// A damaged older file (NUL characters in a value, a number beyond a Single) reads as values
+// that save in the current format and read again unchanged.
+TEST_F(ProjectFileTest, DamagedOlderValuesSaveAndReadAgainUnchanged)
+{
+    Project first;
+    ASSERT_EQ(read(fixture("older_damaged.qvk"), first).status, Status::Read);
+    EXPECT_EQ(first.sys.Flowmeter, "None");
+    EXPECT_EQ(first.sys.DesignFlow, 0);
+    EXPECT_EQ(first.sys.LateralLength, 55);
+    ASSERT_TRUE(ProjectFile::write(path("saved.qvk"), first, catalogue, "2.1", nullptr));
+    Project again;
+    const ProjectFile::ReadResult r = read(path("saved.qvk"), again);
+    ASSERT_EQ(r.status, Status::Read);
+    EXPECT_FALSE(r.older);
+    EXPECT_EQ(again.sys.Flowmeter, first.sys.Flowmeter);
+    EXPECT_EQ(again.sys.DesignFlow, first.sys.DesignFlow);
+    EXPECT_EQ(again.sys.LateralLength, first.sys.LateralLength);
+
+    // The current format refuses the out-of-range number alike.
+    writeText(path("huge.qvk"), QStringLiteral("<QuorvidRorizu><version>2.1</version>"
+                                               "<manlen>-1e39</manlen></QuorvidRorizu>\n"));
+    Project huge;
+    ASSERT_EQ(read(path("huge.qvk"), huge).status, Status::Read);
+    EXPECT_EQ(huge.sys.ManifoldLength, 0);
+}
+
 TEST_F(ProjectFileTest, TheVersionChoosesTheFormat)
 {
     EXPECT_TRUE(ProjectFile::isOlderFormat(QStringLiteral("<version>1.9</version>")));
