@@ -4,6 +4,8 @@
 #include "update/UpdateList.h"
 #include "update/UpdateSignature.h"
 
+#include <limits>
+
 namespace
 {
 
@@ -54,6 +56,25 @@ TEST_F(UpdateListRead, ValuesAsTheListWritesThem)
     EXPECT_EQ(r.entries[0].Action, 0);
     EXPECT_EQ(r.entries[0].Description, " Faster &amp; better ");
     EXPECT_EQ(r.entries[0].FileLocation, "");
+}
+
+// An action number beyond any whole number the program holds reads as the nearest one it
+// holds, an action the program does not know.
+TEST_F(UpdateListRead, HugeActionNumbersAreHeldToTheirRange)
+{
+    const struct {
+        QString act;
+        int32_t action;
+    } cases[] = {{"1e20", std::numeric_limits<int32_t>::max()},
+                 {"-1e20", std::numeric_limits<int32_t>::min()},
+                 {"2.9", 2}};
+    for (const auto &c : cases) {
+        ListEntry e = entry(kData);
+        e.act = c.act;
+        const UpdateList::Reading r = read(signedList({e}));
+        ASSERT_EQ(r.entries.size(), 1) << c.act.toStdString();
+        EXPECT_EQ(r.entries[0].Action, c.action) << c.act.toStdString();
+    }
 }
 
 TEST_F(UpdateListRead, OneChangedCharacterFailsTheSignature)
