@@ -12,7 +12,8 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(fuzz_pump_data fuzz_tank_file fuzz_prefs_file fuzz_help_index)
+[ ${#targets[@]} -gt 0 ] || targets=(fuzz_pump_data fuzz_tank_file fuzz_prefs_file fuzz_help_index
+    fuzz_project_file fuzz_recents_file fuzz_update_list)
 
 source "$root/tools/setup.sh"
 QV_PACKAGES="$QV_PACKAGES clang libclang-rt-14-dev"
@@ -32,6 +33,9 @@ seeds_of() {
     fuzz_tank_file) echo "$root/resources/TankData.xml" "$root"/tests/data/tank/* "$root"/tests/data/prefs/tanks_* ;;
     fuzz_prefs_file) echo "$root"/tests/data/prefs/*.plist ;;
     fuzz_help_index) echo "$root"/resources/Quorvid_Rorizu_Help/help.xml "$root"/tests/data/app/help*.xml ;;
+    fuzz_project_file) echo "$root"/tests/data/projectfiles/*.qvk ;;
+    fuzz_recents_file) echo "$root"/tests/data/projectfiles/*.recent.plist ;;
+    fuzz_update_list) echo "$root"/tests/data/update/*.xml ;;
     esac
 }
 
