@@ -2,9 +2,13 @@
 #include "QtPrinting.h"
 #include "TestSupport.h"
 
+#include "app/wSplash.h"
 #include "mainwindow/wMain.h"
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
+#include "prefswindow/Preferences.h"
+#include "reports/ExportDrawing.h"
+#include "update/UpdateConfig.h"
 #include "window/Canvas.h"
 #include "window/ControlArray.h"
 #include "window/WindowBuilder.h"
@@ -13,13 +17,17 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace
@@ -113,23 +121,178 @@ TEST_F(OpenWindow, OpeningLeavesAnUntitledUnchangedProject)
     EXPECT_FALSE(window->FilePrintChart()->isEnabled());
 }
 
-TEST_F(OpenWindow, MenuItemsAreFoundByNameInSubmenusToo)
+// Writes down every dialog the program asks for, in order, as "kind: what it names".
+class RecordingPresenter : public ScriptedPresenter
+{
+public:
+    QStringList asked;
+
+    int message(const Dialogs::MessageRequest &request) override
+    {
+        asked << QStringLiteral("message: ") + request.message;
+        return ScriptedPresenter::message(request);
+    }
+    QString openFile(const QString &title, const QString &filters, const QString &folder,
+                     QObject *parent) override
+    {
+        asked << QStringLiteral("open: ") + title;
+        return ScriptedPresenter::openFile(title, filters, folder, parent);
+    }
+    QString saveFile(const QString &title, const QString &filters, const QString &suggestedPath,
+                     QObject *parent) override
+    {
+        asked << QStringLiteral("save: ") + title;
+        return ScriptedPresenter::saveFile(title, filters, suggestedPath, parent);
+    }
+    QString savePicture(const QImage &picture, const QString &suggestedName,
+                        QObject *parent) override
+    {
+        asked << QStringLiteral("picture");
+        return ScriptedPresenter::savePicture(picture, suggestedName, parent);
+    }
+    bool printDialog(QPagedPaintDevice *printer, QObject *parent) override
+    {
+        asked << QStringLiteral("print");
+        return ScriptedPresenter::printDialog(printer, parent);
+    }
+    bool pageSetupDialog(QPagedPaintDevice *printer, QObject *parent) override
+    {
+        asked << QStringLiteral("page setup");
+        return ScriptedPresenter::pageSetupDialog(printer, parent);
+    }
+    void showErrorReport() override
+    {
+        asked << QStringLiteral("error report");
+        ScriptedPresenter::showErrorReport();
+    }
+};
+
+TEST_F(OpenWindow, MenuItemsAreFoundByNameAndReachTheirCommands)
 {
     EXPECT_EQ(window->FileNew()->objectName(), "FileNew");
     EXPECT_EQ(window->ExportPumpCurve()->objectName(), "ExportPumpCurve");
     EXPECT_EQ(window->FileExport()->menu()->objectName(), "FileExport");
     EXPECT_EQ(window->HelpAbout()->objectName(), "HelpAbout");
     EXPECT_EQ(window->UntitledMenu0(), nullptr);
-    // Every command item carries the window's binding.
-    for (const char *name :
-         {"FileNew", "FileOpen", "Prefs", "FileSave", "FileSaveAs", "FilePageSetup",
-          "FilePrintChart", "HelpAbout", "FilePrintPumpCurve", "ExportChart", "ExportPumpCurve",
-          "FilePrintPackage", "HelpCheckForUpdates", "ExportChartValues"}) {
-        QAction *item = window->menuItem(QString::fromLatin1(name));
-        ASSERT_NE(item, nullptr) << name;
-        EXPECT_TRUE(item->property("qvBoundCommand").toBool()) << name;
-        item->trigger(); // commands of areas that are not there do nothing
+
+    TempFolders folders;
+    auto *presenter = new RecordingPresenter;
+    // Puts back what the test changes, also when it stops early.
+    struct Restore {
+        std::unique_ptr<Dialogs::Presenter> previous;
+        ~Restore()
+        {
+            delete Preferences::current();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            UpdateConfig::setCurrent(UpdateConfig::Settings());
+            Dialogs::setPresenter(std::move(previous));
+        }
+    } restore{Dialogs::setPresenter(std::unique_ptr<Dialogs::Presenter>(presenter))};
+    // The update check looks at a closed port of this machine and gives up at once.
+    UpdateConfig::Settings update = UpdateConfig::defaults();
+    update.listUrl = QStringLiteral("http://127.0.0.1:1/directlinks/updatelist2.html");
+    update.listTimeoutMs = 1000;
+    UpdateConfig::setCurrent(update);
+    window->Event_Open();
+    // Every dialog is cancelled, except the save-picture dialog, which answers into the
+    // temporary folder.
+    presenter->printAnswer = false;
+    presenter->pageSetupAnswer = false;
+    const QString plan = folders.desktop() + QStringLiteral("/Plan.qvk");
+
+    const auto picture = [&](const char *item, int width) {
+        return [&, item, width] {
+            const QImage written(folders.desktop() + '/' + QLatin1String(item) + ".png");
+            EXPECT_EQ(written.width(), width);
+            EXPECT_EQ(written.height(), ExportDrawing::kHeight);
+        };
+    };
+    const auto nothingMore = [] {};
+    struct Case {
+        const char *item;
+        QStringList asked;
+        std::function<void()> reached;
+    };
+    const QList<Case> cases = {
+        // A changed project is asked about first; "Don't Save" starts the new one.
+        {"FileNew",
+         {"message: Do you want to save the changes to \"Plan.qvk\"?"},
+         [&] {
+             EXPECT_EQ(Globals::OpenSaveFileName, "Untitled.qvk");
+             EXPECT_EQ(Globals::OpenSaveFilePath, "Untitled.qvk");
+             EXPECT_FALSE(Globals::WeNeedToSaveFlag);
+             EXPECT_FALSE(QFileInfo::exists(plan));
+         }},
+        {"FileOpen", {"open: Open Project"}, nothingMore},
+        {"Prefs",
+         {},
+         [&] {
+             ASSERT_NE(Preferences::current(), nullptr);
+             EXPECT_TRUE(Preferences::current()->isVisible());
+         }},
+        // The project is untitled, so Save asks where, like Save As.
+        {"FileSave", {"save: Save Project"}, nothingMore},
+        {"FileSaveAs", {"save: Save Project"}, nothingMore},
+        {"FilePageSetup", {"page setup"}, nothingMore},
+        {"FilePrintChart", {"print"}, nothingMore},
+        {"HelpAbout",
+         {},
+         [&] {
+             ASSERT_TRUE(wSplash::exists());
+             wSplash *about = wSplash::instance();
+             EXPECT_TRUE(about->isVisible());
+             EXPECT_EQ(about->parentWidget(), window.get());
+             EXPECT_FALSE(about->tmrSplash()->isActive());
+         }},
+        {"FilePrintPumpCurve", {"print"}, nothingMore},
+        {"ExportChart", {"picture"}, picture("ExportChart", ExportDrawing::kChartWidth)},
+        {"ExportPumpCurve", {"picture"}, picture("ExportPumpCurve", ExportDrawing::kChartWidth)},
+        {"FilePrintPackage", {"print"}, nothingMore},
+        {"HelpCheckForUpdates",
+         {"message: Couldn't read update list from server."},
+         [&] { EXPECT_NE(window->AutoUpdate, nullptr); }},
+        {"ExportChartValues",
+         {"picture"},
+         picture("ExportChartValues", ExportDrawing::kValuesWidth)},
+    };
+    std::function<void(QAction *)> openMenusOf = [&](QAction *action) {
+        for (QObject *holder : action->associatedObjects())
+            if (auto *menu = qobject_cast<QMenu *>(holder)) {
+                openMenusOf(menu->menuAction());
+                emit menu->aboutToShow();
+            }
+    };
+    for (const Case &c : cases) {
+        const QString name = QString::fromLatin1(c.item);
+        SCOPED_TRACE(c.item);
+        QAction *item = window->menuItem(name);
+        ASSERT_NE(item, nullptr);
+        // Every command item carries the window's binding.
+        EXPECT_TRUE(item->property("qvBoundCommand").toBool());
+
+        presenter->asked.clear();
+        presenter->pathAnswers.clear();
+        // A pump is selected (New clears the selection); the pump-curve items follow it.
+        window->CurveList = QStringLiteral("QP-A");
+        Globals::WeNeedToSaveFlag = name == "FileNew";
+        if (Globals::WeNeedToSaveFlag) {
+            Globals::OpenSaveFileName = QStringLiteral("Plan.qvk");
+            Globals::OpenSaveFilePath = plan;
+            presenter->messageAnswers = {2};
+        }
+        if (name.startsWith("Export"))
+            presenter->pathAnswers = {folders.desktop() + '/' + name + ".png"};
+        // Chosen as a user does: its menu (and the menu above it) opens, which runs the
+        // enabling, then the item.
+        openMenusOf(item);
+        EXPECT_TRUE(item->isEnabled());
+        item->trigger();
+        EXPECT_EQ(presenter->asked, c.asked);
+        EXPECT_TRUE(presenter->pathAnswers.empty());
+        c.reached();
     }
+    EXPECT_FALSE(ErrorReportingProperties::ErrorReport_Err.has_value());
+    EXPECT_EQ(presenter->errorReportsShown, 0);
 }
 
 TEST_F(OpenWindow, PumpCurveItemsFollowThePumpSelection)
