@@ -127,6 +127,16 @@ void PrefsListCells::editCell(int row, int column)
 
 bool PrefsListCells::eventFilter(QObject *watched, QEvent *event)
 {
+    // Only the mouse concerns the list. The viewport still reports other events while the list
+    // around it is being destroyed, when the list must not be touched.
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        break;
+    default:
+        return false;
+    }
     if (m_list && watched == m_list->viewport())
         return viewportMouse(event);
     return false;

@@ -146,7 +146,9 @@ Reading read(const QByteArray &text, const QString &names, const Verifier &verif
     } catch (const pugi::xpath_exception &) {
         r.status = Unreadable;
     } catch (...) {
-        r.status = Read;
+        // Whatever went wrong, a list that was not read through offers nothing.
+        r.entries.clear();
+        r.status = Unreadable;
     }
     return r;
 }

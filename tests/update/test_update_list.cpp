@@ -113,6 +113,15 @@ TEST_F(UpdateListRead, AnswersThatAreNoListAreUnreadable)
         EXPECT_EQ(read(text).status, UpdateList::Unreadable) << text.constData();
 }
 
+TEST_F(UpdateListRead, AListThatCannotBeCheckedThroughOffersNothing)
+{
+    const UpdateList::Reading r =
+        UpdateList::read(signedList({entry(kData)}), kNames,
+                         [](const QString &, const QString &) -> bool { throw 1; });
+    EXPECT_EQ(r.status, UpdateList::Unreadable);
+    EXPECT_TRUE(r.entries.isEmpty());
+}
+
 TEST_F(UpdateListRead, ASignatureTagWithAnAttributeReadsEmptyAndFails)
 {
     QByteArray list = signedList({entry(kData)});
