@@ -51,12 +51,14 @@ void wMain::Chart_DrawLines(QPainter *g, const QSize &size, int32_t xsize, int32
     }
 }
 
-void wMain::Chart_DrawSystemCurve(QPainter *g, const QSize &size, int32_t xsize, int32_t ysize)
+void wMain::Chart_DrawSystemCurve(QPainter *g, const QSize &size, int32_t xsize, int32_t ysize,
+                                  bool recalculate)
 {
     int32_t spot = 0;
     try {
         QPainter &p = surface(g);
-        Chart_CalcSystemCurve();
+        if (recalculate)
+            Chart_CalcSystemCurve();
         spot = 1;
         ChartRenderers::drawSystemCurve(p, size, xsize, ysize, SystemCurve, Globals::OpPointLoc);
     } catch (...) {

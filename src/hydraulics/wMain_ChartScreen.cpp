@@ -66,7 +66,7 @@ void wMain::Chart_PaintScreen(QPainter *g, const QSize &size, const ChartScreenS
     const AxisSet &a = s.axes;
     Chart_DrawLines(g, size, a.xsize, a.ysize, a.xmajor, a.xminor, a.ymajor, a.yminor);
     if (ChartingOK)
-        Chart_DrawSystemCurve(g, size, a.xsize, a.ysize);
+        Chart_DrawSystemCurve(g, size, a.xsize, a.ysize, false); // calculated for this paint
     for (const QString &caption : s.captions)
         Chart_DrawPumpCurves(g, size, a.xsize, a.ysize, caption, 9, ChartingOK);
 }

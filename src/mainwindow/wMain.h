@@ -236,7 +236,9 @@ public:
     // only on `g`: the screen's axis numbers and pump descriptions are left alone.
     void Chart_DrawLines(QPainter *g, const QSize &size, int32_t xsize, int32_t ysize,
                          int32_t xmajor, int32_t xminor, int32_t ymajor, int32_t yminor);
-    void Chart_DrawSystemCurve(QPainter *g, const QSize &size, int32_t xsize, int32_t ysize);
+    // Draws the system curve, calculated anew unless the caller has just calculated it.
+    void Chart_DrawSystemCurve(QPainter *g, const QSize &size, int32_t xsize, int32_t ysize,
+                               bool recalculate = true);
     void Chart_DrawPumpCurves(QPainter *g, const QSize &size, int32_t xsize, int32_t ysize,
                               const QString &curveName, int32_t labelSize, bool drawIntersection);
     void Chart_DrawPumpLabels(QPainter *g, const QSize &size, int32_t xsize, int32_t ysize, float x,
