@@ -1,5 +1,5 @@
-#include "app/MainWindowAccess.h"
-#include "app/Startup.h"
+#include "app/gui/MainWindowAccess.h"
+#include "app/gui/Startup.h"
 #include "mainwindow/wMain.h"
 
 int main(int argc, char **argv)

@@ -1,6 +1,6 @@
 #include "mainwindow/wMain.h"
 
-#include "app/MenuBars.h"
+#include "app/gui/MenuBars.h"
 
 #include "mainwindow/MainWindowTables.h"
 #include "window/ControlArray.h"

@@ -1,14 +1,12 @@
 // The main window's menu items and commands.
 #include "mainwindow/wMain.h"
-#include "prefswindow/Preferences.h"
 
-#include "app/wSplash.h"
+#include "app/gui/wSplash.h"
 
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
 #include "print/Printer.h"
 #include "print/gui/DesktopPageSetup.h"
-#include "reports/gui/TankPrintCommand.h"
 
 #include <QAction>
 #include <QApplication>
@@ -158,16 +156,6 @@ bool wMain::_FileOpen_Action()
     return true;
 }
 
-bool wMain::_Prefs_Action()
-{
-    // Not modal: the window works on its own copies, so the main window stays usable.
-    Preferences *window = Preferences::instance();
-    window->show();
-    window->raise();
-    window->activateWindow();
-    return true;
-}
-
 bool wMain::_FileSave_Action()
 {
     File_Save(false);
@@ -189,12 +177,6 @@ bool wMain::_FilePageSetup_Action()
     return false;
 }
 
-bool wMain::_FilePrintChart_Action()
-{
-    Print_Main();
-    return false;
-}
-
 bool wMain::_HelpAbout_Action()
 {
     // The splash, shown within this window, serves as the About box until it is clicked.
@@ -206,38 +188,9 @@ bool wMain::_HelpAbout_Action()
     return false;
 }
 
-bool wMain::_FilePrintPumpCurve_Action()
-{
-    Print_PumpCurves();
-    return false;
-}
-
-bool wMain::_ExportChart_Action()
-{
-    Export_Chart(0);
-    return false;
-}
-
-bool wMain::_ExportPumpCurve_Action()
-{
-    Export_Chart(1);
-    return false;
-}
-
-bool wMain::_FilePrintPackage_Action()
-{
-    printPackageReport(*this, QStringLiteral(" FilePrintPackage"));
-    return false;
-}
-
 bool wMain::_HelpCheckForUpdates_Action()
 {
     AutoUpdate_CheckForUpdates(false);
     return false;
 }
 
-bool wMain::_ExportChartValues_Action()
-{
-    Export_ChartAndValues(0);
-    return false;
-}

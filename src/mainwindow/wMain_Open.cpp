@@ -1,7 +1,7 @@
 // Opening, closing and menu enabling of the main window.
 #include "mainwindow/wMain.h"
 
-#include "app/HelpMenu.h"
+#include "app/gui/HelpMenu.h"
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
 #include "prefs/PrefType.h"

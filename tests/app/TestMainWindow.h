@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/MainWindowAccess.h"
+#include "app/gui/MainWindowAccess.h"
 #include "model/Globals.h"
 
 #include <QMainWindow>

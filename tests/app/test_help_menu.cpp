@@ -1,7 +1,7 @@
 #include "HelpFixture.h"
 
 #include "app/HelpIndex.h"
-#include "app/HelpMenu.h"
+#include "app/gui/HelpMenu.h"
 
 #include <QMenu>
 #include <QMenuBar>

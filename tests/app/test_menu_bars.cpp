@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "app/MenuBars.h"
+#include "app/gui/MenuBars.h"
 
 #include <QAction>
 #include <QApplication>

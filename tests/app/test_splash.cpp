@@ -1,8 +1,8 @@
 #include "TestMainWindow.h"
 #include "TestSupport.h"
 
-#include "app/App.h"
-#include "app/wSplash.h"
+#include "app/gui/App.h"
+#include "app/gui/wSplash.h"
 
 #include <QLabel>
 #include <QTest>

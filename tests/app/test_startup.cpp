@@ -2,11 +2,11 @@
 #include "TestMainWindow.h"
 #include "TestSupport.h"
 
-#include "app/App.h"
+#include "app/gui/App.h"
 #include "app/FileTypes.h"
-#include "app/MenuBars.h"
-#include "app/Startup.h"
-#include "app/wSplash.h"
+#include "app/gui/MenuBars.h"
+#include "app/gui/Startup.h"
+#include "app/gui/wSplash.h"
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
 

@@ -1,6 +1,6 @@
 // Shared entry point of every test executable: a headless application object, and the
 // program's folders pointed at temporary folders so no test touches the user's files.
-#include "app/MainWindowAccess.h"
+#include "app/gui/MainWindowAccess.h"
 #include "mainwindow/wMain.h"
 #include "model/Paths.h"
 

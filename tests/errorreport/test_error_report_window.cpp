@@ -1,8 +1,8 @@
 #include "SmtpTestServer.h"
 #include "TestSupport.h"
 
-#include "app/App.h"
-#include "app/WidgetPresenter.h"
+#include "app/gui/App.h"
+#include "app/gui/WidgetPresenter.h"
 #include "errorreport/MailSettings.h"
 #include "errorreport/gui/wErrorReporting.h"
 #include "model/ErrorReportingProperties.h"

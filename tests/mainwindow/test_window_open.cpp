@@ -2,7 +2,7 @@
 #include "QtPrinting.h"
 #include "TestSupport.h"
 
-#include "app/wSplash.h"
+#include "app/gui/wSplash.h"
 #include "mainwindow/wMain.h"
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"

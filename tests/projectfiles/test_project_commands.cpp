@@ -3,9 +3,9 @@
 #include "ProjectSamples.h"
 #include "ProjectWindowFixture.h"
 
-#include "app/App.h"
-#include "app/Startup.h"
-#include "app/wSplash.h"
+#include "app/gui/App.h"
+#include "app/gui/Startup.h"
+#include "app/gui/wSplash.h"
 #include "projectfiles/ProjectFile.h"
 
 #include <QFile>

@@ -2,7 +2,7 @@
 // list, the Open Recent submenu and their file.
 #include "ProjectWindowFixture.h"
 
-#include "app/App.h"
+#include "app/gui/App.h"
 #include "projectfiles/RecentsFile.h"
 
 #include <QFile>

@@ -6,7 +6,7 @@
 #include "TestSupport.h"
 #include "UpdateSigner.h"
 
-#include "app/App.h"
+#include "app/gui/App.h"
 #include "model/ErrorReportingProperties.h"
 #include "update/UpdateConfig.h"
 #include "update/cAutoUpdate.h"

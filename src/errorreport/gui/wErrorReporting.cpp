@@ -1,6 +1,6 @@
 #include "errorreport/gui/wErrorReporting.h"
 
-#include "app/App.h"
+#include "app/gui/App.h"
 #include "errorreport/MailSettings.h"
 #include "errorreport/ReportText.h"
 #include "model/Paths.h"

@@ -1,6 +1,6 @@
 #include "update/gui/wProgress.h"
 
-#include "app/App.h"
+#include "app/gui/App.h"
 #include "window/Window.h"
 
 #include <QLabel>

@@ -6,7 +6,7 @@
 #include "model/Globals.h"
 #include "tank/PackageChecks.h"
 #include "tank/PackageHelp.h"
-#include "tank/wMainTankControls.h"
+#include "tank/gui/wMainTankControls.h"
 
 #include <QLineEdit>
 #include <QPalette>

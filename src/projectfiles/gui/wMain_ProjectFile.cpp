@@ -3,7 +3,7 @@
 // and say what went wrong.
 #include "mainwindow/wMain.h"
 
-#include "app/App.h"
+#include "app/gui/App.h"
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
 #include "prefs/PrefType.h"

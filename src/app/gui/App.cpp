@@ -1,7 +1,7 @@
-#include "app/App.h"
+#include "app/gui/App.h"
 
-#include "app/MainWindowAccess.h"
-#include "app/MenuBars.h"
+#include "app/gui/MainWindowAccess.h"
+#include "app/gui/MenuBars.h"
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
 

@@ -4,7 +4,7 @@
 
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
-#include "tank/wMainTankControls.h"
+#include "tank/gui/wMainTankControls.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

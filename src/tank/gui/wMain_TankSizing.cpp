@@ -6,7 +6,7 @@
 #include "model/Globals.h"
 #include "tank/PackageSummary.h"
 #include "tank/TankSizing.h"
-#include "tank/wMainTankControls.h"
+#include "tank/gui/wMainTankControls.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 // File > Open Recent submenu, both rebuilt from the file after every change.
 #include "mainwindow/wMain.h"
 
-#include "app/App.h"
+#include "app/gui/App.h"
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
 #include "projectfiles/RecentsFile.h"

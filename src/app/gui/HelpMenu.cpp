@@ -1,6 +1,6 @@
-#include "app/HelpMenu.h"
+#include "app/gui/HelpMenu.h"
 
-#include "app/wHelp.h"
+#include "app/gui/wHelp.h"
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
 

@@ -2,7 +2,7 @@
 
 #include "hydraulics/ChartAxes.h"
 #include "hydraulics/gui/ChartControls.h"
-#include "hydraulics/wMain_ChartScreenState.h"
+#include "hydraulics/gui/wMain_ChartScreenState.h"
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
 

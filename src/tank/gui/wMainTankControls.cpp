@@ -1,4 +1,4 @@
-#include "tank/wMainTankControls.h"
+#include "tank/gui/wMainTankControls.h"
 
 #include "mainwindow/ResultFields.h"
 

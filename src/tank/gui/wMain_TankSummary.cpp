@@ -8,7 +8,7 @@
 #include "tank/DoseTimer.h"
 #include "tank/PackagePump.h"
 #include "tank/PackageSummary.h"
-#include "tank/wMainTankControls.h"
+#include "tank/gui/wMainTankControls.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "app/MenuBars.h"
+#include "app/gui/MenuBars.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>

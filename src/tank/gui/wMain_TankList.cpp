@@ -8,7 +8,7 @@
 #include "model/XmlText.h"
 #include "prefs/PrefFiles.h"
 #include "prefs/TankFile.h"
-#include "tank/wMainTankControls.h"
+#include "tank/gui/wMainTankControls.h"
 
 #include <QComboBox>
 #include <QFileInfo>

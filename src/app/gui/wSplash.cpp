@@ -1,7 +1,7 @@
-#include "app/wSplash.h"
+#include "app/gui/wSplash.h"
 
-#include "app/App.h"
-#include "app/MainWindowAccess.h"
+#include "app/gui/App.h"
+#include "app/gui/MainWindowAccess.h"
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
 #include "model/Paths.h"

@@ -1,6 +1,6 @@
-#include "app/MainWindowAccess.h"
+#include "app/gui/MainWindowAccess.h"
 
-#include "app/MenuBars.h"
+#include "app/gui/MenuBars.h"
 
 #include <QMainWindow>
 #include <QMetaObject>

@@ -1,9 +1,9 @@
-#include "app/wHelp.h"
+#include "app/gui/wHelp.h"
 
 #include "app/HelpIndex.h"
-#include "app/HelpMenu.h"
+#include "app/gui/HelpMenu.h"
 #include "app/HelpNavigation.h"
-#include "app/MenuBars.h"
+#include "app/gui/MenuBars.h"
 #include "model/ErrorReportingProperties.h"
 #include "model/Presenter.h"
 

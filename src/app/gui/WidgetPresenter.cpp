@@ -1,6 +1,5 @@
-#include "app/WidgetPresenter.h"
+#include "app/gui/WidgetPresenter.h"
 
-#include "errorreport/gui/wErrorReporting.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -105,9 +104,4 @@ bool WidgetPresenter::pageSetupDialog(QPagedPaintDevice *printer, QObject *paren
         return false;
     QPageSetupDialog dialog(p, asWidget(parent));
     return dialog.exec() == QDialog::Accepted;
-}
-
-void WidgetPresenter::showErrorReport()
-{
-    wErrorReporting::showModal();
 }

@@ -1,9 +1,9 @@
-#include "app/Startup.h"
+#include "app/gui/Startup.h"
 
-#include "app/App.h"
+#include "app/gui/App.h"
 #include "app/FileTypes.h"
-#include "app/WidgetPresenter.h"
-#include "app/wSplash.h"
+#include "app/gui/WidgetPresenter.h"
+#include "app/gui/wSplash.h"
 
 #include <QTimer>
 

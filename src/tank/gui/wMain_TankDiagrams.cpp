@@ -6,7 +6,7 @@
 #include "model/Globals.h"
 #include "reports/gui/TankPrintCommand.h"
 #include "tank/TankDiagram.h"
-#include "tank/wMainTankControls.h"
+#include "tank/gui/wMainTankControls.h"
 
 #include <QAbstractButton>
 #include <QPainter>
