@@ -193,4 +193,3 @@ bool wMain::_HelpCheckForUpdates_Action()
     AutoUpdate_CheckForUpdates(false);
     return false;
 }
-

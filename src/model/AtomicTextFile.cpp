@@ -56,13 +56,17 @@ bool writeAll(int fd, const QByteArray &bytes, QString *error)
 
 bool writeLines(const QString &path, const QStringList &lines, QString *error)
 {
-    QString reason;
     QByteArray bytes;
     for (const QString &line : lines) {
         bytes += line.toUtf8();
         bytes += '\n';
     }
+    return writeBytes(path, bytes, error);
+}
 
+bool writeBytes(const QString &path, const QByteArray &bytes, QString *error)
+{
+    QString reason;
     const QFileInfo target(path);
     if (target.isDir()) {
         reason = QStringLiteral("A folder stands where the file \"%1\" belongs.").arg(path);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,8 @@ namespace AtomicTextFile
 
 // Each line is written as UTF-8 followed by "\n". Answers false with the reason in `error`.
 bool writeLines(const QString &path, const QStringList &lines, QString *error);
+// The same for bytes written as they stand (a picture, for instance).
+bool writeBytes(const QString &path, const QByteArray &bytes, QString *error);
 
 // The new file of a write in progress is named after the file it replaces followed by this
 // marker and six random characters.

@@ -1,6 +1,5 @@
 #include "app/gui/WidgetPresenter.h"
 
-
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
