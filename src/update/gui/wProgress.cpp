@@ -74,7 +74,8 @@ const QList<Row> &progressControls()
 
 const WindowFrame &progressFrame()
 {
-    static const WindowFrame frame{QSize(391, 125), nullptr, QRect(), {{"", &progressControls}}};
+    static const WindowFrame frame{QSize(391, 125),           nullptr, QRect(),
+                                   {{"", &progressControls}}, {},      nullptr};
     return frame;
 }
 
