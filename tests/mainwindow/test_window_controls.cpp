@@ -1,4 +1,6 @@
 // Every control of the main window as designed: kind, page, rectangle, text and bound events.
+#include "WindowFixture.h"
+
 #include "mainwindow/wMain.h"
 #include "window/ControlArray.h"
 #include "window/WindowBuilder.h"
@@ -313,10 +315,8 @@ QString textOf(QWidget *w)
     return QString();
 }
 
-class DesignedWindow : public ::testing::Test
+class DesignedWindow : public FreshMainWindow
 {
-protected:
-    std::unique_ptr<wMain> window = std::make_unique<wMain>();
 };
 
 TEST_F(DesignedWindow, EveryControlHasItsKindPageRectangleTextAndEvents)

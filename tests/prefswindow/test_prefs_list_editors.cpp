@@ -112,14 +112,6 @@ protected:
                0xFFFFFF;
     }
 
-    void restartProgram()
-    {
-        window.reset();
-        resetState();
-        window = std::make_unique<wMain>();
-        openAsProgram();
-    }
-
     PrefType &working(int set = 0) { return prefs->PrefsTemp.at(set); }
     QString caption() { return c<QLabel>("stCurrentCoeff")->text(); }
     bool enabled(const char *name) { return c(name)->isEnabled(); }
