@@ -1,4 +1,5 @@
 // The check as the user starts it: Help > Check for Updates on the main window.
+#include "EventWait.h"
 #include "UpdateFixture.h"
 
 #include "mainwindow/wMain.h"
@@ -163,7 +164,7 @@ TEST_F(UpdateMenu, OpeningAProjectChecksQuietlyASecondLater)
     EXPECT_EQ(server.requests(kListPath), 0); // not at once
     EXPECT_TRUE(window->timer1()->isActive());
     EXPECT_EQ(window->timer1()->interval(), 1000);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !presenter->messages.isEmpty(); }, 30000));
+    ASSERT_TRUE(waitUntil([&] { return !presenter->messages.isEmpty(); }, 30000));
     EXPECT_EQ(messages(), QStringList{"A new version of QuorvidRorizu Data File is available."});
     EXPECT_TRUE(presenter->boxes.isEmpty());
     EXPECT_EQ(server.requests(kListPath), 1);
