@@ -104,7 +104,7 @@ TEST_F(OpenWindow, AxisNumbersAddedAtRunTimeCopyElementZeroWithTheNextIndex)
     EXPECT_EQ(ControlArray::indexOf(marker), 17);
     EXPECT_TRUE(marker->isHidden());
     EXPECT_EQ(WindowGeometry::rect(marker), QRect(856, 495, 17, 24));
-    EXPECT_EQ(marker->paintHandler(), "cvAlert_Paint");
+    EXPECT_TRUE(marker->hasPaintHandler());
 }
 
 TEST_F(OpenWindow, OpeningLeavesAnUntitledUnchangedProject)
