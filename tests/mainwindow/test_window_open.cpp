@@ -399,7 +399,8 @@ TEST_F(OpenWindow, AboutChosenAgainBringsTheSameBoxForwardWhereItStands)
 {
     TempFolders folders;
     // Putting the box away shows the main window: this one.
-    MainWindowAccess::setMainWindowFactory([this] { return window.get(); });
+    MainWindowAccess::setMainWindowFactory(
+        {[this]() -> QMainWindow * { return window.get(); }, {}});
     struct Restore {
         ~Restore() { MainWindowAccess::setMainWindowFactory({}); }
     } restore;
