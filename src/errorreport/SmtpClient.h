@@ -26,7 +26,8 @@ namespace Smtp
 //
 // Socket error codes (lastErrorCode): 100 the socket could not be opened, 102 connection lost or
 // refused, 103 host name not resolved, 105 address in use, 106 invalid state, 108 out of
-// resources, 0 anything else (a failed TLS handshake, for instance).
+// resources, 0 anything else. A failed switch to TLS is no error: the exchange goes on in plain
+// text (see above).
 class Client : public QObject
 {
     Q_OBJECT

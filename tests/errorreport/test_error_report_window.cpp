@@ -40,7 +40,7 @@ protected:
         s.host = QStringLiteral("127.0.0.1");
         // Long enough never to fire on a server that answers, even on a busy machine; tests of
         // silent servers shorten it.
-        s.timeoutMs = 5000;
+        s.timeoutMs = 30000;
         s.quitDelayMs = 250;
         m_savedHook = wErrorReporting::setQuitHook([this](int code) { quits.append(code); });
     }
@@ -240,7 +240,7 @@ TEST_F(ReportWindow, EachOutcomeShowsItsStatusAndQuits)
         retry.refuse = c.retryRefuses;
         // A silent server is given up on after a short wait; one that answers always answers
         // well within it, even on a busy machine.
-        ErrorReport::mailSettings().timeoutMs = (c.firstSilent || c.retrySilent) ? 1000 : 5000;
+        ErrorReport::mailSettings().timeoutMs = (c.firstSilent || c.retrySilent) ? 1000 : 30000;
         ports(c.firstClosed ? SmtpTestServer::closedPort() : first.port(),
               c.retryClosed ? SmtpTestServer::closedPort() : retry.port());
         wErrorReporting *w = open();

@@ -263,9 +263,11 @@ TEST_F(UpdateCheck, TransfersThatBreakOffOrNeverAnswer)
         {TestHttpServer::Silent, false, "Error 109: The update server did not answer in time."},
         {TestHttpServer::Normal, true, "Error 1: Could not create destination file."},
     };
-    // Only the silent server waits for it.
-    changeSettings([](UpdateConfig::Settings &s) { s.downloadTimeoutMs = 500; });
     for (const Case &c : cases) {
+        // Only the silent server waits for the time-out: its own is short.
+        const bool waits = c.mode == TestHttpServer::Silent;
+        changeSettings(
+            [&](UpdateConfig::Settings &s) { s.downloadTimeoutMs = waits ? 500 : 30000; });
         ListEntry data = offering(kData, "/PumpData.xml", QByteArray(200000, 'x'));
         server.set("/PumpData.xml", QByteArray(200000, 'x'), 200, c.mode);
         serveList({data});

@@ -91,9 +91,9 @@ TEST_F(UpdateMenu, ASecondCheckWhileOneRunsSaysSo)
         EXPECT_EQ(server.requests(kListPath), listRequests);
     };
 
-    // Waiting for the list: asked again as soon as the server has the request.
-    server.set(kListPath, "", 200, TestHttpServer::Silent);
-    changeSettings([](UpdateConfig::Settings &s) { s.listTimeoutMs = 500; });
+    // Waiting for the list: asked again as soon as the server has the request, which the server
+    // then completes.
+    server.set(kListPath, signedList({}), 200, TestHttpServer::Stall);
     bool asked = false;
     QTimer watcher;
     watcher.setInterval(5);
@@ -103,11 +103,12 @@ TEST_F(UpdateMenu, ASecondCheckWhileOneRunsSaysSo)
         watcher.stop();
         asked = true;
         askAgain();
+        server.release();
     });
     watcher.start();
     window->HelpCheckForUpdates()->trigger();
     EXPECT_TRUE(asked);
-    EXPECT_EQ(messages(), (QStringList{running, "Couldn't read update list from server."}));
+    EXPECT_EQ(messages(), (QStringList{running, "No updates are available at this time."}));
     EXPECT_FALSE(cAutoUpdate::checkRunning());
 
     // Waiting for a download.
