@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 inline QByteArray readBytes(const QString &path)
@@ -119,9 +120,9 @@ protected:
         publicKey = readBytes(testDataPath(QStringLiteral("update/test-public.pem")));
         ASSERT_FALSE(privateKey.isEmpty());
         UpdateConfig::Settings s = UpdateConfig::defaults();
+        // The program's own time limits: a server of the tests answers long before them, however
+        // busy the machine. Tests of the limits set their own short ones.
         s.listUrl = server.url(kListPath);
-        s.listTimeoutMs = 1500;
-        s.downloadTimeoutMs = 10000;
         s.trustedKey = publicKey;
         UpdateConfig::setCurrent(s);
         // The preferences file as the program writes it: version and folder.
@@ -189,6 +190,18 @@ protected:
     QString installedData() const
     {
         return readText(this->folders.program() + QStringLiteral("/PumpData.xml"));
+    }
+    // The names in the program's temporary folder, links and hidden files included.
+    QStringList tempEntries() const
+    {
+        return QDir(this->folders.program() + QStringLiteral("/temp"))
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    }
+    void changeSettings(const std::function<void(UpdateConfig::Settings &)> &change)
+    {
+        UpdateConfig::Settings s = UpdateConfig::current();
+        change(s);
+        UpdateConfig::setCurrent(s);
     }
 
     ProgressLog progress;

@@ -15,6 +15,9 @@ int main(int argc, char **argv)
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     MainWindowAccess::setDefaultMainWindowFactory(
-        []() -> QMainWindow * { return &wMain::instance(); });
+        {[]() -> QMainWindow * { return &wMain::instance(); },
+         [](QMainWindow *window, const QString &path) {
+             static_cast<wMain *>(window)->File_Open(path);
+         }});
     return runAllTests();
 }

@@ -63,6 +63,6 @@ TEST_F(ProgressWindow, ShowsTheTransferAndCancelStopsIt)
     EXPECT_EQ(maximum, big.size());
     EXPECT_TRUE(cancelSet);
     EXPECT_EQ(wProgress::current(), nullptr);
-    EXPECT_FALSE(QFileInfo::exists(folders.program() + QStringLiteral("/temp/PumpData.xml")));
+    EXPECT_EQ(tempEntries(), QStringList());
     EXPECT_EQ(installedData(), "<PumpDataFile><Version>1.0</Version></PumpDataFile>");
 }
