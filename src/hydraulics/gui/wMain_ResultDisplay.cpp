@@ -10,14 +10,6 @@
 namespace
 {
 
-using ErrorReportingProperties::ErrorKind;
-using ErrorReportingProperties::RuntimeError;
-
-template <typename Control> Control *requireControl(const wMain &window, const char *name)
-{
-    return window.control<Control>(name);
-}
-
 struct ResultField {
     const char *name;
     QString text;
@@ -63,9 +55,9 @@ void wMain::Params_DisplayCalculations()
 
         spot = 1;
         for (const ResultField &f : fields)
-            ResultFields::showNumber(requireControl<QLineEdit>(*this, f.name), f.text);
-        ResultFields::showNumber(requireControl<QLabel>(*this, "stGPMChart"), r(v.ActualFlowRate));
-        ResultFields::showNumber(requireControl<QLabel>(*this, "stTDHChart"), r(v.TDH));
+            ResultFields::showNumber(control<QLineEdit>(f.name), f.text);
+        ResultFields::showNumber(control<QLabel>("stGPMChart"), r(v.ActualFlowRate));
+        ResultFields::showNumber(control<QLabel>("stTDHChart"), r(v.TDH));
     } catch (...) {
         ErrorReportingProperties::reportCurrent(spot, QStringLiteral("Params_DisplayCalculations"));
     }
