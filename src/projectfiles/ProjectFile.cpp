@@ -198,7 +198,14 @@ ReadResult readCurrent(const QString &path, Project &project, const PipeClassTyp
     Project p = project;
     SystemType &s = p.sys;
     const Keys k(body, true);
-    p.metricFlag = k.integer("metricflag");
+    // A unit system other than US (0) or metric (1) is no project of ours: the file is damaged,
+    // and nothing of it is taken.
+    const double units = Globals::Val(k.text("metricflag"));
+    if (units != 0 && units != 1) {
+        result.status = Status::Corrupt;
+        return result;
+    }
+    p.metricFlag = int32_t(units);
     p.pressurized = k.text("pressurizedflag") == QLatin1String("0");
     s.ProjectName = k.text("projectname1");
     s.ProjectName2 = k.text("projectname2");
@@ -344,9 +351,10 @@ void addMissingRun(QVector<PipeType> &classes, const QString &className, const Q
 void joinRebuiltClasses(PipeClassType &catalogue, const QVector<PipeType> &rebuilt, int32_t units)
 {
     const QVector<PipeType> &all =
-        units == 0 ? catalogue.USPipeClasses : catalogue.MetricPipeClasses;
+        Globals::isMetric(units) ? catalogue.MetricPipeClasses : catalogue.USPipeClasses;
     const int32_t builtIn =
-        (units == 0 ? catalogue.USMaxDefaultNames : catalogue.MetricMaxDefaultNames) + 1;
+        (Globals::isMetric(units) ? catalogue.MetricMaxDefaultNames : catalogue.USMaxDefaultNames) +
+        1;
     QVector<PipeType> user = all.mid(builtIn);
     for (const PipeType &pipe : rebuilt) {
         PipeType *target = nullptr;
@@ -367,8 +375,9 @@ void joinRebuiltClasses(PipeClassType &catalogue, const QVector<PipeType> &rebui
             if (!(inches > 0) || target->Size.contains(pipe.Size[j], Qt::CaseInsensitive))
                 continue;
             target->Size.append(pipe.Size[j]);
-            target->ID.append(units == 0 ? Globals::Str(inches)
-                                         : Globals::Str(Globals::UnitConvert(inches, 4, 1)));
+            target->ID.append(Globals::isMetric(units)
+                                  ? Globals::Str(Globals::UnitConvert(inches, 4, 1))
+                                  : Globals::Str(inches));
         }
     }
     catalogue.LoadUserClasses(user, units);

@@ -17,7 +17,7 @@ std::shared_ptr<wMain::ChartScreenState> wMain::Chart_ScreenState(QPainter *pain
     auto s = std::make_shared<ChartScreenState>();
     int32_t spot = 0;
     try {
-        s->metric = Globals::MetricFlag != 0;
+        s->metric = Globals::isMetric(Globals::MetricFlag);
         s->canvas = control("cvChart")->size();
         spot = 1;
         if (!CurveList.isEmpty())
