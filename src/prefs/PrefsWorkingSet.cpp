@@ -5,7 +5,6 @@
 #include "prefs/PrefsFileWriter.h"
 #include "prefs/TankFile.h"
 
-#include <cmath>
 #include <stdexcept>
 
 namespace PrefsEditing
@@ -211,10 +210,8 @@ bool tickedUnlessZero(const QString &text)
 
 int32_t radioIndex(const QString &text, int32_t count)
 {
-    const double v = std::trunc(Globals::Val(text));
-    if (!std::isfinite(v) || v < 0 || v >= count)
-        return 0;
-    return int32_t(v);
+    const int32_t v = Globals::Int32Val(text);
+    return v >= 0 && v < count ? v : 0;
 }
 
 // ---- Unit switches ----

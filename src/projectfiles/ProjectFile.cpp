@@ -7,9 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <cmath>
-#include <limits>
-
 namespace ProjectFile
 {
 namespace
@@ -20,18 +17,6 @@ namespace
 float single(const QString &text)
 {
     return Globals::SingleVal(text);
-}
-
-int32_t int32(const QString &text)
-{
-    const double v = Globals::Val(text);
-    if (std::isnan(v))
-        return 0;
-    if (v >= double(std::numeric_limits<int32_t>::max()))
-        return std::numeric_limits<int32_t>::max();
-    if (v <= double(std::numeric_limits<int32_t>::min()))
-        return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(std::trunc(v));
 }
 
 QString element(const char *name, const QString &value)
@@ -66,7 +51,7 @@ public:
         return m_decode ? XmlText::decode(raw) : raw;
     }
     float number(const char *key) const { return single(text(key)); }
-    int32_t integer(const char *key) const { return int32(text(key)); }
+    int32_t integer(const char *key) const { return Globals::Int32Val(text(key)); }
     bool has(const char *key) const
     {
         return m_body.contains(QStringLiteral("<%1>").arg(QLatin1String(key)), Qt::CaseInsensitive);
