@@ -295,7 +295,10 @@ void wErrorReporting::EmailSocket_MailSent()
 {
     EmailSent = true;
     m_done = true;
-    setStatus(QStringLiteral("Report sent."));
+    // The server could not take the report over TLS: the user learns that it went in plain text.
+    setStatus(m_emailSocket->fellBackToPlainText()
+                  ? QStringLiteral("Report sent without encryption.")
+                  : QStringLiteral("Report sent."));
     m_tTimeout->stop();
     m_tQuitDelay->start(ErrorReport::mailSettings().quitDelayMs);
 }
