@@ -1,7 +1,6 @@
 // Help tags of the Start and Parameters pages, and the warning table.
 #include "mainwindow/ParamsControls.h"
 #include "mainwindow/wMain.h"
-#include "window/Dispatch.h"
 #include "window/WindowGeometry.h"
 
 #include "hydraulics/WarningTable.h"

@@ -1,7 +1,6 @@
 // Writing the whole project into the form, and the switch between the two system types.
 #include "mainwindow/ParamsControls.h"
 #include "mainwindow/wMain.h"
-#include "window/Dispatch.h"
 
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"

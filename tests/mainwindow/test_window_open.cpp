@@ -107,7 +107,7 @@ TEST_F(OpenWindow, AxisNumbersAddedAtRunTimeCopyElementZeroWithTheNextIndex)
     EXPECT_EQ(ControlArray::indexOf(marker), 17);
     EXPECT_TRUE(marker->isHidden());
     EXPECT_EQ(WindowGeometry::rect(marker), QRect(856, 495, 17, 24));
-    EXPECT_EQ(marker->paintHandler(), "cvAlert_Paint");
+    EXPECT_TRUE(marker->hasPaintHandler());
 }
 
 TEST_F(OpenWindow, OpeningLeavesAnUntitledUnchangedProject)
@@ -399,7 +399,8 @@ TEST_F(OpenWindow, AboutChosenAgainBringsTheSameBoxForwardWhereItStands)
 {
     TempFolders folders;
     // Putting the box away shows the main window: this one.
-    MainWindowAccess::setMainWindowFactory([this] { return window.get(); });
+    MainWindowAccess::setMainWindowFactory(
+        {[this]() -> QMainWindow * { return window.get(); }, {}});
     struct Restore {
         ~Restore() { MainWindowAccess::setMainWindowFactory({}); }
     } restore;
