@@ -253,8 +253,8 @@ void wMain::efAddonLbl_TextChange()
     auto *caption = control<QLabel>("stAddonHL");
     // The user's words, never read as markup.
     caption->setTextFormat(Qt::PlainText);
-    caption->setText(
-        label + (Globals::MetricFlag == 1 ? QStringLiteral(" (m)") : QStringLiteral(" (feet)")));
+    caption->setText(label + (Globals::isMetric(Globals::MetricFlag) ? QStringLiteral(" (m)")
+                                                                     : QStringLiteral(" (feet)")));
     Globals::SysVal.AddonLbl = label;
     Globals::WeNeedToSaveFlag = true;
 }

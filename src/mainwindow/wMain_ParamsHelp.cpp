@@ -221,7 +221,7 @@ void wMain::Setup_Help()
         control<QWidget>(QStringLiteral("rbPressurized"), 1)->setToolTip(pressurized0->toolTip());
 
         setTags(*this, kInputTags);
-        if (Globals::MetricFlag == 1)
+        if (Globals::isMetric(Globals::MetricFlag))
             setTags(*this, kMetricInputTags);
         copyTags(*this, kInputLabelCopies);
         setTags(*this, kZoneResultTags);
@@ -233,7 +233,7 @@ void wMain::Setup_Help()
         setTags(*this, kTotalTags);
         copyTags(*this, kTotalCopies);
 
-        m_helpMetric = Globals::MetricFlag == 1;
+        m_helpMetric = Globals::isMetric(Globals::MetricFlag);
         step = 1;
         Warnings::build(WarningList, WarningText, Globals::MetricFlag, [this](const QString &name) {
             return WindowGeometry::rect(control<QWidget>(name));

@@ -99,6 +99,14 @@ extern Printer *myPrinter;                      // the print job settings; creat
 // an item takes the last row with its name.
 extern QVector<std::array<QString, 2>> HelpMenuFiles;
 
+// The one test of a unit-system code (MetricFlag, or a unit set being edited) that decides
+// between US and metric units: every list, caption, formula and check asks it, so none can take
+// a project for metric while another takes it for US.
+inline bool isMetric(int32_t units)
+{
+    return units != 0;
+}
+
 // Puts every value above back to its start-of-run state (PipeData and myPrinter become null
 // without deleting the printer). Used by tests and at exit.
 void resetModuleState();

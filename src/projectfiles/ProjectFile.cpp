@@ -198,7 +198,14 @@ ReadResult readCurrent(const QString &path, Project &project, const PipeClassTyp
     Project p = project;
     SystemType &s = p.sys;
     const Keys k(body, true);
-    p.metricFlag = k.integer("metricflag");
+    // A unit system other than US (0) or metric (1) is no project of ours: the file is damaged,
+    // and nothing of it is taken.
+    const double units = Globals::Val(k.text("metricflag"));
+    if (units != 0 && units != 1) {
+        result.status = Status::Corrupt;
+        return result;
+    }
+    p.metricFlag = int32_t(units);
     p.pressurized = k.text("pressurizedflag") == QLatin1String("0");
     s.ProjectName = k.text("projectname1");
     s.ProjectName2 = k.text("projectname2");
@@ -343,9 +350,11 @@ void addMissingRun(QVector<PipeType> &classes, const QString &className, const Q
 
 void joinRebuiltClasses(PipeClassType &catalogue, const QVector<PipeType> &rebuilt, int32_t units)
 {
-    QVector<PipeType> &all = units == 0 ? catalogue.USPipeClasses : catalogue.MetricPipeClasses;
+    QVector<PipeType> &all =
+        Globals::isMetric(units) ? catalogue.MetricPipeClasses : catalogue.USPipeClasses;
     const int32_t builtIn =
-        (units == 0 ? catalogue.USMaxDefaultNames : catalogue.MetricMaxDefaultNames) + 1;
+        (Globals::isMetric(units) ? catalogue.MetricMaxDefaultNames : catalogue.USMaxDefaultNames) +
+        1;
     QVector<PipeType> user = all.mid(builtIn);
     // The first class of the name among the first `count` of the list.
     auto named = [](QVector<PipeType> &classes, qsizetype count, const QString &name) {
@@ -366,8 +375,9 @@ void joinRebuiltClasses(PipeClassType &catalogue, const QVector<PipeType> &rebui
                 sizes.contains(pipe.Size[j], Qt::CaseInsensitive))
                 continue;
             sizes.append(pipe.Size[j]);
-            diameters.append(units == 0 ? Globals::Str(inches)
-                                        : Globals::Str(Globals::UnitConvert(inches, 4, 1)));
+            diameters.append(Globals::isMetric(units)
+                                 ? Globals::Str(Globals::UnitConvert(inches, 4, 1))
+                                 : Globals::Str(inches));
         }
         if (sizes.isEmpty())
             continue;
@@ -404,7 +414,7 @@ QString defaultFileName(const QString &projectName)
     QString name;
     for (const QChar c : projectName)
         name += (special.contains(c) || c.category() == QChar::Other_Control ||
-                 c.category() == QChar::Other_Format || c.isSurrogate())
+                 c.category() == QChar::Other_Format)
                     ? QChar(u'-')
                     : c;
     auto trimEnds = [](QString &text) {
@@ -415,7 +425,8 @@ QString defaultFileName(const QString &projectName)
     };
     trimEnds(name);
     if (name.size() > kLongest) {
-        name.truncate(kLongest);
+        // Never half of a character written as two.
+        name.truncate(name.at(kLongest - 1).isHighSurrogate() ? kLongest - 1 : kLongest);
         trimEnds(name);
     }
     if (name.isEmpty())

@@ -28,7 +28,7 @@ struct ResultField {
 // The result fields of the Parameters page with the texts of the project's results.
 std::vector<ResultField> calculationFields(const SystemType &v)
 {
-    const int32_t orificePlaces = Globals::MetricFlag == 0 ? 2 : 3;
+    const int32_t orificePlaces = Globals::isMetric(Globals::MetricFlag) ? 3 : 2;
     const float velocityPostV = v.TransLengthPostV != 0 ? v.VelocityTransPostV : 0.0f;
     auto r = [](float value) { return ResultFormat::resultText(value, 1); };
     return {
