@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hydraulics/ChartAxes.h"
+#include "hydraulics/LateralIteration.h"
 #include "model/Records.h"
 #include "window/WindowHost.h"
 
@@ -202,6 +203,13 @@ public:
                                       float x4, float y4);
     // Crossing of a smoothed pump curve (tenths) with a system curve (project units).
     CurvePtType Chart_FindIntersection(const CurveArray &pumpCurve, const CurveArray &systemCurve);
+
+private:
+    // The lateral's walks of the last calculation and system curve: a keystroke that leaves the
+    // lateral as it was does not walk it again.
+    Hydraulics::LateralMemo m_lateralWalks;
+
+public:
     // ---- end of calculation ----
 
     // ---- Pump data and pump selection (src/hydraulics) ----
