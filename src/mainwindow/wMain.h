@@ -376,6 +376,15 @@ private:
         int32_t level = 0;
     };
     std::vector<AlertMarkerState> m_alertShown;
+    // A check cycle (input checks, calculation, result checks) clears the warnings and shows
+    // them twice; the markers and the list are brought to what they finally are once, at the
+    // cycle's end, so a keystroke that changes no warning touches none of them.
+    int m_warningHold = 0;
+    bool m_warningsCleared = false; // since the hold began: markers of no warning are parked
+    bool m_warningsShown = false;   // since the hold began
+    friend class WarningDisplayHold;
+    void warningsPark();
+    void warningsDisplay(bool parkOthers);
     // Whether the help tags and warning texts were last set in their metric wording.
     bool m_helpMetric = false;
     // Shared steps of the orifice-size handlers; `module` names the handler in an error report.
