@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hydraulics/ChartAxes.h"
+#include "hydraulics/ChartGridPicture.h"
 #include "hydraulics/LateralIteration.h"
 #include "model/Records.h"
 #include "window/WindowHost.h"
@@ -272,6 +273,8 @@ private:
     // (set on them right after that paint, never inside it).
     std::shared_ptr<ChartScreenState> m_chartShown;
     std::shared_ptr<ChartScreenState> m_chartPending;
+    // The screen chart's grid, drawn once for its canvas and axes.
+    ChartGridPicture m_chartGrid;
     // True while the pump list's rows are made or filled: their new check marks are no ticks.
     bool m_chartListFilling = false;
     // The selection and the number of rows the pump list's check marks were last set for.
