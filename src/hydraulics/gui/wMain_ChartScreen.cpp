@@ -51,7 +51,13 @@ std::shared_ptr<wMain::ChartScreenState> wMain::Chart_ScreenState(QPainter *pain
                 s->axes.yminor = automatic.yminor;
             }
         }
-        s->numbers = ChartAxes::axisNumbers(s->canvas, s->axes);
+        // The numbers follow from the canvas and the axes alone; those on show are reused while
+        // both stay as they were.
+        if (m_chartShown && m_chartShown->ok && m_chartShown->canvas == s->canvas &&
+            m_chartShown->axes == s->axes)
+            s->numbers = m_chartShown->numbers;
+        else
+            s->numbers = ChartAxes::axisNumbers(s->canvas, s->axes);
         spot = 3;
         s->description = Chart_PumpDescriptions(CurveList);
         s->ok = true;
