@@ -42,6 +42,7 @@ void Client::dropSocket()
     m_state = State::Idle;
     m_buffer.clear();
     m_replyLines.clear();
+    m_replyBytes = 0;
     if (!m_socket)
         return;
     QSslSocket *old = m_socket;
@@ -59,9 +60,17 @@ void Client::abort()
 void Client::send()
 {
     dropSocket();
+    m_plainOnly = false;
     if (m_queue.isEmpty())
         return;
+    connectSocket();
+}
+
+void Client::connectSocket()
+{
     auto *socket = new QSslSocket(this);
+    // What the server sends is read in bounded pieces, never all at once.
+    socket->setReadBufferSize(kMaxReplyBytes);
     m_socket = socket;
     m_encrypted = false;
     m_state = State::Greeting;
@@ -79,6 +88,9 @@ void Client::onSocketError(QSslSocket *socket, QAbstractSocket::SocketError erro
     // Once the last message has gone the server may hang up as it likes.
     if (socket != m_socket || m_state == State::Quit || m_state == State::Idle)
         return;
+    // A failed handshake (a certificate that does not verify, say) is the TLS step failing.
+    if (m_state == State::TlsHandshake)
+        return fallBackToPlainText();
     m_lastError = errorCode(error);
     dropSocket();
     emit this->error();
@@ -91,8 +103,13 @@ void Client::onReadyRead(QSslSocket *socket)
     m_buffer += socket->readAll();
     for (;;) {
         const qsizetype end = m_buffer.indexOf('\n');
+        if ((end < 0 ? m_buffer.size() : end) > kMaxReplyLine)
+            return refuseReply(QStringLiteral("The server's reply line is too long."));
         if (end < 0)
             return;
+        m_replyBytes += end + 1;
+        if (m_replyBytes > kMaxReplyBytes)
+            return refuseReply(QStringLiteral("The server's reply is too long."));
         QByteArray line = m_buffer.left(end);
         m_buffer.remove(0, end + 1);
         if (line.endsWith('\r'))
@@ -109,6 +126,7 @@ void Client::onReadyRead(QSslSocket *socket)
             continue;
         const QStringList lines = m_replyLines;
         m_replyLines.clear();
+        m_replyBytes = 0;
         handleReply(code, lines);
         // A handler may have dropped this connection (an event's receiver asked to send anew).
         if (socket != m_socket)
@@ -164,7 +182,7 @@ void Client::handleReply(int code, const QStringList &lines)
         for (qsizetype i = 1; i < lines.size(); ++i)
             offersTls = offersTls || lines.at(i).trimmed().compare(QLatin1String("STARTTLS"),
                                                                    Qt::CaseInsensitive) == 0;
-        if (offersTls && !m_encrypted && QSslSocket::supportsSsl())
+        if (offersTls && !m_encrypted && !m_plainOnly && QSslSocket::supportsSsl())
             return command("STARTTLS", State::StartTls);
         return startMessage();
     }
@@ -173,14 +191,16 @@ void Client::handleReply(int code, const QStringList &lines)
             return refuse(code, text);
         return startMessage();
     case State::StartTls:
-        if (code != 220)
-            return refuse(code, text);
+        // Whatever the server sent after its go-ahead came in the clear where the handshake
+        // belongs: the switch has failed as surely as a refusal.
+        if (code != 220 || !m_buffer.isEmpty())
+            return fallBackToPlainText();
         m_state = State::TlsHandshake;
         m_socket->startClientEncryption();
         return;
     case State::TlsHandshake:
         // Nothing may be read in the clear once the handshake has begun.
-        return refuse(code, text);
+        return fallBackToPlainText();
     case State::MailFrom:
         if (!ok)
             return refuse(code, text);
@@ -233,6 +253,23 @@ void Client::onBytesWritten(QSslSocket *socket, qint64 bytes)
     emit sendProgress(m_payloadWritten, m_payloadSize - m_payloadWritten);
 }
 
+void Client::fallBackToPlainText()
+{
+    // Once per send: the new connection never asks for TLS again.
+    dropSocket();
+    m_plainOnly = true;
+    connectSocket();
+}
+
+void Client::refuseReply(const QString &why)
+{
+    // Nothing more of this reply is read; what came of it is dropped with the connection.
+    m_buffer.clear();
+    m_replyLines.clear();
+    m_replyBytes = 0;
+    refuse(0, why);
+}
+
 void Client::refuse(int code, const QString &text)
 {
     if (m_queue.isEmpty()) {
@@ -251,6 +288,7 @@ void Client::refuse(int code, const QString &text)
     m_state = State::Idle;
     m_buffer.clear();
     m_replyLines.clear();
+    m_replyBytes = 0;
     emit serverError(code, text, message);
 }
 

@@ -17,15 +17,25 @@ namespace Smtp
 
 // A small SMTP client on the event loop: it keeps a queue of messages and, asked to send,
 // connects to its server, greets it (EHLO, HELO when EHLO is refused), switches to TLS when the
-// server offers STARTTLS, and delivers the queued messages one after the other.
+// server offers STARTTLS, and delivers the queued messages one after the other. When the switch
+// to TLS fails (refused, or a certificate that does not verify) the messages, which hold nothing
+// secret, go in plain text on a new connection to the same server.
+//
+// A server's reply is held to the mail standard's limits with room to spare: a line longer than
+// kMaxReplyLine or a reply larger than kMaxReplyBytes fails the exchange as a refusal does.
 //
 // Socket error codes (lastErrorCode): 100 the socket could not be opened, 102 connection lost or
 // refused, 103 host name not resolved, 105 address in use, 106 invalid state, 108 out of
-// resources, 0 anything else (a failed TLS handshake, for instance).
+// resources, 0 anything else. A failed switch to TLS is no error: the exchange goes on in plain
+// text (see above).
 class Client : public QObject
 {
     Q_OBJECT
 public:
+    // The standard allows 512 bytes for a reply line and sets no limit on the number of lines.
+    static constexpr qsizetype kMaxReplyLine = 2048;
+    static constexpr qsizetype kMaxReplyBytes = 64 * 1024;
+
     explicit Client(QObject *parent = nullptr);
     ~Client() override;
 
@@ -46,6 +56,9 @@ public:
     void abort();
 
     int lastErrorCode() const { return m_lastError; }
+    // True when the switch to TLS failed in the current (or last) send and the exchange went on
+    // in plain text.
+    bool fellBackToPlainText() const { return m_plainOnly; }
     static int errorCode(QAbstractSocket::SocketError error);
 
 signals:
@@ -79,6 +92,9 @@ private:
     };
 
     void dropSocket();
+    void connectSocket();
+    void fallBackToPlainText();
+    void refuseReply(const QString &why);
     void onReadyRead(QSslSocket *socket);
     void onSocketError(QSslSocket *socket, QAbstractSocket::SocketError error);
     void onEncrypted(QSslSocket *socket);
@@ -98,7 +114,9 @@ private:
     State m_state = State::Idle;
     QByteArray m_buffer;
     QStringList m_replyLines;
+    qsizetype m_replyBytes = 0;
     bool m_encrypted = false;
+    bool m_plainOnly = false; // TLS failed: this send goes on without it
     qint64 m_payloadSize = 0;
     qint64 m_payloadWritten = 0;
 };

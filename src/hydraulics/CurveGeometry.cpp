@@ -1,6 +1,7 @@
 #include "hydraulics/CurveGeometry.h"
 
 #include "hydraulics/HydraulicUnits.h"
+#include "model/Globals.h"
 
 namespace Hydraulics
 {
@@ -105,7 +106,7 @@ CurvePtType findIntersection(const CurveArray &pumpCurve, const CurveArray &syst
             float py1 = static_cast<float>(pumpCurve[j][1] / 10.0);
             float px2 = static_cast<float>(pumpCurve[j + 1][0] / 10.0);
             float py2 = static_cast<float>(pumpCurve[j + 1][1] / 10.0);
-            if (convertsIn(metricFlag)) {
+            if (Globals::isMetric(metricFlag)) {
                 px1 = flowOut(px1, metricFlag);
                 px2 = flowOut(px2, metricFlag);
                 py1 = lengthOut(py1, metricFlag);

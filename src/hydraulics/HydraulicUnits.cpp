@@ -16,47 +16,38 @@ constexpr int32_t kLitre = 6;
 constexpr int32_t kGallon = 7;
 } // namespace
 
-bool convertsIn(int32_t metricFlag)
-{
-    return metricFlag == 1;
-}
-bool convertsOut(int32_t metricFlag)
-{
-    return metricFlag != 0;
-}
-
 float flowIn(float q, int32_t metricFlag)
 {
-    if (!convertsIn(metricFlag))
+    if (!Globals::isMetric(metricFlag))
         return q;
     return static_cast<float>(double(Globals::UnitConvert(q, kLitre, kGallon)) * 60.0);
 }
 
 float lengthIn(float v, int32_t metricFlag)
 {
-    return convertsIn(metricFlag) ? Globals::UnitConvert(v, kMetre, kFoot) : v;
+    return Globals::isMetric(metricFlag) ? Globals::UnitConvert(v, kMetre, kFoot) : v;
 }
 
 float orificeIn(float d, int32_t metricFlag)
 {
-    return convertsIn(metricFlag) ? Globals::UnitConvert(d, kMillimetre, kInch) : d;
+    return Globals::isMetric(metricFlag) ? Globals::UnitConvert(d, kMillimetre, kInch) : d;
 }
 
 float flowOut(float q, int32_t metricFlag)
 {
-    if (!convertsOut(metricFlag))
+    if (!Globals::isMetric(metricFlag))
         return q;
     return static_cast<float>(double(Globals::UnitConvert(q, kGallon, kLitre)) / 60.0);
 }
 
 float lengthOut(float v, int32_t metricFlag)
 {
-    return convertsOut(metricFlag) ? Globals::UnitConvert(v, kFoot, kMetre) : v;
+    return Globals::isMetric(metricFlag) ? Globals::UnitConvert(v, kFoot, kMetre) : v;
 }
 
 float volumeOut(float v, int32_t metricFlag)
 {
-    return convertsOut(metricFlag) ? Globals::UnitConvert(v, kGallon, kLitre) : v;
+    return Globals::isMetric(metricFlag) ? Globals::UnitConvert(v, kGallon, kLitre) : v;
 }
 
 } // namespace Hydraulics

@@ -4,13 +4,10 @@
 
 // The formulas work in US units (gpm, feet, inches, US gallons). A metric project hands them
 // litres per second, metres and millimetres; these helpers bring such values in and the answers
-// back out. Inputs are converted only for metric flag 1, outputs for any flag other than 0, so a
-// caller always passes the project's metric flag unchanged.
+// back out whenever Globals::isMetric says the flag is metric, so a caller always passes the
+// project's metric flag unchanged.
 namespace Hydraulics
 {
-
-bool convertsIn(int32_t metricFlag);
-bool convertsOut(int32_t metricFlag);
 
 // Into US units (rounded to float, as the converted argument is held as float).
 float flowIn(float q, int32_t metricFlag);    // L/s -> gpm

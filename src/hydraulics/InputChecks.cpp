@@ -1,6 +1,7 @@
 #include "hydraulics/InputChecks.h"
 
 #include "hydraulics/LateralIteration.h"
+#include "model/Globals.h"
 
 #include <cmath>
 
@@ -35,7 +36,7 @@ bool checkInputs(const Inputs &in, Table &table)
         if (definition(id).level == Error)
             ok = false;
     };
-    const bool metric = in.metricFlag == 1;
+    const bool metric = Globals::isMetric(in.metricFlag);
 
     if (in.pressurized) {
         const int32_t zones = in.valveZones > 0 ? in.valveZones : 1;

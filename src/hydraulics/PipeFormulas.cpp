@@ -104,7 +104,7 @@ float orificeFlowRate(float orificeDiameter, float head, int32_t metricFlag)
     head = lengthIn(head, metricFlag);
     const float q = static_cast<float>(orificeFlowRateUS(orificeDiameter, head));
     // Unlike the other formulas this one converts its answer only for metric flag 1.
-    return convertsIn(metricFlag) ? flowOut(q, metricFlag) : q;
+    return flowOut(q, metricFlag);
 }
 
 } // namespace Hydraulics

@@ -7,31 +7,15 @@
 
 #include <QFileInfo>
 
-#include <cmath>
-#include <limits>
-
 namespace PumpDataReader
 {
 
 namespace
 {
 
-// Integers in the file are read as decimal numbers and cut toward zero; out-of-range values
-// stick at the ends of the 32-bit range instead of overflowing.
-int32_t toInt32(double value)
-{
-    if (!std::isfinite(value)) // refused, like every number beyond its type
-        return 0;
-    if (value >= double(std::numeric_limits<int32_t>::max()))
-        return std::numeric_limits<int32_t>::max();
-    if (value <= double(std::numeric_limits<int32_t>::min()))
-        return std::numeric_limits<int32_t>::min();
-    return int32_t(value);
-}
-
 int32_t intValue(const QString &key, const QString &xml)
 {
-    return toInt32(Globals::Val(Globals::ParseKey(key, xml, 1)));
+    return Globals::Int32Val(Globals::ParseKey(key, xml, 1));
 }
 
 float realValue(const QString &key, const QString &xml)

@@ -1,5 +1,7 @@
 #include "hydraulics/WarningTable.h"
 
+#include "model/Globals.h"
+
 #include <stdexcept>
 
 namespace Warnings
@@ -205,7 +207,7 @@ const Definition &definition(int id)
 
 QString text(int id, int32_t metricFlag)
 {
-    if (metricFlag == 1) {
+    if (Globals::isMetric(metricFlag)) {
         const QString metric = metricText(id);
         if (!metric.isEmpty())
             return metric;

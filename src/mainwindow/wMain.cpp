@@ -38,7 +38,8 @@ bool wMain::exists()
 wMain::wMain(QWidget *parent) : QMainWindow(parent)
 {
     s_instance = this;
-    m_host = std::make_unique<WindowHost>(this, this, MainWindowTables::frame());
+    m_host = std::make_unique<WindowHost>(this, MainWindowTables::frame(),
+                                          bindEvents(*this, MainWindowTables::events()));
     Layout();
     CreateControls();
     AddMenuHandlers(this);
@@ -71,7 +72,7 @@ void wMain::CreateControls()
     _CreateControls3();
     _CreateControls4();
     _CreateControls5();
-    WindowBuilder::applyFocusOrder(*m_host);
+    WindowBuilder::finish(*m_host);
 }
 
 // The tab panel itself is made by Layout; these make the pages' controls and the timer.

@@ -214,19 +214,18 @@ public:
     // ---- end of calculation ----
 
     // ---- Pump data and pump selection (src/hydraulics) ----
-    // Invokable, so other areas may call them by name before every part of the window exists.
     // Reads PumpData.xml of the program's folder into Globals::PumpData and Globals::PumpDataXML.
-    Q_INVOKABLE void File_LoadPumpData();
+    void File_LoadPumpData();
     // The selection CurveList: replaced by `names`, or trimmed by them (captions joined by ",").
-    Q_INVOKABLE void Chart_PumpAdd(const QString &names);
-    Q_INVOKABLE void Chart_PumpDel(const QString &names);
+    void Chart_PumpAdd(const QString &names);
+    void Chart_PumpDel(const QString &names);
     // Check state (0 not, 1 fully, 2 partly checked) of the chart named `chartName`.
-    Q_INVOKABLE int32_t Chart_PumpChartCheck(const QString &chartName);
+    int32_t Chart_PumpChartCheck(const QString &chartName);
     // Sets every check box of the pump list lbCharts from CurveList.
-    Q_INVOKABLE void Chart_PumpCheckList();
+    void Chart_PumpCheckList();
     // Index in Globals::PumpData of the first chart holding the curve; -1 when none does, and
     // callers skip such a caption.
-    Q_INVOKABLE int32_t Chart_FindChart(const QString &caption);
+    int32_t Chart_FindChart(const QString &caption);
     bool Chart_LoadChecks = false; // true while Chart_PumpCheckList sets the check boxes
     // ---- end of pump data and pump selection ----
 
@@ -260,12 +259,12 @@ public:
     // The pump list.
     void Chart_LoadChartList();
 
-    Q_INVOKABLE void cvChart_Paint(QPainter *g);
-    Q_INVOKABLE void cvLegend_Paint(QPainter *g);
-    Q_INVOKABLE void lbCharts_DoubleClick();
-    Q_INVOKABLE void lbCharts_CellAction(int row, int column);
-    Q_INVOKABLE void lbCharts_ExpandRow(int row);
-    Q_INVOKABLE void pbPrintChart_Action();
+    void cvChart_Paint(QPainter *g);
+    void cvLegend_Paint(QPainter *g);
+    void lbCharts_DoubleClick();
+    void lbCharts_CellAction(int row, int column);
+    void lbCharts_ExpandRow(int row);
+    void pbPrintChart_Action();
 
 private:
     struct ChartScreenState;
@@ -289,87 +288,87 @@ public:
 
     // ---- Preferences store (src/prefs) ----
     // Fills Globals::PrefValues from the preferences file, or with the factory defaults when
-    // it is missing or damaged, then loads the defaults into the project (Prefs_Load, called by
-    // name). A file that is not well-formed is rewritten at once.
-    Q_INVOKABLE void Prefs_ReadFile();
+    // it is missing or damaged, then loads the defaults into the project (Prefs_Load). A file that
+    // is not well-formed is rewritten at once.
+    void Prefs_ReadFile();
     // Writes the preferences file from Globals::PrefValues. Failures show a message; an
     // existing file that cannot be opened is left as it is.
-    Q_INVOKABLE void Prefs_WriteFile();
+    void Prefs_WriteFile();
     // ---- end of preferences store ----
 
     // ---- Parameter entry, checks and warnings (src/mainwindow) ----
     // The check cycle: input checks, then the calculation when they pass; the result checks at
     // the end of every calculation.
-    Q_INVOKABLE void Check_Parameters();
-    Q_INVOKABLE void Check_Calculations();
+    void Check_Parameters();
+    void Check_Calculations();
     // Warning markers (cvAlert) and the numbered message list (efMsgBox).
-    Q_INVOKABLE void Warning_Clear();
-    Q_INVOKABLE void Warning_Show();
-    Q_INVOKABLE void cvAlert_Paint(int index, QPainter *g);
+    void Warning_Clear();
+    void Warning_Show();
+    void cvAlert_Paint(int index, QPainter *g);
     // Help tags and the warning table.
-    Q_INVOKABLE void Setup_Help();
+    void Setup_Help();
     // Unit captions, the fixed lists and the pipe-class menus for Globals::MetricFlag.
-    Q_INVOKABLE void Setup_USMetric();
-    Q_INVOKABLE void Setup_PopulatePipeMenus();
+    void Setup_USMetric();
+    void Setup_PopulatePipeMenus();
     // Writes the whole project into the form, then checks it.
-    Q_INVOKABLE void Params_Load();
+    void Params_Load();
     // Re-lays the window out after the system type changed.
-    Q_INVOKABLE void Setup_Pressurized();
+    void Setup_Pressurized();
     // Makes the preference defaults the state of a new project.
-    Q_INVOKABLE void Prefs_Load();
+    void Prefs_Load();
 
     // Edit fields and combo boxes of the Parameters page: key filter, storing, focus loss.
-    Q_INVOKABLE bool efTransLenPreV_KeyDown(const QString &key);
-    Q_INVOKABLE bool efTransLenPostV_KeyDown(const QString &key);
-    Q_INVOKABLE bool efManifoldLift_KeyDown(const QString &key);
-    Q_INVOKABLE bool efManifoldLength_KeyDown(const QString &key);
-    Q_INVOKABLE bool efLateralsPerCell_KeyDown(const QString &key);
-    Q_INVOKABLE bool efLateralLength_KeyDown(const QString &key);
-    Q_INVOKABLE bool cboOrificeSize_KeyDown(const QString &key);
-    Q_INVOKABLE bool cboOrificeSpacing_KeyDown(const QString &key);
-    Q_INVOKABLE bool cboResidualHead_KeyDown(const QString &key);
-    Q_INVOKABLE bool efDesignFlowRate_KeyDown(const QString &key);
-    Q_INVOKABLE bool efAddonLbl_KeyDown(const QString &key);
-    Q_INVOKABLE bool efAddon_KeyDown(const QString &key);
-    Q_INVOKABLE void efTransLenPreV_TextChange();
-    Q_INVOKABLE void efTransLenPostV_TextChange();
-    Q_INVOKABLE void efManifoldLift_TextChange();
-    Q_INVOKABLE void efManifoldLength_TextChange();
-    Q_INVOKABLE void efLateralsPerCell_TextChange();
-    Q_INVOKABLE void efLateralLength_TextChange();
-    Q_INVOKABLE void cboOrificeSize_TextChanged();
-    Q_INVOKABLE void cboOrificeSpacing_TextChanged();
-    Q_INVOKABLE void cboResidualHead_TextChanged();
-    Q_INVOKABLE void efDesignFlowRate_TextChange();
-    Q_INVOKABLE void efAddonLbl_TextChange();
-    Q_INVOKABLE void efAddon_TextChange();
-    Q_INVOKABLE void efTransLenPreV_LostFocus();
-    Q_INVOKABLE void efTransLenPostV_LostFocus();
-    Q_INVOKABLE void efManifoldLift_LostFocus();
-    Q_INVOKABLE void efManifoldLength_LostFocus();
-    Q_INVOKABLE void efLateralsPerCell_LostFocus();
-    Q_INVOKABLE void efLateralLength_LostFocus();
-    Q_INVOKABLE void cboOrificeSize_LostFocus();
-    Q_INVOKABLE void cboOrificeSpacing_LostFocus();
-    Q_INVOKABLE void cboResidualHead_LostFocus();
-    Q_INVOKABLE void efDesignFlowRate_LostFocus();
-    Q_INVOKABLE void efAddon_LostFocus();
+    bool efTransLenPreV_KeyDown(const QString &key);
+    bool efTransLenPostV_KeyDown(const QString &key);
+    bool efManifoldLift_KeyDown(const QString &key);
+    bool efManifoldLength_KeyDown(const QString &key);
+    bool efLateralsPerCell_KeyDown(const QString &key);
+    bool efLateralLength_KeyDown(const QString &key);
+    bool cboOrificeSize_KeyDown(const QString &key);
+    bool cboOrificeSpacing_KeyDown(const QString &key);
+    bool cboResidualHead_KeyDown(const QString &key);
+    bool efDesignFlowRate_KeyDown(const QString &key);
+    bool efAddonLbl_KeyDown(const QString &key);
+    bool efAddon_KeyDown(const QString &key);
+    void efTransLenPreV_TextChange();
+    void efTransLenPostV_TextChange();
+    void efManifoldLift_TextChange();
+    void efManifoldLength_TextChange();
+    void efLateralsPerCell_TextChange();
+    void efLateralLength_TextChange();
+    void cboOrificeSize_TextChanged();
+    void cboOrificeSpacing_TextChanged();
+    void cboResidualHead_TextChanged();
+    void efDesignFlowRate_TextChange();
+    void efAddonLbl_TextChange();
+    void efAddon_TextChange();
+    void efTransLenPreV_LostFocus();
+    void efTransLenPostV_LostFocus();
+    void efManifoldLift_LostFocus();
+    void efManifoldLength_LostFocus();
+    void efLateralsPerCell_LostFocus();
+    void efLateralLength_LostFocus();
+    void cboOrificeSize_LostFocus();
+    void cboOrificeSpacing_LostFocus();
+    void cboResidualHead_LostFocus();
+    void efDesignFlowRate_LostFocus();
+    void efAddon_LostFocus();
 
     // List choices of the Parameters page.
-    Q_INVOKABLE void pmDischSize_Change();
-    Q_INVOKABLE void pmTransPCPreV_Change();
-    Q_INVOKABLE void pmTransSizePreV_Change();
-    Q_INVOKABLE void pmValveModel_Change();
-    Q_INVOKABLE void pmTransPCPostV_Change();
-    Q_INVOKABLE void pmTransSizePostV_Change();
-    Q_INVOKABLE void pmManifoldPC_Change();
-    Q_INVOKABLE void pmManifoldSize_Change();
-    Q_INVOKABLE void pmLateralPC_Change();
-    Q_INVOKABLE void pmLateralSize_Change();
-    Q_INVOKABLE void cboOrificeSize_Change();
-    Q_INVOKABLE void cboOrificeSpacing_Change();
-    Q_INVOKABLE void cboResidualHead_Change();
-    Q_INVOKABLE void pmFlowmeter_Change();
+    void pmDischSize_Change();
+    void pmTransPCPreV_Change();
+    void pmTransSizePreV_Change();
+    void pmValveModel_Change();
+    void pmTransPCPostV_Change();
+    void pmTransSizePostV_Change();
+    void pmManifoldPC_Change();
+    void pmManifoldSize_Change();
+    void pmLateralPC_Change();
+    void pmLateralSize_Change();
+    void cboOrificeSize_Change();
+    void cboOrificeSpacing_Change();
+    void cboResidualHead_Change();
+    void pmFlowmeter_Change();
 
 private:
     // What each warning marker shows, by element index (set by Warning_Show and Warning_Clear,
@@ -398,50 +397,50 @@ public:
 
     // ---- Tank package (src/tank) ----
     // Sizing: mode 0 float heights to volumes, any other mode volumes to float heights.
-    Q_INVOKABLE void QV_CalcTank(int32_t mode);
-    Q_INVOKABLE void QV_CalcDoseTimes();
-    Q_INVOKABLE void QV_DisplayInfo();
-    Q_INVOKABLE QString QV_DeterminePump();
-    Q_INVOKABLE void QV_LoadTankData(int32_t index);
-    Q_INVOKABLE void QV_CheckParams();
-    Q_INVOKABLE void QV_SetupHelp();
-    Q_INVOKABLE void File_LoadTanks();
+    void QV_CalcTank(int32_t mode);
+    void QV_CalcDoseTimes();
+    void QV_DisplayInfo();
+    QString QV_DeterminePump();
+    void QV_LoadTankData(int32_t index);
+    void QV_CheckParams();
+    void QV_SetupHelp();
+    void File_LoadTanks();
     // The last step of every calculation: result checks and display, the package pump as the
     // pump selection, the pump list's marks and the package summary.
-    Q_INVOKABLE void Calc_HandOver();
+    void Calc_HandOver();
 
-    Q_INVOKABLE void rbDosing_Action(int index);
-    Q_INVOKABLE void cbWOOverride_Action();
-    Q_INVOKABLE void cbAnalogTimer_Action();
-    Q_INVOKABLE void cbColdWeather_Action();
-    Q_INVOKABLE void rbColdWeather_Action(int index);
+    void rbDosing_Action(int index);
+    void cbWOOverride_Action();
+    void cbAnalogTimer_Action();
+    void cbColdWeather_Action();
+    void rbColdWeather_Action(int index);
 
-    Q_INVOKABLE void efHWA_TextChange();
-    Q_INVOKABLE void efPumpOn_TextChange();
-    Q_INVOKABLE void efPumpOff_TextChange();
-    Q_INVOKABLE void efSurge_TextChange();
-    Q_INVOKABLE void efReserve_TextChange();
-    Q_INVOKABLE void efHWA_LostFocus();
-    Q_INVOKABLE void efPumpOn_LostFocus();
-    Q_INVOKABLE void efPumpOff_LostFocus();
-    Q_INVOKABLE void efSurge_LostFocus();
-    Q_INVOKABLE void efReserve_LostFocus();
-    Q_INVOKABLE void efHWA_GotFocus();
-    Q_INVOKABLE void efPumpOn_GotFocus();
-    Q_INVOKABLE void efPumpOff_GotFocus();
-    Q_INVOKABLE void efSurge_GotFocus();
-    Q_INVOKABLE void efReserve_GotFocus();
-    Q_INVOKABLE bool efPumpOff_KeyDown(const QString &key);
-    Q_INVOKABLE bool efSurge_KeyDown(const QString &key);
+    void efHWA_TextChange();
+    void efPumpOn_TextChange();
+    void efPumpOff_TextChange();
+    void efSurge_TextChange();
+    void efReserve_TextChange();
+    void efHWA_LostFocus();
+    void efPumpOn_LostFocus();
+    void efPumpOff_LostFocus();
+    void efSurge_LostFocus();
+    void efReserve_LostFocus();
+    void efHWA_GotFocus();
+    void efPumpOn_GotFocus();
+    void efPumpOff_GotFocus();
+    void efSurge_GotFocus();
+    void efReserve_GotFocus();
+    bool efPumpOff_KeyDown(const QString &key);
+    bool efSurge_KeyDown(const QString &key);
 
-    Q_INVOKABLE void cvTank_Open();
-    Q_INVOKABLE void cvTank_Paint(QPainter *g);
-    Q_INVOKABLE void cvTank2_Paint(QPainter *g);
-    Q_INVOKABLE void pbPrintTank_Action();
-    Q_INVOKABLE void pmTanks_Change();
-    Q_INVOKABLE void efGalsPerDay_TextChange();
-    Q_INVOKABLE void efTankDepth_TextChange();
-    Q_INVOKABLE void pmTimerDose_Change();
+    void cvTank_Open();
+    void cvTank_Paint(QPainter *g);
+    void cvTank2_Paint(QPainter *g);
+    void pbPrintTank_Action();
+    void pmTanks_Change();
+    void efGalsPerDay_TextChange();
+    void efTankDepth_TextChange();
+    void pmTimerDose_Change();
 
 private:
     // Shared steps of the five float and volume fields' handlers (field 0 efHWA, 1 efPumpOn,
@@ -470,19 +469,19 @@ public:
     // path makes File_Open ask for the file.
     bool File_SaveCheck();
     bool File_Save(bool saveAs);
-    Q_INVOKABLE void File_Open(const QString &path = QString());
+    void File_Open(const QString &path = QString());
     void File_New();
-    Q_INVOKABLE void Timer1_Action();
+    void Timer1_Action();
 
     // The Start tab: project names, system type, buttons.
-    Q_INVOKABLE void efProjectName1_TextChange();
-    Q_INVOKABLE void efProjectName1_LostFocus();
-    Q_INVOKABLE void efProjectName2_TextChange();
-    Q_INVOKABLE void efProjectName2_LostFocus();
-    Q_INVOKABLE void rbPressurized_Action(int index);
-    Q_INVOKABLE void pbNew_Action();
-    Q_INVOKABLE void pbOpen_Action();
-    Q_INVOKABLE void pbBrowse_Action();
+    void efProjectName1_TextChange();
+    void efProjectName1_LostFocus();
+    void efProjectName2_TextChange();
+    void efProjectName2_LostFocus();
+    void rbPressurized_Action(int index);
+    void pbNew_Action();
+    void pbOpen_Action();
+    void pbBrowse_Action();
 
     // Recent projects: the file, the Start tab's list and the Open Recent submenu.
     void Recents_LoadList();
@@ -490,10 +489,10 @@ public:
     void Recents_AddToList(const QString &path);
     void Recents_Clear();
     void Recents_Delete(int32_t index);
-    Q_INVOKABLE void lbRecents_Open();
-    Q_INVOKABLE void lbRecents_Change();
-    Q_INVOKABLE void lbRecents_DoubleClick();
-    Q_INVOKABLE bool lbRecents_KeyDown(const QString &key);
+    void lbRecents_Open();
+    void lbRecents_Change();
+    void lbRecents_DoubleClick();
+    bool lbRecents_KeyDown(const QString &key);
 
 private:
     // The project's name lines: shared steps of the four name handlers.

@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTimer>
 
 namespace
 {
@@ -179,12 +178,7 @@ bool wMain::_FilePageSetup_Action()
 
 bool wMain::_HelpAbout_Action()
 {
-    // The splash, shown within this window, serves as the About box until it is clicked.
-    wSplash *about = wSplash::instance();
-    about->setParent(this, about->windowFlags());
-    about->show();
-    if (QTimer *timer = wSplash::instance()->findChild<QTimer *>(QStringLiteral("tmrSplash")))
-        timer->stop();
+    wSplash::showAbout(this);
     return false;
 }
 

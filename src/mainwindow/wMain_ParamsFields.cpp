@@ -10,7 +10,6 @@
 #include <QWidget>
 
 #include <cmath>
-#include <limits>
 
 namespace
 {
@@ -53,24 +52,12 @@ void storeSingle(wMain &window, float &field, double value)
     window.Check_Parameters();
 }
 
-// A count from a text that came in by pasting may hold a fraction or be out of range: the
-// fraction is dropped and the count held at the range of the field.
-int32_t toCount(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    if (value >= double(std::numeric_limits<int32_t>::max()))
-        return std::numeric_limits<int32_t>::max();
-    if (value <= double(std::numeric_limits<int32_t>::min()))
-        return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(std::trunc(value));
-}
-
 void storeCount(wMain &window, int32_t &field, double value)
 {
     if (double(field) == value)
         return;
-    field = toCount(value);
+    // A pasted count may hold a fraction or lie beyond the field's range.
+    field = Globals::Int32Of(value);
     Globals::WeNeedToSaveFlag = true;
     window.Check_Parameters();
 }
@@ -266,8 +253,8 @@ void wMain::efAddonLbl_TextChange()
     auto *caption = control<QLabel>("stAddonHL");
     // The user's words, never read as markup.
     caption->setTextFormat(Qt::PlainText);
-    caption->setText(
-        label + (Globals::MetricFlag == 1 ? QStringLiteral(" (m)") : QStringLiteral(" (feet)")));
+    caption->setText(label + (Globals::isMetric(Globals::MetricFlag) ? QStringLiteral(" (m)")
+                                                                     : QStringLiteral(" (feet)")));
     Globals::SysVal.AddonLbl = label;
     Globals::WeNeedToSaveFlag = true;
 }

@@ -1,7 +1,6 @@
 // Help tags of the Start and Parameters pages, and the warning table.
 #include "mainwindow/ParamsControls.h"
 #include "mainwindow/wMain.h"
-#include "window/Dispatch.h"
 #include "window/WindowGeometry.h"
 
 #include "hydraulics/WarningTable.h"
@@ -222,7 +221,7 @@ void wMain::Setup_Help()
         control<QWidget>(QStringLiteral("rbPressurized"), 1)->setToolTip(pressurized0->toolTip());
 
         setTags(*this, kInputTags);
-        if (Globals::MetricFlag == 1)
+        if (Globals::isMetric(Globals::MetricFlag))
             setTags(*this, kMetricInputTags);
         copyTags(*this, kInputLabelCopies);
         setTags(*this, kZoneResultTags);
@@ -234,7 +233,7 @@ void wMain::Setup_Help()
         setTags(*this, kTotalTags);
         copyTags(*this, kTotalCopies);
 
-        m_helpMetric = Globals::MetricFlag == 1;
+        m_helpMetric = Globals::isMetric(Globals::MetricFlag);
         step = 1;
         Warnings::build(WarningList, WarningText, Globals::MetricFlag, [this](const QString &name) {
             return WindowGeometry::rect(control<QWidget>(name));

@@ -1,7 +1,6 @@
 // Writing the whole project into the form, and the switch between the two system types.
 #include "mainwindow/ParamsControls.h"
 #include "mainwindow/wMain.h"
-#include "window/Dispatch.h"
 
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
@@ -132,7 +131,7 @@ void wMain::Params_Load()
         Setup_USMetric();
         // A project in the other unit system gets the help and warning wording of its units
         // too, not only the captions.
-        if (m_helpMetric != (Globals::MetricFlag == 1))
+        if (m_helpMetric != Globals::isMetric(Globals::MetricFlag))
             Setup_Help();
         const SystemType &sys = Globals::SysVal;
         if (!Globals::PipeData)

@@ -90,7 +90,7 @@ void wMain::Setup_USMetric()
 {
     int32_t step = 0;
     try {
-        const bool metric = Globals::MetricFlag != 0;
+        const bool metric = Globals::isMetric(Globals::MetricFlag);
         if (metric)
             step = 1;
         for (const Caption &c : kCaptions) {

@@ -140,6 +140,22 @@ float SingleVal(const QString &text)
     return std::isfinite(value) ? value : 0.0f;
 }
 
+int32_t Int32Of(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    if (value >= double(std::numeric_limits<int32_t>::max()))
+        return std::numeric_limits<int32_t>::max();
+    if (value <= double(std::numeric_limits<int32_t>::min()))
+        return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(std::trunc(value));
+}
+
+int32_t Int32Val(const QString &text)
+{
+    return Int32Of(Val(text));
+}
+
 QString Str(float value)
 {
     return shortest(value, 9, [](const QString &t) { return float(Val(t)); });

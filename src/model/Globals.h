@@ -33,10 +33,17 @@ namespace Globals
 // the text does not start with a number.
 double Val(const QString &text);
 
-// Val for numbers read from a file into a Single: a value that is not finite as a Single (a
-// number beyond its range) is refused and reads as 0, so what is read can be written back and
-// read again unchanged.
+// Val for numbers read into a Single: a value that is not finite as a Single (a number beyond
+// its range) is refused and reads as 0, so what is read can be written back and read again
+// unchanged.
 float SingleVal(const QString &text);
+
+// Val for numbers read into an Int32: the fraction is dropped (toward zero), and a number beyond
+// the Int32 range, infinity included, is held to the nearest end of the range, so what is read
+// can be written back and read again unchanged. 0 when the text does not start with a number.
+int32_t Int32Val(const QString &text);
+// The same conversion of a number already read.
+int32_t Int32Of(double value);
 
 // The program's general number-to-text form. Floats are written with the fewest significant
 // digits that read back (through Val) as the same float, doubles likewise.
@@ -91,6 +98,14 @@ extern Printer *myPrinter;                      // the print job settings; creat
 // Help menu rows: [0] the menu item name, [1] the help page file name. Rows are only appended;
 // an item takes the last row with its name.
 extern QVector<std::array<QString, 2>> HelpMenuFiles;
+
+// The one test of a unit-system code (MetricFlag, or a unit set being edited) that decides
+// between US and metric units: every list, caption, formula and check asks it, so none can take
+// a project for metric while another takes it for US.
+inline bool isMetric(int32_t units)
+{
+    return units != 0;
+}
 
 // Puts every value above back to its start-of-run state (PipeData and myPrinter become null
 // without deleting the printer). Used by tests and at exit.

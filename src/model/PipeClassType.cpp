@@ -209,7 +209,7 @@ float PipeClassType::PipeID(const QString &className, const QString &size, int32
                             .arg(pipe.Name, pipe.Size[j]));
                 }
                 const float id = float(Globals::Val(pipe.ID[j]));
-                return units == 0 ? id : Globals::UnitConvert(id, 1, 4);
+                return !Globals::isMetric(units) ? id : Globals::UnitConvert(id, 1, 4);
             }
         }
         return -1;
@@ -225,25 +225,25 @@ float PipeClassType::PipeID(const QString &className, const QString &size, int32
 
 QVector<PipeType> &PipeClassType::classes(int32_t units)
 {
-    return units == 0 ? USPipeClasses : MetricPipeClasses;
+    return !Globals::isMetric(units) ? USPipeClasses : MetricPipeClasses;
 }
 
 const QVector<PipeType> &PipeClassType::classes(int32_t units) const
 {
-    return units == 0 ? USPipeClasses : MetricPipeClasses;
+    return !Globals::isMetric(units) ? USPipeClasses : MetricPipeClasses;
 }
 
 QStringList &PipeClassType::names(int32_t units)
 {
-    return units == 0 ? USPipeNames : MetricPipeNames;
+    return !Globals::isMetric(units) ? USPipeNames : MetricPipeNames;
 }
 
 const QStringList &PipeClassType::names(int32_t units) const
 {
-    return units == 0 ? USPipeNames : MetricPipeNames;
+    return !Globals::isMetric(units) ? USPipeNames : MetricPipeNames;
 }
 
 int32_t PipeClassType::maxDefault(int32_t units) const
 {
-    return units == 0 ? USMaxDefaultNames : MetricMaxDefaultNames;
+    return !Globals::isMetric(units) ? USMaxDefaultNames : MetricMaxDefaultNames;
 }

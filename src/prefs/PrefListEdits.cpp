@@ -2,9 +2,6 @@
 
 #include "model/Globals.h"
 
-#include <cmath>
-#include <limits>
-
 namespace PrefListEdits
 {
 
@@ -22,18 +19,6 @@ template <class List> bool moveIn(List &list, int32_t from, int32_t to)
         return false;
     list.move(from, to);
     return true;
-}
-
-int32_t wholeNumber(const QString &text)
-{
-    const double v = std::round(Globals::Val(text));
-    if (!std::isfinite(v))
-        return 0;
-    if (v > std::numeric_limits<int32_t>::max())
-        return std::numeric_limits<int32_t>::max();
-    if (v < std::numeric_limits<int32_t>::min())
-        return std::numeric_limits<int32_t>::min();
-    return int32_t(v);
 }
 
 } // namespace
@@ -242,16 +227,16 @@ void storeTankField(TankType &tank, TankField field, const QString &text)
         tank.Type = text;
         break;
     case TankField::Size:
-        tank.Size = wholeNumber(text);
+        tank.Size = Globals::Int32Val(text);
         break;
     case TankField::Height:
-        tank.Height = float(Globals::Val(text));
+        tank.Height = Globals::SingleVal(text);
         break;
     case TankField::InvertHeight:
-        tank.InvertHeight = float(Globals::Val(text));
+        tank.InvertHeight = Globals::SingleVal(text);
         break;
     case TankField::GalsPerInch:
-        tank.GalsPerInch = float(Globals::Val(text));
+        tank.GalsPerInch = Globals::SingleVal(text);
         break;
     }
 }

@@ -241,8 +241,8 @@ void repairSettings(PrefType &set0)
     set0.MetricFlag = indexInRange(set0.MetricFlag, 1);
     set0.PressurizedFlag = indexInRange(set0.PressurizedFlag, 1);
     set0.ProjectType = indexInRange(set0.ProjectType, 2);
-    double c = Globals::Val(set0.PipeCoeff_CurrentValue);
-    if (!(c > 0) || !std::isfinite(c)) {
+    // Checked as the main window reads it into a Single: one beyond a Single's range reads as 0.
+    if (!(Globals::SingleVal(set0.PipeCoeff_CurrentValue) > 0)) {
         set0.PipeCoeff_CurrentName = QStringLiteral("Default");
         set0.PipeCoeff_CurrentValue = QStringLiteral("150");
     }

@@ -5,7 +5,6 @@
 #include "prefs/PrefsFileWriter.h"
 #include "prefs/TankFile.h"
 
-#include <cmath>
 #include <stdexcept>
 
 namespace PrefsEditing
@@ -211,43 +210,41 @@ bool tickedUnlessZero(const QString &text)
 
 int32_t radioIndex(const QString &text, int32_t count)
 {
-    const double v = std::trunc(Globals::Val(text));
-    if (!std::isfinite(v) || v < 0 || v >= count)
-        return 0;
-    return int32_t(v);
+    const int32_t v = Globals::Int32Val(text);
+    return v >= 0 && v < count ? v : 0;
 }
 
 // ---- Unit switches ----
 
 QStringList dischargeSizes(int32_t units)
 {
-    return units == 0 ? list({"1.00", "1.0FC", "1.25", "1.50", "2.00"})
-                      : list({"25", "25FC", "32", "40", "50"});
+    return Globals::isMetric(units) ? list({"25", "25FC", "32", "40", "50"})
+                                    : list({"1.00", "1.0FC", "1.25", "1.50", "2.00"});
 }
 
 QStringList residualHeads(int32_t units)
 {
-    return units == 0 ? list({"1", "2", "3", "4", "5"})
-                      : list({"0.30", "0.60", "0.90", "1.20", "1.50"});
+    return Globals::isMetric(units) ? list({"0.30", "0.60", "0.90", "1.20", "1.50"})
+                                    : list({"1", "2", "3", "4", "5"});
 }
 
 QStringList orificeSizes(int32_t units)
 {
-    return units == 0 ? list({"1/16", "3/32", "1/8", "5/32", "3/16", "7/32", "1/4"})
-                      : list({"1.60", "2.40", "3.20", "4.00", "4.80", "5.60", "6.40"});
+    return Globals::isMetric(units) ? list({"1.60", "2.40", "3.20", "4.00", "4.80", "5.60", "6.40"})
+                                    : list({"1/16", "3/32", "1/8", "5/32", "3/16", "7/32", "1/4"});
 }
 
 QStringList orificeSpacings(int32_t units)
 {
-    return units == 0
-               ? list({"1", "1.5", "2", "2.5", "3", "3.5", "4", "4.5", "5"})
-               : list({"0.30", "0.45", "0.60", "0.75", "0.90", "1.05", "1.20", "1.35", "1.50"});
+    return Globals::isMetric(units)
+               ? list({"0.30", "0.45", "0.60", "0.75", "0.90", "1.05", "1.20", "1.35", "1.50"})
+               : list({"1", "1.5", "2", "2.5", "3", "3.5", "4", "4.5", "5"});
 }
 
 QStringList flowMeters(int32_t units)
 {
-    return units == 0 ? list({"None", "0.625", "0.75", "1.0", "1.5", "2.0"})
-                      : list({"None", "18", "20", "25", "40", "50"});
+    return Globals::isMetric(units) ? list({"None", "18", "20", "25", "40", "50"})
+                                    : list({"None", "0.625", "0.75", "1.0", "1.5", "2.0"});
 }
 
 int32_t keptRow(int32_t selected, int32_t rowCount)
@@ -301,12 +298,12 @@ const QVector<UnitCaption> &nonPressurizedCaptions()
 
 QString captionText(const UnitCaption &caption, int32_t units)
 {
-    return QString::fromLatin1(units == 0 ? caption.us : caption.metric);
+    return QString::fromLatin1(Globals::isMetric(units) ? caption.metric : caption.us);
 }
 
 QString pipeIdHeading(int32_t units)
 {
-    return units == 0 ? QStringLiteral("ID (in)") : QStringLiteral("ID (mm)");
+    return Globals::isMetric(units) ? QStringLiteral("ID (mm)") : QStringLiteral("ID (in)");
 }
 
 // ---- Default-value fields ----

@@ -9,7 +9,6 @@
 #include <QFileInfo>
 
 #include <cmath>
-#include <limits>
 #include <stdexcept>
 
 namespace TankFile
@@ -33,18 +32,6 @@ QString key(const char *name, const QString &text)
 QString number(float value)
 {
     return Globals::Str(std::isfinite(value) ? value : 0.0f);
-}
-
-int32_t wholeNumber(const QString &text)
-{
-    double v = std::round(Globals::Val(text));
-    if (!std::isfinite(v))
-        return 0;
-    if (v > std::numeric_limits<int32_t>::max())
-        return std::numeric_limits<int32_t>::max();
-    if (v < std::numeric_limits<int32_t>::min())
-        return std::numeric_limits<int32_t>::min();
-    return int32_t(v);
 }
 
 const QString kReadError = QStringLiteral("Error reading TankData file.");
@@ -91,7 +78,7 @@ void read(const QString &path, QVector<TankType> &tanks)
         t.Name = XmlText::readable(QString::fromUtf8(node.node().attribute("name").value()));
         t.Manufacturer = key("Manufacturer", text);
         t.Type = key("Type", text);
-        t.Size = wholeNumber(key("Size", text));
+        t.Size = Globals::Int32Val(key("Size", text));
         t.Height = Globals::SingleVal(key("Height", text));
         t.InnerHeight = Globals::SingleVal(key("InnerHeight", text));
         t.InvertHeight = Globals::SingleVal(key("InvertHeight", text));

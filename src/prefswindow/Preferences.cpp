@@ -39,6 +39,9 @@ const WindowFrame &frame()
                    {"Non-Pressurized", &PrefsControls::nonPressurized},
                    {"Pipes", &PrefsControls::pipes},
                    {"Tanks", &PrefsControls::tanks}};
+        // The buttons under the tab panel belong to the window, not to a page: they stay on
+        // every tab.
+        w.fixed = &PrefsControls::buttons;
         return w;
     }();
     return f;
@@ -81,19 +84,10 @@ void Preferences::buildWindow()
     setMaximumSize(32000, 32000);
     resize(frame().content);
 
-    m_host = std::make_unique<WindowHost>(this, this, frame());
+    m_host =
+        std::make_unique<WindowHost>(this, frame(), bindEvents(*this, PrefsControls::events()));
     QWidget *content = WindowBuilder::build(*m_host);
     content->move(0, 0);
-
-    // The buttons under the tab panel belong to the window, not to a page: they stay on every
-    // tab.
-    for (const ControlTable::Row &row : PrefsControls::buttons()) {
-        QWidget *w = WindowBuilder::make(*m_host, 1, row);
-        w->setParent(content);
-        WindowGeometry::setRect(w, row.left, row.top, row.width, row.height);
-        w->show();
-        m_outside.insert(QString::fromLatin1(row.name), w);
-    }
     QWidget::setTabOrder(control("pbOK"), control("pbCancel"));
 
     // The columns of a list share its width equally; nothing scrolls sideways.
@@ -125,13 +119,6 @@ void Preferences::buildWindow()
         r.moveCenter(screen->availableGeometry().center());
         move(r.topLeft());
     }
-}
-
-QWidget *Preferences::find(const QString &name) const
-{
-    if (QWidget *w = m_host->find(name))
-        return w;
-    return m_outside.value(name).data();
 }
 
 bool Preferences::eventFilter(QObject *watched, QEvent *event)

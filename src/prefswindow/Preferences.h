@@ -3,7 +3,6 @@
 #include "prefs/PrefsWorkingSet.h"
 #include "window/WindowHost.h"
 
-#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
@@ -19,8 +18,8 @@ class QTreeWidget;
 // working set (PrefsWorkingSet) and committed only by OK. One window at a time; a closed window
 // is discarded and the next opening reads the preferences and tank files again.
 //
-// The controls come from the tables of PrefsControls; their events reach the handlers below by
-// name (`<control>_<event>`, array elements with their index).
+// The controls come from the tables of PrefsControls; their events reach the handlers below
+// through its binding table.
 class Preferences : public QWidget, public PrefsWorkingSet
 {
     Q_OBJECT
@@ -34,24 +33,22 @@ public:
     ~Preferences() override;
 
     const WindowHost &host() const { return *m_host; }
-    // A control by name, or an array element by name and index; throws when there is none.
+    // A control by name, or an array element by name and index (see WindowHost::control).
     template <class T = QWidget> T *control(const char *name) const
     {
-        return cast<T>(find(QString::fromLatin1(name)), name);
+        return m_host->control<T>(name);
     }
     template <class T = QWidget> T *control(const char *name, int index) const
     {
         return m_host->control<T>(name, index);
     }
-    // nullptr when the window holds no control of that name.
-    QWidget *find(const QString &name) const;
 
     // ---- Opening, Restore Defaults, commit and closing ----
     void Event_Open();
     void SetDefaults(int32_t tab);
-    Q_INVOKABLE void pbOK_Action();
-    Q_INVOKABLE void pbCancel_Action();
-    Q_INVOKABLE void pbDefaults_Action();
+    void pbOK_Action();
+    void pbCancel_Action();
+    void pbDefaults_Action();
     void Prefs_ReadFile();
     void Prefs_WriteFile();
     void Tanks_ReadFile();
@@ -68,105 +65,105 @@ public:
     void PopulatePipeCoeff();
     void PopulateTanks();
     void SetHelpTags();
-    Q_INVOKABLE void lbPipeType_Change();
-    Q_INVOKABLE void lbPipeCoeff_Change();
+    void lbPipeType_Change();
+    void lbPipeCoeff_Change();
 
     // ---- Unit switches and general settings ----
     void Switch_USM_Pressurized(int32_t units);
     void Switch_USM_NonPressurized(int32_t units);
     void Switch_USM_Pipes(int32_t units);
-    Q_INVOKABLE void TabPanel1_Change();
-    Q_INVOKABLE void cbUpdate_Action();
-    Q_INVOKABLE void cbMetricFlag_Action();
-    Q_INVOKABLE void rbPressurized_Action(int index);
-    Q_INVOKABLE void rbProjectType_Action(int index);
-    Q_INVOKABLE void rbPUSMetric_Action(int index);
-    Q_INVOKABLE void rbNPUSMetric_Action(int index);
-    Q_INVOKABLE void rbUSMetricPipe_Action(int index);
+    void TabPanel1_Change();
+    void cbUpdate_Action();
+    void cbMetricFlag_Action();
+    void rbPressurized_Action(int index);
+    void rbProjectType_Action(int index);
+    void rbPUSMetric_Action(int index);
+    void rbNPUSMetric_Action(int index);
+    void rbUSMetricPipe_Action(int index);
 
     // ---- Default-value fields of the Pressurized tab ----
-    Q_INVOKABLE void pmPDischSize_Change();
-    Q_INVOKABLE void efPTransLenPreV_TextChange();
-    Q_INVOKABLE void pmPTransPCPreV_Change();
-    Q_INVOKABLE void pmPTransSizePreV_Change();
-    Q_INVOKABLE void pmPValveModel_Change();
-    Q_INVOKABLE void efPTransLenPostV_TextChange();
-    Q_INVOKABLE void pmPTransPCPostV_Change();
-    Q_INVOKABLE void pmPTransSizePostV_Change();
-    Q_INVOKABLE void efPManifoldLength_TextChange();
-    Q_INVOKABLE void pmPManifoldPC_Change();
-    Q_INVOKABLE void pmPManifoldSize_Change();
-    Q_INVOKABLE void efPManifoldLift_TextChange();
-    Q_INVOKABLE void efPLateralsPerCell_TextChange();
-    Q_INVOKABLE void efPLateralLength_TextChange();
-    Q_INVOKABLE void pmPLateralPC_Change();
-    Q_INVOKABLE void pmPLateralSize_Change();
-    Q_INVOKABLE void cboPOrificeSize_Change();
-    Q_INVOKABLE void cboPOrificeSize_TextChanged();
-    Q_INVOKABLE void cboPOrificeSize_LostFocus();
-    Q_INVOKABLE void cboPResidualHead_Change();
-    Q_INVOKABLE void cboPResidualHead_TextChanged();
-    Q_INVOKABLE void cboPResidualHead_LostFocus();
-    Q_INVOKABLE void cboPOrificeSpacing_Change();
-    Q_INVOKABLE void cboPOrificeSpacing_TextChanged();
-    Q_INVOKABLE void cboPOrificeSpacing_LostFocus();
-    Q_INVOKABLE void pmPFlowmeter_Change();
-    Q_INVOKABLE void efPAddon_TextChange();
-    Q_INVOKABLE void efPAddonLbl_TextChange();
+    void pmPDischSize_Change();
+    void efPTransLenPreV_TextChange();
+    void pmPTransPCPreV_Change();
+    void pmPTransSizePreV_Change();
+    void pmPValveModel_Change();
+    void efPTransLenPostV_TextChange();
+    void pmPTransPCPostV_Change();
+    void pmPTransSizePostV_Change();
+    void efPManifoldLength_TextChange();
+    void pmPManifoldPC_Change();
+    void pmPManifoldSize_Change();
+    void efPManifoldLift_TextChange();
+    void efPLateralsPerCell_TextChange();
+    void efPLateralLength_TextChange();
+    void pmPLateralPC_Change();
+    void pmPLateralSize_Change();
+    void cboPOrificeSize_Change();
+    void cboPOrificeSize_TextChanged();
+    void cboPOrificeSize_LostFocus();
+    void cboPResidualHead_Change();
+    void cboPResidualHead_TextChanged();
+    void cboPResidualHead_LostFocus();
+    void cboPOrificeSpacing_Change();
+    void cboPOrificeSpacing_TextChanged();
+    void cboPOrificeSpacing_LostFocus();
+    void pmPFlowmeter_Change();
+    void efPAddon_TextChange();
+    void efPAddonLbl_TextChange();
 
     // ---- Default-value fields of the Non-Pressurized tab ----
-    Q_INVOKABLE void pmNPDischSize_Change();
-    Q_INVOKABLE void efNPTransLenPreV_TextChange();
-    Q_INVOKABLE void pmNPTransPCPreV_Change();
-    Q_INVOKABLE void pmNPTransSizePreV_Change();
-    Q_INVOKABLE void pmNPValveModel_Change();
-    Q_INVOKABLE void efNPTransLenPostV_TextChange();
-    Q_INVOKABLE void pmNPTransPCPostV_Change();
-    Q_INVOKABLE void pmNPTransSizePostV_Change();
-    Q_INVOKABLE void efNPDischargeLift_TextChange();
-    Q_INVOKABLE void efNPDesignFlow_TextChange();
-    Q_INVOKABLE void pmNPFlowmeter_Change();
-    Q_INVOKABLE void efNPAddon_TextChange();
-    Q_INVOKABLE void efNPAddonLbl_TextChange();
+    void pmNPDischSize_Change();
+    void efNPTransLenPreV_TextChange();
+    void pmNPTransPCPreV_Change();
+    void pmNPTransSizePreV_Change();
+    void pmNPValveModel_Change();
+    void efNPTransLenPostV_TextChange();
+    void pmNPTransPCPostV_Change();
+    void pmNPTransSizePostV_Change();
+    void efNPDischargeLift_TextChange();
+    void efNPDesignFlow_TextChange();
+    void pmNPFlowmeter_Change();
+    void efNPAddon_TextChange();
+    void efNPAddonLbl_TextChange();
 
     // ---- Package defaults of the Settings tab ----
-    Q_INVOKABLE void rbDosing_Action(int index);
-    Q_INVOKABLE void cbWOOverride_Action();
-    Q_INVOKABLE void cbAnalogTimer_Action();
-    Q_INVOKABLE void cbColdWeather_Action();
-    Q_INVOKABLE void rbColdWeather_Action(int index);
-    Q_INVOKABLE void efHWA_TextChange();
-    Q_INVOKABLE void efPumpOn_TextChange();
-    Q_INVOKABLE void efPumpOff_TextChange();
-    Q_INVOKABLE void efReserve_TextChange();
-    Q_INVOKABLE void efSurge_TextChange();
-    Q_INVOKABLE void efGalsPerDay_TextChange();
-    Q_INVOKABLE void pmTimerDose_Change();
-    Q_INVOKABLE void efTankDepth_TextChange();
+    void rbDosing_Action(int index);
+    void cbWOOverride_Action();
+    void cbAnalogTimer_Action();
+    void cbColdWeather_Action();
+    void rbColdWeather_Action(int index);
+    void efHWA_TextChange();
+    void efPumpOn_TextChange();
+    void efPumpOff_TextChange();
+    void efReserve_TextChange();
+    void efSurge_TextChange();
+    void efGalsPerDay_TextChange();
+    void pmTimerDose_Change();
+    void efTankDepth_TextChange();
 
     // ---- List editors of the Pipes and Tanks tabs (Preferences_*Editor.cpp) ----
     // Pipe coefficients.
-    Q_INVOKABLE void lbPipeCoeff_Open();
+    void lbPipeCoeff_Open();
     bool lbPipeCoeff_CellClick(int32_t row, int32_t column, int32_t x, int32_t y);
     void lbPipeCoeff_CellTextChange(int32_t row, int32_t column);
     bool lbPipeCoeff_CellBackgroundPaint(QPainter *g, const QRect &cell, int32_t row,
                                          int32_t column);
     bool lbPipeCoeff_CellKeyDown(int32_t row, int32_t column, const QString &key);
-    Q_INVOKABLE void bbPipeCoeffAdd_Action();
-    Q_INVOKABLE void bbPipeCoeffDel_Action();
+    void bbPipeCoeffAdd_Action();
+    void bbPipeCoeffDel_Action();
     // Pipe classes.
-    Q_INVOKABLE void lbPipeType_Open();
-    Q_INVOKABLE void bbPipeTypeAdd_Action();
-    Q_INVOKABLE void bbPipeTypeDel_Action();
+    void lbPipeType_Open();
+    void bbPipeTypeAdd_Action();
+    void bbPipeTypeDel_Action();
     void lbPipeType_CellTextChange(int32_t row, int32_t column);
     bool lbPipeType_DragRow(int32_t row);
     bool lbPipeType_DragReorderRows(int32_t newPosition, int32_t parentRow);
     bool lbPipeType_SortColumn(int32_t column);
     // Pipe sizes.
-    Q_INVOKABLE void lbPipeSize_Open();
-    Q_INVOKABLE void lbPipeSize_Change();
-    Q_INVOKABLE void bbPipeSizeAdd_Action();
-    Q_INVOKABLE void bbPipeSizeDel_Action();
+    void lbPipeSize_Open();
+    void lbPipeSize_Change();
+    void bbPipeSizeAdd_Action();
+    void bbPipeSizeDel_Action();
     bool lbPipeSize_CellClick(int32_t row, int32_t column, int32_t x, int32_t y);
     void lbPipeSize_CellTextChange(int32_t row, int32_t column);
     bool lbPipeSize_CellKeyDown(int32_t row, int32_t column, const QString &key);
@@ -176,17 +173,17 @@ public:
     bool lbPipeSize_DragRow(int32_t row);
     bool lbPipeSize_DragReorderRows(int32_t newPosition, int32_t parentRow);
     // Tanks.
-    Q_INVOKABLE void lbTanks_Change();
-    Q_INVOKABLE void efTankName_TextChange();
-    Q_INVOKABLE void efTankManuf_TextChange();
-    Q_INVOKABLE void efTankType_TextChange();
-    Q_INVOKABLE void efTankSize_TextChange();
-    Q_INVOKABLE void efTankHeight_TextChange();
-    Q_INVOKABLE void efTankInvertHeight_TextChange();
-    Q_INVOKABLE void efTankGals_TextChange();
-    Q_INVOKABLE void bbTankAdd_Action();
-    Q_INVOKABLE void bbTankDel_Action();
-    Q_INVOKABLE void bbSetDefaultTank_Action();
+    void lbTanks_Change();
+    void efTankName_TextChange();
+    void efTankManuf_TextChange();
+    void efTankType_TextChange();
+    void efTankSize_TextChange();
+    void efTankHeight_TextChange();
+    void efTankInvertHeight_TextChange();
+    void efTankGals_TextChange();
+    void bbTankAdd_Action();
+    void bbTankDel_Action();
+    void bbSetDefaultTank_Action();
     int32_t selectedTankRow() const;
     // Joins the lists' cell events, the editors' buttons and the tank fields to the handlers
     // above (Preferences_ListEditors.cpp); runs once, after the controls are built.
@@ -213,19 +210,7 @@ private:
     void selectCoeffRow(int row);
     int32_t selectedRow(const char *list) const;
 
-    template <class T> static T *cast(QWidget *w, const char *name)
-    {
-        if (T *typed = qobject_cast<T *>(w))
-            return typed;
-        throw ErrorReportingProperties::RuntimeError(
-            w ? ErrorReportingProperties::ErrorKind::IllegalCast
-              : ErrorReportingProperties::ErrorKind::NilObject,
-            QStringLiteral("No control %1 of the expected kind").arg(QLatin1String(name)));
-    }
-
     std::unique_ptr<WindowHost> m_host;
-    // The buttons under the tab panel, which stand on no page.
-    QHash<QString, QPointer<QWidget>> m_outside;
     bool m_closing = false;
 
     static QPointer<Preferences> s_current;

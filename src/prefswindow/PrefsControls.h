@@ -1,11 +1,14 @@
 #pragma once
 
 #include "window/ControlTable.h"
+#include "window/EventBinding.h"
+
+class Preferences;
 
 #include <QList>
 
-// The Preferences window as designed: one control table per tab page, and the three buttons
-// under the tab panel. Positions are in window-content coordinates.
+// The Preferences window as designed: one control table per tab page, the three buttons under
+// the tab panel, and the binding table. Positions are in window-content coordinates.
 namespace PrefsControls
 {
 
@@ -17,5 +20,8 @@ const QList<ControlTable::Row> &pipes();
 const QList<ControlTable::Row> &tanks();
 // "Restore Defaults", "Cancel" and "OK", always shown under the tab panel.
 const QList<ControlTable::Row> &buttons();
+
+// The handlers of the events the controls of the tables above wire.
+const QList<ControlEvent<Preferences>> &events();
 
 } // namespace PrefsControls

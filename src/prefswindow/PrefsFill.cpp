@@ -113,7 +113,7 @@ void Preferences::fillFields(const QVector<FieldBinding> &table, const PrefType 
             setText(edit, record.*b.field);
             continue;
         }
-        auto *box = cast<QComboBox>(w, b.control);
+        auto *box = control<QComboBox>(b.control);
         if (box->isEditable()) {
             // The stored text, then the row that shows it when the list has one; otherwise the
             // row chosen before stays chosen under the stored text.
@@ -172,7 +172,7 @@ void Preferences::fieldChanged(const char *name)
             continue;
         QWidget *w = control(name);
         const QString text = qobject_cast<QLineEdit *>(w) ? static_cast<QLineEdit *>(w)->text()
-                                                          : cast<QComboBox>(w, name)->currentText();
+                                                          : control<QComboBox>(name)->currentText();
         storeField(*this, *table, *binding, text);
         for (const ClassPopup &popup : classPopups())
             if (qstrcmp(popup.classPopup, name) == 0)

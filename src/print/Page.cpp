@@ -57,6 +57,8 @@ Page::~Page()
 void Page::releaseGraphics()
 {
     g.release();
+    if (mPrinter)
+        mPrinter->jobEnded();
 }
 
 int32_t Page::dotsH(double inches) const

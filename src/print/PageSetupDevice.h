@@ -38,6 +38,13 @@ public:
     // `problem` is then empty when the user cancelled the print dialog, and otherwise says why
     // the job could not start.
     virtual QPagedPaintDevice *openJob(bool withDialog, QObject *parent, QString *problem) = 0;
+    // Called once the painting of the job that openJob opened has ended. A job that makes a
+    // file writes it now; false when it could not, with the reason in `problem`.
+    virtual bool endJob(QString *problem)
+    {
+        (void)problem;
+        return true;
+    }
     // Whether the user asked to cancel the job that is running.
     virtual bool cancelRequested() { return false; }
 };

@@ -2,6 +2,7 @@
 
 #include "model/Presenter.h"
 #include "print/PageLayoutText.h"
+#include "print/PdfJob.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -46,20 +47,29 @@ QPagedPaintDevice *PdfPageSetup::openJob(bool withDialog, QObject *parent, QStri
 {
     if (problem)
         problem->clear();
-    mWriter.reset();
+    mJob.reset();
     if (mFileName.isEmpty()) {
         if (problem)
             *problem = QStringLiteral("No printer is available.");
         return nullptr;
     }
-    mWriter = std::make_unique<QPdfWriter>(mFileName);
-    mWriter->setResolution(resolution());
-    mWriter->setPageLayout(mLayout);
-    mWriter->setPageRanges(mRanges);
-    mWriter->setCreator(QStringLiteral("Quorvid Zidodu"));
-    if (withDialog && !Dialogs::presenter().printDialog(mWriter.get(), parent)) {
-        mWriter.reset();
+    mJob = std::make_unique<PdfJob>(mFileName, mLayout, resolution(), mRanges);
+    if (withDialog && !Dialogs::presenter().printDialog(mJob->writer(), parent)) {
+        mJob.reset();
         return nullptr;
     }
-    return mWriter.get();
+    const QString notWritable = PdfJob::whyNotWritable(mFileName);
+    if (!notWritable.isEmpty()) {
+        mJob.reset();
+        if (problem)
+            *problem = notWritable;
+        return nullptr;
+    }
+    return mJob->writer();
+}
+
+bool PdfPageSetup::endJob(QString *problem)
+{
+    const std::unique_ptr<PdfJob> job = std::move(mJob);
+    return !job || job->writeFile(problem);
 }

@@ -6,11 +6,11 @@
 
 #include <memory>
 
-class QPdfWriter;
+class PdfJob;
 
 // A page setup that prints to a PDF file at 72 dots per inch. The print dialog is the
-// presenter's, which may choose another file or cancel; without a file name the job cannot
-// start.
+// presenter's, which may change the layout or cancel; without a file name the job cannot start.
+// The file is written when the job ends (PdfJob).
 class PdfPageSetup : public PageSetupDevice
 {
 public:
@@ -32,6 +32,7 @@ public:
     void setSetupText(const QString &text) override;
     void pageSetupDialog(QObject *parent) override;
     QPagedPaintDevice *openJob(bool withDialog, QObject *parent, QString *problem) override;
+    bool endJob(QString *problem) override;
     bool cancelRequested() override { return mCancel; }
 
 private:
@@ -39,5 +40,5 @@ private:
     QPageLayout mLayout;
     QPageRanges mRanges;
     bool mCancel = false;
-    std::unique_ptr<QPdfWriter> mWriter;
+    std::unique_ptr<PdfJob> mJob;
 };

@@ -108,6 +108,13 @@ void Printer::EndPrinting()
     mFinished = true;
 }
 
+void Printer::jobEnded()
+{
+    QString problem;
+    if (mPrinterSetup && !mPrinterSetup->endJob(&problem))
+        cannotPrint(problem);
+}
+
 bool Printer::isPrinting()
 {
     if (!mFinished && mPrinterSetup && mPrinterSetup->cancelRequested())

@@ -39,6 +39,9 @@ public:
     void PageSetup(QObject *parent);
     // Marks the job finished; the Page ends the job when it releases its graphics.
     void EndPrinting();
+    // The Page has released the job's graphics: a job that makes a file writes it now, and a
+    // file that cannot be written is reported.
+    void jobEnded();
 
     bool isPrinting();
     int32_t HorizontalResolution() const;

@@ -7,9 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <cmath>
-#include <limits>
-
 namespace ProjectFile
 {
 namespace
@@ -20,18 +17,6 @@ namespace
 float single(const QString &text)
 {
     return Globals::SingleVal(text);
-}
-
-int32_t int32(const QString &text)
-{
-    const double v = Globals::Val(text);
-    if (std::isnan(v))
-        return 0;
-    if (v >= double(std::numeric_limits<int32_t>::max()))
-        return std::numeric_limits<int32_t>::max();
-    if (v <= double(std::numeric_limits<int32_t>::min()))
-        return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(std::trunc(v));
 }
 
 QString element(const char *name, const QString &value)
@@ -66,7 +51,7 @@ public:
         return m_decode ? XmlText::decode(raw) : raw;
     }
     float number(const char *key) const { return single(text(key)); }
-    int32_t integer(const char *key) const { return int32(text(key)); }
+    int32_t integer(const char *key) const { return Globals::Int32Val(text(key)); }
     bool has(const char *key) const
     {
         return m_body.contains(QStringLiteral("<%1>").arg(QLatin1String(key)), Qt::CaseInsensitive);
@@ -213,7 +198,14 @@ ReadResult readCurrent(const QString &path, Project &project, const PipeClassTyp
     Project p = project;
     SystemType &s = p.sys;
     const Keys k(body, true);
-    p.metricFlag = k.integer("metricflag");
+    // A unit system other than US (0) or metric (1) is no project of ours: the file is damaged,
+    // and nothing of it is taken.
+    const double units = Globals::Val(k.text("metricflag"));
+    if (units != 0 && units != 1) {
+        result.status = Status::Corrupt;
+        return result;
+    }
+    p.metricFlag = int32_t(units);
     p.pressurized = k.text("pressurizedflag") == QLatin1String("0");
     s.ProjectName = k.text("projectname1");
     s.ProjectName2 = k.text("projectname2");
@@ -359,9 +351,10 @@ void addMissingRun(QVector<PipeType> &classes, const QString &className, const Q
 void joinRebuiltClasses(PipeClassType &catalogue, const QVector<PipeType> &rebuilt, int32_t units)
 {
     const QVector<PipeType> &all =
-        units == 0 ? catalogue.USPipeClasses : catalogue.MetricPipeClasses;
+        Globals::isMetric(units) ? catalogue.MetricPipeClasses : catalogue.USPipeClasses;
     const int32_t builtIn =
-        (units == 0 ? catalogue.USMaxDefaultNames : catalogue.MetricMaxDefaultNames) + 1;
+        (Globals::isMetric(units) ? catalogue.MetricMaxDefaultNames : catalogue.USMaxDefaultNames) +
+        1;
     QVector<PipeType> user = all.mid(builtIn);
     for (const PipeType &pipe : rebuilt) {
         PipeType *target = nullptr;
@@ -382,8 +375,9 @@ void joinRebuiltClasses(PipeClassType &catalogue, const QVector<PipeType> &rebui
             if (!(inches > 0) || target->Size.contains(pipe.Size[j], Qt::CaseInsensitive))
                 continue;
             target->Size.append(pipe.Size[j]);
-            target->ID.append(units == 0 ? Globals::Str(inches)
-                                         : Globals::Str(Globals::UnitConvert(inches, 4, 1)));
+            target->ID.append(Globals::isMetric(units)
+                                  ? Globals::Str(Globals::UnitConvert(inches, 4, 1))
+                                  : Globals::Str(inches));
         }
     }
     catalogue.LoadUserClasses(user, units);

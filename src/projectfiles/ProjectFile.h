@@ -46,7 +46,7 @@ bool write(const QString &path, const Project &project, const PipeClassType &cat
 enum class Status {
     Read,    // `project` holds the file's values
     NoFile,  // no file, or one that cannot be opened: nothing to say
-    Corrupt, // not well-formed, not a project file, or cut short
+    Corrupt, // not well-formed, not a project file, cut short, or a unit system neither 0 nor 1
     NotOurs, // older format with another application's name
     Failed,  // any other failure; `error` says what
 };

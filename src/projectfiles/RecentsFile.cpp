@@ -1,5 +1,6 @@
 #include "projectfiles/RecentsFile.h"
 
+#include "model/AtomicTextFile.h"
 #include "model/Globals.h"
 #include "model/Paths.h"
 #include "model/XmlText.h"
@@ -7,7 +8,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace RecentsFile
 {
@@ -83,21 +83,14 @@ WriteStatus write(const QString &path, const QVector<RecentType> &entries, const
 {
     if (path.isEmpty())
         return WriteStatus::NotCreated;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // No folder to write in, or one the user may not write in: there is nothing to create.
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    if (!folder.isDir() || !folder.isWritable())
         return WriteStatus::NotCreated;
-    for (const QString &line : lines(entries, version)) {
-        const QByteArray bytes = line.toUtf8() + '\n';
-        if (file.write(bytes) != bytes.size()) {
-            if (error)
-                *error = file.errorString();
-            file.cancelWriting();
-            return WriteStatus::Failed;
-        }
-    }
-    if (!file.commit()) {
+    QString reason;
+    if (!AtomicTextFile::writeLines(path, lines(entries, version), &reason)) {
         if (error)
-            *error = file.errorString();
+            *error = reason;
         return WriteStatus::Failed;
     }
     return WriteStatus::Written;

@@ -56,7 +56,7 @@ QVector<ValueRow> packageRows(const SystemType &p, const WindowValues &w)
 
 QVector<ValueRow> flowsRows(const SystemType &p, int32_t metricFlag)
 {
-    const bool metric = metricFlag == 1;
+    const bool metric = Globals::isMetric(metricFlag);
     const double head = metric ? double(Globals::UnitConvert(p.TDH, 3, 5)) : p.TDH;
     return {
         {QStringLiteral("Total Dynamic Head"), number(head, 1), QStringLiteral("feet")},
@@ -104,8 +104,9 @@ QVector<ValueRow> volumesRows(const SystemType &p, int32_t metricFlag)
         {p.QVDosing == 0 ? QStringLiteral("Dose Volume") : QStringLiteral("Surge Volume"),
          number(p.QVTankSurge, 1), gals}};
     if (p.QVColdWeather == 1) {
-        const double drainBack =
-            metricFlag == 1 ? double(Globals::UnitConvert(p.VolTransPreV, 6, 7)) : p.VolTransPreV;
+        const double drainBack = Globals::isMetric(metricFlag)
+                                     ? double(Globals::UnitConvert(p.VolTransPreV, 6, 7))
+                                     : p.VolTransPreV;
         rows.append({QStringLiteral("DrainBack Volume"), number(drainBack, 1), gals});
     }
     return rows;

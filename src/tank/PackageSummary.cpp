@@ -41,7 +41,7 @@ QString timerText(float value)
 
 double zoneFlowGpm(float actualFlowRate, int32_t metricFlag)
 {
-    if (metricFlag != 1)
+    if (!Globals::isMetric(metricFlag))
         return actualFlowRate;
     return double(Globals::UnitConvert(actualFlowRate, Litre, Gallon)) * 60.0;
 }
@@ -98,7 +98,7 @@ PackageSummary buildPackageSummary(const SystemType &p, bool pressurized, const 
         break;
     }
 
-    const bool metric = metricFlag == 1;
+    const bool metric = Globals::isMetric(metricFlag);
     const double tdhFeet = metric ? double(Globals::UnitConvert(p.TDH, Metre, Foot)) : p.TDH;
     const double drainBackGallons =
         metric ? double(Globals::UnitConvert(p.VolTransPreV, Litre, Gallon)) : p.VolTransPreV;

@@ -20,7 +20,7 @@ inline constexpr char ComponentNames[] =
 
 struct Settings {
     QString listUrl;               // full address of the update list
-    int listTimeoutMs = 10000;     // the list fetch gives up after this long without data
+    int listTimeoutMs = 10000;     // the list fetch gives up after this long in all
     int downloadTimeoutMs = 30000; // a download gives up after this long without data
     int64_t maxListBytes = 1024 * 1024;
     int64_t maxDownloadBytes = int64_t(256) * 1024 * 1024; // no update is anywhere near this

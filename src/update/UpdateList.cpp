@@ -9,7 +9,6 @@
 #include <pugixml.hpp>
 
 #include <cmath>
-#include <limits>
 
 namespace UpdateList
 {
@@ -71,19 +70,6 @@ bool signedParts(const pugi::xml_document &doc, pugi::xml_node *programList,
     return true;
 }
 
-// The whole part of a number text, held to the range of an int32_t (0 when there is no number).
-int32_t wholeNumber(const QString &text)
-{
-    const double v = std::trunc(Globals::Val(text));
-    if (std::isnan(v))
-        return 0;
-    if (v >= double(std::numeric_limits<int32_t>::max()))
-        return std::numeric_limits<int32_t>::max();
-    if (v <= double(std::numeric_limits<int32_t>::min()))
-        return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(v);
-}
-
 cUpdateInfo entryFrom(const QString &name, const QString &xml)
 {
     cUpdateInfo e;
@@ -97,7 +83,7 @@ cUpdateInfo entryFrom(const QString &name, const QString &xml)
     e.DownloadFileName = ParseKey(QStringLiteral("downloadfilename"), xml);
     e.FileLocation = ParseKey(QStringLiteral("downloadloc"), xml);
     e.DownloadFileSig = ParseKey(QStringLiteral("downloadfilesig"), xml);
-    e.Action = wholeNumber(ParseKey(QStringLiteral("act"), xml));
+    e.Action = Globals::Int32Val(ParseKey(QStringLiteral("act"), xml));
     return e;
 }
 

@@ -111,12 +111,20 @@ QString expectedText(const QByteArray &content)
 bool isValid(const QByteArray &content, const QString &signature, const QByteArray &publicKeyPem,
              int32_t *status)
 {
+    return isValidDigest(QCryptographicHash::hash(content, QCryptographicHash::Md5), signature,
+                         publicKeyPem, status);
+}
+
+bool isValidDigest(const QByteArray &md5, const QString &signature, const QByteArray &publicKeyPem,
+                   int32_t *status)
+{
     QString recovered;
     const int32_t s = Verify(signature, recovered, publicKeyPem);
     if (status)
         *status = s;
     // The whole recovered block must be the prefix and the digest, nothing more or less.
-    return s == Ok && recovered.compare(expectedText(content), Qt::CaseInsensitive) == 0;
+    const QString expected = QLatin1String(DigestPrefix) + Hex2Str(md5);
+    return s == Ok && recovered.compare(expected, Qt::CaseInsensitive) == 0;
 }
 
 QByteArray programPublicKey()

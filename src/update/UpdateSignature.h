@@ -43,6 +43,9 @@ QString expectedText(const QByteArray &content);
 // True when `signature` is a valid signature of `content`. `status` receives Verify's status.
 bool isValid(const QByteArray &content, const QString &signature, const QByteArray &publicKeyPem,
              int32_t *status = nullptr);
+// The same for content of which only the MD5 digest is at hand (a file read piece by piece).
+bool isValidDigest(const QByteArray &md5, const QString &signature, const QByteArray &publicKeyPem,
+                   int32_t *status = nullptr);
 
 // The program's own public key (a resource of the program; it holds no private key).
 QByteArray programPublicKey();

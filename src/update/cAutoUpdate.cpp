@@ -7,11 +7,13 @@
 #include "update/UpdateList.h"
 #include "update/UpdateSignature.h"
 
+#include <QCryptographicHash>
 #include <QEventLoop>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QUrl>
 
 int cAutoUpdate::s_running = 0;
@@ -70,10 +72,22 @@ void cAutoUpdate::openInBrowser(const QString &url)
         Dialogs::presenter().openUrl(url, m_parent);
 }
 
+void cAutoUpdate::sayCheckRunning(QObject *parent, bool quiet)
+{
+    if (quiet)
+        return;
+    Dialogs::MessageRequest r;
+    r.message = QStringLiteral("A check for updates is already running.");
+    r.actionCaption = QStringLiteral("OK");
+    r.icon = 2;
+    r.parent = parent;
+    Dialogs::presenter().message(r);
+}
+
 void cAutoUpdate::CheckVersion(const QString &names, QObject *parent, bool quiet)
 {
     if (s_running > 0)
-        return;
+        return sayCheckRunning(parent, quiet);
     struct Running {
         Running() { ++s_running; }
         ~Running() { --s_running; }
@@ -82,7 +96,10 @@ void cAutoUpdate::CheckVersion(const QString &names, QObject *parent, bool quiet
     m_parent = parent;
     int32_t spot = 0;
     try {
+        // A quiet check shows nothing about the list itself: only an offer.
+        m_listQuietly = quiet;
         GetUpdateList(m_settings.listUrl, names);
+        m_listQuietly = false;
         spot = 1;
         bool offered = false;
         if (!ProgramList.isEmpty()) {
@@ -146,6 +163,7 @@ void cAutoUpdate::CheckVersion(const QString &names, QObject *parent, bool quiet
             }
         }
     } catch (...) {
+        m_listQuietly = false;
         ErrorReportingProperties::reportCurrent(spot, "cUpdate_CheckVersion");
     }
 }
@@ -156,10 +174,18 @@ void cAutoUpdate::GetUpdateList(const QString &url, const QString &names)
     if (UpdateList::isWebAddress(url)) {
         QNetworkAccessManager network;
         QNetworkRequest request{QUrl(url)};
-        request.setTransferTimeout(m_settings.listTimeoutMs);
         request.setMaximumRedirectsAllowed(5);
         QNetworkReply *reply = network.get(request);
         QEventLoop wait;
+        // The list has its time in all, however slowly its bytes trickle in.
+        QTimer limit;
+        limit.setSingleShot(true);
+        bool late = false;
+        connect(&limit, &QTimer::timeout, reply, [&] {
+            late = true;
+            reply->abort();
+        });
+        limit.start(m_settings.listTimeoutMs);
         connect(reply, &QNetworkReply::finished, &wait, &QEventLoop::quit);
         connect(reply, &QNetworkReply::readyRead, &wait, [&] {
             body += reply->readAll();
@@ -172,7 +198,7 @@ void cAutoUpdate::GetUpdateList(const QString &url, const QString &names)
             wait.exec();
         if (reply->isOpen() && body.size() <= m_settings.maxListBytes)
             body += reply->readAll();
-        if (body.size() > m_settings.maxListBytes)
+        if (body.size() > m_settings.maxListBytes || late)
             body.clear();
         reply->deleteLater();
     }
@@ -183,6 +209,8 @@ void cAutoUpdate::GetUpdateList(const QString &url, const QString &names)
         });
     UpdateAvailableStatus = r.status;
     ProgramList += r.entries;
+    if (m_listQuietly)
+        return;
     for (const QString &refused : r.refused)
         DisplayMessage(QStringLiteral("The update list offers an update in a form the program "
                                       "does not accept."),
@@ -283,12 +311,12 @@ QByteArray cAutoUpdate::trustedKey() const
                                            : m_settings.trustedKey;
 }
 
-bool cAutoUpdate::checkContent(const QByteArray &content, const QString &signature)
+bool cAutoUpdate::checkDigest(const QByteArray &md5, const QString &signature)
 {
     int32_t status = 0;
-    const bool valid = UpdateSignature::isValid(content, signature, trustedKey(), &status);
+    const bool valid = UpdateSignature::isValidDigest(md5, signature, trustedKey(), &status);
     const QString message = UpdateSignature::statusMessage(status);
-    if (!message.isEmpty())
+    if (!message.isEmpty() && !m_listQuietly)
         Dialogs::presenter().messageBox(message, m_parent);
     return valid;
 }
@@ -299,7 +327,7 @@ bool cAutoUpdate::RSA_CheckSig(const QString &text, const QString &signature)
     try {
         const QByteArray bytes = text.toUtf8();
         spot = 1;
-        return checkContent(bytes, signature);
+        return checkDigest(QCryptographicHash::hash(bytes, QCryptographicHash::Md5), signature);
     } catch (...) {
         ErrorReportingProperties::reportCurrent(spot, "cUpdate_RSA_CheckSig-PlainText");
         return false;
@@ -308,36 +336,24 @@ bool cAutoUpdate::RSA_CheckSig(const QString &text, const QString &signature)
 
 bool cAutoUpdate::RSA_CheckSig(const QFileInfo &file, const QString &signature)
 {
-    QByteArray content;
-    return readVerified(file.filePath(), signature, &content);
-}
-
-bool cAutoUpdate::readVerified(const QString &path, const QString &signature, QByteArray *content)
-{
     int32_t spot = 0;
     try {
         const QString cannotOpen = QStringLiteral("Could not open the file");
-        if (path.isEmpty()) {
-            Dialogs::presenter().messageBox(cannotOpen, m_parent);
-            return false;
-        }
-        spot = 1;
-        QFileInfo info(path);
-        if (!info.exists()) {
-            Dialogs::presenter().messageBox(cannotOpen, m_parent);
-            return false;
-        }
-        spot = 2;
+        const QString path = file.filePath();
         QFile f(path);
-        if (!info.isFile() || !f.open(QIODevice::ReadOnly)) {
+        spot = 1;
+        if (path.isEmpty() || !QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly)) {
             Dialogs::presenter().messageBox(cannotOpen, m_parent);
             return false;
         }
         spot = 3;
-        *content = f.readAll();
-        f.close();
+        QCryptographicHash md5(QCryptographicHash::Md5);
+        if (!md5.addData(&f)) {
+            Dialogs::presenter().messageBox(cannotOpen, m_parent);
+            return false;
+        }
         spot = 5;
-        return checkContent(*content, signature);
+        return checkDigest(md5.result(), signature);
     } catch (...) {
         ErrorReportingProperties::reportCurrent(spot, "cUpdate_RSA_CheckSig-Folder");
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/AtomicTextFile.h"
 #include "update/DownloadProgress.h"
 #include "update/UpdateConfig.h"
 #include "update/UpdateInfo.h"
@@ -15,7 +16,6 @@
 #include <memory>
 
 class QEventLoop;
-class QFile;
 class QNetworkAccessManager;
 class QNetworkReply;
 
@@ -37,7 +37,7 @@ public:
     QVector<cUpdateInfo> ProgramList;
     QPointer<QObject> MainDisplayWindow; // where the progress window shows
     int32_t CurrentIndex = 0;
-    QString DownloadedFile; // path of the download in the "temp" folder
+    QString DownloadedFile; // path of the download in the "temp" folder while it is there
 
     // Transfer events.
     void Event_Error(int32_t code);
@@ -55,11 +55,14 @@ public:
     int32_t DisplayMessage(const QString &message, const QString &explanation,
                            const QString &actionCaption, const QString &cancelCaption,
                            const QString &alternateCaption, int32_t icon, QObject *parent);
-    // The whole check. A check asked for while another one runs does nothing.
+    // The whole check. A quiet check (the one after opening a project) shows offers only. A
+    // check asked for while another one runs only says so (nothing at all when quiet).
     void CheckVersion(const QString &names, QObject *parent, bool quiet);
+    // Tells the user that a check is running already, unless `quiet`.
+    static void sayCheckRunning(QObject *parent, bool quiet);
     void GetUpdateList(const QString &url, const QString &names);
-    // A downloaded file against its signature; "Could not open the file" when it cannot be
-    // read. An empty file path stands for no file.
+    // A file against its signature, read piece by piece; "Could not open the file" when it
+    // cannot be read. An empty file path stands for no file.
     bool RSA_CheckSig(const QFileInfo &file, const QString &signature);
     QString Hex2Str(const QByteArray &data);
     void CheckForUpdates(bool) {}
@@ -83,8 +86,10 @@ private:
     int32_t UpdateAvailableStatus = 0;
 
     QByteArray trustedKey() const;
-    bool checkContent(const QByteArray &content, const QString &signature);
-    bool readVerified(const QString &path, const QString &signature, QByteArray *content);
+    bool checkDigest(const QByteArray &md5, const QString &signature);
+    bool verifyDownload(const QString &signature);
+    bool copyVerified(const QString &target, QString *error);
+    bool openDownloadFile(const QString &folder, const QString &name);
     void startTransfer(const cUpdateInfo &entry);
     void onReadyRead();
     void onFinished();
@@ -103,10 +108,12 @@ private:
     QPointer<QObject> m_parent; // the window the check's dialogs belong to
     std::unique_ptr<QNetworkAccessManager> m_network;
     QPointer<QNetworkReply> m_reply;
-    std::unique_ptr<QFile> m_file;
+    // The download, in a file of the temporary folder that this checker made itself.
+    std::unique_ptr<AtomicTextFile::Stream> m_download;
     qint64 m_received = 0;
     bool m_cancelled = false;
-    QByteArray m_verified; // the bytes that passed verification; these are saved or installed
+    bool m_listQuietly = false;  // the list of a quiet check: its faults show no message
+    QByteArray m_verifiedDigest; // MD5 of the download once it passed verification
     QEventLoop *m_wait = nullptr;
     static int s_running;
 };

@@ -6,13 +6,13 @@
 #include "model/Presenter.h"
 #include "update/UpdateList.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 #include <QUrl>
 
 namespace
@@ -35,17 +35,10 @@ int32_t errorCode(QNetworkReply::NetworkError error)
     }
 }
 
-// Writes `bytes` to `path` beside the file already there and renames it over that file, so a
-// failed write leaves the earlier file as it was.
-bool writeAtomically(const QString &path, const QByteArray &bytes, QString *error)
-{
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
-        *error = out.errorString();
-        return false;
-    }
-    return true;
-}
+// The download is handled in pieces of this size, and the network holds no more than a few of
+// them: memory stays small whatever the size of the download.
+constexpr qint64 kPiece = 64 * 1024;
+constexpr qint64 kNetworkBuffer = 4 * kPiece;
 
 bool isInside(const QString &folder, const QString &root)
 {
@@ -79,17 +72,22 @@ void cAutoUpdate::Download(int32_t index)
             return;
         }
         spot = 2;
-        if (!tempInfo.exists())
-            QDir().mkpath(temp);
+        if (!tempInfo.exists() && !tempInfo.isSymLink())
+            QDir(program).mkdir(QStringLiteral("temp"));
         spot = 3;
-        DownloadedFile = temp + QLatin1Char('/') + entry.DownloadFileName;
+        DownloadedFile.clear();
         DownloadComplete = false;
         DownloadError = false;
         m_cancelled = false;
-        m_verified.clear();
+        m_verifiedDigest.clear();
         spot = 4;
         CurrentIndex = index;
-        startTransfer(entry);
+        if (!UpdateList::isWebAddress(entry.DownloadURL))
+            Event_Error(104);
+        else if (!openDownloadFile(temp, entry.DownloadFileName))
+            Event_Error(1);
+        else
+            startTransfer(entry);
         spot = 5;
         // A transfer that ended before this point shows no window.
         if (!DownloadComplete && !DownloadError && !m_cancelled && m_progressFactory) {
@@ -113,24 +111,33 @@ void cAutoUpdate::Download(int32_t index)
     }
 }
 
+bool cAutoUpdate::openDownloadFile(const QString &folder, const QString &name)
+{
+    // A file of the program's own making, in a real folder inside the program's folder: never
+    // a link, never a file someone put there.
+    const QString program = QFileInfo(Paths::programFolder()).canonicalFilePath();
+    const QString real = QFileInfo(folder).canonicalFilePath();
+    if (QFileInfo(folder).isSymLink() || program.isEmpty() ||
+        real != program + QStringLiteral("/temp") || !UpdateList::isPlainName(name))
+        return false;
+    auto download = std::make_unique<AtomicTextFile::Stream>();
+    if (!download->open(folder + QLatin1Char('/') + name, AtomicTextFile::Stream::Folder::NoLink))
+        return false;
+    m_download = std::move(download);
+    DownloadedFile = m_download->fileName();
+    return true;
+}
+
 void cAutoUpdate::startTransfer(const cUpdateInfo &entry)
 {
     m_received = 0;
-    m_file = std::make_unique<QFile>(DownloadedFile);
-    if (!UpdateList::isWebAddress(entry.DownloadURL)) {
-        Event_Error(104);
-        return;
-    }
-    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        Event_Error(1);
-        return;
-    }
     if (!m_network)
         m_network = std::make_unique<QNetworkAccessManager>();
     QNetworkRequest request{QUrl(entry.DownloadURL)};
     request.setTransferTimeout(m_settings.downloadTimeoutMs);
     request.setMaximumRedirectsAllowed(5);
     QNetworkReply *reply = m_network->get(request);
+    reply->setReadBufferSize(kNetworkBuffer);
     m_reply = reply;
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
         if (reply != m_reply)
@@ -153,15 +160,20 @@ void cAutoUpdate::startTransfer(const cUpdateInfo &entry)
 
 void cAutoUpdate::onReadyRead()
 {
-    const QByteArray chunk = m_reply->readAll();
-    m_received += chunk.size();
-    if (m_received > m_settings.maxDownloadBytes) {
-        stopWithError(110);
-        return;
-    }
-    if (m_file && m_file->write(chunk) != chunk.size()) {
-        stopWithError(1);
-        return;
+    // Each piece goes to the file as it arrives.
+    while (m_reply && m_reply->bytesAvailable() > 0) {
+        const QByteArray piece = m_reply->read(kPiece);
+        if (piece.isEmpty())
+            break;
+        m_received += piece.size();
+        if (m_received > m_settings.maxDownloadBytes) {
+            stopWithError(110);
+            return;
+        }
+        if (!m_download || !m_download->write(piece)) {
+            stopWithError(1);
+            return;
+        }
     }
     // Every arrival is reported: the client's own progress signal is throttled and can stay
     // silent while a transfer stalls.
@@ -180,15 +192,15 @@ void cAutoUpdate::onFinished()
     const QNetworkReply::NetworkError error = reply->error();
     m_reply = nullptr;
     reply->deleteLater();
-    if (m_file)
-        m_file->close();
     // A server that answered, even with an error page, completed the transfer: its body fails
     // the verification. A transfer that broke off did not.
     const int e = int(error);
-    if (error == QNetworkReply::NoError || (e >= 201 && e < 300) || e >= 401)
-        Event_DownloadComplete();
-    else
+    if (!(error == QNetworkReply::NoError || (e >= 201 && e < 300) || e >= 401))
         Event_Error(errorCode(error));
+    else if (!m_download || !m_download->flush())
+        Event_Error(1);
+    else
+        Event_DownloadComplete();
 }
 
 void cAutoUpdate::stopTransfer()
@@ -199,8 +211,6 @@ void cAutoUpdate::stopTransfer()
         reply->abort();
         reply->deleteLater();
     }
-    if (m_file)
-        m_file->close();
 }
 
 void cAutoUpdate::stopWithError(int32_t code)
@@ -235,9 +245,67 @@ void cAutoUpdate::closeProgress()
 
 void cAutoUpdate::removeDownloadedFile()
 {
-    m_file.reset();
-    if (!DownloadedFile.isEmpty())
-        QFile::remove(DownloadedFile);
+    // Only the file this checker made goes, never what a name in the folder may stand for.
+    m_download.reset();
+    DownloadedFile.clear();
+}
+
+bool cAutoUpdate::verifyDownload(const QString &signature)
+{
+    if (!m_download)
+        return false;
+    QCryptographicHash md5(QCryptographicHash::Md5);
+    QByteArray piece(int(kPiece), Qt::Uninitialized);
+    for (qint64 at = 0;;) {
+        const qint64 n = m_download->readAt(at, piece.data(), kPiece);
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        md5.addData(QByteArrayView(piece.constData(), n));
+        at += n;
+    }
+    if (!checkDigest(md5.result(), signature))
+        return false;
+    m_verifiedDigest = md5.result();
+    return true;
+}
+
+bool cAutoUpdate::copyVerified(const QString &target, QString *error)
+{
+    // The copy is checked against the digest that passed verification as it is written, and
+    // takes the target's place only when every byte agrees.
+    AtomicTextFile::Stream out;
+    if (!m_download || m_verifiedDigest.isEmpty() || !out.open(target)) {
+        *error = out.errorString();
+        return false;
+    }
+    QCryptographicHash md5(QCryptographicHash::Md5);
+    QByteArray piece(int(kPiece), Qt::Uninitialized);
+    for (qint64 at = 0;;) {
+        const qint64 n = m_download->readAt(at, piece.data(), kPiece);
+        if (n < 0) {
+            *error = QStringLiteral("The download could not be read back.");
+            return false;
+        }
+        if (n == 0)
+            break;
+        md5.addData(QByteArrayView(piece.constData(), n));
+        if (!out.write(piece.constData(), n)) {
+            *error = out.errorString();
+            return false;
+        }
+        at += n;
+    }
+    if (md5.result() != m_verifiedDigest) {
+        *error = QStringLiteral("The download changed after it was verified.");
+        return false;
+    }
+    if (!out.commit()) {
+        *error = out.errorString();
+        return false;
+    }
+    return true;
 }
 
 void cAutoUpdate::Event_ReceiveProgress(qint64 received, qint64 total)
@@ -262,11 +330,7 @@ void cAutoUpdate::Event_DownloadComplete()
         const QString signature = CurrentIndex >= 0 && CurrentIndex < ProgramList.size()
                                       ? ProgramList.at(CurrentIndex).DownloadFileSig
                                       : QString();
-        m_file.reset();
-        QByteArray content;
-        if (readVerified(DownloadedFile, signature, &content)) {
-            m_verified = content;
-        } else {
+        if (!verifyDownload(signature)) {
             DownloadError = true;
             removeDownloadedFile();
             closeProgress();
@@ -305,7 +369,7 @@ void cAutoUpdate::ProcessDownload()
     try {
         closeProgress();
         if (DownloadError || m_cancelled) {
-            m_verified.clear();
+            m_verifiedDigest.clear();
             return;
         }
         spot = 1;
@@ -317,7 +381,7 @@ void cAutoUpdate::ProcessDownload()
         else if (entry.Action == 3)
             installDownload(entry);
         removeDownloadedFile();
-        m_verified.clear();
+        m_verifiedDigest.clear();
     } catch (...) {
         ErrorReportingProperties::reportCurrent(spot, "cUpdate_ProcessDownload");
     }
@@ -337,7 +401,7 @@ void cAutoUpdate::saveDownload(const cUpdateInfo &entry)
         target = Paths::desktopFolder() + QLatin1Char('/') + name + QLatin1Char('_') +
                  QString::number(n) + extension;
     QString error;
-    if (!writeAtomically(target, m_verified, &error))
+    if (!copyVerified(target, &error))
         DisplayMessage(QStringLiteral("The download could not be saved."),
                        QDir::toNativeSeparators(target) + QStringLiteral(": ") + error,
                        QStringLiteral("OK"), QString(), QString(), 1, m_parent);
@@ -368,6 +432,6 @@ void cAutoUpdate::installDownload(const cUpdateInfo &entry)
     if (!isInside(folder, program) || targetInfo.isSymLink())
         return refuse(QStringLiteral("Its target lies outside the program's folder."));
     QString error;
-    if (!writeAtomically(target, m_verified, &error))
+    if (!copyVerified(target, &error))
         refuse(QDir::toNativeSeparators(target) + QStringLiteral(": ") + error);
 }

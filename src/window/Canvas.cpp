@@ -1,8 +1,5 @@
 #include "window/Canvas.h"
 
-#include "window/ControlArray.h"
-#include "window/Dispatch.h"
-
 #include <QPainter>
 
 namespace
@@ -15,10 +12,9 @@ Canvas::Canvas(QWidget *parent) : QWidget(parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-void Canvas::setPaintHandler(QObject *target, const QByteArray &handlerName)
+void Canvas::setPaintHandler(PaintHandler paint)
 {
-    m_target = target;
-    m_handler = handlerName;
+    m_paint = std::move(paint);
     update();
 }
 
@@ -38,7 +34,7 @@ void Canvas::paintEvent(QPaintEvent *)
     QPainter painter(this);
     if (!m_backdrop.isNull())
         painter.drawImage(0, 0, m_backdrop);
-    if (!m_target || m_handler.isEmpty())
+    if (!m_paint)
         return;
     ++s_paintDepth;
     // A handler's exception must not cross the event loop; the application object reports it,
@@ -47,10 +43,6 @@ void Canvas::paintEvent(QPaintEvent *)
         ~Restore() { --s_paintDepth; }
     } restore;
     painter.save();
-    const int index = ControlArray::indexOf(this);
-    if (index >= 0)
-        Dispatch::call<int, QPainter *>(m_target, m_handler.constData(), index, &painter);
-    else
-        Dispatch::call<QPainter *>(m_target, m_handler.constData(), &painter);
+    m_paint(&painter);
     painter.restore();
 }

@@ -1,18 +1,17 @@
 #pragma once
 
-#include <QByteArray>
 #include <QImage>
 #include <QPixmap>
-#include <QPointer>
 #include <QWidget>
+
+#include <functional>
 
 class QPainter;
 
 // A drawing surface of a window. Each paint creates a QPainter on the canvas, draws the backdrop
-// picture (at the top left, at its own size) and then calls the window's paint handler by name:
-// `handler(QPainter *g)`, or `handler(int index, QPainter *g)` for an element of a control array
-// (cvAlert). The canvas size is the widget's size. A missing handler draws nothing beyond the
-// backdrop.
+// picture (at the top left, at its own size) and then calls the paint handler the window bound
+// to the canvas's Paint event (cvAlert's elements learn their index). The canvas size is the
+// widget's size. A canvas without a Paint event shows its backdrop alone.
 //
 // Paint handlers draw from state set beforehand; they must not move, show, hide or retext
 // controls (that would schedule more paints from inside a paint). Code that changes what a canvas
@@ -26,10 +25,10 @@ class Canvas : public QWidget
 public:
     explicit Canvas(QWidget *parent = nullptr);
 
-    // The object whose method draws the canvas, and that method's name ("cvChart_Paint").
-    void setPaintHandler(QObject *target, const QByteArray &handlerName);
-    QObject *paintTarget() const { return m_target; }
-    QByteArray paintHandler() const { return m_handler; }
+    // What draws the canvas after its backdrop (the window's events object sets it).
+    using PaintHandler = std::function<void(QPainter *)>;
+    void setPaintHandler(PaintHandler paint);
+    bool hasPaintHandler() const { return bool(m_paint); }
 
     // The backdrop picture; a null picture removes it. Repaints the canvas.
     void setBackdrop(const QImage &picture);
@@ -43,7 +42,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPointer<QObject> m_target;
-    QByteArray m_handler;
+    PaintHandler m_paint;
     QImage m_backdrop;
 };

@@ -264,7 +264,7 @@ QWidget *WindowBuilder::make(WindowHost &host, int page, const Row &row)
 {
     QWidget *parent = row.parent ? host.find(QString::fromLatin1(row.parent)) : nullptr;
     if (!parent)
-        parent = host.pages()->widget(page - 1);
+        parent = page > 0 ? host.pages()->widget(page - 1) : host.content();
     QWidget *w = makeWidget(row, parent);
     w->setObjectName(QString::fromLatin1(row.name));
     w->setFont(font(row.flags));
@@ -272,7 +272,7 @@ QWidget *WindowBuilder::make(WindowHost &host, int page, const Row &row)
     WindowGeometry::setRect(w, row.left, row.top, row.width, row.height);
     w->setEnabled(!(row.flags & Disabled));
     w->setVisible(!(row.flags & Hidden));
-    host.events()->wire(w, QString::fromLatin1(row.events), row.flags & TakesTab);
+    host.events()->wire(w, QString::fromLatin1(row.events), row.index >= 0, row.flags & TakesTab);
     return w;
 }
 
@@ -286,9 +286,7 @@ void WindowBuilder::buildRun(WindowHost &host, int page, int from, int to)
         timer->setObjectName(QString::fromLatin1(host.frame().timerName));
         timer->_SetWindow(window);
         timer->setMode(WindowTimer::ModeOff);
-        WindowEvents *events = host.events();
-        QObject::connect(timer, &QTimer::timeout, window,
-                         [events, timer] { events->raise(timer, "Action"); });
+        host.events()->wireTimer(timer);
         host.m_timer = timer;
         return;
     }
@@ -334,11 +332,32 @@ void WindowBuilder::buildRuns(WindowHost &host, int first, int last)
         buildRun(host, runs[i].page, runs[i].from, runs[i].to);
 }
 
+void WindowBuilder::buildFixed(WindowHost &host)
+{
+    if (!host.frame().fixed)
+        return;
+    for (const Row &row : host.frame().fixed()) {
+        QWidget *w = make(host, 0, row);
+        host.m_controls.insert(w->objectName(), w);
+    }
+}
+
+void WindowBuilder::finish(WindowHost &host)
+{
+    applyFocusOrder(host);
+    const QStringList unwired = host.events()->unwired();
+    if (!unwired.isEmpty())
+        throw BindingError(host.window()->objectName().toStdString() +
+                           " binds handlers to events its controls do not wire: " +
+                           unwired.join(QStringLiteral(", ")).toStdString());
+}
+
 QWidget *WindowBuilder::build(WindowHost &host)
 {
     QWidget *content = buildFrame(host);
     buildRuns(host, 0, int(runsOf(host.frame()).size()) - 1);
-    applyFocusOrder(host);
+    buildFixed(host);
+    finish(host);
     return content;
 }
 

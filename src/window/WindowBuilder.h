@@ -11,8 +11,9 @@ class QWidget;
 class WindowBuilder
 {
 public:
-    // Everything: the frame, every creation run in order, the focus order. Answers the content
-    // widget (a child of the window; a main window makes it its central widget).
+    // Everything: the frame, every creation run in order, the controls beside the pages, then
+    // finish(). Answers the content widget (a child of the window; a main window makes it its
+    // central widget). Throws a BindingError when the controls and the bindings do not match.
     static QWidget *build(WindowHost &host);
 
     // The steps of build(), for windows that make their controls in parts.
@@ -23,11 +24,19 @@ public:
     static void buildRun(WindowHost &host, int page, int from, int to);
     // Makes the frame's creation runs [first, last] (all runs of the frame, see WindowFrame::runs).
     static void buildRuns(WindowHost &host, int first, int last);
+    // Makes the frame's controls beside the pages (WindowFrame::fixed).
+    static void buildFixed(WindowHost &host);
+    // The last step once every control is made: applies the focus order, and throws a
+    // BindingError when a binding of the window's table served no control's event (its control
+    // is missing or does not wire that event).
+    static void finish(WindowHost &host);
     // Chains the focus order: each container's children by their tab place, group boxes
     // standing for their contents, page after page.
     static void applyFocusOrder(WindowHost &host);
 
-    // Makes one control from its row; an array element is made without its index.
+    // Makes one control from its row on a page (0: on the content area, beside the pages) and
+    // wires its events; an array element is made without its index. Throws a BindingError when
+    // the row wires an event its binding does not serve.
     static QWidget *make(WindowHost &host, int page, const ControlTable::Row &row);
 
     // The system font, or the small system font, with a row's size and weight flags.

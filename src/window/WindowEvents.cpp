@@ -2,9 +2,7 @@
 
 #include "window/Canvas.h"
 #include "window/ControlArray.h"
-#include "window/Dispatch.h"
 #include "window/ListRows.h"
-#include "window/WindowTimer.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -14,13 +12,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVariant>
 
 namespace
 {
 const char *const kEventsProperty = "qvEvents";
-const char *const kTakesTabProperty = "qvTakesTab";
 const char *const kOwnerProperty = "qvEventOwner";
 const char *const kPageProperty = "qvPage";
 
@@ -45,16 +43,47 @@ QPushButton *defaultButtonFor(QWidget *w)
 }
 } // namespace
 
-WindowEvents::WindowEvents(QObject *target, QObject *parent) : QObject(parent), m_target(target) {}
+WindowEvents::WindowEvents(BoundEvents bindings, QObject *parent)
+    : QObject(parent), m_bindings(std::move(bindings)), m_used(m_bindings.size(), false)
+{
+    for (int i = 0; i < m_bindings.size(); ++i) {
+        const QByteArray key = m_bindings[i].control + ' ' + m_bindings[i].event;
+        if (m_index.contains(key))
+            throw BindingError("Two handlers are bound to " + key.toStdString());
+        m_index.insert(key, i);
+    }
+}
 
 QStringList WindowEvents::eventsOf(const QWidget *control)
 {
     return control ? control->property(kEventsProperty).toStringList() : QStringList();
 }
 
-QByteArray WindowEvents::handlerName(const QObject *control, const char *event) const
+QStringList WindowEvents::unwired() const
 {
-    return control->objectName().toLatin1() + '_' + event;
+    QStringList list;
+    for (int i = 0; i < m_bindings.size(); ++i)
+        if (!m_used[i])
+            list << QString::fromLatin1(m_bindings[i].control + ' ' + m_bindings[i].event);
+    return list;
+}
+
+const BoundEvent &WindowEvents::binding(const QObject *control, const QByteArray &event,
+                                        bool element)
+{
+    const QByteArray key = control->objectName().toLatin1() + ' ' + event;
+    const auto found = m_index.constFind(key);
+    if (found == m_index.cend())
+        throw BindingError("No handler is bound to " + key.toStdString());
+    const BoundEvent &b = m_bindings[*found];
+    if (b.element != element)
+        throw BindingError("The handler of " + key.toStdString() +
+                           (element ? " takes no element index, but the control is an element "
+                                      "of a control array"
+                                    : " takes an element index, but the control is no element "
+                                      "of a control array"));
+    m_used[*found] = true;
+    return b;
 }
 
 bool WindowEvents::suppressed()
@@ -63,57 +92,17 @@ bool WindowEvents::suppressed()
     return Canvas::isPainting();
 }
 
-bool WindowEvents::raise(QObject *control, const char *event)
+bool WindowEvents::raise(const Handler &handler, const QObject *control, EventArgs args)
 {
-    if (suppressed())
-        return false;
-    const QByteArray name = handlerName(control, event);
-    const int index = ControlArray::indexOf(control);
-    if (index >= 0)
-        return Dispatch::call<int>(m_target, name.constData(), index);
-    return Dispatch::call(m_target, name.constData());
-}
-
-bool WindowEvents::raise(QObject *control, const char *event, int a)
-{
-    if (suppressed())
-        return false;
-    const QByteArray name = handlerName(control, event);
-    const int index = ControlArray::indexOf(control);
-    if (index >= 0)
-        return Dispatch::call<int, int>(m_target, name.constData(), index, a);
-    return Dispatch::call<int>(m_target, name.constData(), a);
-}
-
-bool WindowEvents::raise(QObject *control, const char *event, int a, int b)
-{
-    if (suppressed())
-        return false;
-    const QByteArray name = handlerName(control, event);
-    const int index = ControlArray::indexOf(control);
-    if (index >= 0)
-        return Dispatch::call<int, int, int>(m_target, name.constData(), index, a, b);
-    return Dispatch::call<int, int>(m_target, name.constData(), a, b);
-}
-
-bool WindowEvents::raiseKeyDown(QObject *control, const QString &key)
-{
-    const QByteArray name = handlerName(control, "KeyDown");
-    bool swallow = false;
-    const int index = ControlArray::indexOf(control);
-    if (index >= 0)
-        Dispatch::callReturning<bool, int, QString>(m_target, name.constData(), &swallow, index,
-                                                    key);
-    else
-        Dispatch::callReturning<bool, QString>(m_target, name.constData(), &swallow, key);
-    return swallow;
+    args.index = ControlArray::indexOf(control);
+    return handler(args);
 }
 
 void WindowEvents::raiseOpenEvents()
 {
-    for (const QPointer<QWidget> &control : m_openers)
-        if (control)
-            raise(control, "Open");
+    for (const auto &[control, handler] : m_openers)
+        if (control && !suppressed())
+            raise(handler, control);
 }
 
 QString WindowEvents::keyText(const QKeyEvent *event)
@@ -146,11 +135,20 @@ QString WindowEvents::keyText(const QKeyEvent *event)
     return text.isEmpty() ? QString() : text.left(1);
 }
 
-void WindowEvents::wire(QWidget *control, const QString &events, bool takesTab)
+namespace
+{
+[[noreturn]] void cannotRaise(const QObject *control, const QByteArray &event)
+{
+    throw BindingError(control->objectName().toStdString() + " (" +
+                       control->metaObject()->className() + ") cannot raise " +
+                       event.toStdString());
+}
+} // namespace
+
+void WindowEvents::wire(QWidget *control, const QString &events, bool element, bool takesTab)
 {
     const QStringList list = events.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     control->setProperty(kEventsProperty, list);
-    control->setProperty(kTakesTabProperty, takesTab);
     control->installEventFilter(this);
 
     auto *combo = qobject_cast<QComboBox *>(control);
@@ -159,66 +157,105 @@ void WindowEvents::wire(QWidget *control, const QString &events, bool takesTab)
         combo->lineEdit()->installEventFilter(this);
     }
 
-    if (list.contains(QLatin1String("Open")))
-        m_openers.append(control);
-
-    for (const QString &event : list) {
-        const QByteArray ev = event.toLatin1();
-        if (ev == "Paint") {
-            if (auto *canvas = qobject_cast<Canvas *>(control))
-                canvas->setPaintHandler(m_target, handlerName(control, "Paint"));
+    Filtered filtered;
+    filtered.takesTab = takesTab;
+    auto *tree = qobject_cast<QTreeWidget *>(control);
+    for (const QString &name : list) {
+        const QByteArray ev = name.toLatin1();
+        const Handler handler = binding(control, ev, element).call;
+        auto raiser = [this, control, handler] {
+            if (!suppressed())
+                raise(handler, control);
+        };
+        if (ev == "KeyDown") {
+            filtered.keyDown = handler;
+        } else if (ev == "GotFocus") {
+            filtered.gotFocus = handler;
+        } else if (ev == "LostFocus") {
+            filtered.lostFocus = handler;
+        } else if (ev == "Open") {
+            m_openers.append({control, handler});
+        } else if (ev == "Paint") {
+            auto *canvas = qobject_cast<Canvas *>(control);
+            if (!canvas)
+                cannotRaise(control, ev);
+            canvas->setPaintHandler([canvas, handler](QPainter *g) {
+                EventArgs args;
+                args.painter = g;
+                raise(handler, canvas, args);
+            });
         } else if (ev == "TextChange" || ev == "TextChanged") {
-            const QByteArray keep = ev;
             if (auto *edit = qobject_cast<QLineEdit *>(control))
-                connect(edit, &QLineEdit::textChanged, this,
-                        [this, control, keep] { raise(control, keep.constData()); });
+                connect(edit, &QLineEdit::textChanged, this, raiser);
             else if (combo)
-                connect(combo, &QComboBox::editTextChanged, this,
-                        [this, control, keep] { raise(control, keep.constData()); });
+                connect(combo, &QComboBox::editTextChanged, this, raiser);
+            else
+                cannotRaise(control, ev);
         } else if (ev == "Change") {
             if (combo)
-                connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this,
-                        [this, control] { raise(control, "Change"); });
-            else if (auto *list = qobject_cast<QTreeWidget *>(control))
-                connect(list, &QTreeWidget::itemSelectionChanged, this,
-                        [this, control] { raise(control, "Change"); });
+                connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, raiser);
+            else if (tree)
+                connect(tree, &QTreeWidget::itemSelectionChanged, this, raiser);
+            else
+                cannotRaise(control, ev);
         } else if (ev == "Action") {
             if (auto *radio = qobject_cast<QRadioButton *>(control))
-                connect(radio, &QRadioButton::toggled, this, [this, control](bool on) {
+                connect(radio, &QRadioButton::toggled, this, [raiser](bool on) {
                     if (on)
-                        raise(control, "Action");
+                        raiser();
                 });
             else if (auto *check = qobject_cast<QCheckBox *>(control))
-                connect(check, &QCheckBox::toggled, this,
-                        [this, control] { raise(control, "Action"); });
+                connect(check, &QCheckBox::toggled, this, raiser);
             else if (auto *button = qobject_cast<QAbstractButton *>(control))
-                connect(button, &QAbstractButton::clicked, this,
-                        [this, control] { raise(control, "Action"); });
+                connect(button, &QAbstractButton::clicked, this, raiser);
+            else
+                cannotRaise(control, ev);
         } else if (ev == "DoubleClick") {
-            if (auto *list = qobject_cast<QTreeWidget *>(control))
-                connect(list, &QTreeWidget::itemDoubleClicked, this,
-                        [this, control] { raise(control, "DoubleClick"); });
+            if (!tree)
+                cannotRaise(control, ev);
+            connect(tree, &QTreeWidget::itemDoubleClicked, this, raiser);
         } else if (ev == "CellAction") {
+            if (!tree)
+                cannotRaise(control, ev);
             // Only a change of a check box is a cell action, not new texts or icons.
-            if (auto *list = qobject_cast<QTreeWidget *>(control))
-                connect(list->model(), &QAbstractItemModel::dataChanged, this,
-                        [this, list](const QModelIndex &from, const QModelIndex &,
-                                     const QList<int> &roles) {
-                            if (!roles.contains(Qt::CheckStateRole))
-                                return;
-                            QTreeWidgetItem *item = list->itemFromIndex(from);
-                            raise(list, "CellAction", ListRows::rowOf(list, item), from.column());
-                        });
+            connect(tree->model(), &QAbstractItemModel::dataChanged, this,
+                    [tree, handler](const QModelIndex &from, const QModelIndex &,
+                                    const QList<int> &roles) {
+                        if (!roles.contains(Qt::CheckStateRole) || suppressed())
+                            return;
+                        EventArgs args;
+                        args.row = ListRows::rowOf(tree, tree->itemFromIndex(from));
+                        args.column = from.column();
+                        raise(handler, tree, args);
+                    });
         } else if (ev == "ExpandRow") {
-            if (auto *list = qobject_cast<QTreeWidget *>(control))
-                connect(list, &QTreeWidget::itemExpanded, this,
-                        [this, list](QTreeWidgetItem *item) {
-                            raise(list, "ExpandRow", ListRows::rowOf(list, item));
-                        });
+            if (!tree)
+                cannotRaise(control, ev);
+            connect(tree, &QTreeWidget::itemExpanded, this, [tree, handler](QTreeWidgetItem *item) {
+                if (suppressed())
+                    return;
+                EventArgs args;
+                args.row = ListRows::rowOf(tree, item);
+                raise(handler, tree, args);
+            });
+        } else {
+            cannotRaise(control, ev);
         }
-        // KeyDown, GotFocus and LostFocus come through the event filter; Open is raised by the
-        // window when it opens.
     }
+    if (filtered.keyDown || filtered.gotFocus || filtered.lostFocus || filtered.takesTab) {
+        m_filtered.insert(control, filtered);
+        connect(control, &QObject::destroyed, this,
+                [this](QObject *gone) { m_filtered.remove(gone); });
+    }
+}
+
+void WindowEvents::wireTimer(QTimer *timer)
+{
+    const Handler handler = binding(timer, "Action", false).call;
+    connect(timer, &QTimer::timeout, this, [timer, handler] {
+        if (!suppressed())
+            raise(handler, timer);
+    });
 }
 
 QWidget *WindowEvents::controlFor(QObject *watched) const
@@ -236,7 +273,7 @@ bool WindowEvents::eventFilter(QObject *watched, QEvent *event)
     QWidget *control = controlFor(watched);
     if (!control)
         return false;
-    const QStringList events = eventsOf(control);
+    const Filtered filtered = m_filtered.value(control);
 
     if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
         // An editable combo box passes its focus on to its text field: count it once.
@@ -244,9 +281,9 @@ bool WindowEvents::eventFilter(QObject *watched, QEvent *event)
             return false;
         if (ignoredFocusReason(static_cast<QFocusEvent *>(event)->reason()))
             return false;
-        const char *name = type == QEvent::FocusIn ? "GotFocus" : "LostFocus";
-        if (events.contains(QLatin1String(name)))
-            raise(control, name);
+        const Handler &handler = type == QEvent::FocusIn ? filtered.gotFocus : filtered.lostFocus;
+        if (handler && !suppressed())
+            raise(handler, control);
         return false;
     }
 
@@ -260,9 +297,13 @@ bool WindowEvents::eventFilter(QObject *watched, QEvent *event)
     const QString text = keyText(key);
     if (text.isEmpty())
         return false;
-    if (events.contains(QLatin1String("KeyDown")) && raiseKeyDown(control, text))
-        return true;
-    if (text == QChar(9) && control->property(kTakesTabProperty).toBool())
+    if (filtered.keyDown) {
+        EventArgs args;
+        args.key = text;
+        if (raise(filtered.keyDown, control, args))
+            return true;
+    }
+    if (text == QChar(9) && filtered.takesTab)
         return true;
     if (text == QChar(13) && !qobject_cast<QAbstractButton *>(control)) {
         if (QPushButton *button = defaultButtonFor(control)) {

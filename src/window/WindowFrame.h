@@ -7,8 +7,9 @@
 #include <QSize>
 
 // What a window looks like around its controls: the content area, the tab panel over its pages,
-// each page's caption and control table, the order in which the pages' controls are made and the
-// window's timer. The builder makes any window from one of these (see window/Window.h).
+// each page's caption and control table, the order in which the pages' controls are made, the
+// window's timer and the controls beside the pages. The builder makes any window from one of these
+// (see window/Window.h).
 struct WindowFrame {
     struct Page {
         const char *caption;                       // the page's tab caption
@@ -23,6 +24,9 @@ struct WindowFrame {
     // Empty: every page whole, page after page, then the timer.
     QList<ControlTable::Run> runs;
     const char *timerName = nullptr; // objectName of the window's WindowTimer; nullptr: none
+    // Controls on the content area beside the tab panel, shown on every page (buttons under
+    // the panel); made after the pages' controls. nullptr: none.
+    const QList<ControlTable::Row> &(*fixed)() = nullptr;
 
     // The table of page `number` (from 1); an empty table for a page the frame does not have.
     const QList<ControlTable::Row> &page(int number) const

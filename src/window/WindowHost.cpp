@@ -12,9 +12,8 @@ ErrorReportingProperties::RuntimeError missing(const QString &name)
 }
 } // namespace
 
-WindowHost::WindowHost(QWidget *window, QObject *handlers, const WindowFrame &frame)
-    : m_window(window), m_handlers(handlers), m_frame(frame),
-      m_events(new WindowEvents(handlers, window))
+WindowHost::WindowHost(QWidget *window, const WindowFrame &frame, BoundEvents events)
+    : m_window(window), m_frame(frame), m_events(new WindowEvents(std::move(events), window))
 {
 }
 

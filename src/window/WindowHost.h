@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/ErrorReportingProperties.h"
+#include "window/EventBinding.h"
 #include "window/WindowFrame.h"
 
 #include <QHash>
@@ -16,20 +17,19 @@ class WindowTimer;
 
 // The controls of one window: its single controls and control arrays by name, its pages and tab
 // bar, its timer and the events object that joins the controls to the window's handlers. The
-// builder fills it from the window's frame description; the window owns it.
+// builder fills it from the window's frame description and binding table; the window owns it.
 class WindowHost
 {
 public:
-    // `window` is the top-level widget; `handlers` the object whose methods answer the events
-    // (usually the window itself).
-    WindowHost(QWidget *window, QObject *handlers, const WindowFrame &frame);
+    // `window` is the top-level widget; `events` its binding table joined to the window
+    // (bindEvents). Throws a BindingError when the table binds one event twice.
+    WindowHost(QWidget *window, const WindowFrame &frame, BoundEvents events);
     // Ends the event wiring first, so that no handler runs while the window's controls go.
     ~WindowHost();
     WindowHost(const WindowHost &) = delete;
     WindowHost &operator=(const WindowHost &) = delete;
 
     QWidget *window() const { return m_window; }
-    QObject *handlers() const { return m_handlers; }
     const WindowFrame &frame() const { return m_frame; }
     WindowEvents *events() const;
     QWidget *content() const { return m_content; }
@@ -84,7 +84,6 @@ private:
     }
 
     QWidget *m_window;
-    QObject *m_handlers;
     const WindowFrame &m_frame;
     QPointer<QObject> m_events; // the WindowEvents
     QWidget *m_content = nullptr;

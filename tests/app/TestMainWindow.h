@@ -24,7 +24,7 @@ public:
         if (!startupMessage.isEmpty())
             Globals::DisplayMessage(startupMessage, QString(), "OK", QString(), QString(), 1);
     }
-    Q_INVOKABLE void File_Open(const QString &path)
+    void File_Open(const QString &path)
     {
         opened << path;
         projectNamesAtOpen << Globals::SysVal.ProjectName;
@@ -41,11 +41,15 @@ public:
         TestMainWindow::opened.clear();
         TestMainWindow::projectNamesAtOpen.clear();
         TestMainWindow::startupMessage.clear();
-        MainWindowAccess::setMainWindowFactory([this]() -> QMainWindow * {
-            if (!window)
-                window = new TestMainWindow;
-            return window;
-        });
+        MainWindowAccess::setMainWindowFactory({[this]() -> QMainWindow * {
+                                                    if (!window)
+                                                        window = new TestMainWindow;
+                                                    return window;
+                                                },
+                                                [](QMainWindow *w, const QString &path) {
+                                                    static_cast<TestMainWindow *>(w)->File_Open(
+                                                        path);
+                                                }});
     }
     ~ScopedTestMainWindow()
     {

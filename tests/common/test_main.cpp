@@ -22,6 +22,9 @@ int main(int argc, char **argv)
     Paths::setDesktopFolder(desktop.path());
     // The shell opens the program's main window, as main sets it up.
     MainWindowAccess::setDefaultMainWindowFactory(
-        []() -> QMainWindow * { return &wMain::instance(); });
+        {[]() -> QMainWindow * { return &wMain::instance(); },
+         [](QMainWindow *window, const QString &path) {
+             static_cast<wMain *>(window)->File_Open(path);
+         }});
     return RUN_ALL_TESTS();
 }

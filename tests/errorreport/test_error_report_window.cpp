@@ -1,3 +1,4 @@
+#include "EventWait.h"
 #include "SmtpTestServer.h"
 #include "TestSupport.h"
 
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QSslSocket>
 #include <QTest>
 #include <QTimer>
 
@@ -38,7 +40,7 @@ protected:
         s.host = QStringLiteral("127.0.0.1");
         // Long enough never to fire on a server that answers, even on a busy machine; tests of
         // silent servers shorten it.
-        s.timeoutMs = 5000;
+        s.timeoutMs = 30000;
         s.quitDelayMs = 250;
         m_savedHook = wErrorReporting::setQuitHook([this](int code) { quits.append(code); });
     }
@@ -54,6 +56,7 @@ protected:
     {
         m_window = wErrorReporting::instance();
         m_window->show();
+        watchStatuses();
         return m_window;
     }
     void ports(uint16_t first, uint16_t retry)
@@ -70,23 +73,42 @@ protected:
     {
         return m_window->findChild<QLabel *>(QStringLiteral("stStatus"))->text();
     }
-    // Waits for the quit and answers every status text shown on the way, in order.
-    QStringList statusesUntilQuit(int ms = 5000)
+    // Waits for the quit and answers every status text shown since the window opened, in order.
+    QStringList statusesUntilQuit(int ms = 30000)
     {
-        QStringList seen{status()};
-        (void)QTest::qWaitFor(
-            [&] {
-                if (status() != seen.last())
-                    seen << status();
-                return !quits.isEmpty();
-            },
-            ms);
-        return seen;
+        (void)waitUntil([&] { return !quits.isEmpty(); }, ms);
+        recordStatus();
+        return m_seen;
     }
 
     QList<int> quits;
 
 private:
+    // The status is read after each event the window handles (the mail client's and the
+    // time-out's), right after the window's own handler, so no status is missed however quickly
+    // the next one follows.
+    void watchStatuses()
+    {
+        m_seen.clear();
+        const auto record = [this] { recordStatus(); };
+        const Smtp::Client *client = &m_window->EmailSocket();
+        QObject::connect(client, &Smtp::Client::connectionEstablished, m_window, record);
+        QObject::connect(client, &Smtp::Client::sendProgress, m_window, record);
+        QObject::connect(client, &Smtp::Client::serverError, m_window, record);
+        QObject::connect(client, &Smtp::Client::mailSent, m_window, record);
+        QObject::connect(client, &Smtp::Client::error, m_window, record);
+        QObject::connect(m_window->findChild<QTimer *>(QStringLiteral("tTimeout")),
+                         &QTimer::timeout, m_window, record);
+        QObject::connect(m_window->findChild<QPushButton *>(QStringLiteral("pbSend")),
+                         &QPushButton::clicked, m_window, record);
+    }
+    void recordStatus()
+    {
+        if (m_window && (m_seen.isEmpty() || status() != m_seen.last()))
+            m_seen << status();
+    }
+
+    QStringList m_seen;
     QPointer<wErrorReporting> m_window;
     ErrorReport::MailSettings m_savedSettings;
     wErrorReporting::QuitHook m_savedHook;
@@ -101,12 +123,12 @@ TEST_F(ReportWindow, SentOnTheFirstTryThenQuitsAfterTheDelay)
     wErrorReporting *w = open();
     click("pbSend");
     EXPECT_EQ(status(), "Contacting server...");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return status() == "Report sent."; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return status() == "Report sent."; }, 5000));
     EXPECT_TRUE(w->EmailSent);
     // The status stays readable for a moment before the program ends.
     EXPECT_TRUE(quits.isEmpty());
     EXPECT_TRUE(w->findChild<QTimer *>(QStringLiteral("tQuitDelay"))->isActive());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !quits.isEmpty(); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return !quits.isEmpty(); }, 5000));
     EXPECT_EQ(quits, QList<int>{0});
     EXPECT_FALSE(w->isVisible());
 
@@ -129,7 +151,7 @@ TEST_F(ReportWindow, EachOutcomeShowsItsStatusAndQuits)
         bool firstSilent, retrySilent; // the server says nothing
         QByteArray firstRefuses, retryRefuses;
         bool firstClosed, retryClosed; // nothing listens
-        QStringList statuses;          // texts seen in this order (quick ones may be missed)
+        QStringList statuses;          // texts seen in this order (others may come between)
         int deliveries;
     };
     const QString retrying = QStringLiteral("Error: Lost Connection. Retrying...");
@@ -216,9 +238,9 @@ TEST_F(ReportWindow, EachOutcomeShowsItsStatusAndQuits)
         retry.silent = c.retrySilent;
         first.refuse = c.firstRefuses;
         retry.refuse = c.retryRefuses;
-        // The retry's server greets late, so the retry's status stays long enough to be seen.
-        retry.greetDelayMs = 150;
-        ErrorReport::mailSettings().timeoutMs = (c.firstSilent || c.retrySilent) ? 600 : 5000;
+        // A silent server is given up on after a short wait; one that answers always answers
+        // well within it, even on a busy machine.
+        ErrorReport::mailSettings().timeoutMs = (c.firstSilent || c.retrySilent) ? 1000 : 30000;
         ports(c.firstClosed ? SmtpTestServer::closedPort() : first.port(),
               c.retryClosed ? SmtpTestServer::closedPort() : retry.port());
         wErrorReporting *w = open();
@@ -236,6 +258,58 @@ TEST_F(ReportWindow, EachOutcomeShowsItsStatusAndQuits)
         EXPECT_EQ(first.deliveries() + retry.deliveries(), c.deliveries);
         EXPECT_EQ(retry.deliveries(), c.deliveries);
         EXPECT_TRUE(w->EmailRetry);
+        delete w;
+    }
+}
+
+// A server that offers TLS but cannot go through with it still gets the report, in plain text
+// on a new connection to the same port, and the status line says so.
+TEST_F(ReportWindow, WhenTlsFailsTheReportGoesInPlainText)
+{
+    if (!QSslSocket::supportsSsl())
+        GTEST_SKIP() << "no TLS backend";
+    for (const auto tls : {SmtpTestServer::Tls::Refuse, SmtpTestServer::Tls::Certify}) {
+        SCOPED_TRACE(int(tls));
+        quits.clear();
+        SmtpTestServer server, retry;
+        server.tls = tls;
+        ports(server.port(), retry.port());
+        wErrorReporting *w = open();
+        click("pbSend");
+        const QStringList seen = statusesUntilQuit();
+        EXPECT_EQ(seen.last(), "Report sent without encryption.");
+        EXPECT_FALSE(seen.contains("Couldn't send report."));
+        EXPECT_EQ(quits, QList<int>{0});
+        ASSERT_EQ(server.sessions.size(), 2);
+        EXPECT_TRUE(server.sessions[0].commands.contains("STARTTLS"));
+        EXPECT_TRUE(server.sessions[1].delivered);
+        EXPECT_EQ(SmtpTestServer::bodyOf(server.sessions[1].data),
+                  QByteArray(w->ReportData.toUtf8()).replace('\r', "\r\n"));
+        EXPECT_TRUE(retry.sessions.isEmpty());
+        EXPECT_FALSE(w->EmailRetry);
+        delete w;
+    }
+}
+
+// A reply that never ends fails the attempt at once, not at the time-out, and the retry follows.
+TEST_F(ReportWindow, ARunawayReplyFailsTheAttemptAndTheRetryFollows)
+{
+    // Far longer than any test waits: only the reply's own limits can end the attempt.
+    ErrorReport::mailSettings().timeoutMs = 600000;
+    for (const auto endless :
+         {SmtpTestServer::Endless::Line, SmtpTestServer::Endless::Continuations}) {
+        SCOPED_TRACE(int(endless));
+        quits.clear();
+        SmtpTestServer runaway, retry;
+        runaway.endless = endless;
+        ports(runaway.port(), retry.port());
+        wErrorReporting *w = open();
+        click("pbSend");
+        const QStringList seen = statusesUntilQuit();
+        EXPECT_EQ(seen, (QStringList{"Contacting server...", "An error occured.  Retrying...",
+                                     "Connected", "Sending report...", "Report sent."}));
+        EXPECT_EQ(retry.deliveries(), 1);
+        EXPECT_EQ(quits, QList<int>{0});
         delete w;
     }
 }
@@ -369,7 +443,7 @@ TEST_F(ReportWindow, AnUnhandledErrorEndsInTheWindowAndTheMail)
         QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("pbSend")),
                           Qt::LeftButton);
     });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !quits.isEmpty(); }, 5000));
+    EXPECT_TRUE(waitUntil([&] { return !quits.isEmpty(); }, 5000));
     QTest::qWait(50);
     Dialogs::setPresenter(std::move(previous));
     Paths::setProgramFolder(QString());

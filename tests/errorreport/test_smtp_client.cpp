@@ -1,8 +1,10 @@
+#include "EventWait.h"
 #include "SmtpTestServer.h"
 
 #include "errorreport/SmtpClient.h"
 
 #include <QSignalSpy>
+#include <QSslConfiguration>
 #include <QSslSocket>
 #include <QTest>
 
@@ -32,8 +34,7 @@ struct ClientFixture {
     }
     bool settled(int ms = 5000)
     {
-        return QTest::qWaitFor([&] { return sent.size() + serverError.size() + error.size() > 0; },
-                               ms);
+        return waitUntil([&] { return sent.size() + serverError.size() + error.size() > 0; }, ms);
     }
 };
 } // namespace
@@ -113,7 +114,7 @@ TEST(SmtpClient, SendingAgainDropsTheOpenConnectionAndStartsAfresh)
     ClientFixture f;
     f.client.append(mail());
     f.sendTo(silent.port());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return silent.sessions.size() == 1; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return silent.sessions.size() == 1; }, 5000));
     f.sendTo(server.port());
     ASSERT_TRUE(f.settled());
     EXPECT_EQ(f.sent.size(), 1);
@@ -121,21 +122,80 @@ TEST(SmtpClient, SendingAgainDropsTheOpenConnectionAndStartsAfresh)
     EXPECT_EQ(server.deliveries(), 1);
 }
 
-TEST(SmtpClient, UsesStartTlsWhenTheServerOffersIt)
+// The client trusts the tests' certificate while it lives.
+struct TrustTheTestCertificate {
+    QSslConfiguration previous = QSslConfiguration::defaultConfiguration();
+    TrustTheTestCertificate()
+    {
+        QSslConfiguration trusting = previous;
+        trusting.addCaCertificate(SmtpTestServer::certificate());
+        QSslConfiguration::setDefaultConfiguration(trusting);
+    }
+    ~TrustTheTestCertificate() { QSslConfiguration::setDefaultConfiguration(previous); }
+};
+
+// STARTTLS is used when the server offers it; when the switch fails (refused, a certificate that
+// does not verify, a broken handshake) the mail goes in plain text on a new connection.
+TEST(SmtpClient, UsesStartTlsWhenOfferedAndPlainTextWhenItFails)
 {
     if (!QSslSocket::supportsSsl())
         GTEST_SKIP() << "no TLS backend";
-    SmtpTestServer server;
-    server.offerStartTls = true;
-    ClientFixture f;
-    f.client.append(mail());
-    f.sendTo(server.port());
-    ASSERT_TRUE(f.settled());
-    // The test server cannot speak TLS: the attempt fails instead of going on in the clear.
-    const QStringList &commands = server.sessions[0].commands;
-    ASSERT_EQ(commands.size(), 2);
-    EXPECT_EQ(commands[1], "STARTTLS");
-    EXPECT_EQ(f.sent.size(), 0);
-    EXPECT_EQ(f.serverError.size() + f.error.size(), 1);
-    EXPECT_EQ(server.deliveries(), 0);
+    ASSERT_FALSE(SmtpTestServer::certificate().isNull());
+    {
+        TrustTheTestCertificate trust;
+        SmtpTestServer server;
+        server.tls = SmtpTestServer::Tls::Certify;
+        ClientFixture f;
+        f.client.append(mail());
+        f.sendTo(server.port());
+        ASSERT_TRUE(f.settled());
+        EXPECT_EQ(f.sent.size(), 1);
+        ASSERT_EQ(server.sessions.size(), 1);
+        EXPECT_TRUE(server.sessions[0].encrypted);
+        EXPECT_EQ(server.sessions[0].commands.mid(1, 3),
+                  QStringList({"STARTTLS", "EHLO [127.0.0.1]", "MAIL FROM:<from@example.org>"}));
+        EXPECT_FALSE(f.client.fellBackToPlainText());
+    }
+    for (const auto tls :
+         {SmtpTestServer::Tls::Refuse, SmtpTestServer::Tls::Certify, SmtpTestServer::Tls::Break}) {
+        SCOPED_TRACE(int(tls));
+        SmtpTestServer server;
+        server.tls = tls;
+        ClientFixture f;
+        f.client.append(mail(QStringLiteral("the body")));
+        f.sendTo(server.port());
+        ASSERT_TRUE(f.settled());
+        EXPECT_EQ(f.sent.size(), 1);
+        EXPECT_EQ(f.serverError.size() + f.error.size(), 0);
+        ASSERT_EQ(server.sessions.size(), 2);
+        EXPECT_EQ(server.sessions[0].commands.filter("STARTTLS").size(), 1);
+        EXPECT_EQ(server.deliveries(), 1);
+        EXPECT_EQ(server.sessions[1].commands.filter("STARTTLS").size(), 0);
+        EXPECT_TRUE(server.sessions[1].delivered);
+        EXPECT_FALSE(server.sessions[1].encrypted);
+        EXPECT_EQ(SmtpTestServer::bodyOf(server.sessions[1].data), "the body\r\n");
+        EXPECT_TRUE(f.client.fellBackToPlainText());
+    }
+}
+
+// A reply that never ends fails the attempt long before memory runs short: the message is
+// handed back (for the retry) and the connection closed.
+TEST(SmtpClient, ARunawayReplyFailsTheAttempt)
+{
+    for (const auto endless :
+         {SmtpTestServer::Endless::Line, SmtpTestServer::Endless::Continuations}) {
+        SCOPED_TRACE(int(endless));
+        SmtpTestServer server;
+        server.endless = endless;
+        ClientFixture f;
+        f.client.append(mail(QStringLiteral("the body")));
+        f.sendTo(server.port());
+        ASSERT_TRUE(f.settled(20000));
+        ASSERT_EQ(f.serverError.size(), 1);
+        EXPECT_EQ(f.serverError[0][2].value<Smtp::Message>().body, "the body");
+        EXPECT_TRUE(f.client.queue().isEmpty());
+        EXPECT_TRUE(waitUntil([&] { return server.hangUps == 1; }, 5000));
+        // What the network held in between, no more.
+        EXPECT_LT(server.endlessSent, 64 * 1024 * 1024);
+    }
 }

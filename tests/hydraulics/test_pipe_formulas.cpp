@@ -1,6 +1,12 @@
 #include "hydraulics/PipeFormulas.h"
 
+#include "hydraulics/ComponentLosses.h"
+#include "hydraulics/InputChecks.h"
+#include "hydraulics/LateralIteration.h"
+#include "hydraulics/WarningTable.h"
 #include "model/Globals.h"
+#include "model/PipeClassType.h"
+#include "tank/PackageSummary.h"
 
 #include <gtest/gtest.h>
 
@@ -93,10 +99,33 @@ TEST(PipeFormulas, MetricArgumentsAndResultsAreConverted)
                     static_cast<float>(Globals::UnitConvert(orificeUs, 7, 6) / 60.0));
 }
 
-TEST(PipeFormulas, OrificeFlowConvertsItsAnswerOnlyForMetricFlagOne)
+TEST(UnitSystem, EveryFormulaCheckAndTextTakesAnyCodeButZeroForMetric)
 {
-    // The other formulas convert answers for any flag but 0; the orifice flow only for 1.
-    EXPECT_FLOAT_EQ(orificeFlowRate(0.25f, 5, 2), orificeFlowRate(0.25f, 5, 0));
-    EXPECT_FLOAT_EQ(headLoss(50, 100, 2.067f, 150, 2),
-                    Globals::UnitConvert(headLoss(50, 100, 2.067f, 150, 0), 5, 3));
+    // One test decides the unit system: a code other than 0 and 1 is metric for all of them.
+    EXPECT_FLOAT_EQ(orificeFlowRate(0.25f, 5, 2), orificeFlowRate(0.25f, 5, 1));
+    EXPECT_FLOAT_EQ(headLoss(50, 100, 2.067f, 150, 2), headLoss(50, 100, 2.067f, 150, 1));
+    EXPECT_FLOAT_EQ(velocity(3, 2.067f, -5), velocity(3, 2.067f, 1));
+    EXPECT_FLOAT_EQ(pipeVolume(2.067f, 30, 2), pipeVolume(2.067f, 30, 1));
+    EXPECT_FLOAT_EQ(dischargeHL("32", 2, 2), dischargeHL("32", 2, 1));
+    const OrificeCalcType lateral2 = orificeCalc(10, 3.2f, 1.5f, 1.5f, 1.049f, 150, 2);
+    const OrificeCalcType lateral1 = orificeCalc(10, 3.2f, 1.5f, 1.5f, 1.049f, 150, 1);
+    EXPECT_FLOAT_EQ(lateral2.LateralHL, lateral1.LateralHL);
+    EXPECT_FLOAT_EQ(lateral2.OrificeFlowRate, lateral1.OrificeFlowRate);
+    EXPECT_EQ(Warnings::text(Warnings::LateralLengthInvalid, 2),
+              Warnings::text(Warnings::LateralLengthInvalid, 1));
+    EXPECT_DOUBLE_EQ(Tank::zoneFlowGpm(2, 2), Tank::zoneFlowGpm(2, 1));
+    PipeClassType catalogue;
+    EXPECT_EQ(catalogue.PCMenuRows(2), catalogue.PCMenuRows(1));
+
+    // The input checks: a metric lateral length of 200 m is too long, 200 ft is not.
+    InputChecks::Inputs in;
+    in.lateralLengthText = 200;
+    for (int32_t units : {1, 2}) {
+        in.metricFlag = units;
+        Warnings::Table table(Warnings::Count, {0, 0, 0, 0});
+        for (int id = 0; id < Warnings::Count; ++id)
+            table[size_t(id)][Warnings::ListedLevel] = Warnings::definition(id).level;
+        InputChecks::checkInputs(in, table);
+        EXPECT_NE(table[Warnings::LateralLengthInvalid][Warnings::RaisedLevel], 0) << units;
+    }
 }

@@ -282,7 +282,12 @@ TEST(PumpDataReader, HostileValuesGiveBoundedCharts)
                             QStringLiteral("<Chart name=\"H\"><Name>H</Name>"
                                            "<MYaxis>2000000000</MYaxis><MYminor>1</MYminor>"
                                            "<NumCurves>0</NumCurves></Chart>") +
-                            good));
+                            good +
+                            // An extent beyond every number is held to the largest one, too
+                            // large to draw as well.
+                            QStringLiteral("<Chart name=\"I\"><Name>I</Name>"
+                                           "<Xaxis>1e400</Xaxis><Xminor>1</Xminor>"
+                                           "<NumCurves>0</NumCurves></Chart>")));
     EXPECT_EQ(r->result.outcome, Outcome::ChartUnusable);
     EXPECT_EQ(r->result.shortChart, QStringLiteral("H"));
     ASSERT_EQ(r->result.charts.size(), 2);

@@ -217,8 +217,7 @@ TEST_F(PumpCheckList, WholeCaptionsOnly)
 {
     wMain &w = wMain::instance();
     w.CurveList = QStringLiteral("ab");
-    // Other areas re-mark the list by name.
-    ASSERT_TRUE(QMetaObject::invokeMethod(&w, "Chart_PumpCheckList", Qt::DirectConnection));
+    w.Chart_PumpCheckList();
     EXPECT_EQ(state(three->child(0)), Qt::Unchecked);
     EXPECT_EQ(state(three), Qt::Unchecked);
 }

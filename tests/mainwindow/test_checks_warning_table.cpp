@@ -102,10 +102,10 @@ TEST(WarningTable, MetricWordingChangesExactlyEightRows)
     EXPECT_TRUE(metric[10].startsWith(QLatin1String("Caution:  The difference")));
     EXPECT_TRUE(metric[10].endsWith(QLatin1String("(no less than 3mm).")));
     EXPECT_EQ(metricTable[10][ListedLevel], Error);
-    // Only 1 selects the metric wording.
+    // Every unit code but 0 selects the metric wording, as it selects the metric units.
     QStringList two;
     builtTable(2, two);
-    EXPECT_EQ(two, us);
+    EXPECT_EQ(two, metric);
 }
 
 TEST(WarningTable, MarkerPlacesFollowTheAnchorKind)

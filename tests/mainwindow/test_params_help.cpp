@@ -128,17 +128,21 @@ TEST_F(ParamsWindow, HelpTagsAndTheirCopies)
 
     Globals::MetricFlag = 1;
     window->Setup_Help();
-    for (int i = 0; i < 8; ++i)
-        EXPECT_NE(widget(metricTagged[i])->toolTip(), us[i]) << metricTagged[i];
+    QStringList metric;
+    for (int i = 0; i < 8; ++i) {
+        metric << widget(metricTagged[i])->toolTip();
+        EXPECT_NE(metric[i], us[i]) << metricTagged[i];
+    }
     EXPECT_EQ(widget("stOrificeSize")->toolTip(),
               QStringLiteral("Actual diameter of orifices in distribution laterals.  Typical "
                              "values range from 3mm to 6mm."));
     EXPECT_EQ(widget("efResidualHead2")->toolTip(), widget("cboResidualHead")->toolTip());
 
+    // Any unit code but 0 is metric, here as in the lists, the captions and the formulas.
     Globals::MetricFlag = 2;
     window->Setup_Help();
     for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(widget(metricTagged[i])->toolTip(), us[i]) << metricTagged[i];
+        EXPECT_EQ(widget(metricTagged[i])->toolTip(), metric[i]) << metricTagged[i];
 }
 
 } // namespace

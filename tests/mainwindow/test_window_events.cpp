@@ -1,7 +1,8 @@
-// Events of controls reach the handlers named after them, with the element index for arrays.
+// Events of controls reach the handlers their binding table names, with the element index for
+// arrays.
 #include "window/Canvas.h"
 #include "window/ControlArray.h"
-#include "window/Dispatch.h"
+#include "window/EventBinding.h"
 #include "window/ListRows.h"
 #include "window/WindowEvents.h"
 #include "window/WindowTimer.h"
@@ -26,87 +27,112 @@ namespace
 {
 
 // Stands in for the main window: records which handler ran with what.
-class Handlers : public QObject
+class Handlers
 {
-    Q_OBJECT
 public:
     QStringList calls;
     bool swallowKeys = false;
 
-    Q_INVOKABLE bool efA_KeyDown(const QString &key)
+    bool efA_KeyDown(const QString &key)
     {
         calls << QStringLiteral("efA_KeyDown %1").arg(key.isEmpty() ? -1 : key.at(0).unicode());
         return swallowKeys;
     }
-    Q_INVOKABLE void efA_TextChange() { calls << "efA_TextChange"; }
-    Q_INVOKABLE void efA_LostFocus() { calls << "efA_LostFocus"; }
-    Q_INVOKABLE void efA_GotFocus() { calls << "efA_GotFocus"; }
-    Q_INVOKABLE bool cboA_KeyDown(const QString &key)
+    void efA_TextChange() { calls << "efA_TextChange"; }
+    void efA_LostFocus() { calls << "efA_LostFocus"; }
+    void efA_GotFocus() { calls << "efA_GotFocus"; }
+    bool cboA_KeyDown(const QString &key)
     {
         calls << QStringLiteral("cboA_KeyDown %1").arg(key);
         return false;
     }
-    Q_INVOKABLE void cboA_TextChanged() { calls << "cboA_TextChanged"; }
-    Q_INVOKABLE void cboA_Change() { calls << "cboA_Change"; }
-    Q_INVOKABLE void rbA_Action(int index) { calls << QStringLiteral("rbA_Action %1").arg(index); }
-    Q_INVOKABLE void cbA_Action() { calls << "cbA_Action"; }
-    Q_INVOKABLE void cvA_Paint(int index, QPainter *g)
+    void cboA_TextChanged() { calls << "cboA_TextChanged"; }
+    void cboA_Change() { calls << "cboA_Change"; }
+    void rbA_Action(int index) { calls << QStringLiteral("rbA_Action %1").arg(index); }
+    void cbA_Action() { calls << "cbA_Action"; }
+    void cvA_Paint(int index, QPainter *g)
     {
         calls << QStringLiteral("cvA_Paint %1 %2").arg(index).arg(g && g->isActive());
     }
-    Q_INVOKABLE void cvB_Paint(QPainter *g)
+    void cvB_Paint(QPainter *g)
     {
         calls << QStringLiteral("cvB_Paint %1").arg(g != nullptr);
         if (touchDuringPaint)
             touchDuringPaint->setText("changed while painting");
     }
     QLineEdit *touchDuringPaint = nullptr;
-    Q_INVOKABLE void lbA_CellAction(int row, int column)
+    void lbA_CellAction(int row, int column)
     {
         calls << QStringLiteral("lbA_CellAction %1 %2").arg(row).arg(column);
     }
-    Q_INVOKABLE void lbA_ExpandRow(int row)
-    {
-        calls << QStringLiteral("lbA_ExpandRow %1").arg(row);
-    }
-    Q_INVOKABLE void Timer1_Action() { calls << "Timer1_Action"; }
+    void lbA_ExpandRow(int row) { calls << QStringLiteral("lbA_ExpandRow %1").arg(row); }
+    void Timer1_Action() { calls << "Timer1_Action"; }
 };
+
+const QList<ControlEvent<Handlers>> &bindings()
+{
+    static const QList<ControlEvent<Handlers>> table = {
+        {"efA", On::KeyDown, &Handlers::efA_KeyDown},
+        {"efA", On::TextChange, &Handlers::efA_TextChange},
+        {"efA", On::LostFocus, &Handlers::efA_LostFocus},
+        {"efA", On::GotFocus, &Handlers::efA_GotFocus},
+        {"cboA", On::KeyDown, &Handlers::cboA_KeyDown},
+        {"cboA", On::TextChanged, &Handlers::cboA_TextChanged},
+        {"cboA", On::Change, &Handlers::cboA_Change},
+        {"rbA", On::Action, &Handlers::rbA_Action},
+        {"cbA", On::Action, &Handlers::cbA_Action},
+        {"cvA", On::Paint, &Handlers::cvA_Paint},
+        {"cvB", On::Paint, &Handlers::cvB_Paint},
+        {"lbA", On::CellAction, &Handlers::lbA_CellAction},
+        {"lbA", On::ExpandRow, &Handlers::lbA_ExpandRow},
+        {"Timer1", On::Action, &Handlers::Timer1_Action},
+    };
+    return table;
+}
 
 class Events : public ::testing::Test
 {
 protected:
     Handlers handlers;
     QWidget window;
-    WindowEvents events{&handlers};
+    WindowEvents events{bindEvents(handlers, bindings())};
 
-    template <class T> T *make(const char *name, const char *wired, bool takesTab = false)
+    template <class T>
+    T *make(const char *name, const char *wired, bool element = false, bool takesTab = false)
     {
         auto *w = new T(&window);
         w->setObjectName(QString::fromLatin1(name));
-        events.wire(w, QString::fromLatin1(wired), takesTab);
+        events.wire(w, QString::fromLatin1(wired), element, takesTab);
         return w;
     }
 };
 
-TEST_F(Events, MissingHandlersAreSkippedAndPresentOnesRun)
+TEST_F(Events, WiringRefusesEventsItsBindingsDoNotServe)
 {
-    EXPECT_TRUE(Dispatch::has(&handlers, "efA_TextChange"));
-    EXPECT_FALSE(Dispatch::has(&handlers, "efA_Nothing"));
-    EXPECT_FALSE(Dispatch::has<int>(&handlers, "efA_TextChange")); // parameters must match
-    EXPECT_FALSE(Dispatch::call(&handlers, "efZ_TextChange"));
-    EXPECT_TRUE(Dispatch::call(&handlers, "efA_TextChange"));
-    bool answer = true;
-    EXPECT_FALSE((Dispatch::callReturning<bool, QString>(&handlers, "efZ_KeyDown", &answer, "x")));
-    EXPECT_TRUE(answer); // untouched
-    EXPECT_TRUE((Dispatch::callReturning<bool, QString>(&handlers, "efA_KeyDown", &answer, "x")));
-    EXPECT_FALSE(answer);
+    // Refused: an event with no handler, a handler of the wrong form for the control, an event
+    // the control cannot raise.
+    EXPECT_THROW(make<QLineEdit>("efUnbound", "TextChange"), BindingError);
+    EXPECT_THROW(make<QLineEdit>("efA", "Change"), BindingError);
+    EXPECT_THROW(make<QRadioButton>("rbA", "Action", false), BindingError);
+    EXPECT_THROW(make<QCheckBox>("cbA", "Action", true), BindingError);
+    EXPECT_THROW(make<QLabel>("cvB", "Paint"), BindingError);
+    EXPECT_THROW(make<QLineEdit>("cboA", "Change"), BindingError);
 
-    handlers.calls.clear();
-    auto *unhandled = make<QLineEdit>("efUnhandled", "KeyDown TextChange LostFocus");
-    unhandled->setText("typed");
-    QTest::keyClick(unhandled, Qt::Key_A);
-    EXPECT_EQ(unhandled->text(), "typeda");
-    EXPECT_TRUE(handlers.calls.isEmpty());
+    // Every binding no wired event has used is listed.
+    WindowEvents fresh(bindEvents(handlers, bindings()));
+    QLineEdit edit(&window);
+    edit.setObjectName("efA");
+    fresh.wire(&edit, "KeyDown TextChange LostFocus GotFocus", false);
+    const QStringList unwired = fresh.unwired();
+    EXPECT_EQ(unwired.size(), bindings().size() - 4);
+    EXPECT_FALSE(unwired.contains("efA TextChange"));
+    EXPECT_TRUE(unwired.contains("cboA Change"));
+    EXPECT_TRUE(unwired.contains("Timer1 Action"));
+
+    // One event bound twice.
+    QList<ControlEvent<Handlers>> twice = bindings();
+    twice.append({"efA", On::TextChange, &Handlers::efA_LostFocus});
+    EXPECT_THROW(WindowEvents(bindEvents(handlers, twice)), BindingError);
 }
 
 TEST_F(Events, KeysReachKeyDownAsTheirCodes)
@@ -157,7 +183,7 @@ void activate(QWidget &window)
 
 TEST_F(Events, TabStaysInAFieldThatTakesIt)
 {
-    auto *keeps = make<QLineEdit>("efKeeps", "", true);
+    auto *keeps = make<QLineEdit>("efKeeps", "", false, true);
     auto *moves = make<QLineEdit>("efMoves", "");
     auto *next = make<QLineEdit>("efNext", "");
     QWidget::setTabOrder(keeps, moves);
@@ -191,7 +217,7 @@ TEST_F(Events, AnEditableComboBoxReportsKeysTextAndChoicesOnce)
     combo->setEditable(true);
     combo->addItems({"1/8", "1/4"});
     combo->setCurrentIndex(-1);
-    events.wire(combo, "KeyDown TextChanged Change");
+    events.wire(combo, "KeyDown TextChanged Change", false);
     activate(window);
     combo->setFocus();
     handlers.calls.clear();
@@ -206,8 +232,8 @@ TEST_F(Events, AnEditableComboBoxReportsKeysTextAndChoicesOnce)
 TEST_F(Events, ArrayElementsShareOneHandlerThatLearnsTheIndex)
 {
     ControlArray pair(QStringLiteral("rbA"));
-    pair.insert(0, make<QRadioButton>("rbA", "Action"));
-    pair.insert(1, make<QRadioButton>("rbA", "Action"));
+    pair.insert(0, make<QRadioButton>("rbA", "Action", true));
+    pair.insert(1, make<QRadioButton>("rbA", "Action", true));
     auto *check = make<QCheckBox>("cbA", "Action");
 
     pair.element<QRadioButton>(1)->setChecked(true); // by code, as the form filling does
@@ -221,7 +247,7 @@ TEST_F(Events, ArrayElementsShareOneHandlerThatLearnsTheIndex)
 TEST_F(Events, CanvasesPaintThroughTheirHandler)
 {
     ControlArray markers(QStringLiteral("cvA"));
-    auto *marker = make<Canvas>("cvA", "Paint");
+    auto *marker = make<Canvas>("cvA", "Paint", true);
     markers.insert(3, marker);
     auto *single = make<Canvas>("cvB", "Paint");
     marker->resize(17, 24);
@@ -276,8 +302,7 @@ TEST_F(Events, TheWindowTimerFiresOnceInModeOne)
     WindowTimer timer;
     timer.setObjectName("Timer1");
     timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, &handlers,
-                     [this, &timer] { events.raise(&timer, "Action"); });
+    events.wireTimer(&timer);
     EXPECT_FALSE(timer.isActive());
     timer.setMode(WindowTimer::ModeSingle);
     timer.setEnabled(true);
@@ -289,5 +314,3 @@ TEST_F(Events, TheWindowTimerFiresOnceInModeOne)
 }
 
 } // namespace
-
-#include "test_window_events.moc"

@@ -2,6 +2,7 @@
 #include "QtPrinting.h"
 #include "TestSupport.h"
 
+#include "app/gui/MainWindowAccess.h"
 #include "app/gui/wSplash.h"
 #include "mainwindow/wMain.h"
 #include "model/ErrorReportingProperties.h"
@@ -22,7 +23,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -104,7 +107,7 @@ TEST_F(OpenWindow, AxisNumbersAddedAtRunTimeCopyElementZeroWithTheNextIndex)
     EXPECT_EQ(ControlArray::indexOf(marker), 17);
     EXPECT_TRUE(marker->isHidden());
     EXPECT_EQ(WindowGeometry::rect(marker), QRect(856, 495, 17, 24));
-    EXPECT_EQ(marker->paintHandler(), "cvAlert_Paint");
+    EXPECT_TRUE(marker->hasPaintHandler());
 }
 
 TEST_F(OpenWindow, OpeningLeavesAnUntitledUnchangedProject)
@@ -390,6 +393,35 @@ TEST_F(OpenWindow, ACancelledCloseKeepsTheWindow)
     QCloseEvent allowed;
     QCoreApplication::sendEvent(window.get(), &allowed);
     EXPECT_TRUE(allowed.isAccepted());
+}
+
+TEST_F(OpenWindow, AboutChosenAgainBringsTheSameBoxForwardWhereItStands)
+{
+    TempFolders folders;
+    // Putting the box away shows the main window: this one.
+    MainWindowAccess::setMainWindowFactory(
+        {[this]() -> QMainWindow * { return window.get(); }, {}});
+    struct Restore {
+        ~Restore() { MainWindowAccess::setMainWindowFactory({}); }
+    } restore;
+    window->show();
+    window->HelpAbout()->trigger();
+    ASSERT_TRUE(wSplash::exists());
+    QPointer<wSplash> about = wSplash::instance();
+    const QPoint placed = about->pos() + QPoint(37, 21);
+    about->move(placed);
+    window->HelpAbout()->trigger();
+    ASSERT_TRUE(about);
+    EXPECT_EQ(wSplash::instance(), about.data());
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_EQ(about->pos(), placed);
+    EXPECT_EQ(about->parentWidget(), window.get());
+    EXPECT_FALSE(about->tmrSplash()->isActive());
+    // A click puts it away and leaves the main window as it was.
+    QTest::mouseClick(about.data(), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(wSplash::exists());
+    EXPECT_TRUE(window->isVisible());
 }
 
 TEST(MainWindowAccessor, OpensTheWindowOnceAndAnswersItAgain)

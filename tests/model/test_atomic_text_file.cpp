@@ -80,3 +80,90 @@ TEST(AtomicTextFile, LeftoversOfInterruptedWritesAreRemovedAndNothingElse)
     EXPECT_EQ(entries(dir.path()), expected);
     EXPECT_EQ(AtomicTextFile::removeLeftovers(QString()), 0);
 }
+
+// The streaming form, as a download uses it: pieces written as they come, read back, then moved
+// into place or dropped.
+TEST(AtomicTextFile, StreamWritesPiecesAndMovesThemIntoPlace)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("data.bin");
+    writeText(path, "old");
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    AtomicTextFile::Stream out;
+    ASSERT_TRUE(out.open(path)) << out.errorString().toStdString();
+    ASSERT_TRUE(out.write("first,"));
+    ASSERT_TRUE(out.write(QByteArray(100000, 'y')));
+    EXPECT_EQ(out.size(), 100006);
+    // The new file is the program's own: nobody else may read it meanwhile.
+    EXPECT_EQ(QFile::permissions(out.fileName()) & 0x0777, QFile::ReadUser | QFile::WriteUser);
+    char back[6];
+    EXPECT_EQ(out.readAt(0, back, 6), 6);
+    EXPECT_EQ(QByteArray(back, 6), "first,");
+    EXPECT_EQ(readText(path), "old");
+    ASSERT_TRUE(out.commit());
+    EXPECT_EQ(readText(path), "first," + QString(100000, 'y'));
+    EXPECT_EQ(QFile::permissions(path) & 0x0777,
+              QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup);
+    EXPECT_EQ(entries(dir.path()), QStringList{"data.bin"});
+
+    // Dropped: the old file stays and the new one goes.
+    AtomicTextFile::Stream dropped;
+    ASSERT_TRUE(dropped.open(path));
+    ASSERT_TRUE(dropped.write("never"));
+    dropped.discard();
+    EXPECT_EQ(readText(path), "first," + QString(100000, 'y'));
+    EXPECT_EQ(entries(dir.path()), QStringList{"data.bin"});
+}
+
+TEST(AtomicTextFile, StreamNeverWritesThroughALink)
+{
+    QTemporaryDir dir, outside;
+    const QString victim = outside.filePath("victim.txt");
+    writeText(victim, "untouched");
+
+    // A link where the file belongs is replaced, not written through.
+    const QString path = dir.filePath("data.bin");
+    ASSERT_TRUE(QFile::link(victim, path));
+    ASSERT_TRUE(AtomicTextFile::writeBytes(path, "new", nullptr));
+    EXPECT_FALSE(QFileInfo(path).isSymLink());
+    EXPECT_EQ(readText(path), "new");
+    EXPECT_EQ(readText(victim), "untouched");
+
+    // A folder that is a link is refused where a real folder is asked for.
+    const QString linkedFolder = dir.filePath("temp");
+    ASSERT_TRUE(QFile::link(outside.path(), linkedFolder));
+    AtomicTextFile::Stream refused;
+    EXPECT_FALSE(refused.open(linkedFolder + "/data.bin", AtomicTextFile::Stream::Folder::NoLink));
+    EXPECT_FALSE(refused.errorString().isEmpty());
+    EXPECT_FALSE(refused.write("x"));
+    EXPECT_EQ(entries(outside.path()), QStringList{"victim.txt"});
+
+    // What was put in the new file's place is not the stream's to remove.
+    AtomicTextFile::Stream out;
+    ASSERT_TRUE(out.open(path));
+    const QString made = out.fileName();
+    ASSERT_TRUE(QFile::remove(made));
+    ASSERT_TRUE(QFile::link(victim, made));
+    out.discard();
+    EXPECT_TRUE(QFileInfo(made).isSymLink());
+    EXPECT_EQ(readText(victim), "untouched");
+}
+
+TEST(AtomicTextFile, StreamStopsAtTheFirstFailedWrite)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("data.bin");
+    writeText(path, "earlier");
+    AtomicTextFile::Stream out;
+    ASSERT_TRUE(out.open(path));
+    ASSERT_TRUE(out.write("piece one"));
+    {
+        FullDisk full;
+        EXPECT_FALSE(out.write("piece two"));
+    }
+    EXPECT_FALSE(out.errorString().isEmpty());
+    EXPECT_FALSE(out.write("piece three")); // the disk came back; the file has a hole
+    EXPECT_FALSE(out.commit());
+    EXPECT_EQ(readText(path), "earlier");
+    EXPECT_EQ(entries(dir.path()), QStringList{"data.bin"});
+}

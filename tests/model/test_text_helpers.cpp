@@ -56,6 +56,36 @@ TEST(SingleVal, NumbersBeyondASingleAreRefused)
     EXPECT_EQ(Globals::SingleVal(" 12.5x"), 12.5f);
 }
 
+TEST(Int32Val, DropsTheFractionAndHoldsTheRange)
+{
+    constexpr int32_t most = std::numeric_limits<int32_t>::max();
+    constexpr int32_t least = std::numeric_limits<int32_t>::min();
+    const struct {
+        const char *text;
+        int32_t expected;
+    } cases[] = {
+        {"12.9", 12},
+        {"-12.9", -12},
+        {" 7 gal", 7},
+        {"abc", 0},
+        {"", 0},
+        {"-0.5", 0},
+        {"1e3", 1000},
+        {"2147483647", most},
+        {"2147483646.9", 2147483646},
+        {"2147483648", most},
+        {"-2147483649", least},
+        {"1e20", most},
+        {"-1e20", least},
+        {"1e400", most},
+        {"-1e400", least},
+        {"1e-400", 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Globals::Int32Val(QString::fromUtf8(c.text)), c.expected) << c.text;
+    EXPECT_EQ(Globals::Int32Of(std::numeric_limits<double>::quiet_NaN()), 0);
+}
+
 TEST(Str, FloatsReadBackAsTheSameFloat)
 {
     const float values[] = {0.622f * 25.4f, 1.5f,  0.1f,      15.7988f, 1e20f,  1.0f / 3.0f,

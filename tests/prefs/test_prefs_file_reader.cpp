@@ -281,6 +281,7 @@ TEST(PrefsFileReader, DamagedSettingsReadAsSafeValues)
         {"one", "", "1", "Lined", "-20", "0", "", "1", "Default", "150"},
         {"1", "0", "0", "Lined", "", "1", "0", "0", "Default", "150"},
         {"1", "0", "0", "Lined", "1e999", "1", "0", "0", "Default", "150"},
+        {"1", "0", "0", "Lined", "1e39", "1", "0", "0", "Default", "150"}, // beyond a Single
         {"1", "0", "0", "Lined", "120.5x", "1", "0", "0", "Lined", "120.5x"},
     };
     TempFolders folders;

@@ -165,7 +165,7 @@ TEST(TankFile, ElementsAreFoundByPathAndKeysByAnyCase)
     QVector<TankType> tanks;
     tanks << tank("Kept", "", "", 1, 1, 1, 1, 1);
     TankFile::read(testDataPath("prefs/tanks_odd.xml"), tanks);
-    ASSERT_EQ(tanks.size(), 3);
+    ASSERT_EQ(tanks.size(), 4);
     const TankType &t = tanks[1];
     EXPECT_EQ(t.Name, "Reordered");
     EXPECT_EQ(t.Manufacturer, "Elsewhere Ltd");
@@ -177,7 +177,8 @@ TEST(TankFile, ElementsAreFoundByPathAndKeysByAnyCase)
     EXPECT_EQ(t.InnerHeight, 0.f); // nor is an empty-element tag
     EXPECT_TRUE(tanks[2].Name.isEmpty());
     EXPECT_EQ(tanks[2].Manufacturer, "Nameless");
-    EXPECT_EQ(tanks[2].Size, 301);
+    EXPECT_EQ(tanks[2].Size, 300); // the fraction is dropped, as the tank editor drops it
+    EXPECT_EQ(tanks[3].Size, std::numeric_limits<int32_t>::max()); // held to the range
     EXPECT_TRUE(presenter->messages.isEmpty());
 }
 

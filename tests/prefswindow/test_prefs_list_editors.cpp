@@ -458,7 +458,7 @@ TEST_F(ListEditors, TankFieldsShowAndStoreTheSelectedTank)
         {"efTankHeight", "12abc", "12"},
         {"efTankInvertHeight", "x4", "0"},
         {"efTankGals", "", "0"},
-        {"efTankSize", "750.6 gal", "751"},
+        {"efTankSize", "750.6 gal", "750"},
         {"efTankName", "Tank <A> & \"B\"", "Tank <A> & \"B\""},
     };
     for (const Case &k : cases) {
@@ -499,6 +499,14 @@ TEST_F(ListEditors, AddingAndDeletingTanks)
                           "efTankInvertHeight", "efTankGals"})
         shown << c<QLineEdit>(f)->text();
     EXPECT_EQ(shown, QStringList({"New Tank", "", "", "0", "0", "0", "0"}));
+    // Numbers beyond what the tank holds: a height beyond a Single reads as 0, a size beyond
+    // the whole numbers is held to the largest, as the tank file reads them back.
+    type("efTankHeight", "1e39");
+    type("efTankSize", "1e400");
+    clickCell(l, 0);
+    clickCell(l, 3);
+    EXPECT_EQ(c<QLineEdit>("efTankHeight")->text(), "0");
+    EXPECT_EQ(c<QLineEdit>("efTankSize")->text(), "2147483647");
 
     // "-" on the second of three: the first is selected and shown; the default is gone.
     clickCell(l, 1);

@@ -1,9 +1,7 @@
 #include "PrefsWindowFixture.h"
 
 #include "window/ControlArray.h"
-#include "window/Dispatch.h"
 #include "window/WindowBuilder.h"
-#include "window/WindowEvents.h"
 
 #include <QDir>
 #include <QImage>
@@ -13,7 +11,8 @@
 namespace
 {
 
-// Every control of the window: single controls and every element of every array.
+// Every control of the window: single controls (the buttons under the tabs too) and every
+// element of every array.
 QList<QWidget *> allControls(const Preferences *w)
 {
     QList<QWidget *> out;
@@ -21,8 +20,6 @@ QList<QWidget *> allControls(const Preferences *w)
         out << w->host().find(name);
     for (const QString &name : w->host().arrayNames())
         out << w->host().findArray(name)->elements();
-    for (const char *name : {"pbDefaults", "pbCancel", "pbOK"})
-        out << w->find(QString::fromLatin1(name));
     return out;
 }
 
@@ -59,23 +56,6 @@ TEST_F(PrefsWindow, OpensWithSixTabsAndTheControlsOfEach)
     EXPECT_TRUE(c("pbOK")->isVisible());
     EXPECT_TRUE(c<QPushButton>("pbDefaults")->isDefault());
     EXPECT_FALSE(c<QPushButton>("pbOK")->isDefault());
-}
-
-TEST_F(PrefsWindow, EveryWiredEventFindsItsHandler)
-{
-    open();
-    int wired = 0;
-    for (QWidget *w : allControls(prefs)) {
-        const bool element = ControlArray::indexOf(w) >= 0;
-        for (const QString &event : WindowEvents::eventsOf(w)) {
-            const QByteArray handler = (w->objectName() + '_' + event).toLatin1();
-            const bool found = element ? Dispatch::has<int>(prefs, handler.constData())
-                                       : Dispatch::has<>(prefs, handler.constData());
-            EXPECT_TRUE(found) << handler.constData();
-            ++wired;
-        }
-    }
-    EXPECT_GT(wired, 70);
 }
 
 TEST_F(PrefsWindow, HiddenGroupsStayHiddenAndEachTabShowsOnlyItsControls)

@@ -235,6 +235,7 @@ TEST_F(ProjectCommands, FilesThatCannotBeOpenedLeaveTheProjectAsItWas)
         {data + "corrupt.qvk", "Error reading project file."},
         {data + "truncated.qvk", "Error reading project file."},
         {data + "foreign_root.qvk", "Error reading project file."},
+        {data + "unit_flag_2.qvk", "Error reading project file."},
         {data + "older_wrong_appname.qvk",
          "Open File Error - This file is not an QuorvidRorizu file."},
         {path("folder.qvk"), QString()},

@@ -192,6 +192,14 @@ TEST_F(ProjectFileTest, DamagedAndForeignFilesLeaveTheProjectAlone)
     writeText(path("other.xml"),
               QStringLiteral("<?xml version=\"1.0\"?><a><version>3</version></a>"));
     QDir(dir.path()).mkdir(QStringLiteral("folder.qvk"));
+    // A unit system that is neither US (0) nor metric (1).
+    const QString written = readText(fixture("written.qvk"));
+    for (const char *flag : {"-5", "1e309", "0.5"}) {
+        QString text = written;
+        text.replace("<metricflag>0</metricflag>",
+                     QStringLiteral("<metricflag>%1</metricflag>").arg(QLatin1String(flag)));
+        writeText(path(QStringLiteral("flag %1.qvk").arg(QLatin1String(flag))), text);
+    }
     struct Case {
         QString file;
         Status status;
@@ -201,6 +209,10 @@ TEST_F(ProjectFileTest, DamagedAndForeignFilesLeaveTheProjectAlone)
         {fixture("truncated.qvk"), Status::Corrupt},
         {fixture("foreign_root.qvk"), Status::Corrupt},
         {path("other.xml"), Status::Corrupt},
+        {fixture("unit_flag_2.qvk"), Status::Corrupt},
+        {path("flag -5.qvk"), Status::Corrupt},
+        {path("flag 1e309.qvk"), Status::Corrupt},
+        {path("flag 0.5.qvk"), Status::Corrupt},
         {fixture("older_wrong_appname.qvk"), Status::NotOurs},
         {path("missing.qvk"), Status::NoFile},
         {path("folder.qvk"), Status::NoFile},

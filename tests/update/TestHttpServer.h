@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 class TestHttpServer : public QObject
 {
@@ -17,6 +18,7 @@ public:
         CloseEarly, // headers for the whole body, a tenth of it, then the connection closes
         Silent,     // reads the request and never answers
         Stall,      // headers and half of the body, then nothing until release()
+        Drip,       // headers, then the body one byte every 20 ms
     };
     struct Route {
         QByteArray body;
@@ -88,6 +90,17 @@ private:
             s->write(head + route.body.left(route.body.size() / 10));
             s->flush();
             s->disconnectFromHost();
+        } else if (route.mode == Drip) {
+            s->write(head);
+            auto *drip = new QTimer(s);
+            drip->setInterval(20);
+            connect(drip, &QTimer::timeout, s, [s, drip, body = route.body, at = 0]() mutable {
+                if (at < body.size())
+                    s->write(body.mid(at++, 1));
+                else
+                    drip->stop();
+            });
+            drip->start();
         } else {
             const int half = route.body.size() / 2;
             s->write(head + route.body.left(half));

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 inline QByteArray readBytes(const QString &path)
@@ -81,9 +82,9 @@ protected:
         publicKey = readBytes(testDataPath(QStringLiteral("update/test-public.pem")));
         ASSERT_FALSE(privateKey.isEmpty());
         UpdateConfig::Settings s = UpdateConfig::defaults();
+        // The program's own time limits: a server of the tests answers long before them, however
+        // busy the machine. Tests of the limits set their own short ones.
         s.listUrl = server.url(kListPath);
-        s.listTimeoutMs = 1500;
-        s.downloadTimeoutMs = 10000;
         s.trustedKey = publicKey;
         UpdateConfig::setCurrent(s);
         // The preferences file as the program writes it: version and folder.
@@ -151,6 +152,18 @@ protected:
     QString installedData() const
     {
         return readText(folders.program() + QStringLiteral("/PumpData.xml"));
+    }
+    // The names in the program's temporary folder, links and hidden files included.
+    QStringList tempEntries() const
+    {
+        return QDir(folders.program() + QStringLiteral("/temp"))
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    }
+    void changeSettings(const std::function<void(UpdateConfig::Settings &)> &change)
+    {
+        UpdateConfig::Settings s = UpdateConfig::current();
+        change(s);
+        UpdateConfig::setCurrent(s);
     }
 
     TempFolders folders;

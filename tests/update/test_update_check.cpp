@@ -1,6 +1,10 @@
 // Whole checks against the tests' server: offers, closing messages, downloads, saving and
 // installing, failures.
+#include "BulkHttpServer.h"
+#include "PeakMemory.h"
 #include "UpdateFixture.h"
+
+#include "model/AtomicTextFile.h"
 
 #include <QProgressBar>
 #include <QPushButton>
@@ -49,14 +53,21 @@ TEST_F(UpdateCheck, ClosingMessagesOfListsThatCannotBeUsed)
     };
     QByteArray tampered = signedList({offering(kData, "/PumpData.xml", kNewData)});
     tampered.replace("9.0", "9.5");
+    // A list that would offer an update, were it read through.
+    const QByteArray offer = signedList({offering(kData, "/PumpData.xml", kNewData)});
     const QList<Case> cases = {
         {tampered, TestHttpServer::Normal, "Had trouble reading update list"},
         {"", TestHttpServer::Normal, "Couldn't read update list from server."},
         {"<html>moved</html>", TestHttpServer::Normal, "Couldn't read update list from server."},
         {signedList({}), TestHttpServer::CloseEarly, "Couldn't read update list from server."},
         {signedList({}), TestHttpServer::Silent, "Couldn't read update list from server."},
+        // Bytes that keep coming do not keep the check open: the list has its time in all.
+        {offer, TestHttpServer::Drip, "Couldn't read update list from server."},
     };
     for (const Case &c : cases) {
+        // Only the lists that never arrive whole wait for the limit: theirs is short.
+        const bool waits = c.mode == TestHttpServer::Silent || c.mode == TestHttpServer::Drip;
+        changeSettings([&](UpdateConfig::Settings &s) { s.listTimeoutMs = waits ? 300 : 10000; });
         server.set(kListPath, c.body, 200, c.mode);
         presenter->messages.clear();
         check(false);
@@ -138,15 +149,16 @@ TEST_F(UpdateCheck, InstalledVersionsThatCannotBeFound)
 TEST_F(UpdateCheck, InstallReplacesTheComponentInThePlaceOfTheOld)
 {
     const QString target = folders.program() + QStringLiteral("/PumpData.xml");
-    writeText(folders.program() + QStringLiteral("/temp/PumpData.xml"), "stale");
+    // A file the program did not make is neither used nor removed.
+    writeBytes(folders.program() + QStringLiteral("/temp/PumpData.xml"), "stale");
     serveList({offering(kData, "/PumpData.xml", kNewData)});
     presenter->messageAnswers = {1};
 
     check(false);
     EXPECT_EQ(messages(), QStringList{"A new version of QuorvidRorizu Data File is available."});
     EXPECT_EQ(readBytes(target), kNewData);
-    EXPECT_FALSE(QFileInfo::exists(folders.program() + QStringLiteral("/temp/PumpData.xml")));
-    EXPECT_TRUE(QFileInfo(folders.program() + QStringLiteral("/temp")).isDir());
+    EXPECT_EQ(tempEntries(), QStringList{"PumpData.xml"});
+    EXPECT_EQ(readBytes(folders.program() + QStringLiteral("/temp/PumpData.xml")), "stale");
     // Nothing but the component is left beside it.
     EXPECT_EQ(QDir(folders.program()).entryList(QDir::Files), QStringList{"PumpData.xml"});
     EXPECT_EQ(wProgress::current(), nullptr);
@@ -181,7 +193,7 @@ TEST_F(UpdateCheck, AFailedInstallKeepsTheOldComponentAndSaysSo)
     ASSERT_EQ(presenter->messages.size(), 2);
     EXPECT_EQ(presenter->messages[1].message, "The update could not be installed.");
     EXPECT_TRUE(presenter->messages[1].explanation.contains("was kept"));
-    EXPECT_FALSE(QFileInfo::exists(folders.program() + QStringLiteral("/temp/PumpData.xml")));
+    EXPECT_EQ(tempEntries(), QStringList());
 }
 
 TEST_F(UpdateCheck, SaveWhereTheUserChooses)
@@ -213,7 +225,7 @@ TEST_F(UpdateCheck, SaveWhereTheUserChooses)
     const QStringList before = QDir(folders.desktop()).entryList(QDir::Files);
     check(false);
     EXPECT_EQ(QDir(folders.desktop()).entryList(QDir::Files), before);
-    EXPECT_FALSE(QFileInfo::exists(folders.program() + QStringLiteral("/temp/setup.tar.gz")));
+    EXPECT_EQ(tempEntries(), QStringList());
     // The installed program files are never touched by a save.
     EXPECT_EQ(installedData(), "<PumpDataFile><Version>1.0</Version></PumpDataFile>");
 }
@@ -243,43 +255,47 @@ TEST_F(UpdateCheck, TransfersThatBreakOffOrNeverAnswer)
 {
     struct Case {
         TestHttpServer::Mode mode;
+        bool fullDisk; // every write of the download fails
         QString explanation;
     };
     const QList<Case> cases = {
-        {TestHttpServer::CloseEarly, "Error 102: The connection was lost."},
-        {TestHttpServer::Silent, "Error 109: The update server did not answer in time."},
+        {TestHttpServer::CloseEarly, false, "Error 102: The connection was lost."},
+        {TestHttpServer::Silent, false, "Error 109: The update server did not answer in time."},
+        {TestHttpServer::Normal, true, "Error 1: Could not create destination file."},
     };
-    UpdateConfig::Settings s = UpdateConfig::current();
-    s.downloadTimeoutMs = 1000;
-    UpdateConfig::setCurrent(s);
     for (const Case &c : cases) {
+        // Only the silent server waits for the time-out: its own is short.
+        const bool waits = c.mode == TestHttpServer::Silent;
+        changeSettings(
+            [&](UpdateConfig::Settings &s) { s.downloadTimeoutMs = waits ? 500 : 30000; });
         ListEntry data = offering(kData, "/PumpData.xml", QByteArray(200000, 'x'));
         server.set("/PumpData.xml", QByteArray(200000, 'x'), 200, c.mode);
         serveList({data});
         presenter->messages.clear();
         presenter->messageAnswers = {1};
+        if (c.fullDisk)
+            AtomicTextFile::setWriteHook([](qint64) { return false; });
         check(false);
+        AtomicTextFile::setWriteHook({});
         ASSERT_EQ(presenter->messages.size(), 2);
         EXPECT_EQ(presenter->messages[1].message, "An error occured in downloading the update.");
         EXPECT_EQ(presenter->messages[1].explanation, c.explanation);
         EXPECT_EQ(installedData(), "<PumpDataFile><Version>1.0</Version></PumpDataFile>");
-        EXPECT_FALSE(QFileInfo::exists(folders.program() + QStringLiteral("/temp/PumpData.xml")));
+        EXPECT_EQ(tempEntries(), QStringList());
         EXPECT_EQ(wProgress::current(), nullptr);
     }
 }
 
 TEST_F(UpdateCheck, ADownloadLargerThanTheLimitIsStopped)
 {
-    UpdateConfig::Settings s = UpdateConfig::current();
-    s.maxDownloadBytes = 50000;
-    UpdateConfig::setCurrent(s);
+    changeSettings([](UpdateConfig::Settings &s) { s.maxDownloadBytes = 50000; });
     serveList({offering(kData, "/PumpData.xml", QByteArray(400000, 'x'))});
     presenter->messageAnswers = {1};
     check(false);
     ASSERT_EQ(presenter->messages.size(), 2);
     EXPECT_EQ(presenter->messages[1].explanation,
               "Error 110: The download was larger than any update can be and was stopped.");
-    EXPECT_FALSE(QFileInfo::exists(folders.program() + QStringLiteral("/temp/PumpData.xml")));
+    EXPECT_EQ(tempEntries(), QStringList());
     EXPECT_EQ(installedData(), "<PumpDataFile><Version>1.0</Version></PumpDataFile>");
 }
 
@@ -318,7 +334,7 @@ TEST_F(UpdateCheck, ProgressAndCancelInTheMiddleOfADownload)
     EXPECT_EQ(maximum, big.size());
     EXPECT_TRUE(cancelSet);
     // The partial file is gone; a later download in the same check waits for its own transfer.
-    EXPECT_FALSE(QFileInfo::exists(folders.program() + QStringLiteral("/temp/PumpData.xml")));
+    EXPECT_EQ(tempEntries(), QStringList());
     EXPECT_EQ(readText(folders.program() + QStringLiteral("/help.html")), "help");
     // The rest of the cancelled transfer arriving late installs nothing.
     server.release();
@@ -343,15 +359,143 @@ TEST_F(UpdateCheck, AReadOnlyProgramFolderStartsNoDownload)
     EXPECT_EQ(server.requests("/PumpData.xml"), 0);
 }
 
-TEST_F(UpdateCheck, RefusedEntriesAreNamedAndNotOffered)
+// The check after opening a project shows an offer and nothing else: no word about a list it
+// cannot use, nor about entries it refuses.
+TEST_F(UpdateCheck, AQuietCheckShowsOnlyAnOffer)
 {
-    ListEntry data = offering(kData, "/PumpData.xml", kNewData);
-    data.appname = QStringLiteral("../../outside.xml");
-    serveList({data});
-    check(true);
-    ASSERT_EQ(presenter->messages.size(), 1);
+    ListEntry refused = offering(kData, "/PumpData.xml", kNewData);
+    refused.appname = QStringLiteral("../../outside.xml");
+    const QByteArray badSignature =
+        QString::fromUtf8(signedList({refused}))
+            .replace(QRegularExpression("<filesig>[^<]*</filesig>"), "<filesig>zz</filesig>")
+            .toUtf8();
+    for (const QByteArray &list : {signedList({refused}), badSignature}) {
+        server.set(kListPath, list);
+        check(true);
+        EXPECT_TRUE(presenter->messages.isEmpty()) << messages().join(" | ").toStdString();
+        EXPECT_TRUE(presenter->boxes.isEmpty()) << presenter->boxes.join(" | ").toStdString();
+    }
+    // The same lists in a check the user asked for: each says what is wrong with it.
+    server.set(kListPath, signedList({refused}));
+    check(false);
+    ASSERT_EQ(presenter->messages.size(), 2);
     EXPECT_TRUE(presenter->messages[0].explanation.contains("../../outside.xml"));
+    EXPECT_EQ(presenter->messages[1].message, "No updates are available at this time.");
+    server.set(kListPath, badSignature);
+    check(false);
+    EXPECT_EQ(presenter->boxes, QStringList{"Can't access source string or string is bad."});
     EXPECT_EQ(server.requests("/PumpData.xml"), 0);
+
+    // Beside a refused entry an offer still shows, alone.
+    ListEntry help = offering(kHelp, "/help.html", "help");
+    help.appname = QStringLiteral("help.html");
+    help.version = QStringLiteral("10000");
+    serveList({refused, help});
+    presenter->messages.clear();
+    presenter->messageAnswers = {0};
+    check(true);
+    EXPECT_EQ(messages(), QStringList{"A new version of QuorvidRorizu Help Files is available."});
+}
+
+// The download goes only to a file the program has just made itself, in a real folder inside
+// the program's folder; links placed there are neither written through nor removed.
+TEST_F(UpdateCheck, ADownloadIsWrittenOnlyToAFileOfItsOwn)
+{
+    QTemporaryDir outside;
+    const QString victim = outside.filePath("victim.xml");
+    writeBytes(victim, "untouched");
+    const QString temp = folders.program() + QStringLiteral("/temp");
+    ASSERT_TRUE(QDir().mkpath(temp));
+    ASSERT_TRUE(QFile::link(victim, temp + QStringLiteral("/PumpData.xml")));
+
+    ListEntry tampered = offering(kData, "/PumpData.xml", kNewData);
+    tampered.filesig = UpdateSigner::sign("other bytes", privateKey);
+    serveList({tampered});
+    presenter->messageAnswers = {1};
+    check(false);
+    EXPECT_EQ(messages(), (QStringList{"A new version of QuorvidRorizu Data File is available.",
+                                       "Checksum Error"}));
+    EXPECT_EQ(readBytes(victim), "untouched");
+    EXPECT_TRUE(QFileInfo(temp + QStringLiteral("/PumpData.xml")).isSymLink());
+    EXPECT_EQ(tempEntries(), QStringList{"PumpData.xml"});
+
+    serveList({offering(kData, "/PumpData.xml", kNewData)});
+    presenter->messages.clear();
+    presenter->messageAnswers = {1};
+    check(false);
+    EXPECT_EQ(readBytes(folders.program() + QStringLiteral("/PumpData.xml")), kNewData);
+    EXPECT_EQ(readBytes(victim), "untouched");
+    EXPECT_EQ(tempEntries(), QStringList{"PumpData.xml"});
+
+    // The temporary folder a link to another folder: nothing is fetched and nothing lands there.
+    ASSERT_TRUE(QFile::remove(temp + QStringLiteral("/PumpData.xml")));
+    ASSERT_TRUE(QDir().rmdir(temp));
+    ASSERT_TRUE(QFile::link(outside.path(), temp));
+    writeText(folders.program() + QStringLiteral("/PumpData.xml"), "installed");
+    const int fetched = server.requests("/PumpData.xml");
+    presenter->messages.clear();
+    presenter->messageAnswers = {1};
+    check(false);
+    ASSERT_EQ(presenter->messages.size(), 2);
+    EXPECT_EQ(presenter->messages[1].message, "An error occured in downloading the update.");
+    EXPECT_EQ(presenter->messages[1].explanation, "Error 1: Could not create destination file.");
+    EXPECT_EQ(server.requests("/PumpData.xml"), fetched);
+    EXPECT_EQ(
+        QDir(outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        QStringList{"victim.xml"});
+    EXPECT_EQ(readText(folders.program() + QStringLiteral("/PumpData.xml")), "installed");
+    EXPECT_TRUE(QFileInfo(temp).isSymLink());
+}
+
+// A download goes to its file as it arrives: memory stays small for a large update, and for a
+// body without a length that never ends until the size limit stops it.
+TEST_F(UpdateCheck, ADownloadGoesToItsFileAsItArrives)
+{
+    if (!PeakMemory::reset())
+        GTEST_SKIP() << "the peak memory cannot be measured here";
+    const qint64 smallKb = 16 * 1024;
+    QByteArray big(32 * 1024 * 1024, Qt::Uninitialized);
+    for (qsizetype i = 0; i < big.size(); ++i)
+        big[i] = char('a' + (i * 7 + i / 4096) % 26);
+    {
+        BulkHttpServer bulk(big);
+        ListEntry data = offering(kData, "/unused", "");
+        data.downloadurl = bulk.url("/PumpData.xml");
+        data.filesig = UpdateSigner::sign(big, privateKey);
+        serveList({data});
+        presenter->messageAnswers = {1};
+        ASSERT_TRUE(PeakMemory::reset());
+        const qint64 before = PeakMemory::currentKb();
+        check(false);
+        const qint64 growth = PeakMemory::peakKb() - before;
+        EXPECT_EQ(messages(),
+                  QStringList{"A new version of QuorvidRorizu Data File is available."});
+        EXPECT_LT(growth, smallKb);
+        EXPECT_TRUE(readBytes(folders.program() + QStringLiteral("/PumpData.xml")) == big);
+        EXPECT_EQ(tempEntries(), QStringList());
+    }
+    big = QByteArray();
+    writeText(folders.program() + QStringLiteral("/PumpData.xml"),
+              QStringLiteral("<PumpDataFile><Version>1.0</Version></PumpDataFile>"));
+
+    changeSettings([](UpdateConfig::Settings &s) { s.maxDownloadBytes = 32 * 1024 * 1024; });
+    BulkHttpServer endless;
+    ListEntry data = offering(kData, "/unused", "");
+    data.downloadurl = endless.url("/PumpData.xml");
+    serveList({data});
+    presenter->messages.clear();
+    presenter->messageAnswers = {1};
+    ASSERT_TRUE(PeakMemory::reset());
+    const qint64 before = PeakMemory::currentKb();
+    check(false);
+    const qint64 growth = PeakMemory::peakKb() - before;
+    ASSERT_EQ(presenter->messages.size(), 2);
+    EXPECT_EQ(presenter->messages[1].explanation,
+              "Error 110: The download was larger than any update can be and was stopped.");
+    EXPECT_GE(endless.sent(), 32 * 1024 * 1024);
+    EXPECT_LT(growth, smallKb);
+    EXPECT_EQ(tempEntries(), QStringList());
+    EXPECT_EQ(installedData(), "<PumpDataFile><Version>1.0</Version></PumpDataFile>");
 }
 
 } // namespace

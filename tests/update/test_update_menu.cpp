@@ -1,9 +1,11 @@
 // The check as the user starts it: Help > Check for Updates on the main window.
+#include "EventWait.h"
 #include "UpdateFixture.h"
 
 #include "mainwindow/wMain.h"
 #include "model/Globals.h"
 #include "prefs/PrefType.h"
+#include "window/WindowTimer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -72,37 +74,111 @@ TEST_F(UpdateMenu, HelpCheckForUpdatesRunsAShownCheckOnANewChecker)
     EXPECT_TRUE(installedData().contains("<Version>9.0</Version>"));
 }
 
-TEST_F(UpdateMenu, ASecondRequestWhileACheckRunsDoesNothing)
+// A second Check for Updates while one runs says so, whether the first one waits for the list or
+// for a download; a second quiet check says nothing. The running checker stays as it is.
+TEST_F(UpdateMenu, ASecondCheckWhileOneRunsSaysSo)
 {
+    const QString running = QStringLiteral("A check for updates is already running.");
+    const auto askAgain = [&] {
+        cAutoUpdate *first = window->AutoUpdate;
+        const int listRequests = server.requests(kListPath);
+        window->AutoUpdate_CheckForUpdates(true);
+        EXPECT_EQ(messages().count(running), 0);
+        window->HelpCheckForUpdates()->trigger();
+        EXPECT_EQ(messages().count(running), 1);
+        EXPECT_EQ(presenter->messages.last().parent, window.get());
+        EXPECT_EQ(window->AutoUpdate, first);
+        EXPECT_EQ(server.requests(kListPath), listRequests);
+    };
+
+    // Waiting for the list: asked again as soon as the server has the request, which the server
+    // then completes.
+    server.set(kListPath, signedList({}), 200, TestHttpServer::Stall);
+    bool asked = false;
+    QTimer watcher;
+    watcher.setInterval(5);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        if (server.requests(kListPath) == 0)
+            return;
+        watcher.stop();
+        asked = true;
+        askAgain();
+        server.release();
+    });
+    watcher.start();
+    window->HelpCheckForUpdates()->trigger();
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(messages(), (QStringList{running, "No updates are available at this time."}));
+    EXPECT_FALSE(cAutoUpdate::checkRunning());
+
+    // Waiting for a download.
     const QByteArray big(2 * 1048576, 'x');
     ListEntry data = offering(kData, "/PumpData.xml", big);
     server.set("/PumpData.xml", big, 200, TestHttpServer::Stall);
     serveList({data});
+    presenter->messages.clear();
     presenter->messageAnswers = {1};
-
-    cAutoUpdate *running = nullptr;
-    int listRequests = 0;
-    QTimer watcher;
-    watcher.setInterval(10);
+    asked = false;
+    QObject::disconnect(&watcher, nullptr, nullptr, nullptr);
     QObject::connect(&watcher, &QTimer::timeout, [&] {
         wProgress *w = wProgress::current();
         if (!w || w->stProgress()->text().isEmpty())
             return;
         watcher.stop();
-        running = window->AutoUpdate;
-        listRequests = server.requests(kListPath);
-        window->HelpCheckForUpdates()->trigger(); // while the first one waits
-        window->AutoUpdate_CheckForUpdates(true);
-        EXPECT_EQ(window->AutoUpdate, running);
-        EXPECT_EQ(server.requests(kListPath), listRequests);
+        asked = true;
+        askAgain();
         w->pbCancel()->click();
     });
     watcher.start();
     window->HelpCheckForUpdates()->trigger();
-    EXPECT_NE(running, nullptr);
-    EXPECT_EQ(listRequests, 1);
-    EXPECT_EQ(messages(), QStringList{"A new version of QuorvidRorizu Data File is available."});
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(messages(),
+              (QStringList{"A new version of QuorvidRorizu Data File is available.", running}));
     EXPECT_FALSE(cAutoUpdate::checkRunning());
+}
+
+// The program's own quiet check: one second after a project is opened from the File menu, with
+// the update check on in the preferences; it shows an offer and nothing else. New and Save
+// start no check.
+TEST_F(UpdateMenu, OpeningAProjectChecksQuietlyASecondLater)
+{
+    // A first start: no preferences yet, so the program starts with its factory settings, the
+    // update check on among them.
+    window.reset();
+    ASSERT_TRUE(QFile::remove(folders.prefs() + QStringLiteral("/com.quorvid.rorizu.plist")));
+    Globals::resetModuleState();
+    window = std::make_unique<wMain>();
+    window->show();
+    window->Event_Open();
+    ASSERT_EQ(Globals::PrefValues.at(0).Update, "1");
+    const QString project = folders.desktop() + QStringLiteral("/project.qvk");
+    ASSERT_TRUE(QFile::copy(testDataPath(QStringLiteral("projectfiles/written.qvk")), project));
+    ListEntry data = offering(kData, "/PumpData.xml", "<PumpDataFile/>");
+    ListEntry refused = offering(kHelp, "/help", "h");
+    refused.appname = QStringLiteral("../../outside.xml");
+    serveList({refused, data});
+    presenter->pathAnswers = {project};
+    presenter->messageAnswers = {0};
+
+    window->FileOpen()->trigger();
+    EXPECT_EQ(Globals::OpenSaveFilePath, QFileInfo(project).absoluteFilePath());
+    EXPECT_EQ(server.requests(kListPath), 0); // not at once
+    EXPECT_TRUE(window->timer1()->isActive());
+    EXPECT_EQ(window->timer1()->interval(), 1000);
+    ASSERT_TRUE(waitUntil([&] { return !presenter->messages.isEmpty(); }, 30000));
+    EXPECT_EQ(messages(), QStringList{"A new version of QuorvidRorizu Data File is available."});
+    EXPECT_TRUE(presenter->boxes.isEmpty());
+    EXPECT_EQ(server.requests(kListPath), 1);
+    EXPECT_FALSE(window->timer1()->isActive());
+    EXPECT_FALSE(cAutoUpdate::checkRunning());
+
+    // Saving and starting anew leave the timer, the only way to the quiet check, at rest.
+    window->FileSave()->trigger();
+    EXPECT_FALSE(window->timer1()->isActive());
+    window->FileNew()->trigger();
+    EXPECT_FALSE(window->timer1()->isActive());
+    EXPECT_EQ(server.requests(kListPath), 1);
+    EXPECT_EQ(presenter->messages.size(), 1);
 }
 
 TEST_F(UpdateMenu, TheProgressWindowAsDrawn)

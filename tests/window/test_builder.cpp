@@ -49,17 +49,32 @@ const WindowFrame &smallFrame()
 
 class SmallWindow : public QWidget
 {
-    Q_OBJECT
 public:
-    SmallWindow() : host(this, this, smallFrame()) { WindowBuilder::build(host); }
+    explicit SmallWindow(const QList<ControlEvent<SmallWindow>> &table = bindings())
+        : host(this, smallFrame(), bindEvents(*this, table))
+    {
+        WindowBuilder::build(host);
+    }
 
-    Q_INVOKABLE bool efName_KeyDown(const QString &key)
+    bool efName_KeyDown(const QString &key)
     {
         keys += key;
         return key == QLatin1String("x");
     }
-    Q_INVOKABLE void efName_TextChange() { ++textChanges; }
-    Q_INVOKABLE void rbChoice_Action(int index) { chosen = index; }
+    void efName_TextChange() { ++textChanges; }
+    void rbChoice_Action(int index) { chosen = index; }
+    void TimerSmall_Action() {}
+
+    static const QList<ControlEvent<SmallWindow>> &bindings()
+    {
+        static const QList<ControlEvent<SmallWindow>> table = {
+            {"efName", On::KeyDown, &SmallWindow::efName_KeyDown},
+            {"efName", On::TextChange, &SmallWindow::efName_TextChange},
+            {"rbChoice", On::Action, &SmallWindow::rbChoice_Action},
+            {"TimerSmall", On::Action, &SmallWindow::TimerSmall_Action},
+        };
+        return table;
+    }
 
     WindowHost host;
     QString keys;
@@ -95,7 +110,7 @@ TEST(WindowBuilderTest, MissingOrMistypedControlsThrowAndQueriesAnswerNull)
     EXPECT_EQ(w.host.find("rbChoice", 2), nullptr);
 }
 
-TEST(WindowBuilderTest, EventsReachTheHandlersByName)
+TEST(WindowBuilderTest, EventsReachTheBoundHandlers)
 {
     SmallWindow w;
     w.show();
@@ -109,6 +124,36 @@ TEST(WindowBuilderTest, EventsReachTheHandlersByName)
     EXPECT_EQ(w.chosen, 1);
 }
 
-} // namespace
+// A window whose binding table does not match its controls is not built.
+TEST(WindowBuilderTest, RefusesAWindowWhoseBindingsDoNotMatchItsControls)
+{
+    const QList<ControlEvent<SmallWindow>> all = SmallWindow::bindings();
+    struct Case {
+        const char *what;
+        QList<ControlEvent<SmallWindow>> table;
+    };
+    QList<Case> cases;
+    // A wired event without its handler, each in turn.
+    for (int i = 0; i < all.size(); ++i) {
+        QList<ControlEvent<SmallWindow>> table = all;
+        table.removeAt(i);
+        cases.append({all[i].event, table});
+    }
+    QList<ControlEvent<SmallWindow>> extra = all;
+    extra.append({"efNothing", On::TextChange, &SmallWindow::efName_TextChange});
+    cases.append({"a handler of a control the window does not have", extra});
+    extra = all;
+    extra.append({"efName", On::LostFocus, &SmallWindow::efName_TextChange});
+    cases.append({"a handler of an event the control does not wire", extra});
+    extra = all;
+    extra.replace(2, {"rbChoice", On::Action, &SmallWindow::efName_TextChange});
+    cases.append({"an array element's handler that takes no index", extra});
 
-#include "test_builder.moc"
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_THROW(SmallWindow w(c.table), BindingError);
+    }
+    EXPECT_NO_THROW(SmallWindow w(all));
+}
+
+} // namespace

@@ -3,7 +3,6 @@
 #include "app/gui/MenuBars.h"
 
 #include <QMainWindow>
-#include <QMetaObject>
 #include <QPointer>
 
 namespace MainWindowAccess
@@ -11,16 +10,22 @@ namespace MainWindowAccess
 namespace
 {
 
-std::function<QMainWindow *()> &factory()
+Factory &replacement()
 {
-    static std::function<QMainWindow *()> f;
+    static Factory f;
     return f;
 }
 
-std::function<QMainWindow *()> &defaultFactory()
+Factory &defaultFactory()
 {
-    static std::function<QMainWindow *()> f;
+    static Factory f;
     return f;
+}
+
+// The factory in use: the replacement when there is one.
+const Factory &activeFactory()
+{
+    return replacement().window ? replacement() : defaultFactory();
 }
 
 // The main window the shell has finished setting up.
@@ -36,14 +41,14 @@ QMainWindow *mainWindow()
 {
     const bool firstSight = knownWindow().isNull();
     QMainWindow *window = nullptr;
-    if (factory()) {
-        window = factory()();
-    } else if (defaultFactory()) {
+    if (replacement().window) {
+        window = replacement().window();
+    } else if (defaultFactory().window) {
         // The main window takes the bar by its name when it lays itself out, so the bar must
         // exist and be named before the window is built.
         if (firstSight)
             MB_Main::instance()->setObjectName(QStringLiteral("MB_Main"));
-        window = defaultFactory()();
+        window = defaultFactory().window();
     }
     if (window && window != knownWindow()) {
         knownWindow() = window;
@@ -68,18 +73,19 @@ QMainWindow *showMainWindow()
 bool openDocument(const QString &path)
 {
     QMainWindow *window = mainWindow();
-    if (!window)
+    const auto open = activeFactory().openDocument;
+    if (!window || !open)
         return false;
-    return QMetaObject::invokeMethod(window, "File_Open", Qt::DirectConnection,
-                                     Q_ARG(QString, path));
+    open(window, path);
+    return true;
 }
 
-void setMainWindowFactory(std::function<QMainWindow *()> f)
+void setMainWindowFactory(Factory f)
 {
-    factory() = std::move(f);
+    replacement() = std::move(f);
 }
 
-void setDefaultMainWindowFactory(std::function<QMainWindow *()> f)
+void setDefaultMainWindowFactory(Factory f)
 {
     defaultFactory() = std::move(f);
 }

@@ -17,15 +17,22 @@ namespace MainWindowAccess
 QMainWindow *mainWindow();
 // Shows the main window (creating it when needed) and brings it to the front.
 QMainWindow *showMainWindow();
-// Hands a document to the main window's project opener (wMain::File_Open, called by name).
-// Answers false when the window has no such method.
+// Hands a document to the main window's project opener (the factory's openDocument). Answers
+// false when there is no main window or its factory opens no documents.
 bool openDocument(const QString &path);
 
-// Replaces the function that answers the main window (an empty function restores the default
-// factory). Lets the splash and the document events run against another window.
-void setMainWindowFactory(std::function<QMainWindow *()> factory);
+// What the shell needs of a main window: the function that answers it (creating it when
+// needed), and the one that hands it a document to open.
+struct Factory {
+    std::function<QMainWindow *()> window;
+    std::function<void(QMainWindow *, const QString &)> openDocument;
+};
+
+// Replaces the factory of the main window (an empty factory restores the default one). Lets the
+// splash and the document events run against another window.
+void setMainWindowFactory(Factory factory);
 // The factory of the program's own main window, installed by main (and the tests' main).
 // Without one, and without a replacement, there is no main window (nullptr).
-void setDefaultMainWindowFactory(std::function<QMainWindow *()> factory);
+void setDefaultMainWindowFactory(Factory factory);
 
 } // namespace MainWindowAccess

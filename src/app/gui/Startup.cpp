@@ -1,7 +1,7 @@
 #include "app/gui/Startup.h"
 
-#include "app/gui/App.h"
 #include "app/FileTypes.h"
+#include "app/gui/App.h"
 #include "app/gui/WidgetPresenter.h"
 #include "app/gui/wSplash.h"
 
@@ -66,7 +66,9 @@ int run(int argc, char **argv)
     QCoreApplication::setOrganizationName(QStringLiteral("Quorvid"));
     QCoreApplication::setApplicationName(QStringLiteral("Quorvid Rorizu"));
     QCoreApplication::setApplicationVersion(App::ShortVersion());
-    QGuiApplication::setDesktopFileName(QStringLiteral("quorvid-zidodu"));
+    // The installed desktop entry's name, so the desktop matches the windows to the entry and
+    // its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.quorvid.rorizu"));
     const QStringList arguments = app.arguments().mid(1);
     launch(std::make_unique<WidgetPresenter>(), documentArguments(arguments));
     return app.exec();

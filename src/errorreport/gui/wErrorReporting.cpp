@@ -49,6 +49,18 @@ const QList<Row> &controls()
     return rows;
 }
 
+// Which handler answers each event the controls wire.
+const QList<ControlEvent<wErrorReporting>> &events()
+{
+    static const QList<ControlEvent<wErrorReporting>> table = {
+        {"pbSend", On::Action, &wErrorReporting::pbSend_Action},
+        {"pbNoSend", On::Action, &wErrorReporting::pbNoSend_Action},
+        {"pbViewData", On::Action, &wErrorReporting::pbViewData_Action},
+        {"pbViewData", On::Open, &wErrorReporting::pbViewData_Open},
+    };
+    return table;
+}
+
 const WindowFrame &frame()
 {
     static const WindowFrame frame = {QSize(560, 299),   nullptr, QRect(),
@@ -128,7 +140,7 @@ void wErrorReporting::build()
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     setModal(true);
-    m_host = std::make_unique<WindowHost>(this, this, frame());
+    m_host = std::make_unique<WindowHost>(this, frame(), bindEvents(*this, events()));
     WindowBuilder::build(*m_host);
     resize(frame().content);
     setMinimumSize(64, 64);
@@ -295,7 +307,10 @@ void wErrorReporting::EmailSocket_MailSent()
 {
     EmailSent = true;
     m_done = true;
-    setStatus(QStringLiteral("Report sent."));
+    // The server could not take the report over TLS: the user learns that it went in plain text.
+    setStatus(m_emailSocket->fellBackToPlainText()
+                  ? QStringLiteral("Report sent without encryption.")
+                  : QStringLiteral("Report sent."));
     m_tTimeout->stop();
     m_tQuitDelay->start(ErrorReport::mailSettings().quitDelayMs);
 }

@@ -35,10 +35,10 @@ public:
     bool EmailSent = false;
     bool EmailRetry = false;
 
-    Q_INVOKABLE void pbSend_Action();
-    Q_INVOKABLE void pbNoSend_Action();
-    Q_INVOKABLE void pbViewData_Action();
-    Q_INVOKABLE void pbViewData_Open();
+    void pbSend_Action();
+    void pbNoSend_Action();
+    void pbViewData_Action();
+    void pbViewData_Open();
     void EmailSocket_ConnectionEstablished(const QString &greeting);
     bool EmailSocket_SendProgress(qint64 bytesSent, qint64 bytesLeft);
     void EmailSocket_ServerError(int code, const QString &text, const Smtp::Message &message);

@@ -77,7 +77,7 @@ void wMain::Chart_DrawPumpCurves(QPainter *g, const QSize &size, int32_t xsize, 
             return;
         spot = 1;
         ChartRenderers::PumpCurvePlot plot;
-        plot.metric = Globals::MetricFlag != 0;
+        plot.metric = Globals::isMetric(Globals::MetricFlag);
         plot.points = Chart_CurveSmooth(ref.curve->Data, 3);
         plot.low = ref.chart->CurveLimitLow;
         plot.high = ref.chart->CurveLimitHigh;
@@ -107,7 +107,7 @@ void wMain::Chart_DrawPumpLabels(QPainter *g, const QSize &size, int32_t xsize, 
 float wMain::Chart_CaptionLocation(float usLocation, float metricLocation, const QString &)
 {
     // Label positions are stored for both unit systems; the metric one is not converted.
-    return Globals::MetricFlag == 0 ? usLocation : metricLocation;
+    return Globals::isMetric(Globals::MetricFlag) ? metricLocation : usLocation;
 }
 
 QString wMain::Chart_PumpDescriptions(const QString &curveList)

@@ -17,7 +17,7 @@ std::shared_ptr<wMain::ChartScreenState> wMain::Chart_ScreenState(QPainter *pain
     auto s = std::make_shared<ChartScreenState>();
     int32_t spot = 0;
     try {
-        s->metric = Globals::MetricFlag != 0;
+        s->metric = Globals::isMetric(Globals::MetricFlag);
         const QWidget *canvas = control<QWidget>("cvChart");
         s->canvas = canvas ? canvas->size() : QSize(423, 581);
         spot = 1;

@@ -30,7 +30,7 @@ void wMain::Params_DisplayCalculations()
     int32_t spot = 0;
     try {
         const SystemType &v = Globals::SysVal;
-        const int32_t orificePlaces = Globals::MetricFlag == 0 ? 2 : 3;
+        const int32_t orificePlaces = Globals::isMetric(Globals::MetricFlag) ? 3 : 2;
         const float velocityPostV = v.TransLengthPostV != 0 ? v.VelocityTransPostV : 0.0f;
         auto r = [](float value) { return ResultFormat::resultText(value, 1); };
         const ResultField fields[] = {

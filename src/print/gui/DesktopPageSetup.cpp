@@ -3,10 +3,10 @@
 #include "model/Globals.h"
 #include "model/Presenter.h"
 #include "print/PageLayoutText.h"
+#include "print/PdfJob.h"
 #include "print/Printer.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <QPdfWriter>
 #include <QPrinterInfo>
 
 DesktopPageSetup::DesktopPageSetup() : mPrinter(QPrinter::HighResolution)
@@ -14,6 +14,8 @@ DesktopPageSetup::DesktopPageSetup() : mPrinter(QPrinter::HighResolution)
     mPrinter.setResolution(resolution());
     mPrinter.setFullPage(false);
 }
+
+DesktopPageSetup::~DesktopPageSetup() = default;
 
 void DesktopPageSetup::setOrientation(QPageLayout::Orientation orientation)
 {
@@ -53,6 +55,7 @@ QPagedPaintDevice *DesktopPageSetup::openJob(bool withDialog, QObject *parent, Q
 {
     if (problem)
         problem->clear();
+    mPdfJob.reset();
     mPrinter.setResolution(resolution());
     if (withDialog && !Dialogs::presenter().printDialog(&mPrinter, parent))
         return nullptr;
@@ -66,15 +69,15 @@ QPagedPaintDevice *DesktopPageSetup::openJob(bool withDialog, QObject *parent, Q
                                           "print to a PDF file and give its name.");
             return nullptr;
         }
-        const QFileInfo info(file);
-        const QFileInfo folder(info.absolutePath());
-        if (!folder.isDir() || !folder.isWritable() || (info.exists() && !info.isWritable())) {
+        const QString notWritable = PdfJob::whyNotWritable(file);
+        if (!notWritable.isEmpty()) {
             if (problem)
-                *problem = QStringLiteral("The PDF file \"%1\" cannot be written. Choose "
-                                          "another folder or file name.")
-                               .arg(QDir::toNativeSeparators(file));
+                *problem = notWritable;
             return nullptr;
         }
+        mPdfJob = std::make_unique<PdfJob>(file, mPrinter.pageLayout(), resolution(),
+                                           mPrinter.pageRanges());
+        return mPdfJob->writer();
     } else if (!mPrinter.isValid()) {
         if (problem)
             *problem =
@@ -82,6 +85,12 @@ QPagedPaintDevice *DesktopPageSetup::openJob(bool withDialog, QObject *parent, Q
         return nullptr;
     }
     return &mPrinter;
+}
+
+bool DesktopPageSetup::endJob(QString *problem)
+{
+    const std::unique_ptr<PdfJob> job = std::move(mPdfJob);
+    return !job || job->writeFile(problem);
 }
 
 void installDesktopPrinting()

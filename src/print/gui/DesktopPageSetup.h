@@ -4,6 +4,10 @@
 
 #include <QPrinter>
 
+#include <memory>
+
+class PdfJob;
+
 // The page setup over the desktop's printers: the print dialog offers every printer the
 // system has and printing to a PDF file. The pages are drawn at 72 dots per inch, so every dot
 // of the page model is a point on paper.
@@ -11,6 +15,7 @@ class DesktopPageSetup : public PageSetupDevice
 {
 public:
     DesktopPageSetup();
+    ~DesktopPageSetup() override;
 
     QPageLayout pageLayout() const override { return mPrinter.pageLayout(); }
     void setOrientation(QPageLayout::Orientation orientation) override;
@@ -19,11 +24,15 @@ public:
     void setSetupText(const QString &text) override;
     void pageSetupDialog(QObject *parent) override;
     QPagedPaintDevice *openJob(bool withDialog, QObject *parent, QString *problem) override;
+    bool endJob(QString *problem) override;
 
     QPrinter &printer() { return mPrinter; }
 
 private:
     QPrinter mPrinter;
+    // A job printed to a PDF file: its pages go to memory and the file is written whole at the
+    // end of the job, never cut off.
+    std::unique_ptr<PdfJob> mPdfJob;
 };
 
 // Makes every later printer front use the desktop's printers, and creates the shared printer

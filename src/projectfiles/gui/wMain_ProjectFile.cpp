@@ -41,7 +41,7 @@ float preferencesCoefficient()
 {
     return Globals::PrefValues.empty()
                ? 0.0f
-               : float(Globals::Val(Globals::PrefValues[0].PipeCoeff_CurrentValue));
+               : Globals::SingleVal(Globals::PrefValues[0].PipeCoeff_CurrentValue);
 }
 
 void showReadFailure(wMain *w, const ProjectFile::ReadResult &result)

@@ -123,9 +123,13 @@ void wMain::Recents_WriteList()
     const RecentsFile::WriteStatus status =
         RecentsFile::write(RecentsFile::filePath(), Recents, App::ShortVersion(), &error);
     // A file that cannot be created is passed over in silence: the list is only a convenience.
+    // A write that fails leaves the earlier file whole, and the list reloaded from it is the
+    // earlier list: the user is told that the change did not last.
     if (status == RecentsFile::WriteStatus::Failed)
-        Globals::DisplayMessage(QStringLiteral("An error occured in section Recents_WriteList"),
-                                error, QStringLiteral("OK"), QString(), QString(), 2, this);
+        Globals::DisplayMessage(
+            QStringLiteral("An error occured in section Recents_WriteList"),
+            error + QStringLiteral("\n\nThe list of recent projects stays as it was."),
+            QStringLiteral("OK"), QString(), QString(), 2, this);
 }
 
 void wMain::Recents_AddToList(const QString &path)

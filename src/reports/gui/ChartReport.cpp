@@ -28,7 +28,7 @@ void ChartReport::drawReportChart(pCanvas &canvas, bool withSystemCurve)
     int32_t spot = 0;
     try {
         wMain &w = window();
-        const bool metric = Globals::MetricFlag != 0;
+        const bool metric = Globals::isMetric(Globals::MetricFlag);
         const ChartAxes::AxisSet axes = w.Report_ChartAxes();
         // The renderers draw in the canvas's own fine coordinates (Scale pixels per dot), straight
         // onto the page within the canvas's rectangle: the chart stays lines and text on paper

@@ -77,8 +77,8 @@ double GraphPrint::section(Rows rows, const char *operation, double x, double y,
                            double labelWidth, double valueWidth, double unitWidth)
 {
     try {
-        const ReportRows::ValueSection s =
-            rows(Globals::SysVal, {window().PressurizedFlag, Globals::MetricFlag != 0});
+        const ReportRows::ValueSection s = rows(
+            Globals::SysVal, {window().PressurizedFlag, Globals::isMetric(Globals::MetricFlag)});
         QVector<ValueRow> table;
         for (int i = 0; i < s.rows(); ++i)
             table.append({s.labels.at(i), s.values.at(i), s.units.at(i)});

@@ -18,7 +18,7 @@ namespace
 
 ReportRows::Case currentCase(const wMain &w)
 {
-    return {w.PressurizedFlag, Globals::MetricFlag != 0};
+    return {w.PressurizedFlag, Globals::isMetric(Globals::MetricFlag)};
 }
 
 using SectionRows = ReportRows::ValueSection (*)(const SystemType &, ReportRows::Case);
@@ -87,7 +87,7 @@ void wMain::Export_DrawChart(QImage &picture, int32_t flag, int32_t x, int32_t y
     int32_t spot = 0;
     try {
         const QRect rect(x, y, width, height);
-        const bool metric = Globals::MetricFlag != 0;
+        const bool metric = Globals::isMetric(Globals::MetricFlag);
         QPainter g(&picture);
         g.save();
         g.setClipRect(rect);

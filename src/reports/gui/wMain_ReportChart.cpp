@@ -25,8 +25,8 @@ ChartAxes::AxisSet wMain::Report_ChartAxes()
     const QVector<int> charts = ReportChart::selectedCharts(
         Report_SelectedCurves(), Globals::PumpData,
         [this](const QString &name) { return int(Chart_FindChart(name)); });
-    return ReportChart::chooseAxes(charts, Globals::PumpData, Globals::MetricFlag != 0,
-                                   SystemCurve);
+    return ReportChart::chooseAxes(charts, Globals::PumpData,
+                                   Globals::isMetric(Globals::MetricFlag), SystemCurve);
 }
 
 void wMain::Report_DrawChart(QPainter *g, const QSize &size, const ChartAxes::AxisSet &axes,

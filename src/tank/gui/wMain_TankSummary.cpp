@@ -95,7 +95,7 @@ void wMain::pmTimerDose_Change()
     if (LoadFlag)
         return;
     const QComboBox *menu = widget<QComboBox>(this, "pmTimerDose");
-    const auto doses = static_cast<int32_t>(Globals::Val(menu ? menu->currentText() : QString()));
+    const auto doses = Globals::Int32Val(menu ? menu->currentText() : QString());
     if (doses != Globals::SysVal.QVTimer) {
         Globals::SysVal.QVTimer = doses;
         Globals::WeNeedToSaveFlag = true;

@@ -9,10 +9,10 @@
 void wMain::AutoUpdate_CheckForUpdates(bool quiet)
 {
     try {
-        // One check at a time: a second request while one waits for the network does nothing,
-        // and the running checker stays where it is.
+        // One check at a time: a second request while one waits for the network says so (a
+        // quiet one says nothing), and the running checker stays where it is.
         if (cAutoUpdate::checkRunning())
-            return;
+            return cAutoUpdate::sayCheckRunning(this, quiet);
         delete AutoUpdate;
         AutoUpdate = new cAutoUpdate(this);
         AutoUpdate->setProgressFactory(wProgress::factory());

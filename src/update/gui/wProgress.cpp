@@ -72,6 +72,14 @@ const QList<Row> &progressControls()
     return rows;
 }
 
+const QList<ControlEvent<wProgress>> &progressEvents()
+{
+    static const QList<ControlEvent<wProgress>> table = {
+        {"pbCancel", On::Action, &wProgress::pbCancel_Action},
+    };
+    return table;
+}
+
 const WindowFrame &progressFrame()
 {
     static const WindowFrame frame{QSize(391, 125), nullptr, QRect(), {{"", &progressControls}}};
@@ -85,7 +93,8 @@ wProgress::wProgress(QWidget *parent) : QDialog(parent, Qt::Sheet | Qt::Frameles
     setObjectName(QStringLiteral("wProgress"));
     setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
     setFixedSize(391, 125);
-    m_host = std::make_unique<WindowHost>(this, this, progressFrame());
+    m_host =
+        std::make_unique<WindowHost>(this, progressFrame(), bindEvents(*this, progressEvents()));
     WindowBuilder::build(*m_host)->setGeometry(0, 0, 391, 125);
     m_host->events()->raiseOpenEvents();
 }

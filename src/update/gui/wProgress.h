@@ -36,7 +36,7 @@ public:
     WindowHost &host() const { return *m_host; }
 
     // Cancel: the user no longer wants the download.
-    Q_INVOKABLE void pbCancel_Action();
+    void pbCancel_Action();
 
 signals:
     void cancelPressed();

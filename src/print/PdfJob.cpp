@@ -1,0 +1,45 @@
+#include "print/PdfJob.h"
+
+#include "model/AtomicTextFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPdfWriter>
+
+PdfJob::PdfJob(const QString &fileName, const QPageLayout &layout, int resolution,
+               const QPageRanges &ranges)
+    : mFileName(fileName)
+{
+    mBuffer.open(QIODevice::WriteOnly);
+    mWriter = std::make_unique<QPdfWriter>(&mBuffer);
+    mWriter->setResolution(resolution);
+    mWriter->setPageLayout(layout);
+    mWriter->setPageRanges(ranges);
+    mWriter->setCreator(QStringLiteral("Quorvid Zidodu"));
+}
+
+PdfJob::~PdfJob() = default;
+
+QString PdfJob::whyNotWritable(const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    const QFileInfo folder(info.absolutePath());
+    if (folder.isDir() && folder.isWritable() && !info.isDir() &&
+        (!info.exists() || info.isWritable()))
+        return QString();
+    return QStringLiteral("The PDF file \"%1\" cannot be written. Choose another folder or file "
+                          "name.")
+        .arg(QDir::toNativeSeparators(fileName));
+}
+
+bool PdfJob::writeFile(QString *error)
+{
+    QString reason;
+    if (!AtomicTextFile::writeBytes(mFileName, mBuffer.data(), &reason)) {
+        if (error)
+            *error = QStringLiteral("The PDF file \"%1\" could not be written: %2")
+                         .arg(QDir::toNativeSeparators(mFileName), reason);
+        return false;
+    }
+    return true;
+}
