@@ -232,6 +232,8 @@ public:
     // ---- Chart and result display (src/hydraulics) ----
     // Writes the results of Globals::SysVal into the result fields and the chart's two labels.
     void Params_DisplayCalculations();
+    // Empties the result fields: shown when no result belongs to the inputs on screen.
+    void Params_BlankCalculations();
 
     // The screen chart: chooses the axes, lays out the axis numbers, titles and pump
     // descriptions from the current state, sets those controls and repaints the canvas.

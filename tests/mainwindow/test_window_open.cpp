@@ -147,8 +147,8 @@ public:
         asked << QStringLiteral("save: ") + title;
         return ScriptedPresenter::saveFile(title, filters, suggestedPath, parent);
     }
-    QString savePicture(const QImage &picture, const QString &suggestedName,
-                        QObject *parent) override
+    Dialogs::PictureTarget savePicture(const QImage &picture, const QString &suggestedName,
+                                       QObject *parent) override
     {
         asked << QStringLiteral("picture");
         return ScriptedPresenter::savePicture(picture, suggestedName, parent);

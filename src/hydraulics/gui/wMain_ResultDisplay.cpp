@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <vector>
+
 namespace
 {
 
@@ -23,6 +25,41 @@ struct ResultField {
     QString text;
 };
 
+// The result fields of the Parameters page with the texts of the project's results.
+std::vector<ResultField> calculationFields(const SystemType &v)
+{
+    const int32_t orificePlaces = Globals::isMetric(Globals::MetricFlag) ? 3 : 2;
+    const float velocityPostV = v.TransLengthPostV != 0 ? v.VelocityTransPostV : 0.0f;
+    auto r = [](float value) { return ResultFormat::resultText(value, 1); };
+    return {
+        {"efOrificeFlowRate", ResultFormat::resultText(v.FlowRatePerOrifice, orificePlaces)},
+        {"efOrificesPerZone", QString::number(v.OrificesPerZone)},
+        {"efActualFlowRate", r(v.ActualFlowRate)},
+        {"efLinesPerZone", QString::number(v.LinesPerZone)},
+        {"efPercentDiff", r(v.PercentDiff)},
+        {"efVelocityPreV", r(v.VelocityTransPreV)},
+        {"efVelocityPostV", r(velocityPostV)},
+        {"efDischHL", r(v.DischHL)},
+        {"efTransHLPreV", r(v.TransHLPreV)},
+        {"efValveHL", r(v.ValveHL)},
+        {"efTransHLPostV", r(v.TransHLPostV)},
+        {"efManifoldHL", r(v.ManifoldHL)},
+        {"efLateralHL", r(v.LateralHL)},
+        {"efFlowmeterHL", r(v.FlowmeterHL)},
+        {"efAddonHL", r(v.Addon)},
+        {"efManifoldLift2", r(v.ManifoldLift)},
+        {"efResidualHead2", r(v.ResidualHead)},
+        {"efVolTransPreV", r(v.VolTransPreV)},
+        {"efVolTransPostV", r(v.VolTransPostV)},
+        {"efVolMan", r(v.VolManifold)},
+        {"efVolLat", r(v.VolLaterals)},
+        {"efTotalVolPreV", r(v.VolTotalPreV)},
+        {"efTotalVolPostV", r(v.VolTotalPostV)},
+        {"efTotalFlowRate", r(v.ActualFlowRate)},
+        {"efTDH", r(v.TDH)},
+    };
+}
+
 } // namespace
 
 void wMain::Params_DisplayCalculations()
@@ -30,43 +67,25 @@ void wMain::Params_DisplayCalculations()
     int32_t spot = 0;
     try {
         const SystemType &v = Globals::SysVal;
-        const int32_t orificePlaces = Globals::isMetric(Globals::MetricFlag) ? 3 : 2;
-        const float velocityPostV = v.TransLengthPostV != 0 ? v.VelocityTransPostV : 0.0f;
         auto r = [](float value) { return ResultFormat::resultText(value, 1); };
-        const ResultField fields[] = {
-            {"efOrificeFlowRate", ResultFormat::resultText(v.FlowRatePerOrifice, orificePlaces)},
-            {"efOrificesPerZone", QString::number(v.OrificesPerZone)},
-            {"efActualFlowRate", r(v.ActualFlowRate)},
-            {"efLinesPerZone", QString::number(v.LinesPerZone)},
-            {"efPercentDiff", r(v.PercentDiff)},
-            {"efVelocityPreV", r(v.VelocityTransPreV)},
-            {"efVelocityPostV", r(velocityPostV)},
-            {"efDischHL", r(v.DischHL)},
-            {"efTransHLPreV", r(v.TransHLPreV)},
-            {"efValveHL", r(v.ValveHL)},
-            {"efTransHLPostV", r(v.TransHLPostV)},
-            {"efManifoldHL", r(v.ManifoldHL)},
-            {"efLateralHL", r(v.LateralHL)},
-            {"efFlowmeterHL", r(v.FlowmeterHL)},
-            {"efAddonHL", r(v.Addon)},
-            {"efManifoldLift2", r(v.ManifoldLift)},
-            {"efResidualHead2", r(v.ResidualHead)},
-            {"efVolTransPreV", r(v.VolTransPreV)},
-            {"efVolTransPostV", r(v.VolTransPostV)},
-            {"efVolMan", r(v.VolManifold)},
-            {"efVolLat", r(v.VolLaterals)},
-            {"efTotalVolPreV", r(v.VolTotalPreV)},
-            {"efTotalVolPostV", r(v.VolTotalPostV)},
-            {"efTotalFlowRate", r(v.ActualFlowRate)},
-            {"efTDH", r(v.TDH)},
-        };
-
         spot = 1;
-        for (const ResultField &f : fields)
+        for (const ResultField &f : calculationFields(v))
             ResultFields::showNumber(requireControl<QLineEdit>(*this, f.name), f.text);
         ResultFields::showNumber(requireControl<QLabel>(*this, "stGPMChart"), r(v.ActualFlowRate));
         ResultFields::showNumber(requireControl<QLabel>(*this, "stTDHChart"), r(v.TDH));
     } catch (...) {
         ErrorReportingProperties::reportCurrent(spot, QStringLiteral("Params_DisplayCalculations"));
+    }
+}
+
+void wMain::Params_BlankCalculations()
+{
+    try {
+        for (const ResultField &f : calculationFields(SystemType()))
+            requireControl<QLineEdit>(*this, f.name)->clear();
+        requireControl<QLabel>(*this, "stGPMChart")->clear();
+        requireControl<QLabel>(*this, "stTDHChart")->clear();
+    } catch (...) {
+        ErrorReportingProperties::reportCurrent(0, QStringLiteral("Params_BlankCalculations"));
     }
 }
