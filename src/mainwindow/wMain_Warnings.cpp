@@ -24,12 +24,7 @@ constexpr int kMarkerHeight = 24;
 
 ControlArray *alertArray(const wMain &window)
 {
-    ControlArray *markers = window.controlArray(QStringLiteral("cvAlert"));
-    if (!markers)
-        throw ErrorReportingProperties::RuntimeError(
-            ErrorReportingProperties::ErrorKind::NilObject,
-            QStringLiteral("No control array named cvAlert"));
-    return markers;
+    return window.controlArray(QStringLiteral("cvAlert"));
 }
 
 // A marker out of the way: parked, without a tip, hidden. Each is set only when it differs, so
