@@ -55,13 +55,7 @@ void check(wMain &w, const char *box, bool on)
 
 QAbstractButton *element(wMain &w, const char *array, int index)
 {
-    auto *button =
-        qobject_cast<QAbstractButton *>(w.control<QWidget>(QString::fromLatin1(array), index));
-    if (!button)
-        throw ErrorReportingProperties::RuntimeError(
-            ErrorReportingProperties::ErrorKind::IllegalCast,
-            QStringLiteral("%1(%2) is no button").arg(QLatin1String(array)).arg(index));
-    return button;
+    return w.control<QAbstractButton>(array, index);
 }
 
 // The project's tank in the tank list: the last entry of its name is shown (its handler makes

@@ -12,14 +12,6 @@
 namespace
 {
 
-using ErrorReportingProperties::ErrorKind;
-using ErrorReportingProperties::RuntimeError;
-
-template <typename Control> Control *requireControl(const wMain &window, const char *name)
-{
-    return window.control<Control>(name);
-}
-
 struct ResultField {
     const char *name;
     QString text;
@@ -70,9 +62,9 @@ void wMain::Params_DisplayCalculations()
         auto r = [](float value) { return ResultFormat::resultText(value, 1); };
         spot = 1;
         for (const ResultField &f : calculationFields(v))
-            ResultFields::showNumber(requireControl<QLineEdit>(*this, f.name), f.text);
-        ResultFields::showNumber(requireControl<QLabel>(*this, "stGPMChart"), r(v.ActualFlowRate));
-        ResultFields::showNumber(requireControl<QLabel>(*this, "stTDHChart"), r(v.TDH));
+            ResultFields::showNumber(control<QLineEdit>(f.name), f.text);
+        ResultFields::showNumber(control<QLabel>("stGPMChart"), r(v.ActualFlowRate));
+        ResultFields::showNumber(control<QLabel>("stTDHChart"), r(v.TDH));
     } catch (...) {
         ErrorReportingProperties::reportCurrent(spot, QStringLiteral("Params_DisplayCalculations"));
     }
@@ -82,9 +74,9 @@ void wMain::Params_BlankCalculations()
 {
     try {
         for (const ResultField &f : calculationFields(SystemType()))
-            requireControl<QLineEdit>(*this, f.name)->clear();
-        requireControl<QLabel>(*this, "stGPMChart")->clear();
-        requireControl<QLabel>(*this, "stTDHChart")->clear();
+            control<QLineEdit>(f.name)->clear();
+        control<QLabel>("stGPMChart")->clear();
+        control<QLabel>("stTDHChart")->clear();
     } catch (...) {
         ErrorReportingProperties::reportCurrent(0, QStringLiteral("Params_BlankCalculations"));
     }

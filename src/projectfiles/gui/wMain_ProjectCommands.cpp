@@ -35,14 +35,7 @@ void showCommandError(wMain *w, const QString &message, int icon)
 // the selection changes.
 void selectSystemType(wMain &w)
 {
-    const int index = w.PressurizedFlag ? 0 : 1;
-    auto *button =
-        qobject_cast<QAbstractButton *>(w.control(QStringLiteral("rbPressurized"), index));
-    if (!button)
-        throw ErrorReportingProperties::RuntimeError(
-            ErrorReportingProperties::ErrorKind::NilObject,
-            QStringLiteral("rbPressurized(%1) is missing").arg(index));
-    button->setChecked(true);
+    w.control<QAbstractButton>("rbPressurized", w.PressurizedFlag ? 0 : 1)->setChecked(true);
 }
 
 } // namespace
