@@ -102,11 +102,11 @@ void wMain::File_LoadTanks()
 void wMain::QV_ReloadTanks()
 {
     const SystemType kept = Globals::SysVal;
-    QComboBox *menu = widget<QComboBox>(this, "pmTanks");
+    QComboBox *menu = control<QComboBox>("pmTanks");
     // The last entry of the name, as opening a project shows it; -1 when none has a row.
     auto rowOf = [this, menu](const QString &name) {
         int row = -1;
-        for (int i = 0; menu && i < Tanks.size() && i < menu->count(); ++i)
+        for (int i = 0; i < Tanks.size() && i < menu->count(); ++i)
             if (Tanks.at(i).Name.compare(name, Qt::CaseInsensitive) == 0)
                 row = i;
         return row;
@@ -124,7 +124,7 @@ void wMain::QV_ReloadTanks()
         QV_CalcTank(0);
         return;
     }
-    if (!menu || menu->count() == 0) {
+    if (menu->count() == 0) {
         QV_CalcTank(0);
         return;
     }
