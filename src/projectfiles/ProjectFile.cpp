@@ -40,7 +40,8 @@ QString integer(const char *name, int32_t value)
     return element(name, Globals::Str(value));
 }
 
-// Reads the values of one text: each key's first occurrence, entities decoded.
+// Reads the values of one text: each key's first occurrence, entities decoded, and no longer
+// than a text of the data files may be: a name of megabytes is no name anybody typed.
 class Keys
 {
 public:
@@ -48,7 +49,7 @@ public:
     QString text(const char *key) const
     {
         const QString raw = Globals::ParseKey(QString::fromLatin1(key), m_body, 1);
-        return m_decode ? XmlText::decode(raw) : raw;
+        return XmlText::readable(m_decode ? XmlText::decode(raw) : raw);
     }
     float number(const char *key) const { return single(text(key)); }
     int32_t integer(const char *key) const { return Globals::Int32Val(text(key)); }
