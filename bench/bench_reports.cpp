@@ -11,7 +11,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QBuffer>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -81,10 +80,9 @@ void BM_ExportChartAndValuesPng(benchmark::State &state)
     prepare(w);
     for (auto _ : state) {
         const QImage picture = w.Export_ChartAndValuesPicture(0);
-        QBuffer png;
-        png.open(QIODevice::WriteOnly);
-        ExportDrawing::writePicture(png, picture, "PNG", nullptr);
-        benchmark::DoNotOptimize(png.data().size());
+        QByteArray png;
+        ExportDrawing::encodePicture(picture, "PNG", &png, nullptr);
+        benchmark::DoNotOptimize(png.size());
     }
     Globals::PumpData.clear();
     w.CurveList.clear();

@@ -101,19 +101,9 @@ void wMain::_CreateControls5()
     WindowBuilder::buildRuns(*m_host, 12, 12);
 }
 
-QWidget *wMain::control(const QString &name) const
-{
-    return m_host->find(name);
-}
-
-QWidget *wMain::control(const QString &name, int index) const
-{
-    return m_host->find(name, index);
-}
-
 ControlArray *wMain::controlArray(const QString &name) const
 {
-    return m_host->findArray(name);
+    return m_host->controlArray(name);
 }
 
 QTabBar *wMain::tabBar() const

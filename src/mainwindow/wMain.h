@@ -65,24 +65,28 @@ public:
     cAutoUpdate *AutoUpdate = nullptr;
     bool TankLoadFlag = false; // the tank sizing is writing its fields
 
-    // Finding controls. Handlers use control<T>(name) / control<T>(name, index): a control that
-    // is not there, or not a T, throws (see WindowHost). The untyped control(name) and
-    // controlArray(name) are queries answering nullptr when the window holds no such control;
-    // control(name) of an array answers element 0.
+    // Finding controls: control<T>(name) / control<T>(name, index) as WindowHost::control; a
+    // control that is not there, or not a T, throws. control(name) of an array answers its
+    // element 0.
     WindowHost &host() const { return *m_host; }
-    QWidget *control(const QString &name) const;
-    QWidget *control(const QString &name, int index) const;
-    template <class T> T *control(const QString &name) const { return m_host->control<T>(name); }
-    template <class T> T *control(const QString &name, int index) const
+    template <class T = QWidget> T *control(const QString &name) const
+    {
+        return m_host->control<T>(name);
+    }
+    template <class T = QWidget> T *control(const QString &name, int index) const
     {
         return m_host->control<T>(name, index);
     }
-    template <class T> T *control(const char *name) const { return m_host->control<T>(name); }
-    template <class T> T *control(const char *name, int index) const
+    template <class T = QWidget> T *control(const char *name) const
+    {
+        return m_host->control<T>(name);
+    }
+    template <class T = QWidget> T *control(const char *name, int index) const
     {
         return m_host->control<T>(name, index);
     }
-    // The control arrays cvAlert, stXaxis, stYAxis, rbPressurized, rbDosing, rbColdWeather.
+    // The control arrays cvAlert, stXaxis, stYAxis, rbPressurized, rbDosing, rbColdWeather;
+    // throws as control() for any other name.
     ControlArray *controlArray(const QString &name) const;
     // The page stack under `tabMain`; page k (0 Start .. 3 Tank Volumes) is its widget k.
     QTabBar *tabBar() const;
@@ -223,6 +227,8 @@ public:
     // ---- Chart and result display (src/hydraulics) ----
     // Writes the results of Globals::SysVal into the result fields and the chart's two labels.
     void Params_DisplayCalculations();
+    // Empties the result fields: shown when no result belongs to the inputs on screen.
+    void Params_BlankCalculations();
 
     // The screen chart: chooses the axes, lays out the axis numbers, titles and pump
     // descriptions from the current state, sets those controls and repaints the canvas.

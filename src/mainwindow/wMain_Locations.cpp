@@ -8,8 +8,6 @@ namespace
 {
 
 namespace G = WindowGeometry;
-using ErrorReportingProperties::ErrorKind;
-using ErrorReportingProperties::RuntimeError;
 
 const int kContentHeight = 719;
 const int kTabPanelTop = 15;
@@ -192,14 +190,7 @@ class Arranger
 public:
     explicit Arranger(wMain &window) : m_window(window) {}
 
-    QWidget *get(const char *name) const
-    {
-        QWidget *w = m_window.control(QString::fromLatin1(name));
-        if (!w)
-            throw RuntimeError(ErrorKind::NilObject,
-                               QStringLiteral("No control named %1").arg(QLatin1String(name)));
-        return w;
-    }
+    QWidget *get(const char *name) const { return m_window.control(name); }
     int left(const char *n) const { return G::left(get(n)); }
     int top(const char *n) const { return G::top(get(n)); }
     int width(const char *n) const { return get(n)->width(); }

@@ -55,22 +55,25 @@ void check(wMain &w, const char *box, bool on)
 
 QAbstractButton *element(wMain &w, const char *array, int index)
 {
-    auto *button =
-        qobject_cast<QAbstractButton *>(w.control<QWidget>(QString::fromLatin1(array), index));
-    if (!button)
-        throw ErrorReportingProperties::RuntimeError(
-            ErrorReportingProperties::ErrorKind::IllegalCast,
-            QStringLiteral("%1(%2) is no button").arg(QLatin1String(array)).arg(index));
-    return button;
+    return w.control<QAbstractButton>(array, index);
 }
 
 // The project's tank in the tank list: the last entry of its name is shown (its handler makes
 // the entry's values the project's); a tank the list lacks is added to the list, keeping the
-// project's own values.
+// project's own values. A project that names no tank (preferences without a default tank)
+// takes the tank the list shows, name and values, so that the reports and the file name the
+// tank the Tank page shows.
 void showTank(wMain &w)
 {
     SystemType &sys = Globals::SysVal;
     auto *tanks = w.control<QComboBox>("pmTanks");
+    if (sys.QVTank.isEmpty() && tanks->count() > 0) {
+        if (tanks->currentIndex() < 0)
+            tanks->setCurrentIndex(0);
+        else
+            w.pmTanks_Change();
+        return;
+    }
     bool found = false;
     for (int i = 0; i < w.Tanks.size(); ++i) {
         if (w.Tanks.at(i).Name.compare(Globals::SysVal.QVTank, Qt::CaseInsensitive) != 0)

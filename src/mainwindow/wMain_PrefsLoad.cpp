@@ -31,13 +31,7 @@ void wMain::Prefs_Load()
         Globals::MetricFlag = Globals::Int32Val(prefSet(0).MetricFlag);
 
         const int32_t systemType = Globals::Int32Val(prefSet(0).PressurizedFlag);
-        auto *button = qobject_cast<QAbstractButton *>(
-            control<QWidget>(QStringLiteral("rbPressurized"), systemType));
-        if (!button)
-            throw ErrorReportingProperties::RuntimeError(
-                ErrorReportingProperties::ErrorKind::IllegalCast,
-                QStringLiteral("rbPressurized(%1) is no button").arg(systemType));
-        button->setChecked(true);
+        control<QAbstractButton>("rbPressurized", systemType)->setChecked(true);
 
         ParamsControls::setText(*this, "efProjectName1", QString());
         ParamsControls::setText(*this, "efProjectName2", QString());

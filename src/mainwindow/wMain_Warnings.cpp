@@ -21,12 +21,7 @@ constexpr int kMarkerHeight = 24;
 
 ControlArray *alertArray(const wMain &window)
 {
-    ControlArray *markers = window.controlArray(QStringLiteral("cvAlert"));
-    if (!markers)
-        throw ErrorReportingProperties::RuntimeError(
-            ErrorReportingProperties::ErrorKind::NilObject,
-            QStringLiteral("No control array named cvAlert"));
-    return markers;
+    return window.controlArray(QStringLiteral("cvAlert"));
 }
 
 } // namespace

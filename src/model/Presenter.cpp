@@ -22,7 +22,7 @@ public:
         return {};
     }
     QString selectFolder(const QString &, const QString &, QObject *) override { return {}; }
-    QString savePicture(const QImage &, const QString &, QObject *) override { return {}; }
+    PictureTarget savePicture(const QImage &, const QString &, QObject *) override { return {}; }
     bool printDialog(QPagedPaintDevice *, QObject *) override { return false; }
     bool pageSetupDialog(QPagedPaintDevice *, QObject *) override { return false; }
     void showErrorReport() override {}

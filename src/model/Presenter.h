@@ -27,6 +27,13 @@ struct MessageRequest {
     QObject *parent = nullptr;
 };
 
+// The answer of the save-picture dialog: the path typed or chosen (empty when cancelled) and the
+// picture type chosen in the dialog ("PNG" or "JPEG"; empty when the dialog names none).
+struct PictureTarget {
+    QString path;
+    QString type;
+};
+
 class Presenter
 {
 public:
@@ -43,10 +50,9 @@ public:
                              const QString &suggestedPath, QObject *parent = nullptr) = 0;
     virtual QString selectFolder(const QString &title, const QString &folder,
                                  QObject *parent = nullptr) = 0;
-    // Save-picture dialog: answers the chosen path (the caller writes the picture), empty when
-    // cancelled.
-    virtual QString savePicture(const QImage &picture, const QString &suggestedName,
-                                QObject *parent = nullptr) = 0;
+    // Save-picture dialog: answers the chosen path and type (the caller writes the picture).
+    virtual PictureTarget savePicture(const QImage &picture, const QString &suggestedName,
+                                      QObject *parent = nullptr) = 0;
     // Print and page-setup dialogs on a printer (a QPrinter); true when accepted.
     virtual bool printDialog(QPagedPaintDevice *printer, QObject *parent = nullptr) = 0;
     virtual bool pageSetupDialog(QPagedPaintDevice *printer, QObject *parent = nullptr) = 0;

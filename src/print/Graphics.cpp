@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPicture>
 #include <QTextLayout>
 
 #include <cmath>
@@ -27,6 +28,47 @@ QPaintDevice *referenceDevice()
     return &reference;
 }
 
+// A renderer's drawing on a held-back sheet, kept as vector commands to be played onto the
+// sheet later. It measures as the sheet's own device, so that texts are laid out at the sheet's
+// resolution and the played drawing is the one the sheet would have got directly.
+class SheetRecording : public QPicture
+{
+public:
+    explicit SheetRecording(const QPaintDevice *sheet) : mSheet(sheet) {}
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth:
+            return mSheet->width();
+        case PdmHeight:
+            return mSheet->height();
+        case PdmWidthMM:
+            return mSheet->widthMM();
+        case PdmHeightMM:
+            return mSheet->heightMM();
+        case PdmNumColors:
+            return mSheet->colorCount();
+        case PdmDepth:
+            return mSheet->depth();
+        case PdmDpiX:
+            return mSheet->logicalDpiX();
+        case PdmDpiY:
+            return mSheet->logicalDpiY();
+        case PdmPhysicalDpiX:
+            return mSheet->physicalDpiX();
+        case PdmPhysicalDpiY:
+            return mSheet->physicalDpiY();
+        default:
+            return QPicture::metric(m);
+        }
+    }
+
+private:
+    const QPaintDevice *mSheet;
+};
+
 } // namespace
 
 struct Graphics::Surface {
@@ -34,6 +76,9 @@ struct Graphics::Surface {
     bool owned = false;
     bool holding = false;
     std::vector<std::function<void(QPainter &)>> held;
+    // The renderer's painter on a held-back sheet (see beginPainting) and what it records.
+    std::shared_ptr<SheetRecording> recording;
+    std::unique_ptr<QPainter> recorder;
     QString fontName = QStringLiteral("System");
     double fontSize = 12;
     bool bold = false;
@@ -64,6 +109,14 @@ Graphics::Graphics(QPainter *painter, bool owned) : mSurface(std::make_shared<Su
     mSurface->owned = owned;
     if (painter && painter->device())
         mRect = mClip = QRect(0, 0, painter->device()->width(), painter->device()->height());
+    if (painter && painter->isActive()) {
+        // A print engine learns the pen only when it changes: a first line drawn with a pen
+        // equal to the painter's starting one would reach the paper as a hairline instead of
+        // the pen's width. Announcing the starting pen once makes every pen reach it.
+        const QPen start = painter->pen();
+        painter->setPen(Qt::NoPen);
+        painter->setPen(start);
+    }
 }
 
 Graphics::Graphics(QImage *picture) : mSurface(std::make_shared<Surface>())
@@ -359,9 +412,23 @@ void Graphics::drawPicture(const QImage &picture, const QRect &destination, cons
 
 QPainter *Graphics::beginPainting()
 {
-    // Drawing held back for a sheet that may be skipped cannot be handed out as a painter.
-    if (!canDraw() || mSurface->holding)
+    if (!canDraw())
         return nullptr;
+    if (mSurface->holding) {
+        // A sheet that may yet be skipped: the renderer draws into a recording, which is held
+        // back like every other drawing of the sheet (endPainting).
+        mSurface->recording = std::make_shared<SheetRecording>(mSurface->painter->device());
+        mSurface->recorder = std::make_unique<QPainter>();
+        if (!mSurface->recorder->begin(mSurface->recording.get())) {
+            mSurface->recorder.reset();
+            mSurface->recording.reset();
+            return nullptr;
+        }
+        QPainter *r = mSurface->recorder.get();
+        r->setPen(mSurface->colour);
+        r->setBrush(Qt::NoBrush);
+        return r;
+    }
     QPainter *p = mSurface->painter;
     p->save();
     p->setClipRect(mClip);
@@ -373,6 +440,22 @@ QPainter *Graphics::beginPainting()
 
 void Graphics::endPainting()
 {
+    if (mSurface->recorder) {
+        mSurface->recorder->end();
+        mSurface->recorder.reset();
+        const std::shared_ptr<SheetRecording> recording = std::move(mSurface->recording);
+        // Played within this surface's clip and origin, as a direct drawing would have been.
+        // Playing scales a recording from the screen's resolution to the device's; this one
+        // was measured as the device already, so that scaling is undone first.
+        paint([recording](QPainter &p) {
+            const QPicture screenMeasured;
+            const QPaintDevice *device = p.device();
+            p.scale(qreal(screenMeasured.logicalDpiX()) / device->logicalDpiX(),
+                    qreal(screenMeasured.logicalDpiY()) / device->logicalDpiY());
+            p.drawPicture(0, 0, *recording);
+        });
+        return;
+    }
     if (mSurface->painter && mSurface->painter->isActive())
         mSurface->painter->restore();
 }

@@ -91,7 +91,8 @@ public:
     void drawPicture(const QImage &picture, const QRect &destination, const QRect &source);
 
     // The painter for a renderer that draws with Qt directly, set to this surface's origin and
-    // clip and its colour; null when the surface draws nothing. Pair with endPainting().
+    // clip and its colour; null when the surface draws nothing. Pair with endPainting(). On a
+    // held-back sheet the drawing is recorded and held back with the rest of the sheet.
     QPainter *beginPainting();
     void endPainting();
 

@@ -351,34 +351,57 @@ void addMissingRun(QVector<PipeType> &classes, const QString &className, const Q
 
 void joinRebuiltClasses(PipeClassType &catalogue, const QVector<PipeType> &rebuilt, int32_t units)
 {
-    const QVector<PipeType> &all =
+    QVector<PipeType> &all =
         Globals::isMetric(units) ? catalogue.MetricPipeClasses : catalogue.USPipeClasses;
     const int32_t builtIn =
         (Globals::isMetric(units) ? catalogue.MetricMaxDefaultNames : catalogue.USMaxDefaultNames) +
         1;
     QVector<PipeType> user = all.mid(builtIn);
+    // The first class of the name among the first `count` of the list.
+    auto named = [](QVector<PipeType> &classes, qsizetype count, const QString &name) {
+        for (qsizetype k = 0; k < count && k < classes.size(); ++k)
+            if (classes[k].Name.compare(name, Qt::CaseInsensitive) == 0)
+                return &classes[k];
+        return static_cast<PipeType *>(nullptr);
+    };
     for (const PipeType &pipe : rebuilt) {
-        PipeType *target = nullptr;
-        for (PipeType &mine : user)
-            if (mine.Name.compare(pipe.Name, Qt::CaseInsensitive) == 0) {
-                target = &mine;
-                break;
-            }
-        if (!target) {
-            PipeType fresh;
-            fresh.Name = pipe.Name;
-            user.append(fresh);
-            target = &user.last();
-        }
+        if (pipe.Name.trimmed().isEmpty())
+            continue;
+        // The sizes this file can give, with diameters in the catalogue's unit.
+        QStringList sizes, diameters;
         const qsizetype pairs = qMin(pipe.Size.size(), pipe.ID.size());
         for (qsizetype j = 0; j < pairs; ++j) {
             const float inches = single(pipe.ID[j]);
-            if (!(inches > 0) || target->Size.contains(pipe.Size[j], Qt::CaseInsensitive))
+            if (!(inches > 0) || pipe.Size[j].trimmed().isEmpty() ||
+                sizes.contains(pipe.Size[j], Qt::CaseInsensitive))
                 continue;
-            target->Size.append(pipe.Size[j]);
-            target->ID.append(Globals::isMetric(units)
-                                  ? Globals::Str(Globals::UnitConvert(inches, 4, 1))
-                                  : Globals::Str(inches));
+            sizes.append(pipe.Size[j]);
+            diameters.append(Globals::isMetric(units)
+                                 ? Globals::Str(Globals::UnitConvert(inches, 4, 1))
+                                 : Globals::Str(inches));
+        }
+        if (sizes.isEmpty())
+            continue;
+        PipeType *target = named(all, builtIn, pipe.Name);
+        if (!target)
+            target = named(user, user.size(), pipe.Name);
+        if (!target) {
+            PipeType fresh;
+            fresh.Name = pipe.Name;
+            fresh.Size = sizes;
+            fresh.ID = diameters;
+            user.append(fresh);
+            continue;
+        }
+        for (qsizetype j = 0; j < sizes.size(); ++j) {
+            if (target->Size.contains(sizes[j], Qt::CaseInsensitive))
+                continue;
+            const double number = Globals::Val(sizes[j]);
+            qsizetype at = 0;
+            while (at < target->Size.size() && Globals::Val(target->Size[at]) <= number)
+                ++at;
+            target->Size.insert(at, sizes[j]);
+            target->ID.insert(at, diameters[j]);
         }
     }
     catalogue.LoadUserClasses(user, units);
@@ -386,11 +409,29 @@ void joinRebuiltClasses(PipeClassType &catalogue, const QVector<PipeType> &rebui
 
 QString defaultFileName(const QString &projectName)
 {
-    if (projectName.isEmpty())
+    // Well below the 255 bytes a file name may have, in any encoding, with the extension.
+    constexpr int kLongest = 60;
+    static const QString special = QStringLiteral("/\\:*?\"<>|");
+    QString name;
+    for (const QChar c : projectName)
+        name += (special.contains(c) || c.category() == QChar::Other_Control ||
+                 c.category() == QChar::Other_Format)
+                    ? QChar(u'-')
+                    : c;
+    auto trimEnds = [](QString &text) {
+        while (!text.isEmpty() && (text.front().isSpace() || text.front() == u'.'))
+            text.remove(0, 1);
+        while (!text.isEmpty() && (text.back().isSpace() || text.back() == u'.'))
+            text.chop(1);
+    };
+    trimEnds(name);
+    if (name.size() > kLongest) {
+        // Never half of a character written as two.
+        name.truncate(name.at(kLongest - 1).isHighSurrogate() ? kLongest - 1 : kLongest);
+        trimEnds(name);
+    }
+    if (name.isEmpty())
         return QString::fromLatin1(UntitledName);
-    QString name = projectName;
-    name.replace(QLatin1Char('/'), QLatin1Char('-'));
-    name.replace(QLatin1Char('\\'), QLatin1Char('-'));
     return name + QLatin1String(Extension);
 }
 

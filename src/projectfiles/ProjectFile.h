@@ -83,15 +83,19 @@ ReadResult readOlder(const QString &wholeText, Project &project);
 void addMissingRun(QVector<PipeType> &classes, const QString &className, const QString &size,
                    const QString &diameter);
 
-// Puts classes rebuilt from a file into the catalogue beside the user's own: a rebuilt size
-// joins a user class of the same name, other classes are appended. Only diameters above 0 are
-// taken; in a metric catalogue the file's inches become millimetres.
+// Puts classes rebuilt from a file into the catalogue: a rebuilt size joins the class of that
+// name the menus show (the first of the name, built-in or the user's), in the order of the
+// sizes' numbers; a class the catalogue lacks is appended after the user's. Only sizes with a
+// diameter above 0 are taken, and a class without a name or without such a size is never
+// added. In a metric catalogue the file's inches become millimetres.
 void joinRebuiltClasses(PipeClassType &catalogue, const QVector<PipeType> &rebuilt, int32_t units);
 
 // ---- names ----
 
 // The file name a save dialog offers: the first project-name line with ".qvk", or
-// "Untitled.qvk" when it is empty. Folder separators in the name become "-".
+// "Untitled.qvk" when it is empty. Characters that a file dialog or a file system treats
+// specially (folder separators, quotes, wildcards, control characters...) become "-"; spaces
+// and dots at either end are dropped, and the name is held to a length every file system takes.
 QString defaultFileName(const QString &projectName);
 // The chosen name with ".qvk" appended unless it holds ".qvk" anywhere (letter case ignored).
 QString withExtension(const QString &fileName);

@@ -4,6 +4,8 @@
 #include "reports/TextDrawing.h"
 #include "reports/gColumn.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QImageWriter>
@@ -37,14 +39,26 @@ QByteArray pictureFormat(const QString &fileName)
                : QByteArrayLiteral("PNG");
 }
 
-bool writePicture(QIODevice &device, const QImage &picture, const QByteArray &format,
-                  QString *reason)
+PictureFile pictureFile(const QString &name, const QString &chosenType)
 {
-    QImageWriter writer(&device, format);
-    // The chart is large areas of flat colour: light compression already makes a small file
-    // and keeps the export instant.
-    if (format == "PNG")
-        writer.setCompression(1);
+    const QString suffix = QFileInfo(name).suffix().toLower();
+    if (suffix == QLatin1String("png") || suffix == QLatin1String("jpg") ||
+        suffix == QLatin1String("jpeg"))
+        return {name, pictureFormat(name)};
+    if (chosenType.compare(QLatin1String("JPEG"), Qt::CaseInsensitive) == 0)
+        return {name + QStringLiteral(".jpg"), QByteArrayLiteral("JPEG")};
+    return {name + QStringLiteral(".png"), QByteArrayLiteral("PNG")};
+}
+
+bool encodePicture(const QImage &picture, const QByteArray &format, QByteArray *bytes,
+                   QString *reason)
+{
+    bytes->clear();
+    QBuffer buffer(bytes);
+    buffer.open(QIODevice::WriteOnly);
+    // PNG keeps the image writer's usual compression: its scale runs to 100, and small values
+    // store the picture uncompressed.
+    QImageWriter writer(&buffer, format);
     if (writer.write(picture))
         return true;
     if (reason) {
@@ -53,6 +67,18 @@ bool writePicture(QIODevice &device, const QImage &picture, const QByteArray &fo
             *reason = QStringLiteral("the picture could not be encoded");
     }
     return false;
+}
+
+QString writeObstacle(const QString &path)
+{
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.isDir())
+        return QStringLiteral("the folder \"%1\" is not there (any more).")
+            .arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
+    if (!folder.isWritable() || (file.exists() && !file.isWritable()))
+        return QStringLiteral("you have no permission to write there.");
+    return {};
 }
 
 QImage newPicture(int width, int height)

@@ -29,9 +29,25 @@ QImage newPicture(int width, int height);
 
 // The file format of a picture name: "JPEG" for ".jpg" and ".jpeg", "PNG" otherwise.
 QByteArray pictureFormat(const QString &fileName);
-// Writes the picture in the format to the device; false with the reason when it cannot.
-bool writePicture(QIODevice &device, const QImage &picture, const QByteArray &format,
-                  QString *reason);
+
+// Where a picture goes and in which format.
+struct PictureFile {
+    QString path;
+    QByteArray format; // "PNG" or "JPEG"
+};
+// The file for a name given in the save dialog with the type chosen there ("PNG", "JPEG", or
+// empty when the dialog names none): a name ending in a picture suffix keeps it and is written
+// in its format; any other name takes the chosen type's suffix and format (PNG when none).
+PictureFile pictureFile(const QString &name, const QString &chosenType);
+
+// The picture encoded in the format (PNG compressed as usual); false with the reason when it
+// cannot be encoded.
+bool encodePicture(const QImage &picture, const QByteArray &format, QByteArray *bytes,
+                   QString *reason);
+
+// Why no file can be written at `path`, in the user's words: a folder that is not there, or
+// no permission to write in it or over the file. Empty when nothing stands in the way.
+QString writeObstacle(const QString &path);
 
 // A titled table of label, value and unit sub-columns; answers the depth it used.
 int32_t drawValueSection(QPainter &g, const ReportRows::ValueSection &section, int32_t x, int32_t y,

@@ -49,11 +49,6 @@ QWidget *WindowHost::find(const QString &name, int index) const
     return array ? array->element(index) : nullptr;
 }
 
-ControlArray *WindowHost::findArray(const QString &name) const
-{
-    return m_arrays.value(name);
-}
-
 QWidget *WindowHost::required(const QString &name) const
 {
     if (QWidget *w = find(name))

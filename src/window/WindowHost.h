@@ -37,7 +37,7 @@ public:
     QStackedWidget *pages() const { return m_pages; }
     WindowTimer *timer() const { return m_timer; }
 
-    // The one way handlers find a control: by name (an array's element 0), or an element of a
+    // The one way to find a control: by name (an array's element 0), or an element of a
     // control array by name and index. A control that is not there, or is not a T, is a fault
     // of the program: it is thrown as a RuntimeError (NilObject, IllegalCast) for the handler's
     // error report.
@@ -60,18 +60,15 @@ public:
     // The control array of that name; throws as control() when there is none.
     ControlArray *controlArray(const QString &name) const;
 
-    // Queries that answer nullptr instead of throwing, for code that asks whether a control is
-    // there (tests, controls added at run time).
-    QWidget *find(const QString &name) const;
-    QWidget *find(const QString &name, int index) const;
-    ControlArray *findArray(const QString &name) const;
-
     // Every single control and control array by name.
     QStringList controlNames() const;
     QStringList arrayNames() const;
 
 private:
     friend class WindowBuilder;
+    // nullptr when the window holds no such control.
+    QWidget *find(const QString &name) const;
+    QWidget *find(const QString &name, int index) const;
     QWidget *required(const QString &name) const;
     QWidget *required(const QString &name, int index) const;
     template <class T> static T *cast(QWidget *w, const QString &name)

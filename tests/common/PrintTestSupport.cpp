@@ -64,6 +64,29 @@ int pdfPageCount(const QString &path)
     return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
+QImage pdfPageImage(const QString &path, int page, int dpi)
+{
+    const QString root = path + QStringLiteral("-page%1").arg(page);
+    QProcess process;
+    process.start(QStringLiteral("pdftoppm"),
+                  {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
+                   QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                   QString::number(page), QStringLiteral("-singlefile"), path, root});
+    process.waitForFinished(30000);
+    return QImage(root + QStringLiteral(".png"));
+}
+
+int inkedPixels(const QImage &image, const QRect &rect)
+{
+    int n = 0;
+    const QRect inside = rect.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
+                ++n;
+    return n;
+}
+
 PdfPrinterFixture::PdfPrinterFixture() : mFile(mDir.filePath(QStringLiteral("out.pdf")))
 {
     auto setup = std::make_unique<PdfPageSetup>(mFile);

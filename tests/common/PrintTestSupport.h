@@ -7,6 +7,7 @@
 #include "print/PdfPageSetup.h"
 #include "print/Printer.h"
 
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <QTemporaryDir>
@@ -27,6 +28,11 @@ QList<PdfWord> pdfWords(const QString &path);
 // The first word with this text (page 0 = any page); an empty word (text "") when none.
 PdfWord findWord(const QList<PdfWord> &words, const QString &text, int page = 0);
 int pdfPageCount(const QString &path);
+// A page of the PDF as pdftoppm renders it, at `dpi` (72: one pixel a point); the picture is
+// written beside the PDF. A null picture when it cannot be rendered.
+QImage pdfPageImage(const QString &path, int page = 1, int dpi = 72);
+// Pixels that are not white (the paper) within a rectangle of the picture.
+int inkedPixels(const QImage &image, const QRect &rect);
 
 // A printer writing PDF files into a temporary folder, at 72 dots per inch, Letter paper
 // without unprintable margins unless a test sets them.

@@ -51,10 +51,16 @@ QString ScriptedPresenter::selectFolder(const QString &title, const QString &, Q
     return nextPath();
 }
 
-QString ScriptedPresenter::savePicture(const QImage &, const QString &suggestedName, QObject *)
+Dialogs::PictureTarget ScriptedPresenter::savePicture(const QImage &, const QString &suggestedName,
+                                                      QObject *)
 {
     dialogTitles.append(suggestedName);
-    return nextPath();
+    Dialogs::PictureTarget target{nextPath(), QString()};
+    if (!pictureTypes.empty()) {
+        target.type = pictureTypes.front();
+        pictureTypes.pop_front();
+    }
+    return target;
 }
 
 bool ScriptedPresenter::printDialog(QPagedPaintDevice *printer, QObject *)

@@ -20,6 +20,8 @@ public:
     // Paths answered by open, save, folder and save-picture dialogs, taken in order; empty when
     // none.
     std::deque<QString> pathAnswers;
+    // The picture types chosen in save-picture dialogs, taken in order; none named when empty.
+    std::deque<QString> pictureTypes;
     bool printAnswer = true;
     bool pageSetupAnswer = true;
     // What the user does in the print and page-setup dialogs (choose a PDF file, landscape...),
@@ -44,8 +46,8 @@ public:
     QString saveFile(const QString &title, const QString &filters, const QString &suggestedPath,
                      QObject *parent) override;
     QString selectFolder(const QString &title, const QString &folder, QObject *parent) override;
-    QString savePicture(const QImage &picture, const QString &suggestedName,
-                        QObject *parent) override;
+    Dialogs::PictureTarget savePicture(const QImage &picture, const QString &suggestedName,
+                                       QObject *parent) override;
     bool printDialog(QPagedPaintDevice *printer, QObject *parent) override;
     bool pageSetupDialog(QPagedPaintDevice *printer, QObject *parent) override;
     void showErrorReport() override;

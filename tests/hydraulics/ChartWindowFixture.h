@@ -39,16 +39,12 @@ protected:
         Globals::PumpData = result.charts;
     }
 
-    template <typename T> T *control(const char *name) const
-    {
-        return w().findChild<T *>(QLatin1String(name));
-    }
+    template <typename T> T *control(const char *name) const { return w().control<T>(name); }
 
-    // Member `index` of an axis-number array, null when it does not exist.
+    // Member `index` of an axis-number array, null when it has not been made.
     QLabel *axisLabel(const char *array, int index) const
     {
-        const ControlArray *a = w().controlArray(QLatin1String(array));
-        return a ? a->element<QLabel>(index) : nullptr;
+        return w().controlArray(QLatin1String(array))->element<QLabel>(index);
     }
 
     QTreeWidget *list() const { return control<QTreeWidget>("lbCharts"); }

@@ -33,6 +33,8 @@
 #include <functional>
 #include <memory>
 
+using ErrorReportingProperties::RuntimeError;
+
 namespace
 {
 
@@ -59,16 +61,16 @@ TEST_F(OpenWindow, ControlArraysAnswerByNameAndIndex)
 {
     for (int i = 0; i <= 16; ++i)
         EXPECT_NE(window->control<Canvas>(QStringLiteral("cvAlert"), i), nullptr) << i;
-    EXPECT_EQ(window->control(QStringLiteral("cvAlert"), 17), nullptr);
-    EXPECT_EQ(window->control(QStringLiteral("cvAlert"), -1), nullptr);
+    EXPECT_THROW(window->control(QStringLiteral("cvAlert"), 17), RuntimeError);
+    EXPECT_THROW(window->control(QStringLiteral("cvAlert"), -1), RuntimeError);
     EXPECT_EQ(window->control(QStringLiteral("cvAlert")),
               window->control(QStringLiteral("cvAlert"), 0));
     EXPECT_EQ(window->controlArray(QStringLiteral("cvAlert"))->templateIndex(), 6);
     for (const char *pair : {"rbPressurized", "rbDosing", "rbColdWeather"}) {
         EXPECT_NE(window->control<QRadioButton>(QString::fromLatin1(pair), 1), nullptr) << pair;
-        EXPECT_EQ(window->control(QString::fromLatin1(pair), 2), nullptr) << pair;
+        EXPECT_THROW(window->control(QString::fromLatin1(pair), 2), RuntimeError) << pair;
     }
-    EXPECT_EQ(window->controlArray(QStringLiteral("NoSuchArray")), nullptr);
+    EXPECT_THROW(window->controlArray(QStringLiteral("NoSuchArray")), RuntimeError);
 
     // The two radio buttons of a pair exclude each other.
     auto *pressurized = window->control<QRadioButton>(QStringLiteral("rbPressurized"), 0);
@@ -147,8 +149,8 @@ public:
         asked << QStringLiteral("save: ") + title;
         return ScriptedPresenter::saveFile(title, filters, suggestedPath, parent);
     }
-    QString savePicture(const QImage &picture, const QString &suggestedName,
-                        QObject *parent) override
+    Dialogs::PictureTarget savePicture(const QImage &picture, const QString &suggestedName,
+                                       QObject *parent) override
     {
         asked << QStringLiteral("picture");
         return ScriptedPresenter::savePicture(picture, suggestedName, parent);

@@ -17,9 +17,9 @@ QList<QWidget *> allControls(const Preferences *w)
 {
     QList<QWidget *> out;
     for (const QString &name : w->host().controlNames())
-        out << w->host().find(name);
+        out << w->host().control(name);
     for (const QString &name : w->host().arrayNames())
-        out << w->host().findArray(name)->elements();
+        out << w->host().controlArray(name)->elements();
     return out;
 }
 

@@ -1,5 +1,6 @@
 // New, Open, Save and Save As through the File menu, the unsaved-changes question, the
 // system-type switch and what a failed save or open leaves behind.
+#include "PrintTestSupport.h"
 #include "ProjectSamples.h"
 #include "ProjectWindowFixture.h"
 
@@ -8,7 +9,11 @@
 #include "app/gui/wSplash.h"
 #include "projectfiles/ProjectFile.h"
 
+#include <QComboBox>
 #include <QFile>
+#include <QLabel>
+#include <QPrinter>
+#include <QScreen>
 
 namespace
 {
@@ -198,6 +203,29 @@ TEST_F(ProjectCommands, SaveAsksForAFileUntilOneWasWritten)
     EXPECT_EQ(presenter->dialogTitles.size(), 4);
 }
 
+// The name Save offers is the file written when the user takes it as offered.
+TEST_F(ProjectCommands, SaveWritesTheOfferedName)
+{
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("Lot \"7\" east"), QStringLiteral("Lot -7- east.qvk")},
+        {QStringLiteral("North: *new* <b>|c"), QStringLiteral("North- -new- -b--c.qvk")},
+    };
+    for (const auto &[name, file] : cases) {
+        SCOPED_TRACE(name.toStdString());
+        fileNew();
+        window->tabBar()->setCurrentIndex(0);
+        typeInto(edit("efProjectName1"), name);
+        fileSave(); // cancelled: what the dialog offered
+        ASSERT_EQ(presenter->suggestedPaths.last(), file);
+        // Taken as offered, in the dialog's folder.
+        presenter->pathAnswers = {path(presenter->suggestedPaths.last())};
+        fileSave();
+        EXPECT_TRUE(QFile::exists(path(file)));
+        EXPECT_EQ(Globals::OpenSaveFileName, file);
+    }
+    EXPECT_EQ(QDir(files.path()).entryList(QDir::Files).size(), 2);
+}
+
 TEST_F(ProjectCommands, AFailedSaveKeepsTheEarlierFileAndTheProjectUnsaved)
 {
     window->tabBar()->setCurrentIndex(0);
@@ -268,6 +296,121 @@ TEST_F(ProjectCommands, FilesThatCannotBeOpenedLeaveTheProjectAsItWas)
     expected.fileName = expected.filePath = QStringLiteral("Untitled.qvk");
     expectUnchanged(expected, *window);
     EXPECT_FALSE(Globals::WeNeedToSaveFlag);
+}
+
+// A size the built-in class of its name lacks joins that class: the menus list the class once
+// and show the size the project computes with. Runs without a class name or without a diameter
+// add no class.
+TEST_F(ProjectCommands, RebuiltSizesJoinTheClassTheMenusShow)
+{
+    fileOpen(testDataPath(QStringLiteral("projectfiles/rebuilt_classes.qvk")));
+    ASSERT_EQ(Globals::OpenSaveFileName, "rebuilt_classes.qvk");
+    ASSERT_EQ(Globals::MetricFlag, 1);
+    auto *classes = window->control<QComboBox>("pmTransPCPreV");
+    auto *sizes = window->control<QComboBox>("pmTransSizePreV");
+    QStringList classRows;
+    for (int i = 0; i < classes->count(); ++i)
+        classRows << classes->itemText(i);
+    EXPECT_EQ(classRows, (QStringList{"40", "80", "125", "160", "200", "315"}));
+    EXPECT_EQ(classes->currentText(), "125");
+    EXPECT_EQ(sizes->currentText(), "65");
+    EXPECT_EQ(sizes->findText(QStringLiteral("65")), sizes->findText(QStringLiteral("50")) + 1);
+    EXPECT_NEAR(Globals::PipeData->PipeID(QStringLiteral("125"), QStringLiteral("65"), 1), 2.6,
+                1e-5);
+    EXPECT_EQ(Globals::PipeData->MetricPipeNames.size(), 6);
+    EXPECT_FALSE(Globals::WeNeedToSaveFlag);
+}
+
+// With the factory preferences (no default tank) the project's tank is the one the Tank page
+// shows: the package report prints its name and the saved project holds it.
+TEST_F(ProjectCommands, AFreshProjectHoldsTheTankTheScreenShows)
+{
+    auto *tanks = window->control<QComboBox>("pmTanks");
+    ASSERT_GT(tanks->count(), 1);
+    const QString shown = tanks->currentText();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(Globals::SysVal.QVTank, shown);
+    EXPECT_FALSE(Globals::WeNeedToSaveFlag);
+
+    const QString pdf = path(QStringLiteral("package.pdf"));
+    presenter->onPrintDialog = [pdf](QPagedPaintDevice *device) {
+        auto *printer = dynamic_cast<QPrinter *>(device);
+        ASSERT_NE(printer, nullptr);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(pdf);
+    };
+    window->menuItem(QStringLiteral("FilePrintPackage"))->trigger();
+    EXPECT_TRUE(pdfText(pdf).contains(shown));
+
+    fileSaveAs(path(QStringLiteral("fresh.qvk")));
+    EXPECT_TRUE(readText(path(QStringLiteral("fresh.qvk")))
+                    .contains(QStringLiteral("<qvtankname>%1</qvtankname>").arg(shown)));
+
+    // File > New takes the tank shown then, too.
+    tanks->setCurrentIndex(1);
+    fileNew();
+    EXPECT_EQ(Globals::SysVal.QVTank, tanks->currentText());
+}
+
+// A project whose inputs fail the checks shows no results of the project open before it.
+TEST_F(ProjectCommands, OpeningAProjectThatFailsTheChecksShowsNoEarlierResults)
+{
+    const QString data = testDataPath(QStringLiteral("projectfiles/"));
+    const char *results[] = {"efTDH",          "efActualFlowRate", "efTotalFlowRate",
+                             "efVolTransPreV", "efDischHL",        "efTransHLPreV"};
+    fileOpen(data + "written.qvk");
+    ASSERT_TRUE(window->CalculatingOK);
+    for (const char *name : results)
+        EXPECT_NE(edit(name)->text(), QString()) << name;
+    EXPECT_NE(window->control<QLabel>("stTDHChart")->text(), QString());
+
+    fileOpen(data + "failing_checks.qvk");
+    ASSERT_EQ(Globals::SysVal.ProjectName, "No flow");
+    ASSERT_FALSE(window->CalculatingOK);
+    for (const char *name : results)
+        EXPECT_EQ(edit(name)->text(), QString()) << name;
+    EXPECT_EQ(window->control<QLabel>("stTDHChart")->text(), QString());
+    EXPECT_EQ(window->control<QLabel>("stGPMChart")->text(), QString());
+
+    // Mended inputs show their results again.
+    window->tabBar()->setCurrentIndex(1);
+    typeInto(edit("efDesignFlowRate"), QStringLiteral("10"));
+    EXPECT_TRUE(window->CalculatingOK);
+    EXPECT_NE(edit("efTDH")->text(), QString());
+}
+
+// The Chart page shows the chart of the project just opened, also when it was the page showing.
+TEST_F(ProjectCommands, TheChartOnScreenFollowsTheOpenedProject)
+{
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    auto *canvas = window->control<QWidget>("cvChart");
+    // The chart as the screen shows it now.
+    auto onScreen = [this, canvas] {
+        QApplication::processEvents();
+        QApplication::processEvents();
+        const QPoint at = canvas->mapTo(window, QPoint(0, 0));
+        return window->screen()
+            ->grabWindow(window->winId(), at.x(), at.y(), canvas->width(), canvas->height())
+            .toImage();
+    };
+    fileOpen(testDataPath(QStringLiteral("projectfiles/written.qvk")));
+    window->tabBar()->setCurrentIndex(2);
+    const QImage us = onScreen();
+    ASSERT_EQ(Globals::MetricFlag, 0);
+    ASSERT_EQ(window->control<QLabel>("stNetDisch")->text(), "Net Discharge (gpm)");
+
+    fileOpen(testDataPath(QStringLiteral("projectfiles/metric_site.qvk")));
+    ASSERT_EQ(Globals::MetricFlag, 1);
+    ASSERT_EQ(window->tabBar()->currentIndex(), 2);
+    const QImage shown = onScreen();
+    EXPECT_EQ(window->control<QLabel>("stNetDisch")->text(), "Net Discharge (L/s)");
+    EXPECT_NE(shown, us);
+    // The same picture as a fresh visit of the page gives.
+    window->tabBar()->setCurrentIndex(1);
+    onScreen();
+    window->tabBar()->setCurrentIndex(2);
+    EXPECT_EQ(shown, onScreen());
 }
 
 TEST_F(ProjectCommands, AnOlderProjectOpensWithTheFirstTankAndTheUnitSystemItHad)

@@ -341,6 +341,8 @@ TEST_F(ProjectFileTest, MissingClassesAreRebuiltBesideTheUsersOwn)
     saved.sys.ManifoldPC = QStringLiteral("mine");
     saved.sys.ManifoldSize = QStringLiteral("30");
     saved.sys.TransPCPostV = QStringLiteral("Gone"); // no diameter anywhere: -1 in the file
+    saved.sys.TransPCPreV = QStringLiteral("125");   // a size the built-in class lacks
+    saved.sys.TransSizePreV = QStringLiteral("65");
     PipeClassType writer;
     PipeType lateral;
     lateral.Name = QStringLiteral("Rebuilt");
@@ -350,16 +352,21 @@ TEST_F(ProjectFileTest, MissingClassesAreRebuiltBesideTheUsersOwn)
     manifold.Name = QStringLiteral("Mine");
     manifold.Size = {QStringLiteral("30")};
     manifold.ID = {QStringLiteral("50.8")};
-    writer.LoadUserClasses({lateral, manifold}, 1);
+    PipeType wider;
+    wider.Name = QStringLiteral("125");
+    wider.Size = {QStringLiteral("65")};
+    wider.ID = {QStringLiteral("66.04")};
+    writer.LoadUserClasses({lateral, manifold, wider}, 1);
     QString error;
     ASSERT_TRUE(ProjectFile::write(path("r.qvk"), saved, writer, QStringLiteral("2.1"), &error));
 
     Project opened;
     const ProjectFile::ReadResult r = read(path("r.qvk"), opened);
     ASSERT_EQ(r.status, Status::Read);
-    ASSERT_EQ(r.missingClasses.size(), 3);
-    EXPECT_EQ(r.missingClasses[0].Name, "Gone");
-    EXPECT_EQ(r.missingClasses[0].ID, QStringList{"-1"});
+    ASSERT_EQ(r.missingClasses.size(), 4);
+    EXPECT_EQ(r.missingClasses[0].Name, "125");
+    EXPECT_EQ(r.missingClasses[1].Name, "Gone");
+    EXPECT_EQ(r.missingClasses[1].ID, QStringList{"-1"});
     ProjectFile::joinRebuiltClasses(catalogue, r.missingClasses, 1);
 
     // Diameters come back in millimetres, the user's size stays, -1 is not rebuilt.
@@ -369,6 +376,23 @@ TEST_F(ProjectFileTest, MissingClassesAreRebuiltBesideTheUsersOwn)
     EXPECT_EQ(catalogue.PipeID(QStringLiteral("Gone"), saved.sys.TransSizePostV, 1), -1);
     EXPECT_EQ(catalogue.SizeMenuRows(QStringLiteral("Mine"), 1), (QStringList{"20", "30"}));
     EXPECT_EQ(catalogue.MetricPipeNames.count(QStringLiteral("Mine")), 1);
+    // The built-in class of the name takes the size, between its neighbours; a class without a
+    // size is not added.
+    EXPECT_EQ(catalogue.MetricPipeNames.count(QStringLiteral("125")), 1);
+    const QStringList sizes = catalogue.SizeMenuRows(QStringLiteral("125"), 1);
+    EXPECT_EQ(sizes.indexOf(QStringLiteral("65")), sizes.indexOf(QStringLiteral("50")) + 1);
+    EXPECT_NEAR(catalogue.PipeID(QStringLiteral("125"), QStringLiteral("65"), 1), 2.6, 1e-4);
+    EXPECT_EQ(catalogue.MetricPipeNames,
+              (QStringList{"40", "80", "125", "160", "200", "315", "Mine", "Rebuilt"}));
+    // Nameless classes and classes without a usable size add nothing.
+    ProjectFile::joinRebuiltClasses(catalogue,
+                                    {{QString(), {"20"}, {"1"}},
+                                     {QStringLiteral(" "), {"20"}, {"1"}},
+                                     {QStringLiteral("Odd"), {"25", "32"}, {"-1", "0"}},
+                                     {QStringLiteral("Blank"), {""}, {"1.5"}}},
+                                    1);
+    EXPECT_EQ(catalogue.MetricPipeNames,
+              (QStringList{"40", "80", "125", "160", "200", "315", "Mine", "Rebuilt"}));
     EXPECT_TRUE(catalogue.USPipeNames.size() == 6); // the other unit system is untouched
 }
 
@@ -408,6 +432,17 @@ TEST(ProjectNames, DefaultNamesExtensionsAndTitles)
     EXPECT_EQ(ProjectFile::defaultFileName(QString()), "Untitled.qvk");
     EXPECT_EQ(ProjectFile::defaultFileName(QStringLiteral("Lot 4/5 \\ East")),
               "Lot 4-5 - East.qvk");
+    // Nothing a file dialog or a file system reads specially is offered.
+    const std::pair<QString, QString> offered[] = {
+        {QStringLiteral("Lot \"7\" east"), QStringLiteral("Lot -7- east.qvk")},
+        {QStringLiteral("a:b*c?d<e>f|g"), QStringLiteral("a-b-c-d-e-f-g.qvk")},
+        {QStringLiteral(" ..hidden.. "), QStringLiteral("hidden.qvk")},
+        {QStringLiteral(" ... "), QStringLiteral("Untitled.qvk")},
+        {QStringLiteral("tab\there"), QStringLiteral("tab-here.qvk")},
+        {QString(200, QLatin1Char('a')), QString(60, QLatin1Char('a')) + QStringLiteral(".qvk")},
+    };
+    for (const auto &[name, file] : offered)
+        EXPECT_EQ(ProjectFile::defaultFileName(name), file) << name.toStdString();
     EXPECT_EQ(ProjectFile::withExtension(QStringLiteral("Plan")), "Plan.qvk");
     EXPECT_EQ(ProjectFile::withExtension(QStringLiteral("plan.QVK")), "plan.QVK");
     EXPECT_EQ(ProjectFile::withExtension(QStringLiteral("a.qvk.bak")), "a.qvk.bak");

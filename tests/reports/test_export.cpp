@@ -1,9 +1,12 @@
 #include "ReportFixture.h"
 
+#include "model/AtomicTextFile.h"
 #include "reports/ExportDrawing.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTextEdit>
 
@@ -130,18 +133,99 @@ TEST_F(Export, JpegByTheNameAndNothingOnScreenChanges)
     EXPECT_EQ(description->toPlainText(), before);
 }
 
+// The pictures are written compressed, and read back to exactly what was drawn.
+TEST_F(Export, PicturesAreCompressed)
+{
+    struct Case {
+        QAction *item;
+        QImage drawn;
+        const char *name;
+    };
+    const Case cases[] = {
+        {w().ExportChart(), w().Export_ChartPicture(0), "chart.png"},
+        {w().ExportChartValues(), w().Export_ChartAndValuesPicture(0), "values.png"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage written = exportThrough(c.item, QString::fromLatin1(c.name));
+        ASSERT_FALSE(written.isNull());
+        EXPECT_LT(QFileInfo(outPath(QString::fromLatin1(c.name))).size(), 400 * 1024);
+        EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32),
+                  c.drawn.convertToFormat(QImage::Format_RGB32));
+    }
+}
+
+// The type chosen in the save dialog gives a name without a picture suffix its format and
+// suffix; a picture suffix typed with the name is kept, with its format.
+TEST_F(Export, ChosenTypeGivesFormatAndSuffix)
+{
+    struct Case {
+        const char *typed;
+        const char *type;
+        const char *written;
+        const char *magic;
+    };
+    const Case cases[] = {
+        {"plain", "JPEG", "plain.jpg", "\xFF\xD8\xFF"},
+        {"plain2", "PNG", "plain2.png", "\x89PNG"},
+        {"plain3", "", "plain3.png", "\x89PNG"},
+        {"named.png", "JPEG", "named.png", "\x89PNG"},
+        {"named.jpeg", "PNG", "named.jpeg", "\xFF\xD8\xFF"},
+        {"v1.2", "JPEG", "v1.2.jpg", "\xFF\xD8\xFF"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        presenter->pathAnswers.push_back(outPath(QString::fromLatin1(c.typed)));
+        presenter->pictureTypes.push_back(QString::fromLatin1(c.type));
+        w().ExportChart()->trigger();
+        QFile file(outPath(QString::fromLatin1(c.written)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.read(4).startsWith(c.magic));
+        if (QLatin1String(c.typed) != QLatin1String(c.written))
+            EXPECT_FALSE(QFile::exists(outPath(QString::fromLatin1(c.typed))));
+    }
+    EXPECT_TRUE(presenter->messages.isEmpty());
+}
+
 TEST_F(Export, CancelledOrUnwritablePicture)
 {
     w().Export_Chart(0); // no answer: the dialog was cancelled
     EXPECT_TRUE(presenter->messages.isEmpty());
+
+    // A folder that is not there.
     const QString path = outPath(QStringLiteral("missing/folder/chart.png"));
     presenter->pathAnswers.push_back(path);
-    w().Export_ChartAndValues(0);
+    w().ExportChartValues()->trigger();
     ASSERT_EQ(presenter->messages.size(), 1);
     EXPECT_EQ(presenter->messages.first().message, "The picture could not be saved.");
-    EXPECT_TRUE(presenter->messages.first().explanation.contains(QStringLiteral("chart.png")));
-    EXPECT_EQ(presenter->errorReportsShown, 0);
+    EXPECT_EQ(presenter->messages.first().explanation,
+              QStringLiteral("\"%1\" could not be written: the folder \"%2\" is not there (any "
+                             "more).")
+                  .arg(QDir::toNativeSeparators(path),
+                       QDir::toNativeSeparators(outPath(QStringLiteral("missing/folder")))));
     EXPECT_FALSE(QFile::exists(path));
+
+    // A full disk: the earlier picture stays whole and the message says why.
+    const QString earlier = outPath(QStringLiteral("earlier.png"));
+    presenter->pathAnswers.push_back(earlier);
+    w().ExportChart()->trigger();
+    QFile original(earlier);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray bytes = original.readAll();
+    original.close();
+    AtomicTextFile::setWriteHook([](qint64) { return false; });
+    presenter->pathAnswers.push_back(earlier);
+    w().ExportChartValues()->trigger();
+    AtomicTextFile::setWriteHook({});
+    ASSERT_EQ(presenter->messages.size(), 2);
+    EXPECT_TRUE(presenter->messages.last().explanation.endsWith(
+        QStringLiteral(": No space left on device")))
+        << presenter->messages.last().explanation.toStdString();
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    EXPECT_EQ(original.readAll(), bytes);
+    EXPECT_EQ(QDir(outPath(QString())).entryList(QDir::Files),
+              QStringList{QStringLiteral("earlier.png")});
+    EXPECT_EQ(presenter->errorReportsShown, 0);
 }
 
 TEST_F(Export, AutomaticAxesWithoutAPump)

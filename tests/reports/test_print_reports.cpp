@@ -223,17 +223,40 @@ TEST_F(PrintReports, PumpCurveReport)
 class PrintCommands : public ReportWindow
 {
 protected:
-    QStringList printThrough(const std::function<void()> &command)
+    // Prints through a command with the print dialog answered by a PDF file and its page range
+    // (none when `from` is 0); answers the file.
+    QString printToPdf(const std::function<void()> &command, int from = 0, int to = 0)
     {
         const QString path = outPath(QStringLiteral("command%1.pdf").arg(++m_count));
-        presenter->onPrintDialog = [path](QPagedPaintDevice *device) {
+        presenter->onPrintDialog = [path, from, to](QPagedPaintDevice *device) {
             if (auto *printer = dynamic_cast<QPrinter *>(device)) {
                 printer->setOutputFormat(QPrinter::PdfFormat);
                 printer->setOutputFileName(path);
+                if (from) {
+                    printer->setPrintRange(QPrinter::PageRange);
+                    printer->setFromTo(from, to);
+                }
             }
         };
         command();
-        return pdfLines(path);
+        return path;
+    }
+    QStringList printThrough(const std::function<void()> &command)
+    {
+        return pdfLines(printToPdf(command));
+    }
+    // The sheet as the paper shows it, one pixel a point.
+    QImage printedSheet(const std::function<void()> &command, int from, int to)
+    {
+        return pdfPageImage(printToPdf(command, from, to));
+    }
+
+    // A rectangle given in inches from the printable area's corner, in points of the paper.
+    static QRect onPaper(double x, double y, double width, double height)
+    {
+        const QPointF corner = Globals::myPrinter->setup().pageLayout().paintRectPoints().topLeft();
+        return QRectF(corner + QPointF(x * 72, y * 72), QSizeF(width * 72, height * 72))
+            .toAlignedRect();
     }
 
     // Opening the File menu sets which of its items can be chosen.
@@ -267,6 +290,74 @@ TEST_F(PrintCommands, MenuItemsAndButtonPrint)
     EXPECT_GE(findLine(lines, {"for P1 / Lot 7"}, 0), 0);
     EXPECT_EQ(presenter->printDialogs, 3);
     EXPECT_EQ(presenter->errorReportsShown, 0);
+}
+
+// Every report is one sheet: a page range from 2 on still prints it, the same picture as without
+// a range, chart and legend included.
+TEST_F(PrintCommands, PageRangePrintsTheSameSheet)
+{
+    installDesktopPrinting();
+    ASSERT_FALSE(Globals::myPrinter->Landscape());
+    struct Report {
+        const char *name;
+        std::function<void()> command;
+        QRect chart; // where the report draws its chart
+    };
+    const Report reports[] = {
+        {"pump selection", [this] { fileItem(w().FilePrintChart())->trigger(); },
+         onPaper(3.75, 1.25, 4.0, 5.33)},
+        {"pump curves", [this] { fileItem(w().FilePrintPumpCurve())->trigger(); },
+         onPaper(1.0, 1.25, 5.0, 6.6)},
+    };
+    for (const Report &r : reports) {
+        SCOPED_TRACE(r.name);
+        const QImage whole = printedSheet(r.command, 0, 0);
+        const QImage ranged = printedSheet(r.command, 2, 3);
+        ASSERT_FALSE(whole.isNull());
+        ASSERT_EQ(ranged.size(), whole.size());
+        // The chart's grid and curves fill much of its rectangle, with or without a range.
+        const int chartInk = inkedPixels(whole, r.chart);
+        EXPECT_GT(chartInk, r.chart.width() * r.chart.height() / 20);
+        EXPECT_EQ(inkedPixels(ranged, r.chart), chartInk);
+        int differing = 0;
+        for (int y = 0; y < whole.height(); ++y)
+            for (int x = 0; x < whole.width(); ++x)
+                differing += whole.pixel(x, y) != ranged.pixel(x, y);
+        EXPECT_EQ(differing, 0);
+    }
+    // The selection report's legend: its frame and line samples.
+    const QRect legend = onPaper(6.2, 7.5, 1.5, 1.5);
+    const QImage ranged = printedSheet(reports[0].command, 2, 3);
+    EXPECT_GT(inkedPixels(ranged, legend.adjusted(0, 0, 0, 1 - legend.height())), 90);
+    EXPECT_GT(inkedPixels(ranged, QRect(legend.left() + 85, legend.top(), 14, legend.height())),
+              20);
+    EXPECT_EQ(presenter->errorReportsShown, 0);
+}
+
+// The rule under a section title is one dot of 72 to the inch: four pixels at 288.
+TEST_F(PrintCommands, SectionRulesAreOneDotThick)
+{
+    installDesktopPrinting();
+    const QString pdf = printToPdf([this] { fileItem(w().FilePrintChart())->trigger(); });
+    const PdfWord title = findWord(pdfWords(pdf), QStringLiteral("Parameters"));
+    ASSERT_FALSE(title.text.isEmpty());
+    const QImage sheet = pdfPageImage(pdf, 1, 288);
+    ASSERT_FALSE(sheet.isNull());
+    // Down a column right of the title, past the ends of the labels below it.
+    const int x = int((title.xMin + 100) * 4);
+    int first = -1, dark = 0;
+    for (int y = int(title.yMax * 4); y < int((title.yMax + 10) * 4); ++y) {
+        if (qGray(sheet.pixel(x, y)) >= 96) {
+            if (first >= 0)
+                break;
+            continue;
+        }
+        if (first < 0)
+            first = y;
+        ++dark;
+    }
+    EXPECT_GE(first, 0);
+    EXPECT_NEAR(dark, 4, 1);
 }
 
 TEST_F(PrintCommands, CancelledDialogPrintsNothing)

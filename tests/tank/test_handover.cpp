@@ -47,7 +47,7 @@ TEST_F(HandOver, EveryCalculationMakesThePackagePumpTheSelection)
 QMap<QString, Qt::CheckState> pumpMarks(wMain &window)
 {
     QMap<QString, Qt::CheckState> marks;
-    auto *list = window.findChild<QTreeWidget *>(QStringLiteral("lbCharts"));
+    auto *list = window.control<QTreeWidget>("lbCharts");
     for (QTreeWidgetItemIterator it(list); *it; ++it)
         if ((*it)->text(0).startsWith(QLatin1String("QP-")))
             marks.insert((*it)->text(0), (*it)->checkState(0));

@@ -99,15 +99,13 @@ TEST(WindowBuilderTest, BuildsFrameControlsAndArraysFromTheTables)
     EXPECT_EQ(w.host.timer()->objectName(), "TimerSmall");
 }
 
-TEST(WindowBuilderTest, MissingOrMistypedControlsThrowAndQueriesAnswerNull)
+TEST(WindowBuilderTest, MissingOrMistypedControlsThrow)
 {
     SmallWindow w;
     EXPECT_THROW(w.host.control("efNothing"), ErrorReportingProperties::RuntimeError);
     EXPECT_THROW(w.host.control("rbChoice", 2), ErrorReportingProperties::RuntimeError);
     EXPECT_THROW(w.host.control<QLineEdit>("stName"), ErrorReportingProperties::RuntimeError);
     EXPECT_THROW(w.host.controlArray("rbNothing"), ErrorReportingProperties::RuntimeError);
-    EXPECT_EQ(w.host.find("efNothing"), nullptr);
-    EXPECT_EQ(w.host.find("rbChoice", 2), nullptr);
 }
 
 TEST(WindowBuilderTest, EventsReachTheBoundHandlers)

@@ -80,11 +80,25 @@ QString WidgetPresenter::selectFolder(const QString &title, const QString &folde
     return QFileDialog::getExistingDirectory(asWidget(parent), title, folder);
 }
 
-QString WidgetPresenter::savePicture(const QImage &, const QString &suggestedName, QObject *parent)
+Dialogs::PictureTarget WidgetPresenter::savePicture(const QImage &, const QString &suggestedName,
+                                                    QObject *parent)
 {
-    return QFileDialog::getSaveFileName(
-        asWidget(parent), QStringLiteral("Save Picture"), suggestedName,
-        QStringLiteral("PNG picture (*.png);;JPEG picture (*.jpg)"));
+    const QString png = QStringLiteral("PNG picture (*.png)");
+    const QString jpeg = QStringLiteral("JPEG picture (*.jpg)");
+    QFileDialog dialog(asWidget(parent), QStringLiteral("Save Picture"), suggestedName,
+                       png + QStringLiteral(";;") + jpeg);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without a suffix takes the chosen type's, before the dialog asks whether to
+    // replace a file of that name.
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    QObject::connect(
+        &dialog, &QFileDialog::filterSelected, &dialog, [&dialog, jpeg](const QString &filter) {
+            dialog.setDefaultSuffix(filter == jpeg ? QStringLiteral("jpg") : QStringLiteral("png"));
+        });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return {dialog.selectedFiles().constFirst(),
+            dialog.selectedNameFilter() == jpeg ? QStringLiteral("JPEG") : QStringLiteral("PNG")};
 }
 
 bool WidgetPresenter::printDialog(QPagedPaintDevice *printer, QObject *parent)

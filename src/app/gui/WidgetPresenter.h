@@ -13,8 +13,8 @@ public:
     QString saveFile(const QString &title, const QString &filters, const QString &suggestedPath,
                      QObject *parent) override;
     QString selectFolder(const QString &title, const QString &folder, QObject *parent) override;
-    QString savePicture(const QImage &picture, const QString &suggestedName,
-                        QObject *parent) override;
+    Dialogs::PictureTarget savePicture(const QImage &picture, const QString &suggestedName,
+                                       QObject *parent) override;
     bool printDialog(QPagedPaintDevice *printer, QObject *parent) override;
     bool pageSetupDialog(QPagedPaintDevice *printer, QObject *parent) override;
     void showErrorReport() override;

@@ -6,9 +6,7 @@
 #include "window/ControlArray.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QPixmap>
-#include <QPlainTextEdit>
 #include <QTextEdit>
 
 namespace ChartControls
@@ -23,8 +21,6 @@ const QString kHeadArray = QStringLiteral("stYAxis");
 void clearArray(wMain &w, const QString &name)
 {
     const ControlArray *array = w.controlArray(name);
-    if (!array)
-        return;
     for (int i = 0;; ++i) {
         auto *member = array->element<QLabel>(i);
         if (!member)
@@ -56,8 +52,6 @@ void placeArray(wMain &w, const QString &name, const QWidget &canvas,
                 const QVector<ChartAxes::AxisNumber> &numbers, Qt::Alignment alignment, Place place)
 {
     ControlArray *array = w.controlArray(name);
-    if (!array)
-        return;
     for (int i = 0; i < numbers.size(); ++i) {
         QLabel *label = memberOrNew(*array, i);
         if (!label)
@@ -86,32 +80,23 @@ void placeAxisNumbers(wMain &window, const QWidget &canvas, const ChartAxes::Axi
 
 void setAxisTitles(wMain &window, bool metric)
 {
-    if (auto *title = window.control<QLabel>("stNetDisch"))
-        title->setText(metric ? QStringLiteral("Net Discharge (L/s)")
-                              : QStringLiteral("Net Discharge (gpm)"));
-    if (auto *head = window.control<Canvas>("cvTDH")) {
-        const QImage picture = metric ? Pictures::TDH_Mac_Meters() : Pictures::TDH_Mac_Feet();
-        const QVariant shown = head->property("qvTitleMetric");
-        if (!shown.isValid() || shown.toBool() != metric || head->backdrop().isNull()) {
-            head->setProperty("qvTitleMetric", metric);
-            head->setBackdrop(QPixmap::fromImage(picture));
-        }
+    window.control<QLabel>("stNetDisch")
+        ->setText(metric ? QStringLiteral("Net Discharge (L/s)")
+                         : QStringLiteral("Net Discharge (gpm)"));
+    auto *head = window.control<Canvas>("cvTDH");
+    const QImage picture = metric ? Pictures::TDH_Mac_Meters() : Pictures::TDH_Mac_Feet();
+    const QVariant shown = head->property("qvTitleMetric");
+    if (!shown.isValid() || shown.toBool() != metric || head->backdrop().isNull()) {
+        head->setProperty("qvTitleMetric", metric);
+        head->setBackdrop(QPixmap::fromImage(picture));
     }
 }
 
 void setPumpDescriptions(wMain &window, const QString &text)
 {
-    QWidget *panel = window.control<QWidget>("efPumpDesc");
-    if (auto *plain = qobject_cast<QPlainTextEdit *>(panel)) {
-        if (plain->toPlainText() != text)
-            plain->setPlainText(text);
-    } else if (auto *rich = qobject_cast<QTextEdit *>(panel)) {
-        if (rich->toPlainText() != text)
-            rich->setPlainText(text);
-    } else if (auto *line = qobject_cast<QLineEdit *>(panel)) {
-        if (line->text() != text)
-            line->setText(text);
-    }
+    auto *panel = window.control<QTextEdit>("efPumpDesc");
+    if (panel->toPlainText() != text)
+        panel->setPlainText(text);
 }
 
 } // namespace ChartControls

@@ -18,8 +18,7 @@ std::shared_ptr<wMain::ChartScreenState> wMain::Chart_ScreenState(QPainter *pain
     int32_t spot = 0;
     try {
         s->metric = Globals::isMetric(Globals::MetricFlag);
-        const QWidget *canvas = control<QWidget>("cvChart");
-        s->canvas = canvas ? canvas->size() : QSize(423, 581);
+        s->canvas = control("cvChart")->size();
         spot = 1;
         if (!CurveList.isEmpty())
             s->captions = CurveList.split(QLatin1Char(','));
@@ -75,9 +74,7 @@ void wMain::Chart_ApplyScreenState(const ChartScreenState &s)
 {
     Chart_ClearAxisLabels();
     try {
-        const QWidget *canvas = control<QWidget>("cvChart");
-        if (canvas)
-            ChartControls::placeAxisNumbers(*this, *canvas, s.numbers);
+        ChartControls::placeAxisNumbers(*this, *control("cvChart"), s.numbers);
         ChartControls::setAxisTitles(*this, s.metric);
         ChartControls::setPumpDescriptions(*this, s.description);
         m_chartShown = std::make_shared<ChartScreenState>(s);
@@ -92,8 +89,7 @@ void wMain::Chart_DrawMain()
     if (!s->ok)
         return;
     Chart_ApplyScreenState(*s);
-    if (auto *canvas = control<QWidget>("cvChart"))
-        canvas->update();
+    control("cvChart")->update();
 }
 
 void wMain::Chart_ClearAxisLabels()

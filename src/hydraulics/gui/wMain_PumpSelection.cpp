@@ -59,24 +59,22 @@ void wMain::Chart_PumpCheckList()
     try {
         spot = 1;
         Chart_LoadChecks = true;
-        // The pump list belongs to the Chart tab; until it exists there is nothing to mark.
-        if (auto *list = control<QTreeWidget>("lbCharts")) {
-            spot = 2;
-            // Marks set here are not the user's ticks: the tick handler must not see them.
-            const QSignalBlocker blocker(list);
-            for (QTreeWidgetItemIterator it(list); *it; ++it) {
-                QTreeWidgetItem *row = *it;
-                const QString tag = row->data(0, Qt::UserRole).toString();
-                // Plain rows have no check box, and setting a state would give them one.
-                const bool hasCheckBox = tag == PumpSelection::ChartRowTag ||
-                                         tag == PumpSelection::CurveRowTag ||
-                                         row->data(0, Qt::CheckStateRole).isValid();
-                if (!hasCheckBox)
-                    continue;
-                const int32_t state = PumpSelection::rowCheckState(tag, row->text(0),
-                                                                   Globals::PumpDataXML, CurveList);
-                row->setCheckState(0, toQtState(state));
-            }
+        auto *list = control<QTreeWidget>("lbCharts");
+        spot = 2;
+        // Marks set here are not the user's ticks: the tick handler must not see them.
+        const QSignalBlocker blocker(list);
+        for (QTreeWidgetItemIterator it(list); *it; ++it) {
+            QTreeWidgetItem *row = *it;
+            const QString tag = row->data(0, Qt::UserRole).toString();
+            // Plain rows have no check box, and setting a state would give them one.
+            const bool hasCheckBox = tag == PumpSelection::ChartRowTag ||
+                                     tag == PumpSelection::CurveRowTag ||
+                                     row->data(0, Qt::CheckStateRole).isValid();
+            if (!hasCheckBox)
+                continue;
+            const int32_t state =
+                PumpSelection::rowCheckState(tag, row->text(0), Globals::PumpDataXML, CurveList);
+            row->setCheckState(0, toQtState(state));
         }
         spot = 3;
         Chart_LoadChecks = false;
@@ -91,9 +89,8 @@ void wMain::Chart_PumpCheckList()
 QString wMain::pumpMarksKey() const
 {
     int rows = 0;
-    if (auto *list = qobject_cast<QTreeWidget *>(control(QStringLiteral("lbCharts"))))
-        for (QTreeWidgetItemIterator it(list); *it; ++it)
-            ++rows;
+    for (QTreeWidgetItemIterator it(control<QTreeWidget>("lbCharts")); *it; ++it)
+        ++rows;
     return CurveList + QLatin1Char('|') + QString::number(rows);
 }
 

@@ -7,21 +7,50 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <vector>
+
 namespace
 {
-
-using ErrorReportingProperties::ErrorKind;
-using ErrorReportingProperties::RuntimeError;
-
-template <typename Control> Control *requireControl(const wMain &window, const char *name)
-{
-    return window.control<Control>(name);
-}
 
 struct ResultField {
     const char *name;
     QString text;
 };
+
+// The result fields of the Parameters page with the texts of the project's results.
+std::vector<ResultField> calculationFields(const SystemType &v)
+{
+    const int32_t orificePlaces = Globals::isMetric(Globals::MetricFlag) ? 3 : 2;
+    const float velocityPostV = v.TransLengthPostV != 0 ? v.VelocityTransPostV : 0.0f;
+    auto r = [](float value) { return ResultFormat::resultText(value, 1); };
+    return {
+        {"efOrificeFlowRate", ResultFormat::resultText(v.FlowRatePerOrifice, orificePlaces)},
+        {"efOrificesPerZone", QString::number(v.OrificesPerZone)},
+        {"efActualFlowRate", r(v.ActualFlowRate)},
+        {"efLinesPerZone", QString::number(v.LinesPerZone)},
+        {"efPercentDiff", r(v.PercentDiff)},
+        {"efVelocityPreV", r(v.VelocityTransPreV)},
+        {"efVelocityPostV", r(velocityPostV)},
+        {"efDischHL", r(v.DischHL)},
+        {"efTransHLPreV", r(v.TransHLPreV)},
+        {"efValveHL", r(v.ValveHL)},
+        {"efTransHLPostV", r(v.TransHLPostV)},
+        {"efManifoldHL", r(v.ManifoldHL)},
+        {"efLateralHL", r(v.LateralHL)},
+        {"efFlowmeterHL", r(v.FlowmeterHL)},
+        {"efAddonHL", r(v.Addon)},
+        {"efManifoldLift2", r(v.ManifoldLift)},
+        {"efResidualHead2", r(v.ResidualHead)},
+        {"efVolTransPreV", r(v.VolTransPreV)},
+        {"efVolTransPostV", r(v.VolTransPostV)},
+        {"efVolMan", r(v.VolManifold)},
+        {"efVolLat", r(v.VolLaterals)},
+        {"efTotalVolPreV", r(v.VolTotalPreV)},
+        {"efTotalVolPostV", r(v.VolTotalPostV)},
+        {"efTotalFlowRate", r(v.ActualFlowRate)},
+        {"efTDH", r(v.TDH)},
+    };
+}
 
 } // namespace
 
@@ -30,43 +59,25 @@ void wMain::Params_DisplayCalculations()
     int32_t spot = 0;
     try {
         const SystemType &v = Globals::SysVal;
-        const int32_t orificePlaces = Globals::isMetric(Globals::MetricFlag) ? 3 : 2;
-        const float velocityPostV = v.TransLengthPostV != 0 ? v.VelocityTransPostV : 0.0f;
         auto r = [](float value) { return ResultFormat::resultText(value, 1); };
-        const ResultField fields[] = {
-            {"efOrificeFlowRate", ResultFormat::resultText(v.FlowRatePerOrifice, orificePlaces)},
-            {"efOrificesPerZone", QString::number(v.OrificesPerZone)},
-            {"efActualFlowRate", r(v.ActualFlowRate)},
-            {"efLinesPerZone", QString::number(v.LinesPerZone)},
-            {"efPercentDiff", r(v.PercentDiff)},
-            {"efVelocityPreV", r(v.VelocityTransPreV)},
-            {"efVelocityPostV", r(velocityPostV)},
-            {"efDischHL", r(v.DischHL)},
-            {"efTransHLPreV", r(v.TransHLPreV)},
-            {"efValveHL", r(v.ValveHL)},
-            {"efTransHLPostV", r(v.TransHLPostV)},
-            {"efManifoldHL", r(v.ManifoldHL)},
-            {"efLateralHL", r(v.LateralHL)},
-            {"efFlowmeterHL", r(v.FlowmeterHL)},
-            {"efAddonHL", r(v.Addon)},
-            {"efManifoldLift2", r(v.ManifoldLift)},
-            {"efResidualHead2", r(v.ResidualHead)},
-            {"efVolTransPreV", r(v.VolTransPreV)},
-            {"efVolTransPostV", r(v.VolTransPostV)},
-            {"efVolMan", r(v.VolManifold)},
-            {"efVolLat", r(v.VolLaterals)},
-            {"efTotalVolPreV", r(v.VolTotalPreV)},
-            {"efTotalVolPostV", r(v.VolTotalPostV)},
-            {"efTotalFlowRate", r(v.ActualFlowRate)},
-            {"efTDH", r(v.TDH)},
-        };
-
         spot = 1;
-        for (const ResultField &f : fields)
-            ResultFields::showNumber(requireControl<QLineEdit>(*this, f.name), f.text);
-        ResultFields::showNumber(requireControl<QLabel>(*this, "stGPMChart"), r(v.ActualFlowRate));
-        ResultFields::showNumber(requireControl<QLabel>(*this, "stTDHChart"), r(v.TDH));
+        for (const ResultField &f : calculationFields(v))
+            ResultFields::showNumber(control<QLineEdit>(f.name), f.text);
+        ResultFields::showNumber(control<QLabel>("stGPMChart"), r(v.ActualFlowRate));
+        ResultFields::showNumber(control<QLabel>("stTDHChart"), r(v.TDH));
     } catch (...) {
         ErrorReportingProperties::reportCurrent(spot, QStringLiteral("Params_DisplayCalculations"));
+    }
+}
+
+void wMain::Params_BlankCalculations()
+{
+    try {
+        for (const ResultField &f : calculationFields(SystemType()))
+            control<QLineEdit>(f.name)->clear();
+        control<QLabel>("stGPMChart")->clear();
+        control<QLabel>("stTDHChart")->clear();
+    } catch (...) {
+        ErrorReportingProperties::reportCurrent(0, QStringLiteral("Params_BlankCalculations"));
     }
 }

@@ -35,14 +35,7 @@ void showCommandError(wMain *w, const QString &message, int icon)
 // the selection changes.
 void selectSystemType(wMain &w)
 {
-    const int index = w.PressurizedFlag ? 0 : 1;
-    auto *button =
-        qobject_cast<QAbstractButton *>(w.control(QStringLiteral("rbPressurized"), index));
-    if (!button)
-        throw ErrorReportingProperties::RuntimeError(
-            ErrorReportingProperties::ErrorKind::NilObject,
-            QStringLiteral("rbPressurized(%1) is missing").arg(index));
-    button->setChecked(true);
+    w.control<QAbstractButton>("rbPressurized", w.PressurizedFlag ? 0 : 1)->setChecked(true);
 }
 
 } // namespace
@@ -133,10 +126,15 @@ void wMain::File_Open(const QString &path)
         Params_Load();
         Globals::WeNeedToSaveFlag = false;
         Check_Parameters();
+        // The results of the project that was open before belong to no input on screen.
         if (CalculatingOK)
             Calc_OperatingPoint();
+        else
+            Params_BlankCalculations();
         Recents_AddToList(file);
         Chart_PumpCheckList();
+        // The chart follows the project also on a page that is showing already.
+        Chart_DrawMain();
         timer1()->setMode(WindowTimer::ModeSingle);
         timer1()->setEnabled(true);
     } catch (...) {

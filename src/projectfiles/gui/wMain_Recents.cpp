@@ -19,20 +19,16 @@ namespace
 
 const char *const kRecentsBound = "qvRecentsBound";
 
-// Nullable: also asked while an error is being handled.
 QTreeWidget *recentsList(const wMain &w)
 {
-    return qobject_cast<QTreeWidget *>(w.control(QStringLiteral("lbRecents")));
+    return w.control<QTreeWidget>("lbRecents");
 }
 
 } // namespace
 
 int wMain::selectedRecent() const
 {
-    QTreeWidget *list = recentsList(*this);
-    if (!list)
-        return -1;
-    const QList<QTreeWidgetItem *> selected = list->selectedItems();
+    const QList<QTreeWidgetItem *> selected = recentsList(*this)->selectedItems();
     if (selected.isEmpty())
         return -1;
     return selected.first()->data(0, Qt::UserRole).toInt();
@@ -56,8 +52,7 @@ void wMain::Recents_LoadList()
         const RecentsFile::ReadResult read = RecentsFile::read(RecentsFile::filePath());
         if (read.status == RecentsFile::ReadStatus::NotWellFormed) {
             // A damaged list is replaced by an empty one, without a word.
-            if (QTreeWidget *list = recentsList(*this))
-                list->clear();
+            recentsList(*this)->clear();
             Recents_WriteList();
             spot = 2;
         } else if (read.status == RecentsFile::ReadStatus::Failed) {
@@ -68,10 +63,6 @@ void wMain::Recents_LoadList()
 
         spot = 3;
         QTreeWidget *list = recentsList(*this);
-        if (!list)
-            throw ErrorReportingProperties::RuntimeError(
-                ErrorReportingProperties::ErrorKind::NilObject,
-                QStringLiteral("The recent-projects list is missing."));
         list->clear();
         for (int i = 0; i < Recents.size(); ++i) {
             auto *row = new QTreeWidgetItem(list);
@@ -107,8 +98,7 @@ void wMain::Recents_LoadList()
     } catch (...) {
         const QString message =
             ErrorReportingProperties::errorFromException(std::current_exception()).message();
-        if (QTreeWidget *list = recentsList(*this))
-            list->clear();
+        recentsList(*this)->clear();
         emptySubmenu(submenu);
         Recents.clear();
         Globals::DisplayMessage(QStringLiteral("An error occured in section Recents_LoadList:") +
@@ -179,8 +169,7 @@ void wMain::lbRecents_Open()
 
 void wMain::lbRecents_Change()
 {
-    if (auto *open = control<QPushButton>(QStringLiteral("pbOpen")))
-        open->setEnabled(selectedRecent() >= 0);
+    control(QStringLiteral("pbOpen"))->setEnabled(selectedRecent() >= 0);
 }
 
 void wMain::lbRecents_DoubleClick()

@@ -14,10 +14,6 @@ void wMain::projectNameChange(int line, bool fromTyping)
     if (!(fromTyping && LoadFlag)) {
         auto *field = control<QLineEdit>(line == 1 ? QStringLiteral("efProjectName1")
                                                    : QStringLiteral("efProjectName2"));
-        if (!field)
-            throw ErrorReportingProperties::RuntimeError(
-                ErrorReportingProperties::ErrorKind::NilObject,
-                QStringLiteral("The project-name field %1 is missing.").arg(line));
         QString &value = line == 1 ? Globals::SysVal.ProjectName : Globals::SysVal.ProjectName2;
         // A change of letter case is a change too: it is what the file and the title show.
         if (field->text() != value) {

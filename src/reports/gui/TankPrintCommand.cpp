@@ -7,27 +7,15 @@
 #include <QComboBox>
 #include <QLabel>
 
-namespace
-{
-
-QString labelText(const wMain &window, const char *name)
-{
-    const auto *label = window.findChild<QLabel *>(QLatin1String(name));
-    return label ? label->text() : QString();
-}
-
-} // namespace
-
 void printPackageReport(wMain &window, const QString &location)
 {
     try {
         TankReport::WindowValues values;
         values.pressurized = window.PressurizedFlag;
-        values.packageName = labelText(window, "stTVPakName");
-        values.timerOn = labelText(window, "stTimerOn");
-        values.timerOff = labelText(window, "stTimerOff");
-        if (const auto *doses = window.findChild<QComboBox *>(QStringLiteral("pmTimerDose")))
-            values.dosesPerDay = doses->currentText();
+        values.packageName = window.control<QLabel>("stTVPakName")->text();
+        values.timerOn = window.control<QLabel>("stTimerOn")->text();
+        values.timerOff = window.control<QLabel>("stTimerOff")->text();
+        values.dosesPerDay = window.control<QComboBox>("pmTimerDose")->currentText();
         TankPrint report(values);
         report.Run(true, nullptr);
     } catch (...) {

@@ -1,6 +1,7 @@
 // The chart exported as a picture, alone or with the report's titles, values, legend and logo.
 #include "mainwindow/wMain.h"
 
+#include "model/AtomicTextFile.h"
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
 #include "model/Presenter.h"
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
-#include <QSaveFile>
 
 namespace
 {
@@ -213,25 +213,21 @@ void wMain::Export_DrawLogo(QImage &picture, int32_t x, int32_t y, int32_t width
 
 bool wMain::Export_SavePicture(const QImage &picture)
 {
-    const QString path = Dialogs::presenter().savePicture(picture, QString(), this);
-    if (path.isEmpty())
+    const Dialogs::PictureTarget chosen =
+        Dialogs::presenter().savePicture(picture, QString(), this);
+    if (chosen.path.isEmpty())
         return false;
-    // Written through a temporary file, so that a failed write leaves an earlier file whole.
-    QSaveFile file(path);
-    QString reason;
-    if (!file.open(QIODevice::WriteOnly)) {
-        reason = file.errorString();
-    } else if (!ExportDrawing::writePicture(file, picture, ExportDrawing::pictureFormat(path),
-                                            &reason)) {
-        file.cancelWriting();
-    } else if (!file.commit()) {
-        reason = file.errorString();
-    }
-    if (reason.isEmpty())
+    const ExportDrawing::PictureFile file = ExportDrawing::pictureFile(chosen.path, chosen.type);
+    // Written as a whole through the atomic writer, so that a failed write leaves an earlier
+    // file whole.
+    QString reason = ExportDrawing::writeObstacle(file.path);
+    QByteArray bytes;
+    if (reason.isEmpty() && ExportDrawing::encodePicture(picture, file.format, &bytes, &reason) &&
+        AtomicTextFile::writeBytes(file.path, bytes, &reason))
         return true;
     Globals::DisplayMessage(QStringLiteral("The picture could not be saved."),
                             QStringLiteral("\"%1\" could not be written: %2")
-                                .arg(QDir::toNativeSeparators(path), reason),
+                                .arg(QDir::toNativeSeparators(file.path), reason),
                             QStringLiteral("OK"), QString(), QString(), 2, this);
     return false;
 }

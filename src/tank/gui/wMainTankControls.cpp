@@ -1,8 +1,10 @@
 #include "tank/gui/wMainTankControls.h"
 
 #include "mainwindow/ResultFields.h"
-
 #include "mainwindow/wMain.h"
+
+#include <QLabel>
+#include <QLineEdit>
 
 namespace TankUi
 {
@@ -13,49 +15,24 @@ const FloatField kFloatFields[5] = {
     {"efReserve", &SystemType::QVTankReserve, 1},
 };
 
-namespace
+QString fieldText(const wMain &window, const char *name)
 {
-// The tank package's controls live on the main window.
-const wMain &windowOf(const QObject *root)
-{
-    if (const auto *window = qobject_cast<const wMain *>(root))
-        return *window;
-    throw ErrorReportingProperties::RuntimeError(ErrorReportingProperties::ErrorKind::NilObject,
-                                                 QStringLiteral("No main window"));
-}
-} // namespace
-
-QWidget *controlNamed(const QObject *root, const char *name)
-{
-    return windowOf(root).control<QWidget>(name);
+    return window.control<QLineEdit>(name)->text();
 }
 
-QAbstractButton *arrayButton(const QObject *root, const char *name, int index)
+void setLabel(const wMain &window, const char *name, const QString &text)
 {
-    return windowOf(root).control<QAbstractButton>(name, index);
+    window.control<QLabel>(name)->setText(text);
 }
 
-QString fieldText(const QObject *root, const char *name)
+void setNumber(const wMain &window, const char *name, const QString &text)
 {
-    const QLineEdit *edit = widget<QLineEdit>(root, name);
-    return edit ? edit->text() : QString();
+    ResultFields::showNumber(window.control<QLabel>(name), text);
 }
 
-void setLabel(const QObject *root, const char *name, const QString &text)
+void setShown(const wMain &window, const char *name, bool visible)
 {
-    if (QLabel *label = widget<QLabel>(root, name))
-        label->setText(text);
-}
-
-void setNumber(const QObject *root, const char *name, const QString &text)
-{
-    ResultFields::showNumber(widget<QLabel>(root, name), text);
-}
-
-void setShown(const QObject *root, const char *name, bool visible)
-{
-    if (QWidget *w = widget<QWidget>(root, name))
-        w->setVisible(visible);
+    window.control(name)->setVisible(visible);
 }
 
 bool storeSingle(float &field, double value)

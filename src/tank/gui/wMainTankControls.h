@@ -1,15 +1,13 @@
 #pragma once
 
-// Lookups of the tank-package controls of the main window, shared by the wMain_Tank*.cpp files.
+// The tank-package controls of the main window, shared by the wMain_Tank*.cpp files. Controls are
+// found with wMain::control<T>, which throws for a control that is not there or not a T.
 
 #include "model/SystemType.h"
 
-#include <QAbstractButton>
-#include <QLabel>
-#include <QLineEdit>
-#include <QObject>
 #include <QString>
-#include <QWidget>
+
+class wMain;
 
 namespace TankUi
 {
@@ -23,23 +21,13 @@ struct FloatField {
 };
 extern const FloatField kFloatFields[5];
 
-// A control of the main window by name; null when the window has none.
-QWidget *controlNamed(const QObject *root, const char *name);
-template <class T> T *widget(const QObject *root, const char *name)
-{
-    return qobject_cast<T *>(controlNamed(root, name));
-}
+// Text of a line edit.
+QString fieldText(const wMain &window, const char *name);
 
-// Element `index` of a control array of buttons (rbDosing, rbColdWeather); null when missing.
-QAbstractButton *arrayButton(const QObject *root, const char *name, int index);
-
-// Text of a line edit, "" when it is missing.
-QString fieldText(const QObject *root, const char *name);
-
-void setLabel(const QObject *root, const char *name, const QString &text);
+void setLabel(const wMain &window, const char *name, const QString &text);
 // A result number into a label, fitted to the label's width.
-void setNumber(const QObject *root, const char *name, const QString &text);
-void setShown(const QObject *root, const char *name, bool visible);
+void setNumber(const wMain &window, const char *name, const QString &text);
+void setShown(const wMain &window, const char *name, bool visible);
 
 // Stores `value` into a record field; answers whether the stored single changed.
 bool storeSingle(float &field, double value);

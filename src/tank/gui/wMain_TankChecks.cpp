@@ -31,19 +31,16 @@ void wMain::QV_CheckParams()
 {
     try {
         QV_SetupHelp();
-        for (const FloatField &f : kFloatFields) {
-            if (QLineEdit *edit = widget<QLineEdit>(this, f.name))
-                setBackground(edit, Qt::white);
-        }
+        for (const FloatField &f : kFloatFields)
+            setBackground(control<QLineEdit>(f.name), Qt::white);
         const SystemType &p = Globals::SysVal;
         const QVector<Tank::FieldMark> marks =
             Tank::checkFloats(p.QVFloatHWA, p.QVFloatOn, p.QVFloatOff, p.QVTankReserve,
                               p.QVTankSurge, p.QVDosing != 0);
         for (const Tank::FieldMark &m : marks) {
-            if (QLineEdit *edit = control<QLineEdit>(m.field)) {
-                setBackground(edit, kWarningYellow);
-                edit->setToolTip(m.tip);
-            }
+            QLineEdit *edit = control<QLineEdit>(m.field);
+            setBackground(edit, kWarningYellow);
+            edit->setToolTip(m.tip);
         }
     } catch (...) {
         ErrorReportingProperties::reportCurrent(0, QStringLiteral("QVCheckParams"));
@@ -55,11 +52,9 @@ void wMain::QV_SetupHelp()
     try {
         const QVector<Tank::HelpTag> tags = Tank::packageHelpTags(Globals::SysVal.QVDosing != 0);
         for (const Tank::HelpTag &tag : tags) {
-            const QByteArray name = tag.control.toLatin1();
-            QWidget *control = tag.index < 0 ? widget<QWidget>(this, name.constData())
-                                             : arrayButton(this, name.constData(), tag.index);
-            if (control)
-                control->setToolTip(tag.text);
+            QWidget *tagged =
+                tag.index < 0 ? control(tag.control) : control(tag.control, tag.index);
+            tagged->setToolTip(tag.text);
         }
     } catch (...) {
         ErrorReportingProperties::reportCurrent(0, QStringLiteral("QV_SetupHelp"));

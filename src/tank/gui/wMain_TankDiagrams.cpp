@@ -16,34 +16,25 @@ using namespace TankUi;
 namespace
 {
 
-Tank::TankPicture currentPicture(const QObject *root)
+Tank::TankPicture currentPicture(const wMain &window)
 {
-    const QAbstractButton *box = widget<QAbstractButton>(root, "cbColdWeather");
-    const QAbstractButton *drainBack = arrayButton(root, "rbColdWeather", 0);
-    return Tank::pictureFor(box && box->isChecked(), drainBack && drainBack->isChecked());
-}
-
-QSize canvasSize(const QObject *root, const char *name, QPainter *g)
-{
-    if (const QWidget *canvas = widget<QWidget>(root, name))
-        return canvas->size();
-    return g && g->device() ? QSize(g->device()->width(), g->device()->height()) : QSize();
+    return Tank::pictureFor(window.control<QAbstractButton>("cbColdWeather")->isChecked(),
+                            window.control<QAbstractButton>("rbColdWeather", 0)->isChecked());
 }
 
 } // namespace
 
 void wMain::cvTank_Open()
 {
-    if (QWidget *canvas = widget<QWidget>(this, "cvTank"))
-        canvas->update();
+    control("cvTank")->update();
 }
 
 void wMain::cvTank_Paint(QPainter *g)
 {
     if (!g)
         return;
-    Tank::drawTankPicture(*g, canvasSize(this, "cvTank", g),
-                          Tank::tankPicture(currentPicture(this), false));
+    Tank::drawTankPicture(*g, control("cvTank")->size(),
+                          Tank::tankPicture(currentPicture(*this), false));
 }
 
 void wMain::cvTank2_Paint(QPainter *g)
@@ -51,10 +42,10 @@ void wMain::cvTank2_Paint(QPainter *g)
     if (!g)
         return;
     const Tank::VolumesDiagram v =
-        Tank::volumesDiagram(Globals::SysVal, fieldText(this, "efHWA"), fieldText(this, "efPumpOn"),
-                             fieldText(this, "efPumpOff"));
-    Tank::drawVolumesDiagram(*g, canvasSize(this, "cvTank2", g),
-                             Tank::tankPicture(currentPicture(this), true), v);
+        Tank::volumesDiagram(Globals::SysVal, fieldText(*this, "efHWA"),
+                             fieldText(*this, "efPumpOn"), fieldText(*this, "efPumpOff"));
+    Tank::drawVolumesDiagram(*g, control("cvTank2")->size(),
+                             Tank::tankPicture(currentPicture(*this), true), v);
 }
 
 void wMain::pbPrintTank_Action()

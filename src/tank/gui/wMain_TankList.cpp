@@ -30,8 +30,8 @@ void wMain::File_LoadTanks()
         const QString path = TankFile::fileToRead();
 
         spot = 1;
-        QComboBox *menu = widget<QComboBox>(this, "pmTanks");
-        if (menu) {
+        QComboBox *menu = control<QComboBox>("pmTanks");
+        {
             const QSignalBlocker block(menu);
             menu->clear();
         }
@@ -67,17 +67,15 @@ void wMain::File_LoadTanks()
                 TankFile::read(factory, Tanks);
             }
             spot = 3;
-            if (menu) {
-                const QSignalBlocker block(menu);
-                for (i = 0; i < Tanks.size(); ++i) {
-                    menu->addItem(Tanks.at(i).Name);
-                    k = i;
-                }
+            const QSignalBlocker block(menu);
+            for (i = 0; i < Tanks.size(); ++i) {
+                menu->addItem(Tanks.at(i).Name);
+                k = i;
             }
         }
 
         spot = 4;
-        if (menu && menu->count() > 0) {
+        if (menu->count() > 0) {
             // The rows were added without change events; make the first tank the project's tank
             // the way a selection of the row does. This is no edit of the project.
             {
@@ -99,9 +97,8 @@ void wMain::File_LoadTanks()
 
 void wMain::pmTanks_Change()
 {
-    const QComboBox *menu = widget<QComboBox>(this, "pmTanks");
     const SystemType before = Globals::SysVal;
-    QV_LoadTankData(menu ? menu->currentIndex() : -1);
+    QV_LoadTankData(control<QComboBox>("pmTanks")->currentIndex());
     QV_CalcTank(0);
     // A tank the user picks is an edit of the project; the list's own selection while it is
     // read or while the form is filled is not.

@@ -16,16 +16,14 @@ using namespace TankUi;
 namespace
 {
 
-bool isChecked(const QObject *root, const char *name)
+bool isChecked(const wMain &window, const char *name)
 {
-    const QAbstractButton *box = widget<QAbstractButton>(root, name);
-    return box && box->isChecked();
+    return window.control<QAbstractButton>(name)->isChecked();
 }
 
-void enableControl(const QObject *root, const char *name, bool enabled)
+void enableControl(const wMain &window, const char *name, bool enabled)
 {
-    if (QWidget *w = widget<QWidget>(root, name))
-        w->setEnabled(enabled);
+    window.control(name)->setEnabled(enabled);
 }
 
 // Stores an option the user changed; answers whether the project changed.
@@ -51,24 +49,23 @@ void wMain::rbDosing_Action(int index)
         Globals::WeNeedToSaveFlag = true;
     }
     if (index == 0) {
-        setLabel(this, "stHWA", QStringLiteral("High Water (Y):"));
-        setLabel(this, "stPumpOn", QStringLiteral("Pump On (B):"));
-        setLabel(this, "stPumpOff", QStringLiteral("Pump Off (R):"));
-        setLabel(this, "stSurge", QStringLiteral("Dose Vol:"));
+        setLabel(*this, "stHWA", QStringLiteral("High Water (Y):"));
+        setLabel(*this, "stPumpOn", QStringLiteral("Pump On (B):"));
+        setLabel(*this, "stPumpOff", QStringLiteral("Pump Off (R):"));
+        setLabel(*this, "stSurge", QStringLiteral("Dose Vol:"));
         // Unchecking runs each box's own handler, which puts its option back to 0.
         for (const char *name : {"cbWOOverride", "cbAnalogTimer"}) {
-            if (QAbstractButton *box = widget<QAbstractButton>(this, name)) {
-                box->setEnabled(false);
-                box->setChecked(false);
-            }
+            QAbstractButton *box = control<QAbstractButton>(name);
+            box->setEnabled(false);
+            box->setChecked(false);
         }
     } else {
-        enableControl(this, "cbWOOverride", true);
-        enableControl(this, "cbAnalogTimer", true);
-        setLabel(this, "stHWA", hwaCaption(isChecked(this, "cbWOOverride")));
-        setLabel(this, "stPumpOn", QStringLiteral("Timer On/Off (R):"));
-        setLabel(this, "stPumpOff", QStringLiteral("LWA/Redun Off (W):"));
-        setLabel(this, "stSurge", QStringLiteral("Surge Vol:"));
+        enableControl(*this, "cbWOOverride", true);
+        enableControl(*this, "cbAnalogTimer", true);
+        setLabel(*this, "stHWA", hwaCaption(isChecked(*this, "cbWOOverride")));
+        setLabel(*this, "stPumpOn", QStringLiteral("Timer On/Off (R):"));
+        setLabel(*this, "stPumpOff", QStringLiteral("LWA/Redun Off (W):"));
+        setLabel(*this, "stSurge", QStringLiteral("Surge Vol:"));
     }
     QV_CalcTank(0);
     QV_DisplayInfo();
@@ -78,9 +75,9 @@ void wMain::rbDosing_Action(int index)
 
 void wMain::cbWOOverride_Action()
 {
-    const bool checked = isChecked(this, "cbWOOverride");
+    const bool checked = isChecked(*this, "cbWOOverride");
     if (Globals::SysVal.QVDosing == 1)
-        setLabel(this, "stHWA", hwaCaption(checked));
+        setLabel(*this, "stHWA", hwaCaption(checked));
     if (!LoadFlag && storeOption(Globals::SysVal.qvWOOverride, checked ? 1 : 0))
         Globals::WeNeedToSaveFlag = true;
 }
@@ -88,19 +85,18 @@ void wMain::cbWOOverride_Action()
 void wMain::cbAnalogTimer_Action()
 {
     try {
-        const bool analog = isChecked(this, "cbAnalogTimer");
+        const bool analog = isChecked(*this, "cbAnalogTimer");
         const bool changed = storeOption(Globals::SysVal.QVAnalogTimer, analog ? 1 : 0);
         if (!analog) {
             for (const char *name : {"stPumpOff", "stPumpOfflbl", "efPumpOff", "stCVOff"})
-                enableControl(this, name, true);
+                enableControl(*this, name, true);
             const QString height = Globals::Str(Globals::SysVal.QVFloatOff);
-            setLabel(this, "stCVOff", height + QStringLiteral("\""));
+            setLabel(*this, "stCVOff", height + QStringLiteral("\""));
             // Refilling the field runs its text-change handler (which stores the same value).
-            if (QLineEdit *edit = widget<QLineEdit>(this, "efPumpOff"))
-                edit->setText(height);
+            control<QLineEdit>("efPumpOff")->setText(height);
         }
         for (const char *name : {"efPumpOff", "stPumpOff", "stCVOff", "stPumpOfflbl"})
-            setShown(this, name, !analog);
+            setShown(*this, name, !analog);
         if (!LoadFlag && changed)
             Globals::WeNeedToSaveFlag = true;
         QV_DisplayInfo();
@@ -112,16 +108,13 @@ void wMain::cbAnalogTimer_Action()
 
 void wMain::cbColdWeather_Action()
 {
-    const bool checked = isChecked(this, "cbColdWeather");
-    for (int i = 0; i < 2; ++i) {
-        if (QAbstractButton *button = arrayButton(this, "rbColdWeather", i))
-            button->setEnabled(checked);
-    }
+    const bool checked = isChecked(*this, "cbColdWeather");
+    for (int i = 0; i < 2; ++i)
+        control("rbColdWeather", i)->setEnabled(checked);
     if (!LoadFlag) {
         int32_t option = 0;
         if (checked) {
-            const QAbstractButton *drainBack = arrayButton(this, "rbColdWeather", 0);
-            option = drainBack && drainBack->isChecked() ? 1 : 2;
+            option = control<QAbstractButton>("rbColdWeather", 0)->isChecked() ? 1 : 2;
         }
         if (storeOption(Globals::SysVal.QVColdWeather, option))
             Globals::WeNeedToSaveFlag = true;

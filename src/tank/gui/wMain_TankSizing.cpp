@@ -65,10 +65,9 @@ void wMain::QV_CalcTank(int32_t mode)
                       {"efPumpOff", p.QVFloatOff},
                       {"efReserve", p.QVTankReserve},
                       {"efSurge", p.QVTankSurge}};
-        for (const auto &w : writes) {
-            if (QLineEdit *edit = widget<QLineEdit>(this, w.name))
-                edit->setText(Globals::FormatDecimal(Tank::numberText(w.value), 0));
-        }
+        for (const auto &w : writes)
+            control<QLineEdit>(w.name)->setText(
+                Globals::FormatDecimal(Tank::numberText(w.value), 0));
     } catch (...) {
         TankLoadFlag = false;
         ErrorReportingProperties::reportCurrent(0, QStringLiteral("QV_CalcTank"));
@@ -80,13 +79,11 @@ void wMain::tankRepaint()
     // The float labels on the tank picture repeat the fields as typed. They are set here, not in
     // the paint, so that painting never changes a control.
     const QString inch = QStringLiteral("\"");
-    setLabel(this, "stCVHWA", fieldText(this, "efHWA") + inch);
-    setLabel(this, "stCVOn", fieldText(this, "efPumpOn") + inch);
-    setLabel(this, "stCVOff", fieldText(this, "efPumpOff") + inch);
-    if (QWidget *canvas = widget<QWidget>(this, "cvTank"))
-        canvas->update();
-    if (QWidget *canvas = widget<QWidget>(this, "cvTank2"))
-        canvas->update();
+    setLabel(*this, "stCVHWA", fieldText(*this, "efHWA") + inch);
+    setLabel(*this, "stCVOn", fieldText(*this, "efPumpOn") + inch);
+    setLabel(*this, "stCVOff", fieldText(*this, "efPumpOff") + inch);
+    control("cvTank")->update();
+    control("cvTank2")->update();
 }
 
 void wMain::tankFieldTextChange(int field)
@@ -94,7 +91,7 @@ void wMain::tankFieldTextChange(int field)
     const FloatField &f = kFloatFields[field];
     if (!LoadFlag && !TankLoadFlag) {
         // Typing into a tank field is an edit of the project like any other input.
-        if (storeSingle(Globals::SysVal.*f.value, Globals::Val(fieldText(this, f.name))))
+        if (storeSingle(Globals::SysVal.*f.value, Globals::Val(fieldText(*this, f.name))))
             Globals::WeNeedToSaveFlag = true;
     }
     tankRepaint();
@@ -105,7 +102,7 @@ void wMain::tankFieldLostFocus(int field)
 {
     const FloatField &f = kFloatFields[field];
     if (!LoadFlag && !TankLoadFlag) {
-        if (storeSingle(Globals::SysVal.*f.value, Globals::Val(fieldText(this, f.name))))
+        if (storeSingle(Globals::SysVal.*f.value, Globals::Val(fieldText(*this, f.name))))
             Globals::WeNeedToSaveFlag = true;
         QV_CheckParams();
         QV_CalcTank(f.mode);
@@ -115,9 +112,7 @@ void wMain::tankFieldLostFocus(int field)
 
 void wMain::tankFieldGotFocus(int field)
 {
-    QLineEdit *edit = widget<QLineEdit>(this, kFloatFields[field].name);
-    if (!edit)
-        return;
+    QLineEdit *edit = control<QLineEdit>(kFloatFields[field].name);
     edit->selectAll();
     // A mouse click that gave the focus places the cursor after this handler; select again once
     // the click is done.
@@ -194,18 +189,14 @@ void wMain::efReserve_GotFocus()
 // The float fields and the volume fields each form their own Tab cycle.
 bool wMain::efPumpOff_KeyDown(const QString &key)
 {
-    if (!key.isEmpty() && key.at(0).unicode() == 9) {
-        if (QWidget *next = widget<QWidget>(this, "efHWA"))
-            next->setFocus(Qt::TabFocusReason);
-    }
+    if (!key.isEmpty() && key.at(0).unicode() == 9)
+        control("efHWA")->setFocus(Qt::TabFocusReason);
     return false;
 }
 
 bool wMain::efSurge_KeyDown(const QString &key)
 {
-    if (!key.isEmpty() && key.at(0).unicode() == 9) {
-        if (QWidget *next = widget<QWidget>(this, "efReserve"))
-            next->setFocus(Qt::TabFocusReason);
-    }
+    if (!key.isEmpty() && key.at(0).unicode() == 9)
+        control("efReserve")->setFocus(Qt::TabFocusReason);
     return false;
 }

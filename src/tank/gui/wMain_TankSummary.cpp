@@ -33,42 +33,42 @@ void wMain::QV_DisplayInfo()
         const Tank::PackageSummary s = Tank::buildPackageSummary(Globals::SysVal, PressurizedFlag,
                                                                  CurveList, Globals::MetricFlag);
 
-        setLabel(this, "stTVProjectName1", s.projectName1);
-        setLabel(this, "stTVProjectName2", s.projectName2);
-        setLabel(this, "stTVPressure", s.pressure);
-        setLabel(this, "stTVDosing", s.dosing);
-        setLabel(this, "stTVTextHWA", s.textHWA);
-        setLabel(this, "stTVTextOn", s.textOn);
-        setLabel(this, "stTVSurgelbl", s.surgeLabel);
-        setLabel(this, "stTVTextOff", s.textOff);
+        setLabel(*this, "stTVProjectName1", s.projectName1);
+        setLabel(*this, "stTVProjectName2", s.projectName2);
+        setLabel(*this, "stTVPressure", s.pressure);
+        setLabel(*this, "stTVDosing", s.dosing);
+        setLabel(*this, "stTVTextHWA", s.textHWA);
+        setLabel(*this, "stTVTextOn", s.textOn);
+        setLabel(*this, "stTVSurgelbl", s.surgeLabel);
+        setLabel(*this, "stTVTextOff", s.textOff);
         for (const char *name : {"stTVTextOff", "stTVOff", "stTVLblOff"})
-            setShown(this, name, s.offRowVisible);
+            setShown(*this, name, s.offRowVisible);
 
         spot = 1;
         if (s.coldWeatherKnown)
-            setLabel(this, "stTVColdWeather", s.coldWeather);
-        setLabel(this, "stTVPakName", s.modelName);
+            setLabel(*this, "stTVColdWeather", s.coldWeather);
+        setLabel(*this, "stTVPakName", s.modelName);
 
-        setNumber(this, "stTVTDH", s.tdh);
-        setNumber(this, "stTVGPM", s.gpm);
-        setNumber(this, "stTVGalsPerDay", s.galsPerDay);
-        setNumber(this, "stTVHWA", s.hwa);
-        setNumber(this, "stTVOn", s.on);
-        setNumber(this, "stTVOff", s.off);
-        setNumber(this, "stTVTankVol", s.tankVolume);
-        setNumber(this, "stTVFreeboard", s.freeboard);
-        setNumber(this, "stTVReserve", s.reserve);
-        setNumber(this, "stTVSurge", s.surge);
+        setNumber(*this, "stTVTDH", s.tdh);
+        setNumber(*this, "stTVGPM", s.gpm);
+        setNumber(*this, "stTVGalsPerDay", s.galsPerDay);
+        setNumber(*this, "stTVHWA", s.hwa);
+        setNumber(*this, "stTVOn", s.on);
+        setNumber(*this, "stTVOff", s.off);
+        setNumber(*this, "stTVTankVol", s.tankVolume);
+        setNumber(*this, "stTVFreeboard", s.freeboard);
+        setNumber(*this, "stTVReserve", s.reserve);
+        setNumber(*this, "stTVSurge", s.surge);
 
         for (const char *name : {"gbTimer", "stTimerDose", "stTimerLabelOn", "stTimerLabelOff",
                                  "stTimerLabelOn2", "stTimerLabelOff2", "stTimerOn", "stTimerOff"})
-            setShown(this, name, s.timerVisible);
+            setShown(*this, name, s.timerVisible);
         QV_CalcDoseTimes();
 
         if (s.drainBackVisible)
-            setNumber(this, "stTVDBVol", s.drainBackVolume);
+            setNumber(*this, "stTVDBVol", s.drainBackVolume);
         for (const char *name : {"stTVDBVollbl", "stTVDBVol", "stTVDBGalLbl"})
-            setShown(this, name, s.drainBackVisible);
+            setShown(*this, name, s.drainBackVisible);
     } catch (...) {
         ErrorReportingProperties::reportCurrent(spot, QStringLiteral("QV_DisplayInfo"));
     }
@@ -77,13 +77,12 @@ void wMain::QV_DisplayInfo()
 void wMain::QV_CalcDoseTimes()
 {
     try {
-        const QComboBox *menu = widget<QComboBox>(this, "pmTimerDose");
-        const double doses = menu ? Globals::Val(menu->currentText()) : 0.0;
+        const double doses = Globals::Val(control<QComboBox>("pmTimerDose")->currentText());
         const SystemType &p = Globals::SysVal;
         const Tank::DoseTimes t = Tank::doseTimes(
             p.QVGalsPerDay, Tank::zoneFlowGpm(p.ActualFlowRate, Globals::MetricFlag), doses);
-        setNumber(this, "stTimerOn", Tank::timerText(t.onMinutes));
-        setNumber(this, "stTimerOff", Tank::timerText(t.offHours));
+        setNumber(*this, "stTimerOn", Tank::timerText(t.onMinutes));
+        setNumber(*this, "stTimerOff", Tank::timerText(t.offHours));
     } catch (...) {
         ErrorReportingProperties::reportCurrent(0, QStringLiteral("QV_CalcDoseTimes"));
     }
@@ -94,8 +93,7 @@ void wMain::pmTimerDose_Change()
     QV_CalcDoseTimes();
     if (LoadFlag)
         return;
-    const QComboBox *menu = widget<QComboBox>(this, "pmTimerDose");
-    const auto doses = Globals::Int32Val(menu ? menu->currentText() : QString());
+    const auto doses = Globals::Int32Val(control<QComboBox>("pmTimerDose")->currentText());
     if (doses != Globals::SysVal.QVTimer) {
         Globals::SysVal.QVTimer = doses;
         Globals::WeNeedToSaveFlag = true;
@@ -105,7 +103,7 @@ void wMain::pmTimerDose_Change()
 void wMain::efGalsPerDay_TextChange()
 {
     if (!LoadFlag &&
-        storeSingle(Globals::SysVal.QVGalsPerDay, Globals::Val(fieldText(this, "efGalsPerDay"))))
+        storeSingle(Globals::SysVal.QVGalsPerDay, Globals::Val(fieldText(*this, "efGalsPerDay"))))
         Globals::WeNeedToSaveFlag = true;
     QV_DisplayInfo();
 }
@@ -113,7 +111,7 @@ void wMain::efGalsPerDay_TextChange()
 void wMain::efTankDepth_TextChange()
 {
     if (!LoadFlag &&
-        storeSingle(Globals::SysVal.QVTankDepth, Globals::Val(fieldText(this, "efTankDepth"))))
+        storeSingle(Globals::SysVal.QVTankDepth, Globals::Val(fieldText(*this, "efTankDepth"))))
         Globals::WeNeedToSaveFlag = true;
     QV_DisplayInfo();
 }
