@@ -4,6 +4,7 @@
 #include "hydraulics/PipeFormulas.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace Hydraulics
@@ -44,7 +45,7 @@ OrificeCalcType orificeCalc(int32_t n, float orificeSize, float spacing, float r
     const double s = lengthIn(spacing, metricFlag);
     const float h0 = lengthIn(residualHead, metricFlag);
     const double orificeK = 12.38 * std::pow(d, 2.0);
-    const double pipeK = (0.2815 * double(coeff)) * std::pow(double(lateralID), 2.63);
+    const double pipeK = boreTerm(double(lateralID), double(coeff));
 
     const double q1 = orificeK * sqrtHead(h0);
     float h = h0;
@@ -57,7 +58,7 @@ OrificeCalcType orificeCalc(int32_t n, float orificeSize, float spacing, float r
         h = static_cast<float>(double(h) + double(hs));
         const double q = orificeK * sqrtHead(h);
         flow = static_cast<float>(double(flow) + q);
-        hs = static_cast<float>(s * std::pow(double(flow) / pipeK, 1.85));
+        hs = static_cast<float>(frictionLoss(double(flow), s, pipeK));
         loss = static_cast<float>(double(loss) + double(hs));
         ratio = q1 > 0 ? static_cast<float>(q / q1) : 0.0f;
     }
@@ -65,6 +66,48 @@ OrificeCalcType orificeCalc(int32_t n, float orificeSize, float spacing, float r
     result.OrificeFlowRate = flowOut(flow, metricFlag);
     result.LateralHL = lengthOut(loss, metricFlag);
     result.PercentDiff = ratio >= 1 ? static_cast<float>((double(ratio) - 1.0) * 100.0) : 0.0f;
+    return result;
+}
+
+namespace
+{
+
+// Equal as stored: 0 and -0 are two values here, and a NaN equals its own bits.
+bool sameBits(float a, float b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// The walks one memo holds: a system curve and its design point need 27; more than this means
+// the heads keep changing, and the memo starts again.
+constexpr size_t kMostWalks = 64;
+
+} // namespace
+
+bool LateralMemo::Lateral::operator==(const Lateral &o) const
+{
+    return n == o.n && sameBits(orificeSize, o.orificeSize) && sameBits(spacing, o.spacing) &&
+           sameBits(lateralID, o.lateralID) && sameBits(coeff, o.coeff) &&
+           metricFlag == o.metricFlag;
+}
+
+OrificeCalcType LateralMemo::orificeCalc(int32_t n, float orificeSize, float spacing,
+                                         float residualHead, float lateralID, float coeff,
+                                         int32_t metricFlag)
+{
+    const Lateral lateral{n, orificeSize, spacing, lateralID, coeff, metricFlag};
+    if (!m_known || !(lateral == m_lateral) || m_walks.size() >= kMostWalks) {
+        m_lateral = lateral;
+        m_known = true;
+        m_walks.clear();
+    }
+    for (const auto &walk : m_walks) {
+        if (sameBits(walk.first, residualHead))
+            return walk.second;
+    }
+    const OrificeCalcType result = Hydraulics::orificeCalc(n, orificeSize, spacing, residualHead,
+                                                           lateralID, coeff, metricFlag);
+    m_walks.emplace_back(residualHead, result);
     return result;
 }
 

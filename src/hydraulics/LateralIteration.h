@@ -3,6 +3,8 @@
 #include "model/Records.h"
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 // The lateral: a pipe closed at its far end with orifices at a fixed spacing, fed so that the most
 // distant orifice sees the residual head. Values are in the project's units (metricFlag 0 US,
@@ -30,6 +32,31 @@ bool tooManyOrifices(double lateralLength, double orificeSpacing);
 // A count above kMostOrifices answers nothing, like an unknown bore.
 OrificeCalcType orificeCalc(int32_t n, float orificeSize, float spacing, float residualHead,
                             float lateralID, float coeff, int32_t metricFlag);
+
+// The walks of one lateral at several residual heads, remembered. A walk depends on nothing but
+// its arguments, so a calculation that leaves the lateral as it was (a new transport length, a
+// new lift) takes each walk from here instead of walking the lateral again. The answers are
+// those of orificeCalc, bit for bit; any other lateral, coefficient or unit system starts anew.
+class LateralMemo
+{
+public:
+    OrificeCalcType orificeCalc(int32_t n, float orificeSize, float spacing, float residualHead,
+                                float lateralID, float coeff, int32_t metricFlag);
+
+private:
+    struct Lateral {
+        int32_t n = 0;
+        float orificeSize = 0;
+        float spacing = 0;
+        float lateralID = 0;
+        float coeff = 0;
+        int32_t metricFlag = 0;
+        bool operator==(const Lateral &other) const;
+    };
+    bool m_known = false;
+    Lateral m_lateral;
+    std::vector<std::pair<float, OrificeCalcType>> m_walks; // by residual head
+};
 
 // The flow of one zone: the laterals of a zone times the lateral flow, or, above 110 orifices per
 // lateral, 10 % over the single-orifice flow of every orifice of the zone.

@@ -29,7 +29,8 @@ private:
 
 } // namespace
 
-void calcOperatingPoint(SystemType &sys, const PipeDiameters &ids, const CalcSettings &settings)
+void calcOperatingPoint(SystemType &sys, const PipeDiameters &ids, const CalcSettings &settings,
+                        LateralMemo *memo)
 {
     const bool pressurized = settings.pressurized;
     const float c = settings.coeff;
@@ -46,9 +47,11 @@ void calcOperatingPoint(SystemType &sys, const PipeDiameters &ids, const CalcSet
     sys.TransportPipeIDPostV = ids.transportPostV;
 
     if (pressurized) {
+        LateralMemo ownWalk;
+        LateralMemo &walks = memo ? *memo : ownWalk;
         const OrificeCalcType lateral =
-            orificeCalc(sys.NumberOfOrifices, sys.OrificeSize, sys.OrificeSpacing, sys.ResidualHead,
-                        sys.LateralPipeID, c, metric);
+            walks.orificeCalc(sys.NumberOfOrifices, sys.OrificeSize, sys.OrificeSpacing,
+                              sys.ResidualHead, sys.LateralPipeID, c, metric);
         sys.OrificeFlowRate = lateral.OrificeFlowRate;
         sys.LateralHL = lateral.LateralHL;
         sys.PercentDiff = lateral.PercentDiff;

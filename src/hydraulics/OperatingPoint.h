@@ -7,6 +7,8 @@
 namespace Hydraulics
 {
 
+class LateralMemo;
+
 // Inner diameters of the project's four pipes in inches, as the pipe catalogue answers them
 // (-1 for a class and size it does not hold).
 struct PipeDiameters {
@@ -26,7 +28,9 @@ struct CalcSettings {
 // Works out the design point of the project: counts, flows, losses, velocities, volumes and the
 // total dynamic head, each stored into `sys` in the project's units. A non-pressurized project
 // leaves the orifice, zone, manifold and lateral results of an earlier calculation untouched.
-// The inputs are taken as the input checks passed them; nothing is validated here.
-void calcOperatingPoint(SystemType &sys, const PipeDiameters &ids, const CalcSettings &settings);
+// The inputs are taken as the input checks passed them; nothing is validated here. With a memo,
+// the lateral's walk is taken from it where it holds it; the results are the same either way.
+void calcOperatingPoint(SystemType &sys, const PipeDiameters &ids, const CalcSettings &settings,
+                        LateralMemo *memo = nullptr);
 
 } // namespace Hydraulics

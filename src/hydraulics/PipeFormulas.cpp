@@ -12,13 +12,33 @@ double sqrtHead(double head)
     return head > 0 ? std::sqrt(head) : 0.0;
 }
 
+namespace
+{
+
+// An unknown diameter would raise a negative number to a fractional power; a run that is not
+// there (length 0) has no loss whatever its pipe.
+bool noLoss(double length, double diameter, double coeff)
+{
+    return length == 0 || !(diameter > 0) || !(coeff > 0);
+}
+
+} // namespace
+
+double boreTerm(double diameter, double coeff)
+{
+    return (0.2815 * coeff) * std::pow(diameter, 2.63);
+}
+
+double frictionLoss(double q, double length, double boreTerm)
+{
+    return length * std::pow(q / boreTerm, 1.85);
+}
+
 double headLossUS(double q, double length, double diameter, double coeff)
 {
-    // An unknown diameter would raise a negative number to a fractional power; a run that is
-    // not there (length 0) has no loss whatever its pipe.
-    if (length == 0 || !(diameter > 0) || !(coeff > 0))
+    if (noLoss(length, diameter, coeff))
         return 0.0;
-    return length * std::pow(q / ((0.2815 * coeff) * std::pow(diameter, 2.63)), 1.85);
+    return frictionLoss(q, length, boreTerm(diameter, coeff));
 }
 
 double velocityUS(double q, double diameter)
@@ -43,10 +63,25 @@ double orificeFlowRateUS(double orificeDiameter, double head)
 
 float headLoss(float q, float length, float diameter, float coeff, int32_t metricFlag)
 {
-    q = flowIn(q, metricFlag);
-    length = lengthIn(length, metricFlag);
-    const float hl = static_cast<float>(headLossUS(q, length, diameter, coeff));
-    return lengthOut(hl, metricFlag);
+    return PipeRun(length, diameter, coeff, metricFlag).headLoss(q);
+}
+
+PipeRun::PipeRun(float length, float diameter, float coeff, int32_t metricFlag)
+    : m_metricFlag(metricFlag)
+{
+    // The length is held as the float the formula has always been handed.
+    m_length = double(lengthIn(length, metricFlag));
+    m_noLoss = noLoss(m_length, double(diameter), double(coeff));
+    if (!m_noLoss)
+        m_bore = boreTerm(double(diameter), double(coeff));
+}
+
+float PipeRun::headLoss(float q) const
+{
+    const float us = flowIn(q, m_metricFlag);
+    const float hl =
+        m_noLoss ? 0.0f : static_cast<float>(frictionLoss(double(us), m_length, m_bore));
+    return lengthOut(hl, m_metricFlag);
 }
 
 float velocity(float q, float diameter, int32_t metricFlag)

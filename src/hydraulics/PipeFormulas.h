@@ -15,6 +15,11 @@ namespace Hydraulics
 
 // Hazen-Williams friction loss of a pipe run.
 double headLossUS(double q, double length, double diameter, double coeff);
+// The two halves of that formula: the bore's carrying term, which does not depend on the flow,
+// and the loss over a length at a flow for a given carrying term. A lateral or a system curve
+// works the term out once per pipe instead of once per flow.
+double boreTerm(double diameter, double coeff);
+double frictionLoss(double q, double length, double boreTerm);
 // Mean velocity in the bore, ft/s.
 double velocityUS(double q, double diameter);
 // Volume of a run, US gallons.
@@ -29,5 +34,20 @@ float orificeFlowRate(float orificeDiameter, float head, int32_t metricFlag);
 
 // Square root that answers 0 for a negative head instead of a non-number.
 double sqrtHead(double head);
+
+// One pipe run at many flows: headLoss(q) answers exactly what headLoss(q, length, diameter,
+// coeff, metricFlag) does, with the power of the bore taken once.
+class PipeRun
+{
+public:
+    PipeRun(float length, float diameter, float coeff, int32_t metricFlag);
+    float headLoss(float q) const;
+
+private:
+    int32_t m_metricFlag;
+    bool m_noLoss; // no run, or a bore or coefficient with no value
+    double m_length = 0;
+    double m_bore = 0;
+};
 
 } // namespace Hydraulics

@@ -39,11 +39,16 @@ float scaledAddon(float addon, float q, float designFlow)
 
 } // namespace
 
-CurveArray calcSystemCurve(const SystemType &sys, const CalcSettings &settings)
+CurveArray calcSystemCurve(const SystemType &sys, const CalcSettings &settings, LateralMemo *memo)
 {
     const bool pressurized = settings.pressurized;
     const float c = settings.coeff;
     const int32_t metric = settings.metricFlag;
+    const PipeRun transportPreV(sys.TransLengthPreV, sys.TransportPipeIDPreV, c, metric);
+    const PipeRun transportPostV(sys.TransLengthPostV, sys.TransportPipeIDPostV, c, metric);
+    const PipeRun manifoldRun(sys.ManifoldLength, sys.ManifoldPipeID, c, metric);
+    LateralMemo ownWalks;
+    LateralMemo &walks = memo ? *memo : ownWalks;
 
     CurveArray rows;
     rows.reserve(kSystemCurveMultipliers.size());
@@ -56,8 +61,8 @@ CurveArray calcSystemCurve(const SystemType &sys, const CalcSettings &settings)
         float q;
         OrificeCalcType lateral;
         if (pressurized) {
-            lateral = orificeCalc(sys.NumberOfOrifices, sys.OrificeSize, sys.OrificeSpacing, h,
-                                  sys.LateralPipeID, c, metric);
+            lateral = walks.orificeCalc(sys.NumberOfOrifices, sys.OrificeSize, sys.OrificeSpacing,
+                                        h, sys.LateralPipeID, c, metric);
             const float perOrifice = orificeFlowRate(sys.OrificeSize, h, metric);
             q = flowRateCalc(sys.NumberOfOrifices, perOrifice, sys.OrificesPerZone,
                              sys.LinesPerZone, lateral.OrificeFlowRate, metric);
@@ -66,14 +71,13 @@ CurveArray calcSystemCurve(const SystemType &sys, const CalcSettings &settings)
         }
 
         const float disch = dischargeHL(sys.DischSize, q, metric);
-        const float transPre = headLoss(q, sys.TransLengthPreV, sys.TransportPipeIDPreV, c, metric);
+        const float transPre = transportPreV.headLoss(q);
         const float valve = valveHL(sys.ValveModel, q, metric);
-        const float transPost =
-            headLoss(q, sys.TransLengthPostV, sys.TransportPipeIDPostV, c, metric);
+        const float transPost = transportPostV.headLoss(q);
         float manifold = 0;
         if (pressurized) {
             const float half = static_cast<float>(double(q) / 2.0);
-            manifold = headLoss(half, sys.ManifoldLength, sys.ManifoldPipeID, c, metric);
+            manifold = manifoldRun.headLoss(half);
         }
         const float meter = flowmeterHL(sys.Flowmeter, q, metric);
         const float addon = scaledAddon(sys.Addon, q, sys.ActualFlowRate);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hydraulics/LateralIteration.h"
 #include "hydraulics/OperatingPoint.h"
 #include "model/Records.h"
 #include "model/SystemType.h"
@@ -22,7 +23,9 @@ int32_t systemCurveDesignRow();
 // The head the network needs at 27 flows from zero to well past the design flow, in the
 // project's units (column 0 flow, column 1 head). Reads the inputs and the results of the last
 // calculation from `sys`. Always completes with finite rows, even when no calculation stands
-// behind `sys` (counts, diameters or the design flow 0).
-CurveArray calcSystemCurve(const SystemType &sys, const CalcSettings &settings);
+// behind `sys` (counts, diameters or the design flow 0). With a memo, the lateral's walks are
+// taken from it where it holds them; the rows are the same either way.
+CurveArray calcSystemCurve(const SystemType &sys, const CalcSettings &settings,
+                           LateralMemo *memo = nullptr);
 
 } // namespace Hydraulics

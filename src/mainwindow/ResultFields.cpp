@@ -2,7 +2,9 @@
 
 #include "hydraulics/ResultFormat.h"
 
+#include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
@@ -36,12 +38,41 @@ int textRoom(const QLabel *label)
     return label->contentsRect().width() - 2 * label->margin() - indent;
 }
 
+// The last fitting of each control: measuring a number in a font costs more than the rest of
+// showing it, and a keystroke asks most controls for the text they were given last time. The
+// fitting depends on nothing but the text, the font and the room, all three part of the key.
+struct Fitting {
+    QString text;
+    QFont font;
+    int room = 0;
+    QString shown;
+};
+
+QHash<const QObject *, Fitting> &lastFittings()
+{
+    static QHash<const QObject *, Fitting> fittings;
+    return fittings;
+}
+
 template <class Control> QString fitted(const Control *control, const QString &text)
 {
-    const QFontMetrics metrics(control->font());
+    const QFont font = control->font();
     const int room = textRoom(control);
-    return ResultFormat::fitNumber(
+    QHash<const QObject *, Fitting> &fittings = lastFittings();
+    auto last = fittings.find(control);
+    if (last != fittings.end() && last->room == room && last->text == text && last->font == font)
+        return last->shown;
+
+    const QFontMetrics metrics(font);
+    const QString shown = ResultFormat::fitNumber(
         text, [&](const QString &t) { return metrics.horizontalAdvance(t) <= room; });
+    if (last == fittings.end()) {
+        QObject::connect(control, &QObject::destroyed,
+                         [control] { lastFittings().remove(control); });
+        last = fittings.insert(control, Fitting());
+    }
+    *last = Fitting{text, font, room, shown};
+    return shown;
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "hydraulics/ChartAxes.h"
+#include "hydraulics/ChartGridPicture.h"
+#include "hydraulics/LateralIteration.h"
 #include "model/Records.h"
 #include "window/WindowHost.h"
 
@@ -206,6 +208,13 @@ public:
                                       float x4, float y4);
     // Crossing of a smoothed pump curve (tenths) with a system curve (project units).
     CurvePtType Chart_FindIntersection(const CurveArray &pumpCurve, const CurveArray &systemCurve);
+
+private:
+    // The lateral's walks of the last calculation and system curve: a keystroke that leaves the
+    // lateral as it was does not walk it again.
+    Hydraulics::LateralMemo m_lateralWalks;
+
+public:
     // ---- end of calculation ----
 
     // ---- Pump data and pump selection (src/hydraulics) ----
@@ -269,6 +278,8 @@ private:
     // (set on them right after that paint, never inside it).
     std::shared_ptr<ChartScreenState> m_chartShown;
     std::shared_ptr<ChartScreenState> m_chartPending;
+    // The screen chart's grid, drawn once for its canvas and axes.
+    ChartGridPicture m_chartGrid;
     // True while the pump list's rows are made or filled: their new check marks are no ticks.
     bool m_chartListFilling = false;
     // The selection and the number of rows the pump list's check marks were last set for.
@@ -373,6 +384,15 @@ private:
         int32_t level = 0;
     };
     std::vector<AlertMarkerState> m_alertShown;
+    // A check cycle (input checks, calculation, result checks) clears the warnings and shows
+    // them twice; the markers and the list are brought to what they finally are once, at the
+    // cycle's end, so a keystroke that changes no warning touches none of them.
+    int m_warningHold = 0;
+    bool m_warningsCleared = false; // since the hold began: markers of no warning are parked
+    bool m_warningsShown = false;   // since the hold began
+    friend class WarningDisplayHold;
+    void warningsPark();
+    void warningsDisplay(bool parkOthers);
     // Whether the help tags and warning texts were last set in their metric wording.
     bool m_helpMetric = false;
     // Shared steps of the orifice-size handlers; `module` names the handler in an error report.

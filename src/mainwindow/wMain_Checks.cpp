@@ -1,5 +1,6 @@
 // The input checks before a calculation and the result checks after it.
 #include "mainwindow/ParamsControls.h"
+#include "mainwindow/WarningDisplayHold.h"
 #include "mainwindow/wMain.h"
 
 #include "hydraulics/InputChecks.h"
@@ -8,6 +9,7 @@
 
 void wMain::Check_Parameters()
 {
+    const WarningDisplayHold hold(*this);
     try {
         CalculatingOK = true;
         Warning_Clear();

@@ -1,5 +1,6 @@
 // Numbered warning markers beside the fields and the numbered message list below them.
 #include "mainwindow/ParamsControls.h"
+#include "mainwindow/WarningDisplayHold.h"
 #include "mainwindow/wMain.h"
 #include "window/ControlArray.h"
 #include "window/WindowGeometry.h"
@@ -9,6 +10,8 @@
 
 #include <QPainter>
 #include <QTextEdit>
+
+#include <algorithm>
 
 namespace
 {
@@ -24,22 +27,110 @@ ControlArray *alertArray(const wMain &window)
     return window.controlArray(QStringLiteral("cvAlert"));
 }
 
+// A marker out of the way: parked, without a tip, hidden. Each is set only when it differs, so
+// a marker that is parked already is not repainted.
+void park(QWidget *marker)
+{
+    const QRect parked(kParkedLeft, kParkedTop, kMarkerWidth, kMarkerHeight);
+    if (WindowGeometry::rect(marker) != parked)
+        WindowGeometry::setRect(marker, parked);
+    if (!marker->toolTip().isEmpty())
+        marker->setToolTip(QString());
+    if (!marker->isHidden())
+        marker->hide();
+}
+
+// Whether a shown control that comes later among the marker's siblings (and so is drawn over
+// it) covers part of it.
+bool coveredBySibling(const QWidget *marker)
+{
+    const QWidget *parent = marker->parentWidget();
+    if (!parent)
+        return false;
+    const QObjectList &siblings = parent->children();
+    bool later = false;
+    for (const QObject *o : siblings) {
+        if (o == marker) {
+            later = true;
+            continue;
+        }
+        const auto *w = later && o->isWidgetType() ? static_cast<const QWidget *>(o) : nullptr;
+        if (w && !w->isHidden() && w->geometry().intersects(marker->geometry()))
+            return true;
+    }
+    return false;
+}
+
+// A marker at its place with its tip, above its neighbours and shown. `drawnAlike`: its number
+// and colour are those it was drawn with last; otherwise it is repainted.
+void showMarker(QWidget *marker, const QRect &place, const QString &tip, bool drawnAlike)
+{
+    const bool moved = WindowGeometry::rect(marker) != place;
+    if (moved)
+        WindowGeometry::setRect(marker, place);
+    if (marker->toolTip() != tip)
+        marker->setToolTip(tip);
+    const bool wasHidden = marker->isHidden();
+    if (wasHidden || moved || coveredBySibling(marker))
+        marker->raise();
+    if (wasHidden)
+        marker->show();
+    else if (!drawnAlike)
+        marker->update();
+}
+
 } // namespace
+
+WarningDisplayHold::WarningDisplayHold(wMain &window) : m_window(window)
+{
+    if (m_window.m_warningHold++ == 0) {
+        m_window.m_warningsCleared = false;
+        m_window.m_warningsShown = false;
+    }
+}
+
+WarningDisplayHold::~WarningDisplayHold()
+{
+    if (--m_window.m_warningHold > 0)
+        return;
+    // Both steps report their own errors; nothing may leave a destructor.
+    if (m_window.m_warningsShown)
+        m_window.warningsDisplay(m_window.m_warningsCleared);
+    else if (m_window.m_warningsCleared)
+        m_window.warningsPark();
+}
 
 void wMain::Warning_Clear()
 {
+    for (auto &row : WarningList)
+        row[Warnings::RaisedLevel] = 0;
+    if (m_warningHold > 0) {
+        m_warningsCleared = true;
+        m_warningsShown = false;
+        return;
+    }
+    warningsPark();
+}
+
+void wMain::Warning_Show()
+{
+    if (m_warningHold > 0) {
+        m_warningsShown = true;
+        return;
+    }
+    warningsDisplay(false);
+}
+
+void wMain::warningsPark()
+{
     int32_t i = 0;
     try {
-        for (i = 0; i < int32_t(WarningList.size()); ++i)
-            WarningList[size_t(i)][Warnings::RaisedLevel] = 0;
         // Every marker is parked and hidden, also the ones made at run time: a marker left on
         // screen would point at a warning that is gone.
         const ControlArray *markers = alertArray(*this);
         for (QWidget *marker : markers->elements()) {
             i = ControlArray::indexOf(marker);
-            WindowGeometry::setRect(marker, kParkedLeft, kParkedTop, kMarkerWidth, kMarkerHeight);
-            marker->setToolTip(QString());
-            marker->hide();
+            park(marker);
         }
         m_alertShown.clear();
     } catch (...) {
@@ -49,7 +140,7 @@ void wMain::Warning_Clear()
     }
 }
 
-void wMain::Warning_Show()
+void wMain::warningsDisplay(bool parkOthers)
 {
     int32_t i = 0;
     int32_t curLabelNum = 1;
@@ -57,6 +148,9 @@ void wMain::Warning_Show()
         auto *box = control<QTextEdit>("efMsgBox");
         ControlArray *markers = alertArray(*this);
         const std::vector<Warnings::Marker> shown = Warnings::markers(WarningList, WarningText);
+        std::vector<AlertMarkerState> states =
+            parkOthers ? std::vector<AlertMarkerState>() : m_alertShown;
+        std::vector<QWidget *> placed;
         for (const Warnings::Marker &m : shown) {
             i = m.id;
             curLabelNum = m.number;
@@ -73,15 +167,23 @@ void wMain::Warning_Show()
                 throw ErrorReportingProperties::RuntimeError(
                     ErrorReportingProperties::ErrorKind::OutOfBounds,
                     QStringLiteral("No warning marker %1").arg(m.number));
-            WindowGeometry::setRect(marker, m.left, m.top, m.width, kMarkerHeight);
-            marker->setToolTip(m.tip);
-            if (m_alertShown.size() <= size_t(m.number))
-                m_alertShown.resize(size_t(m.number) + 1);
-            m_alertShown[size_t(m.number)] = {m.number, m.level};
-            marker->raise();
-            marker->show();
-            marker->update();
+            if (states.size() <= size_t(m.number))
+                states.resize(size_t(m.number) + 1);
+            const AlertMarkerState state{m.number, m.level};
+            states[size_t(m.number)] = state;
+            const bool drawnAlike = size_t(m.number) < m_alertShown.size() &&
+                                    m_alertShown[size_t(m.number)].number == state.number &&
+                                    m_alertShown[size_t(m.number)].level == state.level;
+            showMarker(marker, QRect(m.left, m.top, m.width, kMarkerHeight), m.tip, drawnAlike);
+            placed.push_back(marker);
         }
+        if (parkOthers) {
+            for (QWidget *marker : markers->elements()) {
+                if (std::find(placed.begin(), placed.end(), marker) == placed.end())
+                    park(marker);
+            }
+        }
+        m_alertShown = std::move(states);
         // Rewriting an unchanged list would lay the whole text out again on every keystroke.
         const QString messages = Warnings::messageList(WarningList, WarningText);
         if (box->toPlainText() != messages)

@@ -78,3 +78,35 @@ TEST_F(ResultDisplay, MissingFieldIsReported)
     EXPECT_EQ(ErrorReportingProperties::ErrorReport_Module, "Params_DisplayCalculations");
     EXPECT_EQ(ErrorReportingProperties::ErrorReport_Spot, 1);
 }
+
+TEST_F(ResultDisplay, ANumberIsFittedAnewWhenItsFieldNarrowsOrItsFontGrows)
+{
+    // The same result shown again after the field changed must be measured in the field as it
+    // is now, not as it was.
+    Globals::SysVal = SystemType();
+    Globals::SysVal.TDH = 1234.5f;
+    auto *tdh = window->findChild<QLineEdit *>(QStringLiteral("efTDH"));
+    const QSize size = tdh->size();
+    const QFont font = tdh->font();
+    auto shown = [&] {
+        window->Params_DisplayCalculations();
+        return tdh->text().toStdString();
+    };
+    const std::string wide = shown();
+    ASSERT_EQ(wide, "1234.5");
+
+    tdh->resize(size.width() / 2, size.height());
+    EXPECT_NE(shown(), wide);
+    tdh->resize(size);
+    EXPECT_EQ(shown(), wide);
+
+    QFont large = font;
+    if (font.pixelSize() > 0)
+        large.setPixelSize(font.pixelSize() * 2);
+    else
+        large.setPointSizeF(font.pointSizeF() * 2);
+    tdh->setFont(large);
+    EXPECT_NE(shown(), wide);
+    tdh->setFont(font);
+    EXPECT_EQ(shown(), wide);
+}

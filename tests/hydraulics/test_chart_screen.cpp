@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <functional>
+
 #include <iostream>
 
 namespace
@@ -204,6 +206,73 @@ TEST_F(ChartScreen, PaintedChartShowsDesignPointAndCurves)
 
 // Not a check: run with --gtest_also_run_disabled_tests to look at the Chart tab of the worked
 // project with its package pump selected (written to the temporary folder as chart_tab.png).
+TEST_F(ChartScreen, AfterEveryChangeTheChartIsWhatAFreshWindowDraws)
+{
+    // The screen keeps its grid and axis numbers between paints; each change below must reach
+    // them. A window built for the state at hand, with nothing kept, is the reference.
+    calculated();
+    w().CurveList = "P1";
+    painted();
+    QCoreApplication::processEvents();
+
+    auto numberTexts = [](const wMain &window, const char *array) {
+        std::vector<std::string> texts;
+        if (const ControlArray *numbers = window.controlArray(QLatin1String(array)))
+            for (const QWidget *number : numbers->elements())
+                texts.push_back(static_cast<const QLabel *>(number)->text().toStdString());
+        // Numbers beyond the axes are emptied, not removed: a window that has shown longer
+        // axes holds more of them.
+        while (!texts.empty() && texts.back().empty())
+            texts.pop_back();
+        return texts;
+    };
+    auto paintedBy = [](wMain &window, const QSize &size) {
+        QImage image = chartSurface(size.width(), size.height());
+        QPainter g(&image);
+        window.cvChart_Paint(&g);
+        return image;
+    };
+    const struct {
+        const char *name;
+        std::function<void()> change;
+        QSize canvas;
+    } changes[] = {
+        {"another pump chosen", [&] { w().CurveList = "B1"; }, QSize(423, 581)},
+        {"a second pump", [&] { w().CurveList = "B1,QP-D"; }, QSize(423, 581)},
+        {"metric units", [] { Globals::MetricFlag = 1; }, QSize(423, 581)},
+        {"back to US units", [] { Globals::MetricFlag = 0; }, QSize(423, 581)},
+        {"a smaller canvas", [] {}, QSize(300, 400)},
+        {"no pump, axes from the system curve", [&] { w().CurveList.clear(); }, QSize(423, 581)},
+        {"a longer transport line",
+         [&] {
+             Globals::SysVal.TransLengthPreV = 2000;
+             Hydraulics::calcOperatingPoint(Globals::SysVal, workedDiameters(), usPressurized());
+         },
+         QSize(423, 581)},
+        {"another project opened",
+         [&] {
+             calculated();
+             w().CurveList = "P1";
+         },
+         QSize(423, 581)},
+    };
+    for (const auto &c : changes) {
+        c.change();
+        const QImage kept = paintedBy(w(), c.canvas);
+        QCoreApplication::processEvents();
+
+        wMain fresh;
+        fresh.CurveList = w().CurveList;
+        fresh.PressurizedFlag = w().PressurizedFlag;
+        fresh.CurrentCoeff = w().CurrentCoeff;
+        fresh.ChartingOK = w().ChartingOK;
+        EXPECT_TRUE(kept == paintedBy(fresh, c.canvas)) << c.name;
+        QCoreApplication::processEvents();
+        for (const char *array : {"stXaxis", "stYAxis"})
+            EXPECT_EQ(numberTexts(w(), array), numberTexts(fresh, array)) << c.name << " " << array;
+    }
+}
+
 TEST_F(ChartScreen, DISABLED_GrabTheChartTab)
 {
     // The runnable tree's pictures, for the head-axis title and the logo.

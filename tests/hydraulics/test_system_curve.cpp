@@ -175,3 +175,50 @@ TEST(SystemCurve, MetricRowsAreInMetricUnits)
     EXPECT_FLOAT_EQ(curve[10][1], s.TDH);
     EXPECT_FLOAT_EQ(curve[26][0], 24.0f);
 }
+
+TEST(SystemCurve, RememberedLateralWalksGiveTheRowsOfFreshOnes)
+{
+    // One memo through a run of edits, as the window keeps it: an edit of the lateral, its head,
+    // coefficient or units must walk the lateral anew; going back must find the old walks.
+    struct Edit {
+        const char *name;
+        void (*apply)(SystemType &, PipeDiameters &, CalcSettings &);
+    };
+    const Edit edits[] = {
+        {"worked project", [](SystemType &, PipeDiameters &, CalcSettings &) {}},
+        {"transport length",
+         [](SystemType &s, PipeDiameters &, CalcSettings &) { s.TransLengthPreV = 1001; }},
+        {"residual head",
+         [](SystemType &s, PipeDiameters &, CalcSettings &) { s.ResidualHead = 7.7f; }},
+        {"orifice size",
+         [](SystemType &s, PipeDiameters &, CalcSettings &) { s.OrificeSize = 0.1875f; }},
+        {"lateral bore",
+         [](SystemType &, PipeDiameters &ids, CalcSettings &) { ids.lateral = 1.38f; }},
+        {"coefficient", [](SystemType &, PipeDiameters &, CalcSettings &c) { c.coeff = 140; }},
+        {"metric", [](SystemType &, PipeDiameters &, CalcSettings &c) { c.metricFlag = 1; }},
+        {"121 orifices",
+         [](SystemType &s, PipeDiameters &, CalcSettings &) {
+             s.LateralLength = 120;
+             s.OrificeSpacing = 1;
+         }},
+        {"back to the worked project", [](SystemType &, PipeDiameters &, CalcSettings &) {}},
+    };
+    LateralMemo memo;
+    for (const Edit &e : edits) {
+        SystemType project = workedProject();
+        PipeDiameters ids = workedDiameters();
+        CalcSettings settings = usPressurized();
+        e.apply(project, ids, settings);
+
+        SystemType fresh = project;
+        calcOperatingPoint(fresh, ids, settings);
+        SystemType remembered = project;
+        calcOperatingPoint(remembered, ids, settings, &memo);
+        EXPECT_EQ(remembered.OrificeFlowRate, fresh.OrificeFlowRate) << e.name;
+        EXPECT_EQ(remembered.LateralHL, fresh.LateralHL) << e.name;
+        EXPECT_EQ(remembered.PercentDiff, fresh.PercentDiff) << e.name;
+        EXPECT_EQ(remembered.TDH, fresh.TDH) << e.name;
+        EXPECT_EQ(calcSystemCurve(remembered, settings, &memo), calcSystemCurve(fresh, settings))
+            << e.name;
+    }
+}

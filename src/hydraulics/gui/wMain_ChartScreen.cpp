@@ -50,7 +50,13 @@ std::shared_ptr<wMain::ChartScreenState> wMain::Chart_ScreenState(QPainter *pain
                 s->axes.yminor = automatic.yminor;
             }
         }
-        s->numbers = ChartAxes::axisNumbers(s->canvas, s->axes);
+        // The numbers follow from the canvas and the axes alone; those on show are reused while
+        // both stay as they were.
+        if (m_chartShown && m_chartShown->ok && m_chartShown->canvas == s->canvas &&
+            m_chartShown->axes == s->axes)
+            s->numbers = m_chartShown->numbers;
+        else
+            s->numbers = ChartAxes::axisNumbers(s->canvas, s->axes);
         spot = 3;
         s->description = Chart_PumpDescriptions(CurveList);
         s->ok = true;
@@ -63,7 +69,13 @@ std::shared_ptr<wMain::ChartScreenState> wMain::Chart_ScreenState(QPainter *pain
 void wMain::Chart_PaintScreen(QPainter *g, const QSize &size, const ChartScreenState &s)
 {
     const AxisSet &a = s.axes;
-    Chart_DrawLines(g, size, a.xsize, a.ysize, a.xmajor, a.xminor, a.ymajor, a.yminor);
+    // The grid changes only with the canvas and the axes: it comes from its picture, and only
+    // the curves over it are drawn anew.
+    try {
+        m_chartGrid.draw(*g, size, a);
+    } catch (...) {
+        ErrorReportingProperties::reportCurrent(0, QStringLiteral("Chart_Drawlines"), g);
+    }
     if (ChartingOK)
         Chart_DrawSystemCurve(g, size, a.xsize, a.ysize, false); // calculated for this paint
     for (const QString &caption : s.captions)

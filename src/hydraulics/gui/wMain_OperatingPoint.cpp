@@ -25,7 +25,7 @@ void wMain::Calc_OperatingPoint()
         settings.coeff = CurrentCoeff;
         settings.pressurized = PressurizedFlag;
         settings.metricFlag = metric;
-        Hydraulics::calcOperatingPoint(sys, ids, settings);
+        Hydraulics::calcOperatingPoint(sys, ids, settings, &m_lateralWalks);
 
         // The results are complete: hand them to the checks, the result display, the package
         // pump, the pump list and the package summary.

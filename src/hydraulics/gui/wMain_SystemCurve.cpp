@@ -17,7 +17,7 @@ void wMain::Chart_CalcSystemCurve()
         settings.pressurized = PressurizedFlag;
         settings.metricFlag = Globals::MetricFlag;
         // Built aside and swapped in whole, so an error leaves the previous curve in place.
-        CurveArray rows = Hydraulics::calcSystemCurve(Globals::SysVal, settings);
+        CurveArray rows = Hydraulics::calcSystemCurve(Globals::SysVal, settings, &m_lateralWalks);
         spot = 3;
         SystemCurve.swap(rows);
     } catch (...) {
