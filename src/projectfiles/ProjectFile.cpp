@@ -448,6 +448,15 @@ bool isUntitled(const QString &fileName)
            fileName.compare(QLatin1String(UntitledName), Qt::CaseInsensitive) == 0;
 }
 
+bool isReadOnly(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || info.isDir())
+        return false;
+    const QFile::Permissions anyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    return !info.isWritable() || !(info.permissions() & anyWrite);
+}
+
 QString windowTitle(const QString &name1, const QString &name2)
 {
     QString title = QStringLiteral("Quorvid Zidodu");
