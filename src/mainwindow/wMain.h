@@ -411,6 +411,13 @@ public:
     void QV_CheckParams();
     void QV_SetupHelp();
     void File_LoadTanks();
+    // Reads the tank list again (the Preferences window has closed) and keeps the project's
+    // tank while the list still holds it; a tank gone from the list gives way to the first one,
+    // shown and marked as a change of the project.
+    void QV_ReloadTanks();
+    // The project's tank joins the tank list without a row, with the project's own values: a
+    // tank the list lacks stays the project's.
+    void QV_KeepProjectTank();
     // The last step of every calculation: result checks and display, the package pump as the
     // pump selection, the pump list's marks and the package summary.
     void Calc_HandOver();

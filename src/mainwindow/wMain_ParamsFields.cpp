@@ -5,6 +5,7 @@
 
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
+#include "model/InputKeys.h"
 
 #include <QLabel>
 #include <QWidget>
@@ -14,15 +15,10 @@
 namespace
 {
 
-const char kDecimal[] = ".0123456789";
-const char kSignedDecimal[] = "-.0123456789";
-const char kDigits[] = "0123456789";
-const char kFraction[] = "./0123456789";
-
-bool isEditingKey(ushort c)
-{
-    return c == 8 || c == 127 || (c >= 28 && c <= 31);
-}
+using InputKeys::Decimal;
+using InputKeys::Digits;
+using InputKeys::Fraction;
+using InputKeys::SignedDecimal;
 
 // The key filter of a numeric input: admitted characters and the editing keys pass and mark the
 // project changed; Return and Tab move the focus to `next`; every other key is dropped.
@@ -31,7 +27,7 @@ bool numericKey(wMain &window, const QString &key, const char *admitted, const c
     if (key.isEmpty())
         return false;
     const QChar c = key.at(0);
-    if (isEditingKey(c.unicode()) || (c.unicode() < 128 && QLatin1String(admitted).contains(c))) {
+    if (InputKeys::admits(c, admitted)) {
         Globals::WeNeedToSaveFlag = true;
         return false;
     }
@@ -118,53 +114,53 @@ float &lift(wMain &w)
 bool wMain::efTransLenPreV_KeyDown(const QString &key)
 {
     const bool afterValve = control<QWidget>(QStringLiteral("efTransLenPostV"))->isEnabled();
-    return numericKey(*this, key, kDecimal, afterValve ? "efTransLenPostV" : "efManifoldLift");
+    return numericKey(*this, key, Decimal, afterValve ? "efTransLenPostV" : "efManifoldLift");
 }
 
 bool wMain::efTransLenPostV_KeyDown(const QString &key)
 {
-    return numericKey(*this, key, kDecimal, "efManifoldLift");
+    return numericKey(*this, key, Decimal, "efManifoldLift");
 }
 
 bool wMain::efManifoldLift_KeyDown(const QString &key)
 {
-    return numericKey(*this, key, kSignedDecimal,
+    return numericKey(*this, key, SignedDecimal,
                       PressurizedFlag ? "efManifoldLength" : "efDesignFlowRate");
 }
 
 bool wMain::efManifoldLength_KeyDown(const QString &key)
 {
-    return numericKey(*this, key, kDecimal, "efLateralsPerCell");
+    return numericKey(*this, key, Decimal, "efLateralsPerCell");
 }
 
 bool wMain::efLateralsPerCell_KeyDown(const QString &key)
 {
-    return numericKey(*this, key, kDigits, "efLateralLength");
+    return numericKey(*this, key, Digits, "efLateralLength");
 }
 
 bool wMain::efLateralLength_KeyDown(const QString &key)
 {
-    return numericKey(*this, key, kDecimal, "cboOrificeSize");
+    return numericKey(*this, key, Decimal, "cboOrificeSize");
 }
 
 bool wMain::cboOrificeSize_KeyDown(const QString &key)
 {
-    return numericKey(*this, key, kFraction, "cboOrificeSpacing");
+    return numericKey(*this, key, Fraction, "cboOrificeSpacing");
 }
 
 bool wMain::cboOrificeSpacing_KeyDown(const QString &key)
 {
-    return numericKey(*this, key, kDecimal, "cboResidualHead");
+    return numericKey(*this, key, Decimal, "cboResidualHead");
 }
 
 bool wMain::cboResidualHead_KeyDown(const QString &key)
 {
-    return numericKey(*this, key, kDecimal, PressurizedFlag ? "efAddonLbl" : "efDesignFlowRate");
+    return numericKey(*this, key, Decimal, PressurizedFlag ? "efAddonLbl" : "efDesignFlowRate");
 }
 
 bool wMain::efDesignFlowRate_KeyDown(const QString &key)
 {
-    return numericKey(*this, key, kDecimal, "efAddonLbl");
+    return numericKey(*this, key, Decimal, "efAddonLbl");
 }
 
 bool wMain::efAddonLbl_KeyDown(const QString &key)
@@ -178,7 +174,7 @@ bool wMain::efAddonLbl_KeyDown(const QString &key)
 
 bool wMain::efAddon_KeyDown(const QString &key)
 {
-    return numericKey(*this, key, kDecimal, "efTransLenPreV");
+    return numericKey(*this, key, Decimal, "efTransLenPreV");
 }
 
 // ---- storing on text change ----

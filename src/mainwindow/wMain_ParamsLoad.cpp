@@ -87,17 +87,8 @@ void showTank(wMain &w)
         else
             tanks->setCurrentIndex(i);
     }
-    if (found)
-        return;
-    TankType tank;
-    tank.Name = sys.QVTank;
-    tank.Manufacturer = sys.QVTankManuf;
-    tank.Type = sys.QVTankType;
-    tank.Size = static_cast<int32_t>(std::lround(double(sys.QVTankSize)));
-    tank.Height = sys.QVTankHeight;
-    tank.InvertHeight = sys.QVTankInvertHeight;
-    tank.GalsPerInch = sys.QVTankGalPerInch;
-    w.Tanks.append(tank);
+    if (!found)
+        w.QV_KeepProjectTank();
 }
 
 void selectDoses(wMain &w)

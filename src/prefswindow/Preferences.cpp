@@ -204,6 +204,8 @@ void Preferences::SetDefaults(int32_t tab)
 
 void Preferences::pbOK_Action()
 {
+    if (!entriesAccepted())
+        return;
     int32_t step = 0;
     OkResult result = OkResult::Saved;
     try {
@@ -238,7 +240,8 @@ void Preferences::closeEvent(QCloseEvent *event)
 
 void Preferences::Event_Close()
 {
-    // The main window takes the tank list as the file now holds it.
+    // The main window takes the tank list as the file now holds it, keeping the project's tank
+    // while the list still has it.
     if (wMain::exists())
-        wMain::instance().File_LoadTanks();
+        wMain::instance().QV_ReloadTanks();
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "prefs/PrefListEdits.h"
 #include "prefs/PrefsWorkingSet.h"
 #include "window/WindowHost.h"
 
+#include <QPair>
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 
 #include <memory>
@@ -126,6 +129,31 @@ public:
     void efNPAddon_TextChange();
     void efNPAddonLbl_TextChange();
 
+    // ---- Key filters of the number fields (PrefsEntryChecks.cpp) ----
+    // Each field takes the keys its main-window input takes; the tank dimensions take numbers.
+    bool efPTransLenPreV_KeyDown(const QString &key);
+    bool efPTransLenPostV_KeyDown(const QString &key);
+    bool efPManifoldLift_KeyDown(const QString &key);
+    bool efPManifoldLength_KeyDown(const QString &key);
+    bool efPLateralsPerCell_KeyDown(const QString &key);
+    bool efPLateralLength_KeyDown(const QString &key);
+    bool cboPOrificeSize_KeyDown(const QString &key);
+    bool cboPOrificeSpacing_KeyDown(const QString &key);
+    bool cboPResidualHead_KeyDown(const QString &key);
+    bool efPAddon_KeyDown(const QString &key);
+    bool efNPTransLenPreV_KeyDown(const QString &key);
+    bool efNPTransLenPostV_KeyDown(const QString &key);
+    bool efNPDischargeLift_KeyDown(const QString &key);
+    bool efNPDesignFlow_KeyDown(const QString &key);
+    bool efNPAddon_KeyDown(const QString &key);
+    bool efTankSize_KeyDown(const QString &key);
+    bool efTankHeight_KeyDown(const QString &key);
+    bool efTankInvertHeight_KeyDown(const QString &key);
+    bool efTankGals_KeyDown(const QString &key);
+    // Whether every entry made in the window can be used; the first that cannot is named in a
+    // message, its tab shown and the entry given the focus.
+    bool entriesAccepted();
+
     // ---- Package defaults of the Settings tab ----
     void rbDosing_Action(int index);
     void cbWOOverride_Action();
@@ -210,7 +238,15 @@ private:
     void selectCoeffRow(int row);
     int32_t selectedRow(const char *list) const;
 
+    bool numberKey(const char *control, const QString &key);
+    void storeTankEntry(PrefListEdits::TankField field, const char *name);
+    void refuseEntry(const QString &explanation, int32_t tab, QWidget *entry);
+
     std::unique_ptr<WindowHost> m_host;
+    // Number fields typed into (the set they were typed into, the control), and tanks edited or
+    // added, since the window opened: their entries are checked by OK.
+    QSet<QPair<int32_t, QString>> m_editedNumbers;
+    QSet<int32_t> m_editedTanks;
     bool m_closing = false;
 
     static QPointer<Preferences> s_current;

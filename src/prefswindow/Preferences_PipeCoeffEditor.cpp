@@ -4,12 +4,15 @@
 #include "prefswindow/Preferences.h"
 
 #include "model/ErrorReportingProperties.h"
+#include "model/Globals.h"
 #include "prefs/PrefListEdits.h"
+#include "prefs/PrefsEntryRules.h"
 #include "prefswindow/PrefsListCells.h"
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 
 using namespace PrefListEdits;
@@ -44,13 +47,29 @@ bool Preferences::lbPipeCoeff_CellClick(int32_t row, int32_t, int32_t, int32_t)
     return false;
 }
 
-void Preferences::lbPipeCoeff_CellTextChange(int32_t row, int32_t)
+void Preferences::lbPipeCoeff_CellTextChange(int32_t row, int32_t column)
 {
     try {
         auto *list = control<QTreeWidget>("lbPipeCoeff");
         QTreeWidgetItem *item = list->topLevelItem(row);
         if (!item)
             return;
+        // A value that would give no finite head loss is refused, and the cell shows the value
+        // it had.
+        const QString problem =
+            column == 1 ? PrefsEntryRules::coefficientProblem(item->text(1)) : QString();
+        if (!problem.isEmpty()) {
+            const QString typed = item->text(1);
+            {
+                const QSignalBlocker blocker(list);
+                item->setText(1, TempPipeData.PipeCoeff_Values.value(row));
+            }
+            Globals::DisplayMessage(
+                QStringLiteral("This coefficient cannot be used."),
+                QStringLiteral("%1; \"%2\" cannot be used.").arg(problem, typed),
+                QStringLiteral("OK"), QString(), QString(), 1, this);
+            return;
+        }
         // The row in use is the selected one: editing the coefficient in use changes the one
         // the calculations take, and its caption with it.
         PrefType &record = PrefsTemp.at(0);

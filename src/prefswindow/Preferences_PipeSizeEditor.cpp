@@ -4,11 +4,14 @@
 #include "prefswindow/Preferences.h"
 
 #include "model/ErrorReportingProperties.h"
+#include "model/Globals.h"
 #include "prefs/PrefListEdits.h"
+#include "prefs/PrefsEntryRules.h"
 #include "prefswindow/PrefsListCells.h"
 
 #include <QHeaderView>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 
 using namespace PrefListEdits;
@@ -55,12 +58,35 @@ bool Preferences::lbPipeSize_CellClick(int32_t, int32_t, int32_t, int32_t)
     return false;
 }
 
-void Preferences::lbPipeSize_CellTextChange(int32_t row, int32_t)
+void Preferences::lbPipeSize_CellTextChange(int32_t row, int32_t column)
 {
     try {
-        QTreeWidgetItem *item = control<QTreeWidget>("lbPipeSize")->topLevelItem(row);
-        if (!item || !storeSize(PrefsTemp.at(Pipe_US_MetricFlag).PipeType,
-                                selectedRow("lbPipeType"), row, item->text(0), item->text(1)))
+        auto *list = control<QTreeWidget>("lbPipeSize");
+        QTreeWidgetItem *item = list->topLevelItem(row);
+        if (!item)
+            return;
+        // An inside diameter that would give no finite volume or loss is refused, and the cell
+        // shows the diameter it had.
+        const QString problem =
+            column == 1 ? PrefsEntryRules::diameterProblem(item->text(1), Pipe_US_MetricFlag)
+                        : QString();
+        if (!problem.isEmpty()) {
+            const QString typed = item->text(1);
+            const QVector<PipeType> &classes = PrefsTemp.at(Pipe_US_MetricFlag).PipeType;
+            const int32_t type = selectedRow("lbPipeType");
+            {
+                const QSignalBlocker blocker(list);
+                item->setText(1, type >= 0 && type < classes.size() ? classes.at(type).ID.value(row)
+                                                                    : QString());
+            }
+            Globals::DisplayMessage(
+                QStringLiteral("This inside diameter cannot be used."),
+                QStringLiteral("%1; \"%2\" cannot be used.").arg(problem, typed),
+                QStringLiteral("OK"), QString(), QString(), 1, this);
+            return;
+        }
+        if (!storeSize(PrefsTemp.at(Pipe_US_MetricFlag).PipeType, selectedRow("lbPipeType"), row,
+                       item->text(0), item->text(1)))
             return;
         reloadUserClasses(TempPipeData, PrefsTemp.at(0).PipeType, PrefsTemp.at(1).PipeType);
         PopulatePipeMenus();

@@ -10,24 +10,22 @@
 
 using namespace PrefListEdits;
 
-namespace
+void Preferences::storeTankEntry(TankField field, const char *name)
 {
-
-void storeField(Preferences &w, TankField field, const char *name)
-{
-    if (w.TankFlag)
+    if (TankFlag)
         return;
-    const int32_t row = w.selectedTankRow();
-    if (row < 0 || row >= w.TempTanks.size())
+    const int32_t row = selectedTankRow();
+    if (row < 0 || row >= TempTanks.size())
         return;
-    const QString text = w.control<QLineEdit>(name)->text();
-    storeTankField(w.TempTanks[row], field, text);
+    const QString text = control<QLineEdit>(name)->text();
+    storeTankField(TempTanks[row], field, text);
+    // A dimension typed here is checked by OK.
+    if (field != TankField::Name && field != TankField::Manufacturer && field != TankField::Type)
+        m_editedTanks.insert(row);
     if (field == TankField::Name)
-        if (QTreeWidgetItem *item = w.control<QTreeWidget>("lbTanks")->topLevelItem(row))
+        if (QTreeWidgetItem *item = control<QTreeWidget>("lbTanks")->topLevelItem(row))
             item->setText(0, text);
 }
-
-} // namespace
 
 int32_t Preferences::selectedTankRow() const
 {
@@ -51,37 +49,37 @@ void Preferences::lbTanks_Change()
 
 void Preferences::efTankName_TextChange()
 {
-    storeField(*this, TankField::Name, "efTankName");
+    storeTankEntry(TankField::Name, "efTankName");
 }
 
 void Preferences::efTankManuf_TextChange()
 {
-    storeField(*this, TankField::Manufacturer, "efTankManuf");
+    storeTankEntry(TankField::Manufacturer, "efTankManuf");
 }
 
 void Preferences::efTankType_TextChange()
 {
-    storeField(*this, TankField::Type, "efTankType");
+    storeTankEntry(TankField::Type, "efTankType");
 }
 
 void Preferences::efTankSize_TextChange()
 {
-    storeField(*this, TankField::Size, "efTankSize");
+    storeTankEntry(TankField::Size, "efTankSize");
 }
 
 void Preferences::efTankHeight_TextChange()
 {
-    storeField(*this, TankField::Height, "efTankHeight");
+    storeTankEntry(TankField::Height, "efTankHeight");
 }
 
 void Preferences::efTankInvertHeight_TextChange()
 {
-    storeField(*this, TankField::InvertHeight, "efTankInvertHeight");
+    storeTankEntry(TankField::InvertHeight, "efTankInvertHeight");
 }
 
 void Preferences::efTankGals_TextChange()
 {
-    storeField(*this, TankField::GalsPerInch, "efTankGals");
+    storeTankEntry(TankField::GalsPerInch, "efTankGals");
 }
 
 void Preferences::bbTankAdd_Action()
@@ -92,6 +90,8 @@ void Preferences::bbTankAdd_Action()
         new QTreeWidgetItem(list, QStringList{QStringLiteral("New Tank")});
     }
     const int32_t row = addTank(TempTanks);
+    // A new tank has no dimensions yet: OK asks for them.
+    m_editedTanks.insert(row);
     QTreeWidgetItem *item = list->topLevelItem(row);
     list->setCurrentItem(item);
     item->setSelected(true);
@@ -101,8 +101,15 @@ void Preferences::bbTankDel_Action()
 {
     QString &defaultName = PrefsTemp.at(0).QVDefaultTank;
     bool cleared = false;
-    if (!deleteTank(TempTanks, selectedRow("lbTanks"), defaultName, &cleared))
+    const int32_t row = selectedRow("lbTanks");
+    if (!deleteTank(TempTanks, row, defaultName, &cleared))
         return;
+    // The tanks after it move up one row.
+    QSet<int32_t> edited;
+    for (int32_t r : std::as_const(m_editedTanks))
+        if (r != row)
+            edited.insert(r > row ? r - 1 : r);
+    m_editedTanks = edited;
     PopulateTanks();
     auto *list = control<QTreeWidget>("lbTanks");
     if (QTreeWidgetItem *first = list->topLevelItem(0)) {

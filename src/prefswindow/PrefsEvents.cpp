@@ -75,10 +75,31 @@ const QList<ControlEvent<Preferences>> &events()
         {"efNPDischargeLift", On::TextChange, &Preferences::efNPDischargeLift_TextChange},
         {"efNPDesignFlow", On::TextChange, &Preferences::efNPDesignFlow_TextChange},
         {"rbNPUSMetric", On::Action, &Preferences::rbNPUSMetric_Action},
+        // The number fields' key filters.
+        {"efPTransLenPreV", On::KeyDown, &Preferences::efPTransLenPreV_KeyDown},
+        {"efPTransLenPostV", On::KeyDown, &Preferences::efPTransLenPostV_KeyDown},
+        {"efPManifoldLift", On::KeyDown, &Preferences::efPManifoldLift_KeyDown},
+        {"efPManifoldLength", On::KeyDown, &Preferences::efPManifoldLength_KeyDown},
+        {"efPLateralsPerCell", On::KeyDown, &Preferences::efPLateralsPerCell_KeyDown},
+        {"efPLateralLength", On::KeyDown, &Preferences::efPLateralLength_KeyDown},
+        {"cboPOrificeSize", On::KeyDown, &Preferences::cboPOrificeSize_KeyDown},
+        {"cboPOrificeSpacing", On::KeyDown, &Preferences::cboPOrificeSpacing_KeyDown},
+        {"cboPResidualHead", On::KeyDown, &Preferences::cboPResidualHead_KeyDown},
+        {"efPAddon", On::KeyDown, &Preferences::efPAddon_KeyDown},
+        {"efNPTransLenPreV", On::KeyDown, &Preferences::efNPTransLenPreV_KeyDown},
+        {"efNPTransLenPostV", On::KeyDown, &Preferences::efNPTransLenPostV_KeyDown},
+        {"efNPDischargeLift", On::KeyDown, &Preferences::efNPDischargeLift_KeyDown},
+        {"efNPDesignFlow", On::KeyDown, &Preferences::efNPDesignFlow_KeyDown},
+        {"efNPAddon", On::KeyDown, &Preferences::efNPAddon_KeyDown},
         // Pipes.
         {"lbPipeType", On::Change, &Preferences::lbPipeType_Change},
         {"rbUSMetricPipe", On::Action, &Preferences::rbUSMetricPipe_Action},
         {"lbPipeCoeff", On::Change, &Preferences::lbPipeCoeff_Change},
+        // Tanks.
+        {"efTankSize", On::KeyDown, &Preferences::efTankSize_KeyDown},
+        {"efTankHeight", On::KeyDown, &Preferences::efTankHeight_KeyDown},
+        {"efTankInvertHeight", On::KeyDown, &Preferences::efTankInvertHeight_KeyDown},
+        {"efTankGals", On::KeyDown, &Preferences::efTankGals_KeyDown},
     };
     // clang-format on
     return table;

@@ -8,6 +8,7 @@
 
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
+#include "prefs/PrefsEntryRules.h"
 #include "window/ControlArray.h"
 
 #include <QCheckBox>
@@ -174,6 +175,9 @@ void Preferences::fieldChanged(const char *name)
         const QString text = qobject_cast<QLineEdit *>(w) ? static_cast<QLineEdit *>(w)->text()
                                                           : control<QComboBox>(name)->currentText();
         storeField(*this, *table, *binding, text);
+        if (!SetupFlag && PrefsEntryRules::findNumberField(controlName))
+            m_editedNumbers.insert(
+                {table == &pressurizedFields() ? P_US_MetricFlag : NP_US_MetricFlag, controlName});
         for (const ClassPopup &popup : classPopups())
             if (qstrcmp(popup.classPopup, name) == 0)
                 refillSizePopup(popup);

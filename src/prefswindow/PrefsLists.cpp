@@ -27,6 +27,20 @@ void selectQuietly(QTreeWidget *list, int row)
     }
 }
 
+// A list that always has one row selected: a click that took the selection away (Ctrl+click on
+// the selected row) selects the row it clicked again. Answers the selected row.
+int32_t keepOneSelected(QTreeWidget *list)
+{
+    const QList<QTreeWidgetItem *> items = list->selectedItems();
+    if (!items.isEmpty())
+        return list->indexOfTopLevelItem(items.first());
+    if (list->topLevelItemCount() == 0)
+        return -1;
+    QTreeWidgetItem *item = list->currentItem() ? list->currentItem() : list->topLevelItem(0);
+    selectQuietly(list, list->indexOfTopLevelItem(item));
+    return list->indexOfTopLevelItem(item);
+}
+
 } // namespace
 
 int32_t Preferences::selectedRow(const char *name) const
@@ -123,7 +137,7 @@ void Preferences::selectCoeffRow(int row)
 
 void Preferences::lbPipeType_Change()
 {
-    const bool selected = selectedRow("lbPipeType") >= 0;
+    const bool selected = keepOneSelected(control<QTreeWidget>("lbPipeType")) >= 0;
     control("bbPipeTypeDel")->setEnabled(selected);
     control("bbPipeSizeAdd")->setEnabled(selected);
     if (selected) {
@@ -137,13 +151,17 @@ void Preferences::lbPipeType_Change()
 
 void Preferences::lbPipeCoeff_Change()
 {
-    const int32_t row = selectedRow("lbPipeCoeff");
-    control("bbPipeCoeffDel")->setEnabled(row > MaxDefaultCoeffs);
-    if (row < 0)
-        return;
-    const QString name = TempPipeData.PipeCoeff_Names.value(row);
-    const QString value = TempPipeData.PipeCoeff_Values.value(row);
-    control<QLabel>("stCurrentCoeff")->setText(name + QStringLiteral(" / ") + value);
-    PrefsTemp.at(0).PipeCoeff_CurrentName = name;
-    PrefsTemp.at(0).PipeCoeff_CurrentValue = value;
+    try {
+        const int32_t row = keepOneSelected(control<QTreeWidget>("lbPipeCoeff"));
+        control("bbPipeCoeffDel")->setEnabled(row > MaxDefaultCoeffs);
+        if (row < 0)
+            return;
+        const QString name = TempPipeData.PipeCoeff_Names.value(row);
+        const QString value = TempPipeData.PipeCoeff_Values.value(row);
+        control<QLabel>("stCurrentCoeff")->setText(name + QStringLiteral(" / ") + value);
+        PrefsTemp.at(0).PipeCoeff_CurrentName = name;
+        PrefsTemp.at(0).PipeCoeff_CurrentValue = value;
+    } catch (...) {
+        ErrorReportingProperties::reportCurrent(0, "Prefs-lbPipeCoeff-Change");
+    }
 }

@@ -6,6 +6,7 @@
 #include "prefs/PrefListEdits.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QImage>
 
@@ -121,6 +122,15 @@ protected:
     }
 
     PrefType &working(int set = 0) { return prefs->PrefsTemp.at(set); }
+    // Replaces a field's text with the clipboard's, as Ctrl+V does.
+    void paste(const char *name, const QString &text)
+    {
+        QApplication::clipboard()->setText(text);
+        QWidget *w = c(name);
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+    }
     QString caption() { return c<QLabel>("stCurrentCoeff")->text(); }
     bool enabled(const char *name) { return c(name)->isEnabled(); }
 };
@@ -401,7 +411,7 @@ TEST_F(ListEditors, DraggingASizeTakesItsDiameter)
     EXPECT_EQ(presenter->errorReportsShown, 0);
 }
 
-// Delete with nothing selected (a list the user has cleared with Ctrl+click, or emptied).
+// Delete with nothing selected (a list the user has emptied, or not clicked into yet).
 TEST_F(ListEditors, DeleteWithNothingSelectedChangesNothing)
 {
     openPipes();
@@ -410,17 +420,116 @@ TEST_F(ListEditors, DeleteWithNothingSelectedChangesNothing)
     prefs->bbPipeSizeDel_Action();
     EXPECT_EQ(working().PipeType.at(0).Size.size(), 3);
 
-    QTreeWidget *coeffs = list("lbPipeCoeff");
-    clickCell(coeffs, 6);
-    clickCell(coeffs, 6, 0, Qt::ControlModifier);
-    prefs->bbPipeCoeffDel_Action();
-    EXPECT_EQ(prefs->TempPipeData.PipeCoeff_Names.size(), 7);
-
     showTab(PrefsEditing::TabTanks);
     prefs->bbTankDel_Action();
     prefs->bbSetDefaultTank_Action();
     EXPECT_EQ(prefs->TempTanks.size(), 3);
     EXPECT_EQ(working().QVDefaultTank, "Brookmoor B-1500");
+    EXPECT_EQ(presenter->errorReportsShown, 0);
+}
+
+// The class and coefficient lists always have one row selected: a Ctrl+click on the selected row
+// leaves it selected, with its sizes and its caption.
+TEST_F(ListEditors, CtrlClickLeavesTheClassAndCoefficientSelected)
+{
+    openPipes();
+    QTreeWidget *types = list("lbPipeType");
+    clickCell(types, 1);
+    const QStringList sizes = rowsOf(list("lbPipeSize"));
+    clickCell(types, 1, 0, Qt::ControlModifier);
+    EXPECT_EQ(selectedRowOf(types), 1);
+    EXPECT_EQ(rowsOf(list("lbPipeSize")), sizes);
+    EXPECT_TRUE(enabled("bbPipeTypeDel"));
+    EXPECT_TRUE(enabled("bbPipeSizeAdd"));
+
+    QTreeWidget *coeffs = list("lbPipeCoeff");
+    clickCell(coeffs, 6);
+    const QString inUse = caption();
+    clickCell(coeffs, 6, 0, Qt::ControlModifier);
+    EXPECT_EQ(selectedRowOf(coeffs), 6);
+    EXPECT_EQ(caption(), inUse);
+    EXPECT_EQ(working().PipeCoeff_CurrentName, prefs->TempPipeData.PipeCoeff_Names.at(6));
+    EXPECT_TRUE(enabled("bbPipeCoeffDel"));
+    // Choosing another row still moves the selection.
+    clickCell(coeffs, 2, 0, Qt::ControlModifier);
+    EXPECT_EQ(selectedRowOf(coeffs), 2);
+    EXPECT_EQ(presenter->errorReportsShown, 0);
+}
+
+// An error while the coefficient list follows its selection is captured under the list's own
+// location.
+TEST_F(ListEditors, TheCoefficientListCapturesItsOwnErrors)
+{
+    openPipes();
+    QTreeWidget *coeffs = list("lbPipeCoeff");
+    clickCell(coeffs, 2);
+    const std::vector<PrefType> kept = prefs->PrefsTemp;
+    prefs->PrefsTemp.clear(); // no record for the choice to go to
+    QTest::keyClick(coeffs, Qt::Key_Down);
+    prefs->PrefsTemp = kept;
+    EXPECT_EQ(selectedRowOf(coeffs), 3);
+    EXPECT_EQ(presenter->errorReportsShown, 1);
+    EXPECT_EQ(ErrorReportingProperties::ErrorReport_Module, "Prefs-lbPipeCoeff-Change");
+}
+
+// An inside diameter or a coefficient that would give no finite result is refused with a word,
+// and the cell shows what it had.
+TEST_F(ListEditors, CellsRefuseDiametersAndCoefficientsWithoutAFiniteResult)
+{
+    openPipes();
+    clickCell(list("lbPipeType"), 2); // C, without sizes
+    click("bbPipeSizeAdd");
+    QTreeWidget *sizes = list("lbPipeSize");
+    const QString nines(44, QLatin1Char('9'));
+    for (const QString &typed :
+         {nines, QStringLiteral("0.00"), QStringLiteral("."), QStringLiteral("1001")}) {
+        SCOPED_TRACE(typed.toStdString());
+        presenter->messages.clear();
+        QLineEdit *editor = editCell(sizes, 0, 1);
+        ASSERT_NE(editor, nullptr);
+        typeInCell(editor, typed);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTest::keyClick(openEditor(sizes), Qt::Key_Escape);
+        ASSERT_EQ(presenter->messages.size(), 1);
+        EXPECT_EQ(presenter->messages.first().message, "This inside diameter cannot be used.");
+        EXPECT_EQ(presenter->messages.first().explanation,
+                  QStringLiteral("An inside diameter in inches must be a number above 0 and at "
+                                 "most 1000; \"%1\" cannot be used.")
+                      .arg(typed));
+        EXPECT_EQ(sizes->topLevelItem(0)->text(1), "0");
+        EXPECT_EQ(working().PipeType.at(2).ID, QStringList{"0"});
+    }
+    presenter->messages.clear();
+    QLineEdit *editor = editCell(sizes, 0, 1);
+    typeInCell(editor, "1.38");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::keyClick(openEditor(sizes), Qt::Key_Escape);
+    EXPECT_TRUE(presenter->messages.isEmpty());
+    EXPECT_EQ(working().PipeType.at(2).ID, QStringList{"1.38"});
+
+    // A new coefficient keeps its place-holding 0 until a usable value is typed; in use with
+    // it, OK refuses and says why.
+    QTreeWidget *coeffs = list("lbPipeCoeff");
+    click("bbPipeCoeffAdd");
+    editor = editCell(coeffs, 7, 1);
+    ASSERT_NE(editor, nullptr);
+    typeInCell(editor, "00");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::keyClick(openEditor(coeffs), Qt::Key_Escape);
+    ASSERT_EQ(presenter->messages.size(), 1);
+    EXPECT_EQ(presenter->messages.first().message, "This coefficient cannot be used.");
+    clickCell(coeffs, 7, 0);
+    EXPECT_EQ(caption(), "New Coeff / 0");
+    click("pbOK");
+    EXPECT_EQ(Preferences::current(), prefs);
+    ASSERT_EQ(presenter->messages.size(), 2);
+    EXPECT_EQ(presenter->messages.last().explanation,
+              "The coefficient in use, \"New Coeff / 0\", cannot be used. A pipe coefficient "
+              "must be a number above 0 and at most 1000.");
+    clickCell(coeffs, 0, 0);
+    click("pbOK");
+    settle();
+    EXPECT_EQ(Preferences::current(), nullptr);
     EXPECT_EQ(presenter->errorReportsShown, 0);
 }
 
@@ -449,21 +558,23 @@ TEST_F(ListEditors, TankFieldsShowAndStoreTheSelectedTank)
     EXPECT_EQ(shown, QStringList({"Brookmoor B-500", "Brookmoor & Daughters", "Fiberglass", "500",
                                   "58", "46", "9.5"}));
 
+    // The dimensions take the keys of a number; the texts take any.
     struct Case {
         const char *field;
         const char *typed;
+        const char *shown;
         const char *shownAgain;
     };
     const QList<Case> cases = {
-        {"efTankHeight", "12abc", "12"},
-        {"efTankInvertHeight", "x4", "0"},
-        {"efTankGals", "", "0"},
-        {"efTankSize", "750.6 gal", "750"},
-        {"efTankName", "Tank <A> & \"B\"", "Tank <A> & \"B\""},
+        {"efTankHeight", "12abc", "12", "12"},
+        {"efTankInvertHeight", "x-4", "4", "4"},
+        {"efTankGals", "9,75 gal", "975", "975"},
+        {"efTankSize", "750.6 gal", "750.6", "750"},
+        {"efTankName", "Tank <A> & \"B\"", "Tank <A> & \"B\"", "Tank <A> & \"B\""},
     };
     for (const Case &k : cases) {
         type(k.field, QString::fromUtf8(k.typed));
-        EXPECT_EQ(c<QLineEdit>(k.field)->text(), QString::fromUtf8(k.typed));
+        EXPECT_EQ(c<QLineEdit>(k.field)->text(), QString::fromUtf8(k.shown));
     }
     EXPECT_EQ(l->topLevelItem(0)->text(0), "Tank <A> & \"B\""); // at the same keystroke
     clickCell(l, 1);
@@ -499,10 +610,11 @@ TEST_F(ListEditors, AddingAndDeletingTanks)
                           "efTankInvertHeight", "efTankGals"})
         shown << c<QLineEdit>(f)->text();
     EXPECT_EQ(shown, QStringList({"New Tank", "", "", "0", "0", "0", "0"}));
-    // Numbers beyond what the tank holds: a height beyond a Single reads as 0, a size beyond
-    // the whole numbers is held to the largest, as the tank file reads them back.
-    type("efTankHeight", "1e39");
-    type("efTankSize", "1e400");
+    // Numbers beyond what the tank holds, pasted past the key filter: a height beyond a Single
+    // reads as 0, a size beyond the whole numbers is held to the largest, as the tank file reads
+    // them back.
+    paste("efTankHeight", "1e39");
+    paste("efTankSize", "1e400");
     clickCell(l, 0);
     clickCell(l, 3);
     EXPECT_EQ(c<QLineEdit>("efTankHeight")->text(), "0");
@@ -524,6 +636,49 @@ TEST_F(ListEditors, AddingAndDeletingTanks)
     EXPECT_FALSE(enabled("bbTankDel"));
     EXPECT_FALSE(enabled("bbSetDefaultTank"));
     EXPECT_TRUE(enabled("bbTankAdd"));
+}
+
+// OK refuses a tank whose dimensions were typed or pasted out of range, or a new tank without
+// them, and says which and why; tanks the user left alone go as they are.
+TEST_F(ListEditors, OkRefusesATankWithoutUsableDimensions)
+{
+    usePrefs("list_editors_prefs.plist");
+    open();
+    showTab(PrefsEditing::TabTanks);
+    QTreeWidget *l = list("lbTanks");
+    clickCell(l, 0);
+    paste("efTankInvertHeight", "-3");
+    click("pbOK");
+    EXPECT_EQ(Preferences::current(), prefs);
+    ASSERT_EQ(presenter->messages.size(), 1);
+    EXPECT_EQ(presenter->messages.first().message, "The preferences were not saved.");
+    EXPECT_EQ(presenter->messages.first().explanation,
+              "The tank \"Brookmoor B-500\" cannot be used. Its invert height must be a number "
+              "above 0 and at most 1000000.");
+    type("efTankInvertHeight", "46");
+
+    click("bbTankAdd");
+    click("pbOK");
+    ASSERT_EQ(presenter->messages.size(), 2);
+    EXPECT_EQ(presenter->messages.last().explanation,
+              "The tank \"New Tank\" cannot be used. Its size must be a number above 0 and at "
+              "most 1000000.");
+    EXPECT_EQ(selectedRowOf(l), 3);
+    type("efTankSize", "1000");
+    type("efTankHeight", "60");
+    type("efTankInvertHeight", "50");
+    type("efTankGals", "17.5");
+    click("pbOK");
+    settle();
+    EXPECT_EQ(Preferences::current(), nullptr);
+    EXPECT_EQ(presenter->messages.size(), 2);
+
+    // Read back: the entries as typed, the untouched damaged tank as it was.
+    open();
+    ASSERT_EQ(prefs->TempTanks.size(), 4);
+    EXPECT_FLOAT_EQ(prefs->TempTanks.at(0).InvertHeight, 46.0f);
+    EXPECT_FLOAT_EQ(prefs->TempTanks.at(3).GalsPerInch, 17.5f);
+    EXPECT_FLOAT_EQ(prefs->TempTanks.at(1).Height, 0.0f);
 }
 
 // ---- What reaches the main window ----

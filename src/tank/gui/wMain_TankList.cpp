@@ -11,8 +11,12 @@
 #include "tank/gui/wMainTankControls.h"
 
 #include <QComboBox>
+
 #include <QFileInfo>
 #include <QSignalBlocker>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace TankUi;
 
@@ -93,6 +97,58 @@ void wMain::File_LoadTanks()
         ErrorReport_Add(float(k), QStringLiteral("k"));
         ErrorReport_Show();
     }
+}
+
+void wMain::QV_ReloadTanks()
+{
+    const SystemType kept = Globals::SysVal;
+    QComboBox *menu = control<QComboBox>("pmTanks");
+    // The last entry of the name, as opening a project shows it; -1 when none has a row.
+    auto rowOf = [this, menu](const QString &name) {
+        int row = -1;
+        for (int i = 0; i < Tanks.size() && i < menu->count(); ++i)
+            if (Tanks.at(i).Name.compare(name, Qt::CaseInsensitive) == 0)
+                row = i;
+        return row;
+    };
+    const bool listed = rowOf(kept.QVTank) >= 0;
+
+    File_LoadTanks(); // makes the first tank the project's while it reads
+    // The project as it was, before the list decides about its tank.
+    Globals::SysVal = kept;
+    const int row = rowOf(kept.QVTank);
+    if (row < 0 && !listed) {
+        // A tank of the project's own that the list never had stays the project's, as opening
+        // the project keeps it.
+        QV_KeepProjectTank();
+        QV_CalcTank(0);
+        return;
+    }
+    if (menu->count() == 0) {
+        QV_CalcTank(0);
+        return;
+    }
+    {
+        const QSignalBlocker block(menu);
+        menu->setCurrentIndex(std::max(row, 0));
+    }
+    // The entry's values become the project's; a change from what the project held (another
+    // tank, or the same one edited in the Preferences) is a change of the project.
+    pmTanks_Change();
+}
+
+void wMain::QV_KeepProjectTank()
+{
+    const SystemType &sys = Globals::SysVal;
+    TankType tank;
+    tank.Name = sys.QVTank;
+    tank.Manufacturer = sys.QVTankManuf;
+    tank.Type = sys.QVTankType;
+    tank.Size = static_cast<int32_t>(std::lround(double(sys.QVTankSize)));
+    tank.Height = sys.QVTankHeight;
+    tank.InvertHeight = sys.QVTankInvertHeight;
+    tank.GalsPerInch = sys.QVTankGalPerInch;
+    Tanks.append(tank);
 }
 
 void wMain::pmTanks_Change()

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QChar>
+
+// The characters the number fields take as they are typed, one set for each kind of number.
+// The main window's inputs and the Preferences window's defaults of the same inputs use the same
+// sets, so a default can hold only what the input itself could.
+namespace InputKeys
+{
+
+inline constexpr char Decimal[] = ".0123456789";
+inline constexpr char SignedDecimal[] = "-.0123456789";
+inline constexpr char Digits[] = "0123456789";
+inline constexpr char Fraction[] = "./0123456789";
+
+// Backspace, Delete and the arrows, as the key handlers receive them (8, 127, 28 to 31).
+bool isEditingKey(QChar key);
+// Whether a field admitting `admitted` takes the key: one of those characters or an editing key.
+bool admits(QChar key, const char *admitted);
+
+} // namespace InputKeys

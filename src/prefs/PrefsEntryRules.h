@@ -1,0 +1,55 @@
+#pragma once
+
+#include "model/Records.h"
+
+#include <QString>
+#include <QVector>
+
+#include <cstdint>
+
+// What the Preferences window takes in its number fields and list cells, and why it refuses the
+// rest. A default must be something the main window's matching input could hold, and pipe
+// diameters, pipe coefficients and tank dimensions must give finite results: each is a number
+// above 0 within a bound no real pipe or tank comes near.
+namespace PrefsEntryRules
+{
+
+enum class Number {
+    Decimal,       // a number of 0 or more
+    SignedDecimal, // any number
+    Count,         // a whole number of 0 or more
+    Fraction,      // a size written as a number or a fraction ("1/8")
+};
+
+// The characters a field of the kind takes as typed (InputKeys).
+const char *admitted(Number kind);
+
+// Why `text` cannot stand in a field of the kind, completing "The <field> ..." ("must be a
+// number of 0 or more"); empty when it can. The whole text must be the number.
+QString numberProblem(const QString &text, Number kind);
+
+// A number field of the Pressurized and Non-Pressurized tabs.
+struct NumberField {
+    const char *control;
+    Number kind;
+    const char *name; // as a message names it
+};
+const QVector<NumberField> &numberFields();
+// nullptr for a control that is no number field.
+const NumberField *findNumberField(const QString &control);
+
+// The largest inside diameter, pipe coefficient and tank dimension taken.
+inline constexpr double kLargestDiameterInches = 1000;
+inline constexpr double kLargestCoefficient = 1000;
+inline constexpr double kLargestTankDimension = 1000000;
+
+// Why an inside diameter cell (inches, or millimetres in metric units) cannot be taken; empty
+// when it can.
+QString diameterProblem(const QString &text, int32_t units);
+// The same for the value cell of a pipe coefficient, and for the coefficient in use.
+QString coefficientProblem(const QString &text);
+// The first dimension of the tank (size, height, invert height, gallons per inch) that is not a
+// number above 0, as a sentence naming it; empty when every one is.
+QString tankProblem(const TankType &tank);
+
+} // namespace PrefsEntryRules

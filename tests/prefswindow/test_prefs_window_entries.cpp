@@ -1,0 +1,174 @@
+// What the Preferences window's number fields take, what OK refuses and says, and what closing
+// the window leaves of the open project's tank.
+#include "PrefsWindowFixture.h"
+
+#include <QAction>
+#include <QClipboard>
+
+using namespace PrefsEditing;
+
+namespace
+{
+
+class PrefsEntries : public PrefsWindow
+{
+protected:
+    QString shown(const char *name)
+    {
+        QWidget *w = c(name);
+        if (auto *box = qobject_cast<QComboBox *>(w))
+            return box->currentText();
+        return static_cast<QLineEdit *>(w)->text();
+    }
+
+    void paste(const char *name, const QString &text)
+    {
+        QApplication::clipboard()->setText(text);
+        QWidget *w = c(name);
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+    }
+
+    // OK, and the explanation of the message it showed; empty when the window closed.
+    QString okRefusal()
+    {
+        const qsizetype before = presenter->messages.size();
+        click("pbOK");
+        settle();
+        if (presenter->messages.size() == before)
+            return {};
+        EXPECT_EQ(presenter->messages.last().message, "The preferences were not saved.");
+        return presenter->messages.last().explanation;
+    }
+};
+
+} // namespace
+
+// Each number field takes the keys its main-window input takes; the label fields take any.
+TEST_F(PrefsEntries, NumberFieldsTakeTheKeysOfTheirMainWindowInput)
+{
+    open();
+    struct Case {
+        int tab;
+        const char *field;
+        const char *typed;
+        const char *shown;
+    };
+    const Case cases[] = {
+        {TabPressurized, "efPLateralsPerCell", "1x2.-5", "125"},
+        {TabPressurized, "efPManifoldLift", "-1,5a.5", "-15.5"},
+        {TabPressurized, "efPLateralLength", "-40 ft", "40"},
+        {TabPressurized, "efPTransLenPostV", "e7", "7"},
+        {TabPressurized, "cboPOrificeSize", "3/16in", "3/16"},
+        {TabPressurized, "cboPOrificeSpacing", "2/5", "25"},
+        {TabPressurized, "cboPResidualHead", "+2", "2"},
+        {TabPressurized, "efPAddonLbl", "UV-2 unit", "UV-2 unit"},
+        {TabNonPressurized, "efNPDesignFlow", "1e3", "13"},
+        {TabNonPressurized, "efNPDischargeLift", "-2 m", "-2"},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.field);
+        showTab(k.tab);
+        type(k.field, QString::fromLatin1(k.typed));
+        EXPECT_EQ(shown(k.field), QString::fromLatin1(k.shown));
+    }
+    EXPECT_EQ(prefs->PrefsTemp.at(0).LateralsPerCell, "125");
+    EXPECT_EQ(prefs->PrefsTemp.at(0).OrificeSizeStr, "3/16");
+}
+
+// OK refuses an entry a new project could not use, says which and why, and keeps the window
+// open with everything typed; the file stays as it was until every entry can be used.
+TEST_F(PrefsEntries, OkRefusesAnEntryItCannotUseAndSaysWhy)
+{
+    usePrefs();
+    const QString file = prefsFileText();
+    open();
+    showTab(TabPressurized);
+    type("efPLateralLength", "");
+    EXPECT_EQ(okRefusal(), "The lateral length (US units) must be a number of 0 or more; \"\" "
+                           "cannot be used.");
+    EXPECT_EQ(Preferences::current(), prefs);
+    EXPECT_EQ(c<QTabBar>("TabPanel1")->currentIndex(), TabPressurized);
+    EXPECT_EQ(QApplication::focusWidget(), c("efPLateralLength"));
+    EXPECT_EQ(prefsFileText(), file);
+
+    type("efPLateralLength", "45");
+    type("efPLateralsPerCell", "99999999999");
+    EXPECT_EQ(okRefusal(), "The number of laterals per cell (US units) must be a whole number "
+                           "from 0 to 2147483647; \"99999999999\" cannot be used.");
+    type("efPLateralsPerCell", "8");
+
+    // Pasted text passes the key filter; OK still refuses it.
+    showTab(TabNonPressurized);
+    paste("efNPDesignFlow", "12abc");
+    EXPECT_EQ(shown("efNPDesignFlow"), "12abc");
+    showTab(TabGeneral);
+    EXPECT_EQ(okRefusal(), "The design flow rate (US units) must be a number of 0 or more; "
+                           "\"12abc\" cannot be used.");
+    EXPECT_EQ(c<QTabBar>("TabPanel1")->currentIndex(), TabNonPressurized);
+    type("efNPDesignFlow", "12");
+
+    showTab(TabPressurized);
+    paste("cboPOrificeSize", "1/0");
+    EXPECT_EQ(okRefusal(), "The orifice size (US units) must be a size such as 1/8 or 0.125; "
+                           "\"1/0\" cannot be used.");
+    type("cboPOrificeSize", "1/8");
+
+    EXPECT_EQ(okRefusal(), QString());
+    EXPECT_EQ(Preferences::current(), nullptr);
+    EXPECT_EQ(Globals::PrefValues.at(0).LateralsPerCell, "8");
+    EXPECT_EQ(Globals::PrefValues.at(0).NPDesignFlow, "12");
+    EXPECT_EQ(presenter->errorReportsShown, 0);
+}
+
+// Closing the window without OK keeps the open project's tank; a tank that OK took out of the
+// list gives way to the first one, which the main window shows as a change of the project.
+TEST_F(PrefsEntries, ClosingKeepsTheProjectsTankWhileTheListHasIt)
+{
+    openAsProgram();
+    auto *tanks = combo("pmTanks");
+    ASSERT_EQ(tanks->count(), 3);
+    tanks->setCurrentIndex(1);
+    const QString chosen = tanks->currentText();
+    ASSERT_EQ(Globals::SysVal.QVTank, chosen);
+    presenter->pathAnswers.push_back(QDir(folders.desktop()).filePath("site.qvk"));
+    window->FileSaveAs()->trigger();
+    ASSERT_FALSE(Globals::WeNeedToSaveFlag);
+    const SystemType before = Globals::SysVal;
+
+    for (bool cancel : {true, false}) {
+        SCOPED_TRACE(cancel ? "Cancel" : "close box");
+        window->Prefs()->trigger();
+        prefs = Preferences::current();
+        ASSERT_NE(prefs, nullptr);
+        if (cancel)
+            click("pbCancel");
+        else
+            prefs->close();
+        settle();
+        EXPECT_EQ(Preferences::current(), nullptr);
+        EXPECT_EQ(tanks->currentText(), chosen);
+        EXPECT_EQ(Globals::SysVal.QVTank, chosen);
+        EXPECT_FLOAT_EQ(Globals::SysVal.QVTankGalPerInch, before.QVTankGalPerInch);
+        EXPECT_FLOAT_EQ(Globals::SysVal.QVTankHeight, before.QVTankHeight);
+        EXPECT_FALSE(Globals::WeNeedToSaveFlag);
+    }
+
+    // The project's tank deleted in the Preferences, and OK.
+    window->Prefs()->trigger();
+    prefs = Preferences::current();
+    showTab(TabTanks);
+    auto *list = c<QTreeWidget>("lbTanks");
+    QTreeWidgetItem *item = list->topLevelItem(1);
+    ASSERT_EQ(item->text(0), chosen);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      list->visualItemRect(item).center());
+    click("bbTankDel");
+    EXPECT_EQ(okRefusal(), QString());
+    EXPECT_EQ(tanks->currentIndex(), 0);
+    EXPECT_EQ(Globals::SysVal.QVTank, tanks->currentText());
+    EXPECT_NE(Globals::SysVal.QVTank, chosen);
+    EXPECT_TRUE(Globals::WeNeedToSaveFlag);
+    EXPECT_EQ(presenter->errorReportsShown, 0);
+}
