@@ -36,19 +36,25 @@ void ChartGridPicture::draw(QPainter &g, const QSize &size, const ChartAxes::Axi
         ChartRenderers::drawGrid(g, size, axes);
         return;
     }
-    if (!m_picture.isNull() && m_size == size && m_axes == axes && m_pixelRatio == ratio) {
-        m_reused = true;
+    int found = -1;
+    for (int i = 0; i < m_pictures.size() && found < 0; ++i) {
+        const Picture &p = m_pictures[i];
+        if (p.size == size && p.axes == axes && p.pixelRatio == ratio)
+            found = i;
+    }
+    m_reused = found >= 0;
+    if (m_reused) {
+        m_pictures.move(found, 0);
     } else {
         // The grid is opaque: a picture without alpha copies straight onto any surface.
-        QImage picture(size * ratio, QImage::Format_RGB32);
-        picture.setDevicePixelRatio(ratio);
-        QPainter p(&picture);
+        Picture picture{QImage(size * ratio, QImage::Format_RGB32), size, axes, ratio};
+        picture.image.setDevicePixelRatio(ratio);
+        QPainter p(&picture.image);
         ChartRenderers::drawGrid(p, size, axes);
         p.end();
-        m_picture = picture;
-        m_size = size;
-        m_axes = axes;
-        m_pixelRatio = ratio;
+        m_pictures.prepend(picture);
+        if (m_pictures.size() > kKept)
+            m_pictures.removeLast();
     }
-    g.drawImage(QPoint(0, 0), m_picture);
+    g.drawImage(QPoint(0, 0), m_pictures.front().image);
 }

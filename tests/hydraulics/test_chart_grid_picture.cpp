@@ -1,5 +1,5 @@
-// The screen chart's kept grid picture: what it copies is what the grid renderer draws, and it is
-// drawn anew for any other surface, axes or pixel ratio.
+// The screen chart's kept grid pictures: what they copy is what the grid renderer draws, and a
+// grid is drawn anew for any surface, axes or pixel ratio none of the last three had.
 #include "hydraulics/ChartGridPicture.h"
 #include "hydraulics/ChartRenderers.h"
 
@@ -63,6 +63,8 @@ TEST(ChartGridPicture, CopiesWhatTheRendererDrawsAndRedrawsForAnyChange)
         {"same canvas and axes", {screen}, pumpAxes, true},
         {"onto an opaque surface", {screen, QImage::Format_RGB32}, pumpAxes, true},
         {"other axes", {screen}, metricAxes, false},
+        {"the first axes again", {screen}, pumpAxes, true},
+        {"the other axes again", {screen}, metricAxes, true},
         {"other canvas size", {QSize(423, 400)}, metricAxes, false},
         {"double pixel ratio", {QSize(423, 400), QImage::Format_RGB32, 2}, metricAxes, false},
         {"shifted painter",
@@ -73,7 +75,7 @@ TEST(ChartGridPicture, CopiesWhatTheRendererDrawsAndRedrawsForAnyChange)
          {screen, QImage::Format_RGB32, 1, QTransform::fromScale(0.5, 0.5)},
          pumpAxes,
          false},
-        {"back to the screen", {screen}, pumpAxes, false},
+        {"back to the screen, drawn three grids ago", {screen}, pumpAxes, false},
         {"and again", {screen}, pumpAxes, true},
     };
     ChartGridPicture picture;
