@@ -1,11 +1,10 @@
-// Texts of megabytes in a project file: what is read keeps no more characters than a data file's
-// text does, and the fields that are saved take no more than that either.
+// Texts of megabytes in a project the window opens, and pasted into its fields: what is shown and
+// saved takes no more characters than a data file's text does.
 #include "QtPrinting.h"
 #include "WindowFixture.h"
+#include "WrittenProject.h"
 
-#include "model/PipeClassType.h"
 #include "model/XmlText.h"
-#include "projectfiles/ProjectFile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,41 +16,6 @@ namespace
 
 constexpr int kMost = XmlText::kMostTextLength;
 
-// The written project fixture with the values of some elements replaced.
-QString projectWith(const QList<QPair<QString, QString>> &values)
-{
-    QString text = readText(testDataPath(QStringLiteral("projectfiles/written.qvk")));
-    for (const auto &[element, value] : values) {
-        const QString open = QStringLiteral("<%1>").arg(element);
-        const QString close = QStringLiteral("</%1>").arg(element);
-        const qsizetype from = text.indexOf(open) + open.size();
-        text.replace(from, text.indexOf(close) - from, value);
-    }
-    return text;
-}
-
-TEST(ProjectFileTexts, AreHeldToTheLengthOfADataFilesText)
-{
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("long.qvk"));
-    // Entities count as the characters they stand for; the cut never splits a character.
-    const QString amps = QStringLiteral("&amp;").repeated(3000);
-    const QString snowmen = QString::fromUtf8("\xF0\x9F\x98\x80").repeated(3000);
-    writeText(file, projectWith({{"projectname1", amps},
-                                 {"projectname2", snowmen},
-                                 {"addonlbl", QString(3000, 'a')},
-                                 {"qvtankname", QString(3000, 't')}}));
-    ProjectFile::Project p;
-    PipeClassType catalogue;
-    ASSERT_EQ(ProjectFile::read(file, p, catalogue, 150).status, ProjectFile::Status::Read);
-    EXPECT_EQ(p.sys.ProjectName, QString(kMost, '&'));
-    EXPECT_EQ(p.sys.ProjectName2, QString::fromUtf8("\xF0\x9F\x98\x80").repeated(kMost / 2));
-    EXPECT_EQ(p.sys.AddonLbl, QString(kMost, 'a'));
-    EXPECT_EQ(p.sys.QVTank, QString(kMost, 't'));
-    // The numbers around them are read as ever.
-    EXPECT_EQ(p.sys.TransLengthPreV, 120.5f);
-}
-
 class LongTexts : public FreshMainWindow
 {
 protected:
@@ -62,7 +26,7 @@ TEST_F(LongTexts, AProjectNamedWithAMegabyteOpensWithAShortName)
 {
     openAsProgram();
     const QString file = files.filePath(QStringLiteral("huge name.qvk"));
-    writeText(file, projectWith({{"projectname1", QString(1 << 20, 'N')}}));
+    writeText(file, writtenProjectWith({{"projectname1", QString(1 << 20, 'N')}}));
     presenter->pathAnswers.push_back(file);
     window->FileOpen()->trigger();
     ASSERT_EQ(Globals::OpenSaveFileName, "huge name.qvk");
