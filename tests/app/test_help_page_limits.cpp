@@ -1,8 +1,7 @@
-// Help pages too large, nested too deep, with tables in tables, or with a run of text that has no
-// place to break a line: told apart before anything lays them out.
-#include "HelpFixture.h"
+// Help pages the window refuses to lay out: too large, nested too deep, tables in tables, or a
+// run of text with no place to break a line.
+#include "TestSupport.h"
 
-#include "app/HelpNavigation.h"
 #include "app/HelpPageLimits.h"
 
 #include <QDirIterator>

@@ -1,19 +1,20 @@
-// Texts of megabytes in a project file opened by the program, and pasted into the name fields:
-// the fields that are saved take no more than a project file's text keeps.
-#include "LongTextSamples.h"
+// Texts of megabytes in a project the window opens, and pasted into its fields: what is shown and
+// saved takes no more characters than a data file's text does.
+#include "QtPrinting.h"
 #include "WindowFixture.h"
+#include "WrittenProject.h"
 
-#include "projectfiles/ProjectFile.h"
+#include "model/XmlText.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QTemporaryDir>
+#include <QDir>
 
 namespace
 {
 
-constexpr int kMost = kMostTextLength;
+constexpr int kMost = XmlText::kMostTextLength;
 
 class LongTexts : public FreshMainWindow
 {
@@ -25,7 +26,7 @@ TEST_F(LongTexts, AProjectNamedWithAMegabyteOpensWithAShortName)
 {
     openAsProgram();
     const QString file = files.filePath(QStringLiteral("huge name.qvk"));
-    writeText(file, projectWith({{"projectname1", QString(1 << 20, 'N')}}));
+    writeText(file, writtenProjectWith({{"projectname1", QString(1 << 20, 'N')}}));
     presenter->pathAnswers.push_back(file);
     window->FileOpen()->trigger();
     ASSERT_EQ(Globals::OpenSaveFileName, "huge name.qvk");

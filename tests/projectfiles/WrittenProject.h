@@ -1,18 +1,13 @@
 #pragma once
 
-// The written project fixture with the values of some elements replaced, for texts far longer
-// than any a project needs.
+// The written project fixture with the values of some elements replaced.
 #include "TestSupport.h"
-
-#include "model/XmlText.h"
 
 #include <QList>
 #include <QPair>
 #include <QString>
 
-constexpr int kMostTextLength = XmlText::kMostTextLength;
-
-inline QString projectWith(const QList<QPair<QString, QString>> &values)
+inline QString writtenProjectWith(const QList<QPair<QString, QString>> &values)
 {
     QString text = readText(testDataPath(QStringLiteral("projectfiles/written.qvk")));
     for (const auto &[element, value] : values) {

@@ -1,13 +1,12 @@
-// Help pages the window refuses to lay out: too large, nested too deep, tables in tables, or a
-// run of text with no place to break a line.
+// The help window refuses pages beyond the limits it can lay out, from its menu and from a link.
 #include "HelpFixture.h"
 
+#include "app/HelpNavigation.h"
 #include "app/gui/HelpMenu.h"
 #include "app/gui/wHelp.h"
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QTextBrowser>
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,10 @@
 // Texts of megabytes in a project file: what is read keeps no more characters than a data file's
 // text does.
-#include "LongTextSamples.h"
+#include "QtPrinting.h"
+#include "WrittenProject.h"
 
 #include "model/PipeClassType.h"
+#include "model/XmlText.h"
 #include "projectfiles/ProjectFile.h"
 
 #include <QTemporaryDir>
@@ -12,7 +14,7 @@
 namespace
 {
 
-constexpr int kMost = kMostTextLength;
+constexpr int kMost = XmlText::kMostTextLength;
 
 TEST(ProjectFileTexts, AreHeldToTheLengthOfADataFilesText)
 {
@@ -21,10 +23,10 @@ TEST(ProjectFileTexts, AreHeldToTheLengthOfADataFilesText)
     // Entities count as the characters they stand for; the cut never splits a character.
     const QString amps = QStringLiteral("&amp;").repeated(3000);
     const QString snowmen = QString::fromUtf8("\xF0\x9F\x98\x80").repeated(3000);
-    writeText(file, projectWith({{"projectname1", amps},
-                                 {"projectname2", snowmen},
-                                 {"addonlbl", QString(3000, 'a')},
-                                 {"qvtankname", QString(3000, 't')}}));
+    writeText(file, writtenProjectWith({{"projectname1", amps},
+                                        {"projectname2", snowmen},
+                                        {"addonlbl", QString(3000, 'a')},
+                                        {"qvtankname", QString(3000, 't')}}));
     ProjectFile::Project p;
     PipeClassType catalogue;
     ASSERT_EQ(ProjectFile::read(file, p, catalogue, 150).status, ProjectFile::Status::Read);
