@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build needs (Debian 12) and builds into build/: the targets named, or
 # everything (the program, its tests and benchmarks) when none is named. Sourced by run.sh and
-# test.sh.
+# test.sh. QV_WERROR=ON in the environment makes any compiler warning fail the build (CI).
 set -euo pipefail
 
 QV_PACKAGES="build-essential cmake pkg-config ccache qt6-base-dev libgl-dev libpugixml-dev libssl-dev
@@ -25,7 +25,8 @@ qv_install_missing() {
 qv_build() {
     local root
     root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-    cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DQV_WERROR="${QV_WERROR:-OFF}" >/dev/null
     local targets=()
     for t in "$@"; do targets+=(--target "$t"); done
     cmake --build "$root/build" --parallel "$(nproc)" "${targets[@]}"

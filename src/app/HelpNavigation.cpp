@@ -1,5 +1,7 @@
 #include "app/HelpNavigation.h"
 
+#include "app/HelpPageLimits.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -48,8 +50,10 @@ Page findPage(const QString &helpFolder, const QString &fileName)
         page.result = PageLookup::CannotForm;
         return page;
     }
-    page.result = PageLookup::Found;
     page.path = info.canonicalFilePath();
+    page.result = HelpPageLimits::checkFile(page.path) == HelpPageLimits::Verdict::Fits
+                      ? PageLookup::Found
+                      : PageLookup::Unfit;
     return page;
 }
 
@@ -76,9 +80,12 @@ Decision decide(const QUrl &link, const QUrl &current, const QString &helpFolder
     const QString path = target.toLocalFile();
     if (path.isEmpty() || !isInsideFolder(path, helpFolder))
         return d;
-    QUrl local = QUrl::fromLocalFile(QFileInfo(path).canonicalFilePath());
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    QUrl local = QUrl::fromLocalFile(canonical);
     local.setFragment(target.fragment());
-    d.action = Action::Load;
+    d.action = HelpPageLimits::checkFile(canonical) == HelpPageLimits::Verdict::Fits
+                   ? Action::Load
+                   : Action::Unfit;
     d.url = local;
     return d;
 }

@@ -9,7 +9,9 @@
 namespace HelpNavigation
 {
 
-enum class Action { Load, OpenExternally, Refuse };
+// Unfit: a help page the window does not lay out (HelpPageLimits), refused like a page that
+// cannot be formed.
+enum class Action { Load, OpenExternally, Refuse, Unfit };
 
 struct Decision {
     Action action = Action::Refuse;
@@ -17,7 +19,7 @@ struct Decision {
 };
 
 // The page file `fileName` of the help folder `helpFolder`, as the help menu names it.
-enum class PageLookup { Found, CannotForm, Missing };
+enum class PageLookup { Found, CannotForm, Missing, Unfit };
 struct Page {
     PageLookup result = PageLookup::CannotForm;
     QString path;     // canonical path when found

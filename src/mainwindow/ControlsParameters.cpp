@@ -88,7 +88,7 @@ QList<Row> build()
         {73, "sepParameters5", -1, K::Separator, P, 47, 625, 287, 2, "", -1, 0, ""},
         {74, "stFlowmeter", -1, K::Label, P, 53, 637, 200, 16, "Flow Meter (inches)", -1, LBL | Unit, ""},
         {72, "pmFlowmeter", -1, K::Popup, P, 262, 635, 65, 20, "", 19, PM, "Change"},
-        {70, "efAddonLbl", -1, K::Edit, P, 76, 662, 144, 19, "'Add-on' Friction Losses", 20, IN, "TextChange KeyDown"},
+        {70, "efAddonLbl", -1, K::Edit, P, 76, 662, 144, 19, "'Add-on' Friction Losses", 20, IN | FileText, "TextChange KeyDown"},
         {75, "stAddOn", -1, K::Label, P, 203, 663, 50, 16, "(feet)", -1, LBL | Unit, ""},
         {71, "efAddon", -1, K::Edit, P, 262, 662, 65, 19, "0.00", 21, IN, EF3},
 

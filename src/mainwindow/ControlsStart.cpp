@@ -24,8 +24,8 @@ const QList<Row> &startPage()
         {8, "cbAnalogTimer", -1, K::CheckBox, "GroupBox2", 243, 421, 129, 20, "Analog Timer", 3, Disabled, "Action"},
         // Project Name.
         {9, "GroupBox1", -1, K::Group, nullptr, 32, 241, 349, 85, "Project Name", 10, Bold, ""},
-        {10, "efProjectName1", -1, K::Edit, "GroupBox1", 120, 267, 236, 19, "", 0, Small | AlignLeft, "LostFocus TextChange"},
-        {11, "efProjectName2", -1, K::Edit, "GroupBox1", 120, 298, 236, 19, "", 1, Small | AlignLeft, "LostFocus TextChange"},
+        {10, "efProjectName1", -1, K::Edit, "GroupBox1", 120, 267, 236, 19, "", 0, Small | AlignLeft | FileText, "LostFocus TextChange"},
+        {11, "efProjectName2", -1, K::Edit, "GroupBox1", 120, 298, 236, 19, "", 1, Small | AlignLeft | FileText, "LostFocus TextChange"},
         {12, "stProjectName2", -1, K::Label, "GroupBox1", 42, 300, 66, 16, "Line 2", -1, Small | AlignRight | Wrap, ""},
         {13, "stProjectName1", -1, K::Label, "GroupBox1", 42, 270, 66, 16, "Line 1", -1, Small | AlignRight | Wrap, ""},
         // Recent Projects.

@@ -40,7 +40,8 @@ QString integer(const char *name, int32_t value)
     return element(name, Globals::Str(value));
 }
 
-// Reads the values of one text: each key's first occurrence, entities decoded.
+// Reads the values of one text: each key's first occurrence, entities decoded, and no longer
+// than a text of the data files may be: a name of megabytes is no name anybody typed.
 class Keys
 {
 public:
@@ -48,7 +49,7 @@ public:
     QString text(const char *key) const
     {
         const QString raw = Globals::ParseKey(QString::fromLatin1(key), m_body, 1);
-        return m_decode ? XmlText::decode(raw) : raw;
+        return XmlText::readable(m_decode ? XmlText::decode(raw) : raw);
     }
     float number(const char *key) const { return single(text(key)); }
     int32_t integer(const char *key) const { return Globals::Int32Val(text(key)); }
@@ -445,6 +446,15 @@ bool isUntitled(const QString &fileName)
 {
     return fileName.isEmpty() ||
            fileName.compare(QLatin1String(UntitledName), Qt::CaseInsensitive) == 0;
+}
+
+bool isReadOnly(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || info.isDir())
+        return false;
+    const QFile::Permissions anyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    return !info.isWritable() || !(info.permissions() & anyWrite);
 }
 
 QString windowTitle(const QString &name1, const QString &name2)

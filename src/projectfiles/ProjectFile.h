@@ -101,6 +101,9 @@ QString defaultFileName(const QString &projectName);
 QString withExtension(const QString &fileName);
 // True for "Untitled.qvk" (letter case ignored) and for an empty name.
 bool isUntitled(const QString &fileName);
+// True for an existing file that is marked read-only (no one may write it) or that this user
+// may not write: saving must not replace it.
+bool isReadOnly(const QString &path);
 // The window's title for the two project-name lines.
 QString windowTitle(const QString &name1, const QString &name2);
 

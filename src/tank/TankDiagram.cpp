@@ -19,13 +19,6 @@ namespace
 const QString kInchMark = QStringLiteral("\"");
 const QString kGals = QStringLiteral(" Gals");
 
-// Draws value + inch mark with the value (without the mark) centred on x.
-void drawCentred(QPainter &p, double x, int y, const QString &value)
-{
-    const double half = QFontMetricsF(p.font()).horizontalAdvance(value) / 2.0;
-    p.drawText(QPoint(static_cast<int>(std::lround(x - half)), y), value + kInchMark);
-}
-
 } // namespace
 
 TankPicture pictureFor(bool coldWeatherChecked, bool drainBackSelected)

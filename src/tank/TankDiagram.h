@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVector>
 
+#include <utility>
+
 class QPainter;
 
 // The two pictures of the pump tank: the Start tab's tank with its floats and the Tank Volumes
@@ -62,6 +64,13 @@ void drawVolumesDiagram(QPainter &painter, const QSize &size, const QImage &pict
 // whole text, or of `text` alone when the suffix is not measured; `y` is the baseline.
 struct DiagramLabel {
     enum Align { Left, Centre, Right };
+    // Written as {text, x, y} and on to the fields a label needs.
+    DiagramLabel(QString text = QString(), double x = 0, int y = 0, Align align = Left,
+                 QString suffix = QString(), bool measureSuffix = true)
+        : text(std::move(text)), x(x), y(y), align(align), suffix(std::move(suffix)),
+          measureSuffix(measureSuffix)
+    {
+    }
     QString text;
     double x = 0;
     int y = 0;

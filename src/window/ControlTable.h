@@ -43,6 +43,9 @@ enum Flag : unsigned {
     Hierarchical = 1u << 16,
     StyledText = 1u << 17,
     Size10 = 1u << 18, // 10 point font
+    // An edit field of free text kept in a file: it takes no more characters than the files'
+    // readers keep (XmlText::kMostTextLength), so what is typed reads back the same.
+    FileText = 1u << 19,
 };
 
 struct Row {

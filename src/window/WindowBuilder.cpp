@@ -8,6 +8,8 @@
 #include "window/WindowPictures.h"
 #include "window/WindowTimer.h"
 
+#include "model/XmlText.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -67,6 +69,8 @@ QWidget *makeWidget(const Row &row, QWidget *parent)
         edit->setText(text);
         edit->setAlignment(alignment(f) | Qt::AlignVCenter);
         edit->setReadOnly(f & ReadOnly);
+        if (f & FileText)
+            edit->setMaxLength(XmlText::kMostTextLength);
         edit->setTextMargins(0, 0, 0, 0);
         return edit;
     }

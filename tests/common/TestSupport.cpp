@@ -146,3 +146,33 @@ void writeText(const QString &path, const QString &text)
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         f.write(text.toUtf8());
 }
+
+namespace
+{
+
+QString keepFolder()
+{
+    const QString folder = qEnvironmentVariable("QV_TEST_KEEP");
+    if (!folder.isEmpty())
+        QDir().mkpath(folder);
+    return folder;
+}
+
+} // namespace
+
+void keepForLooking(const QImage &picture, const QString &name)
+{
+    const QString folder = keepFolder();
+    if (!folder.isEmpty())
+        picture.save(QDir(folder).filePath(name));
+}
+
+void keepForLooking(const QString &path, const QString &name)
+{
+    const QString folder = keepFolder();
+    if (folder.isEmpty())
+        return;
+    const QString target = QDir(folder).filePath(name);
+    QFile::remove(target);
+    QFile::copy(path, target);
+}

@@ -2,6 +2,7 @@
 
 #include "model/Presenter.h"
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -93,6 +94,16 @@ private:
     QString m_previousPrefs;
     QString m_previousDesktop;
 };
+
+// Names the application, points the preferences and desktop folders at temporary folders for the
+// whole run, and runs every test. Each test executable's main calls it after making its
+// application object, so no test touches the user's files.
+int runAllTests();
+
+// Keeps a picture or a file a test made for a person to look at: copied into the folder named by
+// the environment variable QV_TEST_KEEP when it is set, written nowhere otherwise.
+void keepForLooking(const QImage &picture, const QString &name);
+void keepForLooking(const QString &path, const QString &name);
 
 // Path of a file in tests/data.
 QString testDataPath(const QString &name);

@@ -13,9 +13,14 @@ namespace
 {
 
 struct Surface {
+    Surface(QSize size, QImage::Format format = QImage::Format_ARGB32_Premultiplied,
+            qreal pixelRatio = 1, QTransform world = QTransform())
+        : size(size), format(format), pixelRatio(pixelRatio), world(world)
+    {
+    }
     QSize size;
-    QImage::Format format = QImage::Format_ARGB32_Premultiplied;
-    qreal pixelRatio = 1;
+    QImage::Format format;
+    qreal pixelRatio;
     QTransform world;
 };
 

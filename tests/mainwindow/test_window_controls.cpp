@@ -1,5 +1,7 @@
 // The main window as designed: its controls by page and kind, a few of them as the user meets
 // them, and the state it starts in.
+#include "WindowFixture.h"
+
 #include "mainwindow/wMain.h"
 #include "model/ErrorReportingProperties.h"
 #include "window/ControlArray.h"
@@ -64,10 +66,8 @@ QString textOf(QWidget *w)
     return QString();
 }
 
-class DesignedWindow : public ::testing::Test
+class DesignedWindow : public FreshMainWindow
 {
-protected:
-    std::unique_ptr<wMain> window = std::make_unique<wMain>();
 };
 
 TEST_F(DesignedWindow, HoldsItsControlsOnTheirPages)
@@ -102,8 +102,9 @@ TEST_F(DesignedWindow, HoldsItsControlsOnTheirPages)
         const bool editable = kind.endsWith('*');
         kind.replace("*", "");
         EXPECT_TRUE(w->inherits(kind.constData())) << w->metaObject()->className();
-        if (auto *combo = qobject_cast<QComboBox *>(w))
+        if (auto *combo = qobject_cast<QComboBox *>(w)) {
             EXPECT_EQ(combo->isEditable(), editable);
+        }
         EXPECT_EQ(WindowBuilder::pageOf(w), d.page);
         EXPECT_EQ(WindowGeometry::rect(w), QRect(d.left, d.top, d.width, d.height));
         EXPECT_EQ(textOf(w), QString::fromUtf8(d.text));

@@ -1,5 +1,6 @@
 // Keyboard focus order and the keys the window's fields keep or pass on.
 #include "QtPrinting.h"
+#include "WindowFixture.h"
 
 #include "mainwindow/wMain.h"
 #include "window/WindowBuilder.h"
@@ -18,16 +19,15 @@
 namespace
 {
 
-class Focus : public ::testing::Test
+class Focus : public FreshMainWindow
 {
 protected:
     void SetUp() override
     {
-        window = std::make_unique<wMain>();
+        FreshMainWindow::SetUp();
         window->show();
         QApplication::setActiveWindow(window.get());
     }
-    std::unique_ptr<wMain> window;
 
     // The names of one page's controls in focus order, starting from its first.
     QStringList chain(int page, const char *first) const

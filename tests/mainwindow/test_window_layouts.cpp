@@ -1,5 +1,5 @@
 // The Parameters page arrangements for pressurized and non-pressurized systems.
-#include "TestSupport.h"
+#include "WindowFixture.h"
 
 #include "mainwindow/wMain.h"
 #include "model/ErrorReportingProperties.h"
@@ -28,11 +28,9 @@ namespace
 
 namespace G = WindowGeometry;
 
-class Layouts : public ::testing::Test
+class Layouts : public FreshMainWindow
 {
 protected:
-    std::unique_ptr<wMain> window = std::make_unique<wMain>();
-
     QWidget *c(const char *name) const { return window->control(QString::fromLatin1(name)); }
     QRect rect(const char *name) const { return G::rect(c(name)); }
 
@@ -196,24 +194,25 @@ TEST_F(Layouts, SwitchingThereAndBackRestoresEveryPosition)
     EXPECT_EQ(G::rect(c("efTDH")).topLeft(), QPoint(928, 97));
 }
 
-TEST_F(Layouts, AMissingControlIsReportedWithTheStepReached)
+class LayoutsMissingControl : public FreshMainWindow, public ::testing::WithParamInterface<bool>
 {
-    for (bool pressurized : {true, false}) {
-        auto fresh = std::make_unique<wMain>();
-        delete fresh->control(QStringLiteral("efVolMan"));
-        ScopedPresenter presenter;
-        ErrorReportingProperties::reset();
-        fresh->PressurizedFlag = pressurized;
-        fresh->Setup_Locations();
-        EXPECT_EQ(presenter->errorReportsShown, 1);
-        EXPECT_EQ(ErrorReportingProperties::ErrorReport_Module, "Setup_Locations");
-        EXPECT_EQ(ErrorReportingProperties::ErrorReport_Spot, pressurized ? 0 : 1);
-        EXPECT_EQ(ErrorReportingProperties::ErrorReport_ErrorType(), "NilObjectException");
-        // What came before the missing control is in place.
-        EXPECT_EQ(G::top(fresh->control(QStringLiteral("gbParameters"))), 44);
-        ErrorReportingProperties::reset();
-    }
+};
+
+TEST_P(LayoutsMissingControl, IsReportedWithTheStepReached)
+{
+    const bool pressurized = GetParam();
+    delete window->control(QStringLiteral("efVolMan"));
+    window->PressurizedFlag = pressurized;
+    window->Setup_Locations();
+    EXPECT_EQ(presenter->errorReportsShown, 1);
+    EXPECT_EQ(ErrorReportingProperties::ErrorReport_Module, "Setup_Locations");
+    EXPECT_EQ(ErrorReportingProperties::ErrorReport_Spot, pressurized ? 0 : 1);
+    EXPECT_EQ(ErrorReportingProperties::ErrorReport_ErrorType(), "NilObjectException");
+    // What came before the missing control is in place.
+    EXPECT_EQ(G::top(window->control(QStringLiteral("gbParameters"))), 44);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothSystemTypes, LayoutsMissingControl, ::testing::Bool());
 
 // Visible fields and lists of `page` (the controls a user types into or picks from), with their
 // rectangles in the page.
@@ -240,25 +239,30 @@ int distinctColours(const QImage &image)
     return int(colours.size());
 }
 
-TEST(WindowPictures, EveryPageShowsItsControlsInsideTheWindowAndNoFieldOverAnother)
+// With the runnable tree's pictures, so the logos show as they do in the program.
+class WindowPictures : public FreshMainWindow
 {
-    // With the runnable tree's pictures, so the logos show as they do in the program.
-    const QString before = Paths::programFolder();
-    Paths::setProgramFolder(QStringLiteral(QV_APP_BIN_DIR));
-    auto window = std::make_unique<wMain>();
+protected:
+    void beforeOpening() override { Paths::setProgramFolder(QStringLiteral(QV_APP_BIN_DIR)); }
+};
+
+TEST_F(WindowPictures, EveryPageShowsItsControlsInsideTheWindowAndNoFieldOverAnother)
+{
     auto check = [&](int page, const QString &name) {
         window->tabBar()->setCurrentIndex(page);
         const QImage picture = window->grab().toImage();
         EXPECT_EQ(picture.size(), window->size()) << name.toStdString();
         EXPECT_GT(distinctColours(picture), 8) << name.toStdString();
-        picture.save(QDir::temp().filePath(QStringLiteral("wmain_%1.png").arg(name)));
+        keepForLooking(picture, QStringLiteral("wmain_%1.png").arg(name));
 
         QWidget *content = window->pages()->widget(page);
-        for (QWidget *w : content->findChildren<QWidget *>())
-            if (!w->objectName().isEmpty() && w->isVisibleTo(content))
+        for (QWidget *w : content->findChildren<QWidget *>()) {
+            if (!w->objectName().isEmpty() && w->isVisibleTo(content)) {
                 EXPECT_TRUE(
                     content->rect().contains(QRect(w->mapTo(content, QPoint(0, 0)), w->size())))
                     << name.toStdString() << ": " << w->objectName().toStdString();
+            }
+        }
         const auto leaves = visibleEntries(content);
         EXPECT_FALSE(leaves.isEmpty()) << name.toStdString();
         for (int i = 0; i < leaves.size(); ++i) {
@@ -276,8 +280,6 @@ TEST(WindowPictures, EveryPageShowsItsControlsInsideTheWindowAndNoFieldOverAnoth
     }
     for (int page : {0, 2, 3})
         check(page, QStringLiteral("page%1").arg(page + 1));
-    window.reset();
-    Paths::setProgramFolder(before);
 }
 
 } // namespace

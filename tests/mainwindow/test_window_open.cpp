@@ -1,6 +1,6 @@
 // Opening and closing the main window, its control arrays and its menu enabling.
 #include "QtPrinting.h"
-#include "TestSupport.h"
+#include "WindowFixture.h"
 
 #include "app/gui/MainWindowAccess.h"
 #include "app/gui/wSplash.h"
@@ -38,23 +38,8 @@ using ErrorReportingProperties::RuntimeError;
 namespace
 {
 
-class OpenWindow : public ::testing::Test
+class OpenWindow : public FreshMainWindow
 {
-protected:
-    void SetUp() override
-    {
-        ErrorReportingProperties::reset();
-        Globals::resetModuleState();
-        window = std::make_unique<wMain>();
-    }
-    void TearDown() override
-    {
-        window.reset();
-        ErrorReportingProperties::reset();
-        Globals::resetModuleState();
-    }
-
-    std::unique_ptr<wMain> window;
 };
 
 TEST_F(OpenWindow, ControlArraysAnswerByNameAndIndex)
@@ -180,7 +165,6 @@ TEST_F(OpenWindow, MenuItemsAreFoundByNameAndReachTheirCommands)
     EXPECT_EQ(window->HelpAbout()->objectName(), "HelpAbout");
     EXPECT_EQ(window->UntitledMenu0(), nullptr);
 
-    TempFolders folders;
     auto *presenter = new RecordingPresenter;
     // Puts back what the test changes, also when it stops early.
     struct Restore {
@@ -341,11 +325,11 @@ TEST_F(OpenWindow, ClosingAsksAboutUnsavedChanges)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.answer);
-        ScopedPresenter presenter;
+        presenter->messages.clear();
         presenter->messageAnswers = {c.answer};
         Globals::WeNeedToSaveFlag = c.unsaved;
         Globals::OpenSaveFileName = QStringLiteral("Plan.qvk");
-        Globals::OpenSaveFilePath = QStringLiteral("/tmp/Plan.qvk");
+        Globals::OpenSaveFilePath = folders.desktop() + QStringLiteral("/Plan.qvk");
         EXPECT_EQ(window->Event_CancelClose(false), c.keepsOpen);
         // A save that fails says so after the question.
         ASSERT_EQ(presenter->messages.size(), c.asked ? (c.answer == 1 ? 2 : 1) : 0);
@@ -368,7 +352,6 @@ TEST_F(OpenWindow, ClosingAsksAboutUnsavedChanges)
 
 TEST_F(OpenWindow, AnEarlierRecordedErrorStillAsksOnlyAReportInProgressDoesNot)
 {
-    ScopedPresenter presenter;
     presenter->messageAnswers = {0, 0};
     Globals::WeNeedToSaveFlag = true;
     ErrorReportingProperties::capture(
@@ -385,7 +368,6 @@ TEST_F(OpenWindow, AnEarlierRecordedErrorStillAsksOnlyAReportInProgressDoesNot)
 
 TEST_F(OpenWindow, ACancelledCloseKeepsTheWindow)
 {
-    ScopedPresenter presenter;
     Globals::WeNeedToSaveFlag = true;
     presenter->messageAnswers = {0};
     QCloseEvent cancelled;

@@ -4,9 +4,6 @@
 #include "model/Globals.h"
 #include "model/PipeClassType.h"
 
-#include <QComboBox>
-#include <QSignalSpy>
-
 #include <gtest/gtest.h>
 
 namespace
@@ -141,39 +138,6 @@ TEST(PipeCatalogue, MenuRows)
     EXPECT_EQ(menu.size(), 15);
     c.SetSizeMenu(menu, "No such class", 0);
     EXPECT_TRUE(menu.isEmpty());
-}
-
-TEST(PipeCatalogue, ComboMenusRefillQuietlyWithoutSelection)
-{
-    PipeClassType c;
-    c.LoadUserClasses({pipe("Poly", {"1"}, {"0.9"})}, 0);
-    QComboBox menu;
-    menu.addItems({"old", "rows"});
-    menu.setCurrentIndex(1);
-    QSignalSpy changed(&menu, &QComboBox::currentIndexChanged);
-    c.SetPCMenu(&menu, 0);
-    ASSERT_EQ(menu.count(), 7);
-    EXPECT_EQ(menu.itemText(6), "Poly");
-    EXPECT_EQ(menu.currentIndex(), -1);
-    c.SetSizeMenu(&menu, "315", 1);
-    EXPECT_EQ(menu.count(), 12);
-    EXPECT_EQ(menu.itemText(0), "15");
-    c.SetSizeMenu(&menu, "unknown", 1);
-    EXPECT_EQ(menu.count(), 0);
-    EXPECT_EQ(changed.count(), 0);
-}
-
-TEST(PipeCatalogue, ComboMenusWithoutAMenuAreReported)
-{
-    ScopedPresenter presenter;
-    ErrorReportingProperties::reset();
-    PipeClassType c;
-    c.SetSizeMenu(static_cast<QComboBox *>(nullptr), "40", 0);
-    EXPECT_EQ(ErrorReportingProperties::ErrorReport_Module, "PipeClass-SetSizeMenu");
-    c.SetPCMenu(static_cast<QComboBox *>(nullptr), 0);
-    EXPECT_EQ(ErrorReportingProperties::ErrorReport_Module, "PipeClass-SetPCMenu");
-    EXPECT_EQ(presenter->errorReportsShown, 2);
-    ErrorReportingProperties::reset();
 }
 
 TEST(PipeCatalogue, UserClassesFollowTheBuiltInOnes)

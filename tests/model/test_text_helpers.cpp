@@ -3,9 +3,6 @@
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
 
-#include <QComboBox>
-#include <QSignalSpy>
-
 #include <cmath>
 #include <limits>
 
@@ -216,23 +213,6 @@ TEST(FindPopIndex, FindsTheRowOrAnswersTheDefault)
     EXPECT_EQ(Globals::FindPopIndex(QStringLiteral("Sch 80"), rows, 0), 0);
     EXPECT_EQ(Globals::FindPopIndex(QStringLiteral("Sch 80"), rows, -1), -1);
     EXPECT_EQ(Globals::FindPopIndex(QStringLiteral("x"), QStringList(), -1), -1);
-
-    QComboBox menu;
-    menu.addItems(rows);
-    EXPECT_EQ(Globals::FindPopIndex(QStringLiteral("NONE"), &menu, -1), 0);
-    EXPECT_EQ(Globals::FindPopIndex(QStringLiteral("none of these"), &menu, -1), -1);
-}
-
-TEST(FindPopIndex, NoMenuIsReportedAsAnError)
-{
-    ScopedPresenter presenter;
-    ErrorReportingProperties::reset();
-    EXPECT_EQ(
-        Globals::FindPopIndex(QStringLiteral("x"), static_cast<const QComboBox *>(nullptr), -1), 0);
-    EXPECT_EQ(presenter->errorReportsShown, 1);
-    EXPECT_EQ(ErrorReportingProperties::ErrorReport_Module, "Global-FindPopIndex");
-    EXPECT_EQ(ErrorReportingProperties::ErrorReport_ErrorType(), "NilObjectException");
-    ErrorReportingProperties::reset();
 }
 
 } // namespace

@@ -44,8 +44,9 @@ TEST(PrefDefaults, AllGroupsBothSetsWriteTheListedTexts)
         EXPECT_TRUE(listsEmpty(r[i]));
     }
     for (const PrefTextField &f : allTextFields()) {
-        if (isSingleValued(f.field))
+        if (isSingleValued(f.field)) {
             EXPECT_TRUE((r[1].*f.field).isEmpty()) << f.name;
+        }
     }
 }
 

@@ -1,6 +1,6 @@
+#include "PrefsFileLines.h"
 #include "TestSupport.h"
 
-#include "mainwindow/wMain.h"
 #include "model/AtomicTextFile.h"
 #include "model/Globals.h"
 #include "model/Paths.h"
@@ -23,23 +23,6 @@ std::vector<PrefType> factorySets()
     std::vector<PrefType> sets(2);
     Globals::Setup_PrefDefaults(sets, -1, -1);
     return sets;
-}
-
-QStringList fileLines(const QString &path)
-{
-    QStringList lines = readText(path).split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
-QStringList expectedFactoryLines(const QString &programFolder)
-{
-    QStringList lines = fileLines(testDataPath("prefs/factory_expected.plist"));
-    lines[2] = QStringLiteral("\t<version>%1</version>").arg(QV_SHORT_VERSION);
-    lines[3] =
-        QStringLiteral("\t<app_path>%1</app_path>").arg(QDir::toNativeSeparators(programFolder));
-    return lines;
 }
 
 QStringList coeffBlock(const QStringList &lines)
@@ -189,30 +172,6 @@ TEST(PrefsFileWriters, PreferencesWindowFailureShowsItsMessage)
         EXPECT_TRUE(m.cancelCaption.isEmpty());
         EXPECT_EQ(m.icon, 0);
     }
-}
-
-TEST(PrefsFileWriters, MainWindowStartupRoundTrip)
-{
-    TempFolders folders;
-    ScopedPresenter presenter;
-    if (!Globals::PipeData)
-        Globals::PipeData = std::make_unique<PipeClassType>();
-    Globals::PrefValues.assign(2, PrefType());
-    wMain &w = wMain::instance();
-
-    // First start: no file; the factory defaults are taken and written.
-    w.Prefs_ReadFile();
-    w.Prefs_WriteFile();
-    EXPECT_EQ(fileLines(PrefFiles::prefsFilePath()), expectedFactoryLines(folders.program()));
-
-    // A damaged file is replaced at once by the reader.
-    folders.addData("prefs/truncated.plist", PrefFiles::PrefsFileName, folders.prefs());
-    Globals::PrefValues[0].Update = "0";
-    w.Prefs_ReadFile();
-    ASSERT_EQ(presenter->messages.size(), 1);
-    EXPECT_EQ(Globals::PrefValues[0].Update, "1");
-    EXPECT_EQ(fileLines(PrefFiles::prefsFilePath()), expectedFactoryLines(folders.program()));
-    Globals::PrefValues.assign(2, PrefType());
 }
 
 TEST(PrefsFileWriters, FullDiskKeepsTheEarlierFileAndSaysSo)

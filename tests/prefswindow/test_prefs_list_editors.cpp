@@ -113,14 +113,6 @@ protected:
                0xFFFFFF;
     }
 
-    void restartProgram()
-    {
-        window.reset();
-        resetState();
-        window = std::make_unique<wMain>();
-        openAsProgram();
-    }
-
     PrefType &working(int set = 0) { return prefs->PrefsTemp.at(set); }
     // Replaces a field's text with the clipboard's, as Ctrl+V does.
     void paste(const char *name, const QString &text)

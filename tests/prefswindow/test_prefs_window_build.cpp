@@ -93,18 +93,16 @@ TEST_F(PrefsWindow, ChoosingPreferencesAgainBringsTheSameWindowWithItsEdits)
     EXPECT_EQ(prefs->PrefsTemp[0].ManifoldLength, "71");
 }
 
-// Grabs of the six tabs for a look at the layout; written to the temporary folder.
+// Grabs of the six tabs for a look at the layout.
 TEST_F(PrefsWindow, EachTabCanBeGrabbed)
 {
     usePrefs();
     open();
-    const QString dir = QDir::temp().filePath(QStringLiteral("qv-prefswindow-grabs"));
-    QDir().mkpath(dir);
     for (int tab = 0; tab < 6; ++tab) {
         showTab(tab);
         QCoreApplication::processEvents();
         const QImage grab = prefs->grab().toImage();
         EXPECT_EQ(grab.size(), QSize(702, 496));
-        EXPECT_TRUE(grab.save(QStringLiteral("%1/tab%2.png").arg(dir).arg(tab)));
+        keepForLooking(grab, QStringLiteral("prefs_tab%1.png").arg(tab));
     }
 }

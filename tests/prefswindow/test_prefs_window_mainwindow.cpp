@@ -31,10 +31,7 @@ TEST_F(PrefsWindow, EditPreferencesOpensTheWindowOnceAndOkReachesTheNextStart)
     EXPECT_EQ(window->Tanks.size(), 3);
 
     // The next start.
-    window.reset();
-    resetState();
-    window = std::make_unique<wMain>();
-    openAsProgram();
+    restartProgram();
     EXPECT_TRUE(window->control<QRadioButton>("rbPressurized", 0)->isChecked());
     EXPECT_FLOAT_EQ(Globals::SysVal.ManifoldLength, 44.0f);
     EXPECT_EQ(presenter->errorReportsShown, 0);

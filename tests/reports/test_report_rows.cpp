@@ -1,6 +1,8 @@
-#include "ReportFixture.h"
+#include "HydraulicsFixtures.h"
 
 #include "reports/ReportRows.h"
+
+#include <gtest/gtest.h>
 
 using ReportRows::Case;
 

@@ -1,21 +1,14 @@
 // The package report printed to PDF and read back: texts, rows and places, for the dosing,
-// timer, cold-weather, unit and orientation cases; and through the File menu's command.
+// timer, cold-weather, unit and orientation cases.
 #include "PrintTestSupport.h"
 #include "TestSupport.h"
-#include "WindowFixture.h"
 
-#include "mainwindow/wMain.h"
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
 #include "model/Paths.h"
 #include "model/Pictures.h"
 #include "reports/TankPrint.h"
 
-#include <QAbstractButton>
-#include <QAction>
-#include <QComboBox>
-#include <QLabel>
-#include <QPrinter>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -115,8 +108,7 @@ TEST_P(TankPrintPdf, PrintsItsSectionsRowsAndPlaces)
     }
     EXPECT_FALSE(ErrorReportingProperties::ErrorReport_Err.has_value());
     ASSERT_EQ(pdfPageCount(pdf.path()), 1);
-    if (qEnvironmentVariableIsSet("QV_KEEP_PDF"))
-        QFile::copy(pdf.path(), QStringLiteral("/tmp/%1.pdf").arg(c.name));
+    keepForLooking(pdf.path(), QStringLiteral("%1.pdf").arg(c.name));
 
     const QStringList lines = pdfText(pdf.path()).split(QLatin1Char('\n'));
     int previous = -1;
@@ -125,9 +117,10 @@ TEST_P(TankPrintPdf, PrintsItsSectionsRowsAndPlaces)
         const int line = rowLine(lines, row);
         EXPECT_GE(line, 0) << c.name << ": " << row.toStdString();
         // Rows of one section follow each other; a row starting with '^' starts a section.
-        if (!row.startsWith(QLatin1Char('^')) && previous >= 0)
+        if (!row.startsWith(QLatin1Char('^')) && previous >= 0) {
             EXPECT_GT(line, previous)
                 << c.name << ": " << row.toStdString() << " after " << previousRow.toStdString();
+        }
         previous = line;
         previousRow = row;
     }
@@ -146,8 +139,9 @@ TEST_P(TankPrintPdf, PrintsItsSectionsRowsAndPlaces)
     const double canvasLeft = c.landscape ? 3.25 * 72 : 72;
     const PdfWord thousand = findWord(words, QStringLiteral("1000"));
     EXPECT_NEAR((tank.xMin + thousand.xMax) / 2, canvasLeft + 3.25 * 72, 2.0);
-    if (c.landscape)
+    if (c.landscape) {
         EXPECT_NEAR(tank.yMax, (2.5 + 5.0 + 0.2) * 72, 4.0);
+    }
 }
 
 // Each section starts with a row marked '^'; the row order inside it is checked.
@@ -242,54 +236,6 @@ TEST(TankPrintMissingPictures, ReportPrintsWithoutThem)
     Pictures::clearCache();
 }
 
-// The way a user prints: File > Print Package, the print dialog answered with a PDF file.
-class TankPrintCommand : public FreshMainWindow
-{
-};
-
-TEST_F(TankPrintCommand, FileMenuPrintsThePackageToTheChosenPdf)
-{
-    openAsProgram();
-    ASSERT_NE(Globals::myPrinter, nullptr);
-    Globals::SysVal.ProjectName = QStringLiteral("Menu Project");
-    Globals::SysVal.QVTank = QStringLiteral("Menu Tank");
-    label("stTVPakName")->setText(QStringLiteral("BQV43TDA"));
-
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("package.pdf"));
-    presenter->printAnswer = false;
-    window->menuItem(QStringLiteral("FilePrintPackage"))->trigger();
-    EXPECT_EQ(presenter->printDialogs, 1);
-    EXPECT_FALSE(QFile::exists(file));
-
-    presenter->printAnswer = true;
-    presenter->onPrintDialog = [file](QPagedPaintDevice *device) {
-        auto *printer = dynamic_cast<QPrinter *>(device);
-        ASSERT_NE(printer, nullptr);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(file);
-    };
-    window->menuItem(QStringLiteral("FilePrintPackage"))->trigger();
-    EXPECT_EQ(presenter->printDialogs, 2);
-    EXPECT_FALSE(ErrorReportingProperties::ErrorReport_Err.has_value());
-    const QString text = pdfText(file);
-    EXPECT_TRUE(text.contains(QLatin1String("Package Selection for an Quorvid System")));
-    EXPECT_TRUE(text.contains(QLatin1String("Menu Project")));
-    EXPECT_TRUE(text.contains(QLatin1String("BQV43TDA")));
-    EXPECT_TRUE(text.contains(QLatin1String("Menu Tank")));
-
-    // The Tank Volumes tab's Print button runs the same report.
-    const QString second = dir.filePath(QStringLiteral("button.pdf"));
-    presenter->onPrintDialog = [second](QPagedPaintDevice *device) {
-        dynamic_cast<QPrinter *>(device)->setOutputFileName(second);
-    };
-    window->control<QAbstractButton>("pbPrintTank")->click();
-    EXPECT_TRUE(pdfText(second).contains(QLatin1String("Menu Tank")));
-    delete Globals::myPrinter;
-    Globals::myPrinter = nullptr;
-    setPageSetupFactory({});
-}
-
 namespace
 {
 
@@ -329,8 +275,7 @@ TEST(TankPrintResolution, FinePrinterGivesTheSamePage)
     Globals::myPrinter = nullptr;
     EXPECT_FALSE(ErrorReportingProperties::ErrorReport_Err.has_value());
     const QList<PdfWord> words = pdfWords(file);
-    if (qEnvironmentVariableIsSet("QV_KEEP_PDF"))
-        QFile::copy(file, QStringLiteral("/tmp/fine.pdf"));
+    keepForLooking(file, QStringLiteral("fine.pdf"));
     const PdfWord title = findWord(words, QStringLiteral("Package"));
     EXPECT_NEAR(title.xMin, 0.75 * 72, 1.0);
     EXPECT_NEAR(title.yMax - title.yMin, 12 * 1.15, 3.0); // 12-point type

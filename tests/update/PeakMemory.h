@@ -8,11 +8,17 @@
 namespace PeakMemory
 {
 
-// Starts the peak anew at the memory in use now; false where the system cannot.
+// Starts the peak anew at the memory in use now; false where the system cannot, or where the
+// figure would not be this program's own: under AddressSanitizer freed blocks stay resident in
+// its quarantine, so the peak grows with every buffer the download reuses.
 inline bool reset()
 {
+#if defined(__SANITIZE_ADDRESS__)
+    return false;
+#else
     QFile f(QStringLiteral("/proc/self/clear_refs"));
     return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
+#endif
 }
 
 inline qint64 statusKb(const char *field)

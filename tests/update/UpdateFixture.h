@@ -2,21 +2,18 @@
 
 // An update check against the tests' own server, signed with the tests' own key, with the
 // program, preferences and desktop folders in temporary folders.
+#include "ScriptedTest.h"
 #include "TestHttpServer.h"
 #include "TestSupport.h"
 #include "UpdateSigner.h"
 
-#include "app/gui/App.h"
 #include "model/ErrorReportingProperties.h"
+#include "update/DownloadProgress.h"
 #include "update/UpdateConfig.h"
 #include "update/cAutoUpdate.h"
-#include "update/gui/wProgress.h"
 
 #include <QDir>
 #include <QFile>
-#include <QLabel>
-#include <QProgressBar>
-#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -71,13 +68,54 @@ inline const QString kProgram = QStringLiteral("QuorvidRorizu");
 inline const QString kData = QStringLiteral("QuorvidRorizu Data File");
 inline const QString kHelp = QStringLiteral("QuorvidRorizu Help Files");
 
-class UpdateFixture : public ::testing::Test
+// What the checker shows of its downloads, recorded in place of the progress window.
+struct ProgressLog {
+    class Window;
+    Window *current = nullptr; // the open one, if any
+    int shown = 0;
+    QString title;
+    QString text;
+    qint64 value = 0;
+    qint64 maximum = 0;
+};
+
+class ProgressLog::Window : public DownloadProgress
+{
+public:
+    explicit Window(ProgressLog &log) : m_log(log) {}
+    ~Window() override { closeWindow(); }
+    void showWithin(QObject *) override
+    {
+        ++m_log.shown;
+        m_log.current = this;
+    }
+    void showProgress(const QString &title, qint64 value, qint64 maximum,
+                      const QString &text) override
+    {
+        m_log.title = title;
+        m_log.value = value;
+        m_log.maximum = maximum;
+        m_log.text = text;
+    }
+    void closeWindow() override
+    {
+        if (m_log.current == this)
+            m_log.current = nullptr;
+    }
+
+private:
+    ProgressLog &m_log;
+};
+
+// The update check's server, keys and files on a test base that holds `presenter` and
+// `folders`: ScriptedTest for the checker alone, the fresh main window for the menu command.
+template <class Base> class UpdateFixtureOn : public Base
 {
 protected:
     void SetUp() override
     {
+        Base::SetUp();
         ErrorReportingProperties::reset();
-        App::DownloadCancel = false;
         privateKey = readBytes(testDataPath(QStringLiteral("update/test-private.pem")));
         publicKey = readBytes(testDataPath(QStringLiteral("update/test-public.pem")));
         ASSERT_FALSE(privateKey.isEmpty());
@@ -88,20 +126,20 @@ protected:
         s.trustedKey = publicKey;
         UpdateConfig::setCurrent(s);
         // The preferences file as the program writes it: version and folder.
-        writeText(folders.prefs() + QStringLiteral("/com.quorvid.rorizu.plist"),
+        writeText(this->folders.prefs() + QStringLiteral("/com.quorvid.rorizu.plist"),
                   QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                                  "<QuorvidRorizuPrefs>\n\t<version>2.1</version>\n"
                                  "\t<app_path>%1</app_path>\n</QuorvidRorizuPrefs>\n")
-                      .arg(folders.program()));
+                      .arg(this->folders.program()));
         // An installed data file of version 1.0.
-        writeText(folders.program() + QStringLiteral("/PumpData.xml"),
+        writeText(this->folders.program() + QStringLiteral("/PumpData.xml"),
                   QStringLiteral("<PumpDataFile><Version>1.0</Version></PumpDataFile>"));
     }
     void TearDown() override
     {
         UpdateConfig::setCurrent(UpdateConfig::Settings());
         ErrorReportingProperties::reset();
-        App::DownloadCancel = false;
+        Base::TearDown();
     }
 
     // An update list holding `entries`, its program list signed with the test key.
@@ -131,11 +169,11 @@ protected:
         return e;
     }
 
-    // Runs a whole check as the program does, with the real progress window.
+    // Runs a whole check as the program does, its downloads' progress shown by `showProgress`.
     std::unique_ptr<cAutoUpdate> check(bool quiet)
     {
         auto checker = std::make_unique<cAutoUpdate>();
-        checker->setProgressFactory(wProgress::factory());
+        checker->setProgressFactory(showProgress);
         checker->CheckVersion(QStringLiteral("QuorvidRorizu,QuorvidRorizu Data File,"
                                              "QuorvidRorizu Help Files"),
                               nullptr, quiet);
@@ -145,18 +183,18 @@ protected:
     QStringList messages()
     {
         QStringList texts;
-        for (const Dialogs::MessageRequest &r : presenter->messages)
+        for (const Dialogs::MessageRequest &r : this->presenter->messages)
             texts << r.message;
         return texts;
     }
     QString installedData() const
     {
-        return readText(folders.program() + QStringLiteral("/PumpData.xml"));
+        return readText(this->folders.program() + QStringLiteral("/PumpData.xml"));
     }
     // The names in the program's temporary folder, links and hidden files included.
     QStringList tempEntries() const
     {
-        return QDir(folders.program() + QStringLiteral("/temp"))
+        return QDir(this->folders.program() + QStringLiteral("/temp"))
             .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
     }
     void changeSettings(const std::function<void(UpdateConfig::Settings &)> &change)
@@ -166,12 +204,16 @@ protected:
         UpdateConfig::setCurrent(s);
     }
 
-    TempFolders folders;
-    ScopedPresenter presenter;
+    ProgressLog progress;
+    DownloadProgressFactory showProgress = [this] {
+        return std::make_unique<ProgressLog::Window>(progress);
+    };
     TestHttpServer server;
     QByteArray privateKey;
     QByteArray publicKey;
 };
+
+using UpdateFixture = UpdateFixtureOn<ScriptedTest>;
 
 // Readable failure output for texts and lists of texts.
 inline void PrintTo(const QString &text, std::ostream *os)

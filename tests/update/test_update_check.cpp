@@ -6,8 +6,6 @@
 
 #include "model/AtomicTextFile.h"
 
-#include <QProgressBar>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -161,7 +159,7 @@ TEST_F(UpdateCheck, InstallReplacesTheComponentInThePlaceOfTheOld)
     EXPECT_EQ(readBytes(folders.program() + QStringLiteral("/temp/PumpData.xml")), "stale");
     // Nothing but the component is left beside it.
     EXPECT_EQ(QDir(folders.program()).entryList(QDir::Files), QStringList{"PumpData.xml"});
-    EXPECT_EQ(wProgress::current(), nullptr);
+    EXPECT_EQ(progress.current, nullptr);
 }
 
 TEST_F(UpdateCheck, InstallIntoFoldersBelowTheProgram)
@@ -282,7 +280,7 @@ TEST_F(UpdateCheck, TransfersThatBreakOffOrNeverAnswer)
         EXPECT_EQ(presenter->messages[1].explanation, c.explanation);
         EXPECT_EQ(installedData(), "<PumpDataFile><Version>1.0</Version></PumpDataFile>");
         EXPECT_EQ(tempEntries(), QStringList());
-        EXPECT_EQ(wProgress::current(), nullptr);
+        EXPECT_EQ(progress.current, nullptr);
     }
 }
 
@@ -310,29 +308,25 @@ TEST_F(UpdateCheck, ProgressAndCancelInTheMiddleOfADownload)
     serveList({data, help});
     presenter->messageAnswers = {1, 1};
 
-    QString title, progress;
-    int maximum = 0;
-    bool cancelSet = false;
+    QString title, shownText;
+    qint64 maximum = 0;
     QTimer watcher;
     watcher.setInterval(10);
     QObject::connect(&watcher, &QTimer::timeout, [&] {
-        wProgress *w = wProgress::current();
-        if (!w || !w->isVisible() || w->stProgress()->text().isEmpty())
+        if (!progress.current || progress.text.isEmpty())
             return;
-        title = w->stTitle()->text();
-        progress = w->stProgress()->text();
-        maximum = w->pbrDownload()->maximum();
+        title = progress.title;
+        shownText = progress.text;
+        maximum = progress.maximum;
         watcher.stop();
-        w->pbCancel()->click();
-        cancelSet = App::DownloadCancel;
+        progress.current->cancelled(); // the user presses Cancel
     });
     watcher.start();
     check(false);
 
     EXPECT_EQ(title, "Downloading QuorvidRorizu Data File");
-    EXPECT_TRUE(progress.endsWith(" MB of 3 MB")) << progress.toStdString();
+    EXPECT_TRUE(shownText.endsWith(" MB of 3 MB")) << shownText.toStdString();
     EXPECT_EQ(maximum, big.size());
-    EXPECT_TRUE(cancelSet);
     // The partial file is gone; a later download in the same check waits for its own transfer.
     EXPECT_EQ(tempEntries(), QStringList());
     EXPECT_EQ(readText(folders.program() + QStringLiteral("/help.html")), "help");
@@ -340,7 +334,7 @@ TEST_F(UpdateCheck, ProgressAndCancelInTheMiddleOfADownload)
     server.release();
     QTest::qWait(100);
     EXPECT_EQ(installedData(), "<PumpDataFile><Version>1.0</Version></PumpDataFile>");
-    EXPECT_EQ(wProgress::current(), nullptr);
+    EXPECT_EQ(progress.current, nullptr);
 }
 
 TEST_F(UpdateCheck, AReadOnlyProgramFolderStartsNoDownload)

@@ -1,7 +1,7 @@
 // Draws the program's fourteen pictures into a folder (default: resources/pictures).
-// The pictures are checked in; run this again only when the artwork changes:
-//   g++ -std=c++17 -fPIC picturegen.cpp $(pkg-config --cflags --libs Qt6Gui) -o picturegen
-//   QT_QPA_PLATFORM=offscreen ./picturegen ../../resources/pictures
+// The pictures are checked in; run this again only when the artwork changes. The build makes
+// build/tools/picturegen/picturegen; from this folder:
+//   QT_QPA_PLATFORM=offscreen ../../build/tools/picturegen/picturegen ../../resources/pictures
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>

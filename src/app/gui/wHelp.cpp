@@ -1,8 +1,8 @@
 #include "app/gui/wHelp.h"
 
 #include "app/HelpIndex.h"
-#include "app/gui/HelpMenu.h"
 #include "app/HelpNavigation.h"
+#include "app/gui/HelpMenu.h"
 #include "app/gui/MenuBars.h"
 #include "model/ErrorReportingProperties.h"
 #include "model/Presenter.h"
@@ -147,7 +147,10 @@ void wHelp::GotoURL(const QString &fileName)
     try {
         const HelpNavigation::Page page =
             HelpNavigation::findPage(HelpIndex::helpFolder(), fileName);
-        if (page.result == HelpNavigation::PageLookup::CannotForm) {
+        // A page too large or too deeply nested to lay out is refused like one that cannot be
+        // formed.
+        if (page.result == HelpNavigation::PageLookup::CannotForm ||
+            page.result == HelpNavigation::PageLookup::Unfit) {
             Dialogs::presenter().messageBox(QStringLiteral("F Nil"), this);
             return;
         }
@@ -175,6 +178,9 @@ bool wHelp::HTMLViewer1_CancelLoad(const QString &url)
         QDesktopServices::openUrl(d.url);
         return true;
     case HelpNavigation::Action::Refuse:
+        return true;
+    case HelpNavigation::Action::Unfit:
+        Dialogs::presenter().messageBox(QStringLiteral("F Nil"), this);
         return true;
     }
     return true;

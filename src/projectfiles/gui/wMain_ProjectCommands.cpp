@@ -90,6 +90,16 @@ bool wMain::File_Save(bool saveAs)
                 name = defaultName.isEmpty() ? untitled() : defaultName;
             target = QDir(info.path()).filePath(ProjectFile::withExtension(name));
         }
+        // A file marked read-only is left as it is, as desktop editors do: Save says so and
+        // offers to save under another name.
+        if (ProjectFile::isReadOnly(target)) {
+            const int answer = Globals::DisplayMessage(
+                QStringLiteral("The file \"%1\" is read-only.").arg(QFileInfo(target).fileName()),
+                QStringLiteral("The project was not saved. Use Save As to save it under another "
+                               "name."),
+                QStringLiteral("Save As..."), QStringLiteral("Cancel"), QString(), 1, this);
+            return answer == 1 && File_Save(true);
+        }
         if (!File_Write(target))
             return false;
         // Only a file that was written joins the recent projects.

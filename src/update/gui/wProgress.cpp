@@ -82,7 +82,8 @@ const QList<ControlEvent<wProgress>> &progressEvents()
 
 const WindowFrame &progressFrame()
 {
-    static const WindowFrame frame{QSize(391, 125), nullptr, QRect(), {{"", &progressControls}}};
+    static const WindowFrame frame{QSize(391, 125),           nullptr, QRect(),
+                                   {{"", &progressControls}}, {},      nullptr};
     return frame;
 }
 

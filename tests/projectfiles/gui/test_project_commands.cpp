@@ -383,13 +383,13 @@ TEST_F(ProjectCommands, OpeningAProjectThatFailsTheChecksShowsNoEarlierResults)
 TEST_F(ProjectCommands, TheChartOnScreenFollowsTheOpenedProject)
 {
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     auto *canvas = window->control<QWidget>("cvChart");
     // The chart as the screen shows it now.
     auto onScreen = [this, canvas] {
         QApplication::processEvents();
         QApplication::processEvents();
-        const QPoint at = canvas->mapTo(window, QPoint(0, 0));
+        const QPoint at = canvas->mapTo(window.get(), QPoint(0, 0));
         return window->screen()
             ->grabWindow(window->winId(), at.x(), at.y(), canvas->width(), canvas->height())
             .toImage();

@@ -1,5 +1,5 @@
 #include "HydraulicsFixtures.h"
-#include "TestSupport.h"
+#include "WindowFixture.h"
 
 #include "hydraulics/PipeFormulas.h"
 #include "mainwindow/wMain.h"
@@ -15,16 +15,13 @@ namespace
 {
 
 // The main window over the worked project, with a fresh pipe catalogue and error capture.
-class MainWindowCalc : public ::testing::Test
+class MainWindowCalc : public FreshMainWindow
 {
 protected:
     void SetUp() override
     {
         // Opening the window loads the default project; make it before setting up this one.
-        w();
-        m_savedProject = Globals::SysVal;
-        m_savedMetric = Globals::MetricFlag;
-        m_savedPipes = std::move(Globals::PipeData);
+        FreshMainWindow::SetUp();
         Globals::PipeData = std::make_unique<PipeClassType>();
         Globals::SysVal = workedProject();
         Globals::MetricFlag = 0;
@@ -33,22 +30,7 @@ protected:
         w().PressurizedFlag = true;
     }
 
-    void TearDown() override
-    {
-        Globals::SysVal = m_savedProject;
-        Globals::MetricFlag = m_savedMetric;
-        Globals::PipeData = std::move(m_savedPipes);
-        ErrorReportingProperties::reset();
-    }
-
-    static wMain &w() { return wMain::instance(); }
-
-    ScopedPresenter presenter;
-
-private:
-    SystemType m_savedProject;
-    int32_t m_savedMetric = 0;
-    std::unique_ptr<PipeClassType> m_savedPipes;
+    wMain &w() const { return *window; }
 };
 
 } // namespace

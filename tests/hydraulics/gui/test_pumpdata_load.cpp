@@ -1,5 +1,5 @@
 // Loading the pump data at start-up: what lands in the module state and what the user is told.
-#include "TestSupport.h"
+#include "WindowFixture.h"
 
 #include "mainwindow/wMain.h"
 #include "model/ErrorReportingProperties.h"
@@ -13,23 +13,16 @@ namespace
 
 const QString ReadError = QStringLiteral("Error reading PumpData file.");
 
-class LoadPumpData : public ::testing::Test
+class LoadPumpData : public FreshMainWindow
 {
 protected:
     void SetUp() override
     {
+        FreshMainWindow::SetUp();
         Globals::PumpData.clear();
         Globals::PumpDataXML.reset();
         ErrorReportingProperties::reset();
     }
-    void TearDown() override
-    {
-        Globals::PumpData.clear();
-        Globals::PumpDataXML.reset();
-    }
-
-    TempFolders folders;
-    ScopedPresenter presenter;
 };
 
 } // namespace
@@ -37,7 +30,7 @@ protected:
 TEST_F(LoadPumpData, ShippedFileFillsTheChartsSilently)
 {
     QFile::copy(resourcePath(QStringLiteral("PumpData.xml")), folders.program() + "/PumpData.xml");
-    wMain::instance().File_LoadPumpData();
+    window->File_LoadPumpData();
     EXPECT_TRUE(presenter->messages.isEmpty());
     EXPECT_TRUE(presenter->boxes.isEmpty());
     EXPECT_GE(Globals::PumpData.size(), 5);
@@ -47,7 +40,7 @@ TEST_F(LoadPumpData, ShippedFileFillsTheChartsSilently)
 
 TEST_F(LoadPumpData, MissingFileSaysWhereItBelongs)
 {
-    wMain::instance().File_LoadPumpData();
+    window->File_LoadPumpData();
     ASSERT_EQ(presenter->boxes.size(), 1);
     EXPECT_EQ(presenter->boxes[0],
               QStringLiteral(
@@ -74,7 +67,7 @@ TEST_F(LoadPumpData, DamagedFilesGetTheReadErrorMessage)
         Globals::PumpData.clear();
         presenter->messages.clear();
         folders.addData(QString::fromLatin1(c.fixture), QStringLiteral("PumpData.xml"));
-        wMain::instance().File_LoadPumpData();
+        window->File_LoadPumpData();
 
         ASSERT_EQ(presenter->messages.size(), 1);
         const Dialogs::MessageRequest &m = presenter->messages[0];
@@ -87,7 +80,7 @@ TEST_F(LoadPumpData, DamagedFilesGetTheReadErrorMessage)
         EXPECT_TRUE(m.cancelCaption.isEmpty());
         EXPECT_TRUE(m.alternateCaption.isEmpty());
         EXPECT_EQ(m.icon, 0);
-        EXPECT_EQ(m.parent, &wMain::instance());
+        EXPECT_EQ(m.parent, window.get());
         EXPECT_TRUE(presenter->boxes.isEmpty());
         EXPECT_EQ(presenter->errorReportsShown, 0);
         EXPECT_EQ(Globals::PumpData.size(), c.charts);

@@ -2,9 +2,8 @@
 
 // The program's main window opened as the program opens it, with the shipped pump data and
 // tank list, the user's folders in temporary folders and every dialog scripted.
-#include "TestSupport.h"
+#include "WindowFixture.h"
 
-#include "window/WindowTimer.h"
 #include "mainwindow/wMain.h"
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
@@ -12,6 +11,7 @@
 #include "prefs/PrefDefaults.h"
 #include "prefs/PrefType.h"
 #include "prefs/PrefsFileWriter.h"
+#include "window/WindowTimer.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -25,33 +25,23 @@
 
 #include <gtest/gtest.h>
 
-class ProjectWindow : public ::testing::Test
+class ProjectWindow : public FreshMainWindow
 {
 protected:
     void SetUp() override
     {
-        ErrorReportingProperties::reset();
-        Globals::resetModuleState();
-        Globals::SysVal = SystemType();
-        Globals::PrefValues.assign(2, PrefType());
-        Paths::setProgramFolder(QStringLiteral(QV_APP_BIN_DIR));
-        beforeStart();
-        window = &wMain::instance();
-        QApplication::setActiveWindow(window);
-        QApplication::processEvents();
+        FreshMainWindow::SetUp();
+        openAsProgram();
         presenter->messages.clear();
         presenter->boxes.clear();
         presenter->dialogTitles.clear();
         presenter->suggestedPaths.clear();
     }
 
-    void TearDown() override
+    void beforeOpening() override
     {
-        delete window;
-        ErrorReportingProperties::reset();
-        Globals::resetModuleState();
-        Globals::SysVal = SystemType();
-        Globals::PrefValues.assign(2, PrefType());
+        Paths::setProgramFolder(QStringLiteral(QV_APP_BIN_DIR));
+        beforeStart();
     }
 
     // Runs before the window opens (a preferences file to start with, a recents file...).
@@ -68,10 +58,6 @@ protected:
     }
 
     QString path(const QString &name) const { return QDir(files.path()).filePath(name); }
-    QLineEdit *edit(const char *name) const
-    {
-        return window->control<QLineEdit>(QString::fromLatin1(name));
-    }
     QAbstractButton *systemType(int index) const
     {
         return window->control<QAbstractButton>(QStringLiteral("rbPressurized"), index);
@@ -119,8 +105,5 @@ protected:
         QTest::keyClick(field, Qt::Key_Tab);
     }
 
-    ScopedPresenter presenter;
-    TempFolders folders;
     QTemporaryDir files;
-    wMain *window = nullptr;
 };

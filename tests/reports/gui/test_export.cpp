@@ -181,8 +181,9 @@ TEST_F(Export, ChosenTypeGivesFormatAndSuffix)
         QFile file(outPath(QString::fromLatin1(c.written)));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_TRUE(file.read(4).startsWith(c.magic));
-        if (QLatin1String(c.typed) != QLatin1String(c.written))
+        if (QLatin1String(c.typed) != QLatin1String(c.written)) {
             EXPECT_FALSE(QFile::exists(outPath(QString::fromLatin1(c.typed))));
+        }
     }
     EXPECT_TRUE(presenter->messages.isEmpty());
 }

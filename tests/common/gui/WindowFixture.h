@@ -7,13 +7,18 @@
 //   class MyTest : public FreshMainWindow {};
 //   TEST_F(MyTest, Something) { window->control<QLineEdit>("efHWA")->setText("3"); ... }
 //
-// openAsProgram() runs the start-up sequence (Event_Open) as the program does.
-#include "TestSupport.h"
+// openAsProgram() opens the window as the program opens its single instance: the controls' open
+// events, the start-up sequence (Event_Open), then shown and made active. beforeOpening() runs
+// before the window is made (a preferences file to start with, the program folder...), and
+// restartProgram() makes the next start's window.
+#include "ScriptedTest.h"
 
 #include "mainwindow/wMain.h"
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
 #include "prefs/PrefType.h"
+#include "window/WindowEvents.h"
+#include "window/WindowHost.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,19 +30,19 @@
 
 #include <memory>
 
-class FreshMainWindow : public ::testing::Test
+class FreshMainWindow : public ScriptedTest
 {
 protected:
     void SetUp() override
     {
         resetState();
+        beforeOpening();
         window = std::make_unique<wMain>();
     }
     void TearDown() override
     {
         window.reset();
         resetState();
-        Globals::PrefValues.assign(2, PrefType());
     }
 
     static void resetState()
@@ -45,17 +50,30 @@ protected:
         ErrorReportingProperties::reset();
         Globals::resetModuleState();
         Globals::SysVal = SystemType();
+        Globals::PrefValues.assign(2, PrefType());
     }
 
-    // Shows the window, makes it active and runs its start-up sequence.
+    virtual void beforeOpening() {}
+
+    // Opens the window as wMain::instance() opens the program's, then makes it active.
     void openAsProgram()
     {
+        window->host().events()->raiseOpenEvents();
+        window->Event_Open();
         window->show();
         QApplication::setActiveWindow(window.get());
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        window->Event_Open();
         QApplication::processEvents();
+    }
+
+    // The program ends and starts again: a new window over what the last one left on disk.
+    void restartProgram()
+    {
+        window.reset();
+        resetState();
+        window = std::make_unique<wMain>();
+        openAsProgram();
     }
 
     QLineEdit *edit(const char *name) const { return window->control<QLineEdit>(name); }
@@ -75,7 +93,5 @@ protected:
     // Leaves the field the way a user does: Tab to the next one.
     static void leave(QWidget *field) { QTest::keyClick(field, Qt::Key_Tab); }
 
-    ScopedPresenter presenter;
-    TempFolders folders;
     std::unique_ptr<wMain> window;
 };

@@ -13,8 +13,6 @@
 
 #include <functional>
 
-#include <iostream>
-
 namespace
 {
 
@@ -204,8 +202,6 @@ TEST_F(ChartScreen, PaintedChartShowsDesignPointAndCurves)
     EXPECT_NE(rgbAt(withoutSystem, x, 575), 0xFF0000u);
 }
 
-// Not a check: run with --gtest_also_run_disabled_tests to look at the Chart tab of the worked
-// project with its package pump selected (written to the temporary folder as chart_tab.png).
 TEST_F(ChartScreen, AfterEveryChangeTheChartIsWhatAFreshWindowDraws)
 {
     // The screen keeps its grid and axis numbers between paints; each change below must reach
@@ -273,14 +269,14 @@ TEST_F(ChartScreen, AfterEveryChangeTheChartIsWhatAFreshWindowDraws)
     }
 }
 
-TEST_F(ChartScreen, DISABLED_GrabTheChartTab)
+// The Chart tab of the worked project with a shipped pump selected, as the window shows it: the
+// system curve and the pump's curve drawn on the tab, the pump's row ticked.
+TEST_F(ChartScreen, TheChartTabShowsTheSelectedPumpOverTheSystemCurve)
 {
     // The runnable tree's pictures, for the head-axis title and the logo.
     const QString programFolder = Paths::programFolder();
     Paths::setProgramFolder(QStringLiteral(QV_APP_BIN_DIR));
     Pictures::clearCache();
-    if (auto *logo = w().findChild<Canvas *>("Canvas1"))
-        logo->setBackdrop(QPixmap::fromImage(Pictures::MakerLogoSmall()));
     PumpDataReader::Result result;
     Globals::PumpData.clear();
     PumpDataReader::read(resourcePath("PumpData.xml"), Globals::PumpDataXML, result);
@@ -295,12 +291,24 @@ TEST_F(ChartScreen, DISABLED_GrabTheChartTab)
     w().Chart_DrawMain();
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
-    const QString path = QDir::temp().filePath("chart_tab.png");
     const QImage tab = w().grab().toImage();
-    ASSERT_TRUE(tab.save(path));
-    tab.copy(520, 300, 200, 160).scaled(600, 480).save(QDir::temp().filePath("chart_zoom.png"));
-    tab.copy(30, 450, 230, 160).scaled(690, 480).save(QDir::temp().filePath("legend_zoom.png"));
-    std::cout << "Chart tab: " << path.toStdString() << std::endl;
+    keepForLooking(tab, QStringLiteral("chart_tab.png"));
     Paths::setProgramFolder(programFolder);
     Pictures::clearCache();
+
+    EXPECT_EQ(tab.size(), w().size());
+    auto *chart = w().findChild<Canvas *>(QStringLiteral("cvChart"));
+    ASSERT_NE(chart, nullptr);
+    const QRect area(chart->mapTo(&w(), QPoint(0, 0)), chart->size());
+    // The system curve in red and the pump's curve in a colour of its own, inside the chart.
+    const QRect system = colourBox(tab, 0xFF0000, area);
+    EXPECT_FALSE(system.isNull());
+    EXPECT_TRUE(area.contains(system));
+    EXPECT_EQ(description().section(QLatin1Char('\n'), 0, 0), "QP-D Package Effluent Pump");
+    QTreeWidgetItem *shipped = list()->topLevelItem(1);
+    bool ticked = false;
+    for (int i = 0; i < shipped->childCount(); ++i)
+        ticked |=
+            shipped->child(i)->text(0) == "QP-D" && shipped->child(i)->checkState(0) == Qt::Checked;
+    EXPECT_TRUE(ticked);
 }

@@ -38,8 +38,9 @@ void expectMenu(QMenu *menu, const std::vector<Item> &items, bool allEnabled = t
         EXPECT_FALSE(a->isSeparator());
         EXPECT_EQ(a->text(), want.text);
         EXPECT_EQ(a->shortcut().toString(QKeySequence::PortableText), want.keys);
-        if (allEnabled)
+        if (allEnabled) {
             EXPECT_TRUE(a->isEnabled());
+        }
     }
 }
 

@@ -1,15 +1,19 @@
-// The check as the user starts it: Help > Check for Updates on the main window.
+// The check as the user starts it: Help > Check for Updates on the main window, and the progress
+// window of its downloads.
 #include "EventWait.h"
 #include "UpdateFixture.h"
+#include "WindowFixture.h"
 
+#include "app/gui/App.h"
 #include "mainwindow/wMain.h"
 #include "model/Globals.h"
-#include "prefs/PrefType.h"
+#include "update/gui/wProgress.h"
 #include "window/WindowTimer.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -17,35 +21,26 @@
 namespace
 {
 
-class UpdateMenu : public UpdateFixture
+class UpdateMenu : public UpdateFixtureOn<FreshMainWindow>
 {
 protected:
     void SetUp() override
     {
-        UpdateFixture::SetUp();
+        UpdateFixtureOn<FreshMainWindow>::SetUp();
         for (const char *name : {"PumpData.xml", "TankData.xml"}) {
             const QString target = folders.program() + QLatin1Char('/') + QLatin1String(name);
             QFile::remove(target);
             ASSERT_TRUE(QFile::copy(resourcePath(QLatin1String(name)), target));
             QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
         }
-        Globals::resetModuleState();
-        Globals::SysVal = SystemType();
-        window = std::make_unique<wMain>();
-        window->show();
-        window->Event_Open();
-        QApplication::processEvents();
+        openAsProgram();
         presenter->messages.clear();
     }
     void TearDown() override
     {
-        window.reset();
-        Globals::resetModuleState();
-        Globals::SysVal = SystemType();
-        Globals::PrefValues.assign(2, PrefType());
-        UpdateFixture::TearDown();
+        App::DownloadCancel = false;
+        UpdateFixtureOn<FreshMainWindow>::TearDown();
     }
-    std::unique_ptr<wMain> window;
 };
 
 TEST_F(UpdateMenu, HelpCheckForUpdatesRunsAShownCheckOnANewChecker)
@@ -144,12 +139,8 @@ TEST_F(UpdateMenu, OpeningAProjectChecksQuietlyASecondLater)
 {
     // A first start: no preferences yet, so the program starts with its factory settings, the
     // update check on among them.
-    window.reset();
     ASSERT_TRUE(QFile::remove(folders.prefs() + QStringLiteral("/com.quorvid.rorizu.plist")));
-    Globals::resetModuleState();
-    window = std::make_unique<wMain>();
-    window->show();
-    window->Event_Open();
+    restartProgram();
     ASSERT_EQ(Globals::PrefValues.at(0).Update, "1");
     const QString project = folders.desktop() + QStringLiteral("/project.qvk");
     ASSERT_TRUE(QFile::copy(testDataPath(QStringLiteral("projectfiles/written.qvk")), project));
@@ -192,7 +183,7 @@ TEST_F(UpdateMenu, TheProgressWindowAsDrawn)
     EXPECT_EQ(w->pbCancel()->geometry(), QRect(291, 86, 80, 20));
     EXPECT_EQ(w->pbCancel()->text(), "Cancel");
     EXPECT_TRUE(w->stTitle()->font().bold());
-    w->grab().save(QDir::tempPath() + QStringLiteral("/wProgress.png"));
+    keepForLooking(w->grab().toImage(), QStringLiteral("wProgress.png"));
     // Escape presses Cancel.
     App::DownloadCancel = false;
     QTest::keyClick(w, Qt::Key_Escape);

@@ -439,7 +439,7 @@ TEST_F(ReportWindow, AnUnhandledErrorEndsInTheWindowAndTheMail)
             return;
         modal = window->isModal();
         grabbedReport = window->ReportData;
-        window->grab().save(QDir::temp().filePath(QStringLiteral("wErrorReporting.png")));
+        keepForLooking(window->grab().toImage(), QStringLiteral("wErrorReporting.png"));
         QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("pbSend")),
                           Qt::LeftButton);
     });

@@ -101,8 +101,7 @@ TEST_F(RecentsWrites, WhatAWriteCutShortLeavesIsGoneAtTheNextStart)
 
     // The program starts again, as it does: the single window opens its controls and runs the
     // start-up sequence.
-    window.reset();
-    window.reset(&wMain::instance());
+    restartProgram();
     EXPECT_FALSE(QFile::exists(leftover));
     EXPECT_EQ(listed(), QStringList{"one.qvk"});
 }

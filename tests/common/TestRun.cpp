@@ -1,0 +1,19 @@
+#include "TestSupport.h"
+
+#include "model/Paths.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+int runAllTests()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("QuorvidTest"));
+    QCoreApplication::setApplicationName(QStringLiteral("Quorvid Rorizu Test"));
+    QTemporaryDir prefs;
+    QTemporaryDir desktop;
+    Paths::setPrefsFolder(prefs.path());
+    Paths::setDesktopFolder(desktop.path());
+    return RUN_ALL_TESTS();
+}
