@@ -189,7 +189,13 @@ void cAutoUpdate::onFinished()
         onReadyRead();
     if (reply != m_reply)
         return; // stopped while reading the rest
-    const QNetworkReply::NetworkError error = reply->error();
+    QNetworkReply::NetworkError error = reply->error();
+    // The client can end a body the server broke off without an error, depending on which it
+    // sees first, the close or the end of the bytes: fewer bytes than announced broke off.
+    bool known = false;
+    const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+    if (error == QNetworkReply::NoError && known && m_received < announced)
+        error = QNetworkReply::RemoteHostClosedError;
     m_reply = nullptr;
     reply->deleteLater();
     // A server that answered, even with an error page, completed the transfer: its body fails
