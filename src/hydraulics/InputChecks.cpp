@@ -26,6 +26,12 @@ bool unknownDiameter(float id)
     return !(id > 0);
 }
 
+// A value no real system comes near, or no number at all.
+bool tooLarge(double value)
+{
+    return !(std::fabs(value) <= kLargestInput);
+}
+
 } // namespace
 
 bool checkInputs(const Inputs &in, Table &table)
@@ -37,6 +43,17 @@ bool checkInputs(const Inputs &in, Table &table)
             ok = false;
     };
     const bool metric = Globals::isMetric(in.metricFlag);
+
+    if (tooLarge(in.transLengthPreV))
+        raiseId(TransportPreVLengthTooLarge);
+    if (tooLarge(in.transLengthPostV))
+        raiseId(TransportPostVLengthTooLarge);
+    if (tooLarge(in.pressurized ? in.manifoldLift : in.dischargeLift))
+        raiseId(LiftTooLarge);
+    if (in.pressurized && tooLarge(in.manifoldLength))
+        raiseId(ManifoldLengthTooLarge);
+    if (tooLarge(in.addon))
+        raiseId(AddonTooLarge);
 
     if (in.pressurized) {
         const int32_t zones = in.valveZones > 0 ? in.valveZones : 1;
@@ -76,10 +93,14 @@ bool checkInputs(const Inputs &in, Table &table)
         const double head = in.residualHeadText;
         if (head == 0)
             raiseId(ResidualHeadZero);
+        else if (tooLarge(head))
+            raiseId(ResidualHeadTooLarge);
         else if (head > (metric ? 3.0 : 10.0))
             raiseId(ResidualHeadExcessive);
     } else if (!(in.designFlow > 0)) {
         raiseId(DesignFlowNotPositive);
+    } else if (tooLarge(in.designFlow)) {
+        raiseId(DesignFlowTooLarge);
     }
 
     if (in.dischSize.compare(QLatin1String("Other"), Qt::CaseInsensitive) == 0)
@@ -113,6 +134,33 @@ Results resultsOf(const SystemType &sys, bool pressurized, float valveMaxFlow,
     r.manifoldPipeID = sys.ManifoldPipeID;
     r.lateralPipeID = sys.LateralPipeID;
     r.transLengthPostV = sys.TransLengthPostV;
+    // Every number the result fields show; the velocity after the valve only while that line
+    // has a length.
+    const float shown[] = {sys.FlowRatePerOrifice,
+                           sys.ActualFlowRate,
+                           sys.PercentDiff,
+                           sys.VelocityTransPreV,
+                           sys.DischHL,
+                           sys.TransHLPreV,
+                           sys.ValveHL,
+                           sys.TransHLPostV,
+                           sys.ManifoldHL,
+                           sys.LateralHL,
+                           sys.FlowmeterHL,
+                           sys.Addon,
+                           sys.ManifoldLift,
+                           sys.ResidualHead,
+                           sys.VolTransPreV,
+                           sys.VolTransPostV,
+                           sys.VolManifold,
+                           sys.VolLaterals,
+                           sys.VolTotalPreV,
+                           sys.VolTotalPostV,
+                           sys.TDH};
+    for (float value : shown)
+        r.allNumbers = r.allNumbers && std::isfinite(value);
+    if (sys.TransLengthPostV != 0)
+        r.allNumbers = r.allNumbers && std::isfinite(sys.VelocityTransPostV);
     return r;
 }
 
@@ -166,6 +214,8 @@ bool checkResults(const Results &r, Table &table)
         raiseId(ManifoldPipeUnknown);
     if (r.pressurized && unknownDiameter(r.lateralPipeID))
         raiseId(LateralPipeUnknown);
+    if (!r.allNumbers)
+        raiseId(ResultsNotNumbers);
 
     return chartingOK;
 }

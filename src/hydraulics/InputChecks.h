@@ -13,6 +13,10 @@
 namespace InputChecks
 {
 
+// The largest length, lift, head or flow rate an input takes, in either unit system: far beyond
+// any real system, and small enough that every result stays a number.
+inline constexpr double kLargestInput = 1000000000;
+
 // What the input checks look at: stored fields, and the texts of a few inputs valued as the
 // form shows them.
 struct Inputs {
@@ -23,6 +27,8 @@ struct Inputs {
     float transLengthPreV = 0;
     float transLengthPostV = 0;
     float manifoldLift = 0;
+    float dischargeLift = 0; // the lift of a non-pressurized system
+    float manifoldLength = 0;
     double lateralLengthText = 0; // value of the lateral length field's text
     float lateralLength = 0;      // the stored lateral length
     float orificeSize = 0;        // stored, inches (US units)
@@ -32,10 +38,11 @@ struct Inputs {
     float designFlow = 0;
     QString dischSize;
     double lengthAfterValveText = 0; // value of the after-valve length field's text
+    float addon = 0;
 };
 
-// Raises the input warnings (ids 0 to 9 and 21 to 24) into `table`, which the caller has lowered
-// first. Answers true when no error was raised, i.e. the calculation may run.
+// Raises the input warnings (ids 0 to 9, 21 to 24 and 29 to 35) into `table`, which the caller has
+// lowered first. Answers true when no error was raised, i.e. the calculation may run.
 bool checkInputs(const Inputs &in, Warnings::Table &table);
 
 // What the result checks look at.
@@ -60,15 +67,16 @@ struct Results {
     float manifoldPipeID = 1;
     float lateralPipeID = 1;
     float transLengthPostV = 0;
+    bool allNumbers = true; // false when a result shown is infinite or no number
 };
 
 // The result fields of a calculated project.
 Results resultsOf(const SystemType &sys, bool pressurized, float valveMaxFlow,
                   float flowmeterMaxFlow);
 
-// Raises the result warnings (ids 10 to 20, and 25 to 28 for pipe runs in use whose diameter is
-// unknown) into `table`, never lowering one. Answers true when none of them is an error, i.e.
-// the chart may draw the system curve.
+// Raises the result warnings (ids 10 to 20, 25 to 28 for pipe runs in use whose diameter is
+// unknown, and 36 for results that are no numbers) into `table`, never lowering one. Answers true
+// when none of them is an error, i.e. the chart may draw the system curve.
 bool checkResults(const Results &r, Warnings::Table &table);
 
 } // namespace InputChecks

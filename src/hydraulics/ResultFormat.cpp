@@ -30,6 +30,9 @@ QString numberMask(double value)
 
 QString resultText(float value, int32_t places)
 {
+    // A result that is no number shows nothing; the result checks say why.
+    if (!std::isfinite(value))
+        return {};
     return Globals::FormatDecimal(numberMask(double(value)), places);
 }
 

@@ -14,7 +14,8 @@ namespace ResultFormat
 // 12.5 -> "12.5", 3 -> "3.0", 0.25 -> ".25".
 QString numberMask(double value);
 
-// A result through the mask, then cut to `places` decimals.
+// A result through the mask, then cut to `places` decimals; an empty text for an infinite value
+// or no number.
 QString resultText(float value, int32_t places);
 
 // The form of a number text that `fits` accepts, so that a field never shows a number cut: the

@@ -48,6 +48,14 @@ const Definition kDefinitions[Count] = {
     {"pmTransSizePostV", AnchorKind::Input, Error},
     {"pmManifoldSize", AnchorKind::Input, Error},
     {"pmLateralSize", AnchorKind::Input, Error},
+    {"efTransLenPreV", AnchorKind::Input, Error},
+    {"efTransLenPostV", AnchorKind::Input, Error},
+    {"efManifoldLift", AnchorKind::Input, Error},
+    {"efManifoldLength", AnchorKind::Input, Error},
+    {"cboResidualHead", AnchorKind::Combo, Error},
+    {"efDesignFlowRate", AnchorKind::Input, Error},
+    {"efAddon", AnchorKind::Input, Error},
+    {"efTDH", AnchorKind::Result, Error},
 };
 
 QString usText(int id)
@@ -158,6 +166,30 @@ QString usText(int id)
     case 28:
         return QStringLiteral("Error: The pipe class and size of the laterals are not in the "
                               "pipe list.  Choose another size or pipe class.");
+    case 29:
+        return QStringLiteral("Error: The transport length before the valve cannot be greater "
+                              "than 1,000,000,000 feet.");
+    case 30:
+        return QStringLiteral("Error: The transport length after the valve cannot be greater "
+                              "than 1,000,000,000 feet.");
+    case 31:
+        return QStringLiteral("Error: The lift cannot be greater than 1,000,000,000 feet, up or "
+                              "down.");
+    case 32:
+        return QStringLiteral("Error: The manifold length cannot be greater than 1,000,000,000 "
+                              "feet.");
+    case 33:
+        return QStringLiteral(
+            "Error: The residual head cannot be greater than 1,000,000,000 feet.");
+    case 34:
+        return QStringLiteral("Error: The design flow rate cannot be greater than 1,000,000,000 "
+                              "gpm.");
+    case 35:
+        return QStringLiteral("Error: The \"Add-on\" friction head loss cannot be greater than "
+                              "1,000,000,000 feet.");
+    case 36:
+        return QStringLiteral("Error: The results are too large to be worked out.  Check the "
+                              "input values and the pipe diameters in the preferences.");
     default:
         throw std::out_of_range("no such warning");
     }
@@ -191,6 +223,19 @@ QString metricText(int id)
     case 22:
         return QStringLiteral("Error: The lateral length cannot be zero or greater than 150 "
                               "meters.");
+    case 29:
+    case 30:
+    case 31:
+    case 32:
+    case 33:
+    case 35: {
+        QString us = usText(id);
+        return us.replace(QLatin1String("1,000,000,000 feet"),
+                          QLatin1String("1,000,000,000 meters"));
+    }
+    case 34:
+        return QStringLiteral("Error: The design flow rate cannot be greater than 1,000,000,000 "
+                              "L/s.");
     default:
         return {};
     }

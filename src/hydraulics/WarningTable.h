@@ -53,8 +53,18 @@ enum Id : int {
     TransportPostVPipeUnknown = 26,
     ManifoldPipeUnknown = 27,
     LateralPipeUnknown = 28,
+    // An input beyond any real system, or no number at all (too long to hold).
+    TransportPreVLengthTooLarge = 29,
+    TransportPostVLengthTooLarge = 30,
+    LiftTooLarge = 31,
+    ManifoldLengthTooLarge = 32,
+    ResidualHeadTooLarge = 33,
+    DesignFlowTooLarge = 34,
+    AddonTooLarge = 35,
+    // A result the calculation could not give as a number.
+    ResultsNotNumbers = 36,
 };
-constexpr int Count = 29;
+constexpr int Count = 37;
 
 // How a marker is placed beside its anchor control.
 enum class AnchorKind {

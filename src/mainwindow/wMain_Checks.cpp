@@ -23,6 +23,9 @@ void wMain::Check_Parameters()
         in.transLengthPreV = sys.TransLengthPreV;
         in.transLengthPostV = sys.TransLengthPostV;
         in.manifoldLift = sys.ManifoldLift;
+        in.dischargeLift = sys.DischargeLift;
+        in.manifoldLength = sys.ManifoldLength;
+        in.addon = sys.Addon;
         in.lateralLength = sys.LateralLength;
         in.orificeSize = sys.OrificeSize;
         in.designFlow = sys.DesignFlow;

@@ -2,6 +2,7 @@
 
 #include "window/Canvas.h"
 #include "window/ControlArray.h"
+#include "window/PictureGroupBox.h"
 #include "window/WindowEvents.h"
 #include "window/WindowGeometry.h"
 #include "window/WindowPictures.h"
@@ -98,7 +99,7 @@ QWidget *makeWidget(const Row &row, QWidget *parent)
         return combo;
     }
     case Kind::Group:
-        return new QGroupBox(text, parent);
+        return new PictureGroupBox(text, parent);
     case Kind::Separator: {
         auto *line = new QFrame(parent);
         line->setFrameShape(QFrame::HLine);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 TEST(ResultNumberMask, IntegerDigitsOnlyWhenNotZeroOneToFourDecimals)
 {
     const struct {
@@ -13,6 +15,15 @@ TEST(ResultNumberMask, IntegerDigitsOnlyWhenNotZeroOneToFourDecimals)
                  {0.00004, ".0"}, {-0.00004, ".0"}, {39.99999, "40.0"}};
     for (const auto &c : cases)
         EXPECT_EQ(ResultFormat::numberMask(c.value), QString(c.text)) << c.value;
+}
+
+TEST(ResultText, AResultThatIsNoNumberShowsNothing)
+{
+    EXPECT_EQ(ResultFormat::resultText(12.5f, 1), QString("12.5"));
+    for (float value :
+         {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+          std::numeric_limits<float>::quiet_NaN()})
+        EXPECT_EQ(ResultFormat::resultText(value, 1), QString()) << value;
 }
 
 TEST(ResultFit, LongNumbersGiveUpDecimalsThenTakePowersOfTenThenMarks)

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <set>
 #include <string>
@@ -262,6 +263,42 @@ const Case kCases[] = {
          i.lengthAfterValveText = 0;
      },
      {24}},
+    // inputs beyond any real system, or too long to be a number at all
+    {"TransportAtTheLargest", false, [](In &i) { i.transLengthPreV = 1e9f; }, {}},
+    {"TransportBeyondTheLargest", false, [](In &i) { i.transLengthPreV = 1.5e9f; }, {29}},
+    {"TransportInfinite", false, [](In &i) { i.transLengthPreV = INFINITY; }, {29}},
+    {"TransportAfterValveInfinite", true, [](In &i) { i.transLengthPostV = INFINITY; }, {30}},
+    {"LiftFarDown", false, [](In &i) { i.manifoldLift = -INFINITY; }, {31}},
+    {"LiftFarUp", false, [](In &i) { i.manifoldLift = 2e9f; }, {1, 31}},
+    {"ManifoldInfinite", true, [](In &i) { i.manifoldLength = INFINITY; }, {32}},
+    {"ResidualHeadBeyondTheLargestIsNoLongerACaution",
+     false,
+     [](In &i) { i.residualHeadText = 1e300; },
+     {33}},
+    {"AddonNoNumber", false, [](In &i) { i.addon = NAN; }, {35}},
+    {"DesignFlowInfinite",
+     true,
+     [](In &i) {
+         i.pressurized = false;
+         i.designFlow = INFINITY;
+     },
+     {34}},
+    {"DischargeLiftFarDown",
+     false,
+     [](In &i) {
+         i.pressurized = false;
+         i.designFlow = 10;
+         i.dischargeLift = -2e9f;
+     },
+     {31}},
+    {"ManifoldIgnoredNonPressurized",
+     false,
+     [](In &i) {
+         i.pressurized = false;
+         i.designFlow = 10;
+         i.manifoldLength = INFINITY;
+     },
+     {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Checks, InputCheckCases, ::testing::ValuesIn(kCases),

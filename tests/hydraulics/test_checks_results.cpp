@@ -142,6 +142,7 @@ const Case kCases[] = {
          r.transportPipeIDPreV = -1;
      },
      {25}},
+    {"AResultIsNoNumber", [](R &r) { r.allNumbers = false; }, {36}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Checks, ResultCheckCases, ::testing::ValuesIn(kCases),
@@ -172,6 +173,21 @@ TEST(ResultChecks, ResultsAreReadFromTheProject)
     EXPECT_FLOAT_EQ(r.valveMaxFlow, 50);
     EXPECT_FLOAT_EQ(r.flowmeterMaxFlow, 60);
     EXPECT_FLOAT_EQ(r.transLengthPostV, 3);
+    EXPECT_TRUE(r.allNumbers);
+}
+
+TEST(ResultChecks, AnyResultShownThatIsNoNumberIsFound)
+{
+    SystemType sys;
+    // The velocity after the valve shows 0 while that line has no length.
+    sys.TransLengthPostV = 0;
+    sys.VelocityTransPostV = NAN;
+    EXPECT_TRUE(InputChecks::resultsOf(sys, true, 50, 60).allNumbers);
+    sys.TransLengthPostV = 3;
+    EXPECT_FALSE(InputChecks::resultsOf(sys, true, 50, 60).allNumbers);
+    sys.VelocityTransPostV = 1;
+    sys.VolLaterals = INFINITY;
+    EXPECT_FALSE(InputChecks::resultsOf(sys, false, 50, 60).allNumbers);
 }
 
 } // namespace

@@ -73,12 +73,12 @@ TEST(WarningTable, ExactTextsOfTheChecks)
         EXPECT_TRUE(us[id].endsWith(QStringLiteral("(no less than 1/8\")."))) << id;
 }
 
-TEST(WarningTable, MetricWordingChangesExactlyEightRows)
+TEST(WarningTable, MetricWordingChangesExactlyTheRowsWithUnits)
 {
     QStringList us, metric;
     const Table usTable = builtTable(0, us);
     const Table metricTable = builtTable(1, metric);
-    const QList<int> changed = {4, 5, 6, 10, 11, 15, 17, 22};
+    const QList<int> changed = {4, 5, 6, 10, 11, 15, 17, 22, 29, 30, 31, 32, 33, 34, 35};
     for (int id = 0; id < Count; ++id) {
         EXPECT_EQ(us[id] != metric[id], changed.contains(id)) << id;
         EXPECT_EQ(usTable[id], metricTable[id]) << id;
@@ -99,6 +99,10 @@ TEST(WarningTable, MetricWordingChangesExactlyEightRows)
                          QStringLiteral("(no less than 3mm)."));
         EXPECT_EQ(metric[id], expected) << id;
     }
+    EXPECT_EQ(metric[ManifoldLengthTooLarge],
+              "Error: The manifold length cannot be greater than 1,000,000,000 meters.");
+    EXPECT_EQ(metric[DesignFlowTooLarge],
+              "Error: The design flow rate cannot be greater than 1,000,000,000 L/s.");
     EXPECT_TRUE(metric[10].startsWith(QLatin1String("Caution:  The difference")));
     EXPECT_TRUE(metric[10].endsWith(QLatin1String("(no less than 3mm).")));
     EXPECT_EQ(metricTable[10][ListedLevel], Error);

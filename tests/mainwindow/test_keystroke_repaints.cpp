@@ -3,8 +3,11 @@
 #include "ParamsFixture.h"
 
 #include "hydraulics/WarningTable.h"
+#include "window/PictureGroupBox.h"
 
 #include <QPaintEvent>
+#include <QPixmap>
+#include <QScreen>
 
 #include <map>
 
@@ -111,4 +114,28 @@ TEST_F(KeystrokeRepaints, AKeystrokeThatTradesOneWarningForAnotherMovesTheMarker
     EXPECT_EQ(WindowGeometry::rect(marker), placeOf(Warnings::DischargeLossHigh));
     EXPECT_TRUE(messageBox().startsWith(QStringLiteral("1. ") +
                                         window->WarningText[Warnings::DischargeLossHigh]));
+}
+
+TEST_F(KeystrokeRepaints, WhatKeystrokesRepaintLooksAsTheWholePageDrawnAfresh)
+{
+    // Fields inside group boxes repaint pieces of the boxes from their kept pictures; the window
+    // on screen must be what drawing the whole page again gives, pixel for pixel.
+    QLineEdit *length = edit("efTransLenPreV");
+    typeInto(length, QStringLiteral("100"));
+    repaint();
+    auto onScreen = [this] {
+        return window->screen()
+            ->grabWindow(window->winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    auto afresh = [this] { return window->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    auto *volumes = window->control<PictureGroupBox>(QStringLiteral("gbPipeVolumes"));
+    for (Qt::Key key : {Qt::Key_0, Qt::Key_5, Qt::Key_Backspace, Qt::Key_Backspace}) {
+        typeKey(length, key);
+        EXPECT_TRUE(volumes->lastPaintCopied()) << "after typing key " << key;
+        const QImage shown = onScreen();
+        ASSERT_FALSE(shown.isNull());
+        EXPECT_EQ(shown, afresh()) << "after typing key " << key;
+    }
 }
