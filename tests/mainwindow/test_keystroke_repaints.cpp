@@ -53,7 +53,7 @@ protected:
     void typeKey(QLineEdit *field, Qt::Key key)
     {
         QTest::keyClick(field, key);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        repaint();
     }
 };
 

@@ -6,7 +6,6 @@
 #include "prefs/PrefListEdits.h"
 
 #include <QAction>
-#include <QClipboard>
 #include <QHeaderView>
 #include <QImage>
 
@@ -114,15 +113,6 @@ protected:
     }
 
     PrefType &working(int set = 0) { return prefs->PrefsTemp.at(set); }
-    // Replaces a field's text with the clipboard's, as Ctrl+V does.
-    void paste(const char *name, const QString &text)
-    {
-        QApplication::clipboard()->setText(text);
-        QWidget *w = c(name);
-        w->setFocus();
-        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
-    }
     QString caption() { return c<QLabel>("stCurrentCoeff")->text(); }
     bool enabled(const char *name) { return c(name)->isEnabled(); }
 };
@@ -605,8 +595,8 @@ TEST_F(ListEditors, AddingAndDeletingTanks)
     // Numbers beyond what the tank holds, pasted past the key filter: a height beyond a Single
     // reads as 0, a size beyond the whole numbers is held to the largest, as the tank file reads
     // them back.
-    paste("efTankHeight", "1e39");
-    paste("efTankSize", "1e400");
+    paste(c("efTankHeight"), "1e39");
+    paste(c("efTankSize"), "1e400");
     clickCell(l, 0);
     clickCell(l, 3);
     EXPECT_EQ(c<QLineEdit>("efTankHeight")->text(), "0");
@@ -639,7 +629,7 @@ TEST_F(ListEditors, OkRefusesATankWithoutUsableDimensions)
     showTab(PrefsEditing::TabTanks);
     QTreeWidget *l = list("lbTanks");
     clickCell(l, 0);
-    paste("efTankInvertHeight", "-3");
+    paste(c("efTankInvertHeight"), "-3");
     click("pbOK");
     EXPECT_EQ(Preferences::current(), prefs);
     ASSERT_EQ(presenter->messages.size(), 1);

@@ -3,7 +3,6 @@
 #include "PrefsWindowFixture.h"
 
 #include <QAction>
-#include <QClipboard>
 
 using namespace PrefsEditing;
 
@@ -19,15 +18,6 @@ protected:
         if (auto *box = qobject_cast<QComboBox *>(w))
             return box->currentText();
         return static_cast<QLineEdit *>(w)->text();
-    }
-
-    void paste(const char *name, const QString &text)
-    {
-        QApplication::clipboard()->setText(text);
-        QWidget *w = c(name);
-        w->setFocus();
-        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
     }
 
     // OK, and the explanation of the message it showed; empty when the window closed.
@@ -101,7 +91,7 @@ TEST_F(PrefsEntries, OkRefusesAnEntryItCannotUseAndSaysWhy)
 
     // Pasted text passes the key filter; OK still refuses it.
     showTab(TabNonPressurized);
-    paste("efNPDesignFlow", "12abc");
+    paste(c("efNPDesignFlow"), "12abc");
     EXPECT_EQ(shown("efNPDesignFlow"), "12abc");
     showTab(TabGeneral);
     EXPECT_EQ(okRefusal(), "The design flow rate (US units) must be a number of 0 or more; "
@@ -110,7 +100,7 @@ TEST_F(PrefsEntries, OkRefusesAnEntryItCannotUseAndSaysWhy)
     type("efNPDesignFlow", "12");
 
     showTab(TabPressurized);
-    paste("cboPOrificeSize", "1/0");
+    paste(c("cboPOrificeSize"), "1/0");
     EXPECT_EQ(okRefusal(), "The orifice size (US units) must be a size such as 1/8 or 0.125; "
                            "\"1/0\" cannot be used.");
     type("cboPOrificeSize", "1/8");

@@ -21,6 +21,7 @@
 #include "window/WindowHost.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -89,6 +90,16 @@ protected:
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(field, Qt::Key_Backspace);
         QTest::keyClicks(field, text);
+    }
+    // Puts the text on the clipboard and pastes it over the field's text with Ctrl+V, as a user
+    // would.
+    static void paste(QWidget *field, const QString &text)
+    {
+        QApplication::clipboard()->setText(text);
+        field->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
     }
     // Leaves the field the way a user does: Tab to the next one.
     static void leave(QWidget *field) { QTest::keyClick(field, Qt::Key_Tab); }

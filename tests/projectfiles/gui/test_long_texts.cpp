@@ -8,7 +8,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QDir>
 
 namespace
@@ -38,13 +37,10 @@ TEST_F(LongTexts, AProjectNamedWithAMegabyteOpensWithAShortName)
 TEST_F(LongTexts, TheSavedTextFieldsTakeNoMoreThanIsRead)
 {
     openAsProgram();
-    QApplication::clipboard()->setText(QString(5000, 'p'));
     for (const char *name : {"efProjectName1", "efProjectName2", "efAddonLbl"}) {
         SCOPED_TRACE(name);
         QLineEdit *field = edit(name);
-        field->setFocus(Qt::MouseFocusReason);
-        field->selectAll();
-        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        paste(field, QString(5000, 'p'));
         EXPECT_EQ(field->text(), QString(kMost, 'p'));
     }
     EXPECT_EQ(Globals::SysVal.ProjectName, QString(kMost, 'p'));

@@ -309,25 +309,22 @@ TEST_F(PrintCommands, PageRangePrintsTheSameSheet)
         {"pump curves", [this] { fileItem(w().FilePrintPumpCurve())->trigger(); },
          onPaper(1.0, 1.25, 5.0, 6.6)},
     };
+    QImage selectionRanged;
     for (const Report &r : reports) {
         SCOPED_TRACE(r.name);
         const QImage whole = printedSheet(r.command, 0, 0);
         const QImage ranged = printedSheet(r.command, 2, 3);
         ASSERT_FALSE(whole.isNull());
-        ASSERT_EQ(ranged.size(), whole.size());
-        // The chart's grid and curves fill much of its rectangle, with or without a range.
-        const int chartInk = inkedPixels(whole, r.chart);
-        EXPECT_GT(chartInk, r.chart.width() * r.chart.height() / 20);
-        EXPECT_EQ(inkedPixels(ranged, r.chart), chartInk);
-        int differing = 0;
-        for (int y = 0; y < whole.height(); ++y)
-            for (int x = 0; x < whole.width(); ++x)
-                differing += whole.pixel(x, y) != ranged.pixel(x, y);
-        EXPECT_EQ(differing, 0);
+        // The chart's grid and curves fill much of its rectangle: the sheets compared are not
+        // blank.
+        EXPECT_GT(inkedPixels(whole, r.chart), r.chart.width() * r.chart.height() / 20);
+        EXPECT_TRUE(ranged == whole);
+        if (selectionRanged.isNull())
+            selectionRanged = ranged;
     }
     // The selection report's legend: its frame and line samples.
     const QRect legend = onPaper(6.2, 7.5, 1.5, 1.5);
-    const QImage ranged = printedSheet(reports[0].command, 2, 3);
+    const QImage &ranged = selectionRanged;
     EXPECT_GT(inkedPixels(ranged, legend.adjusted(0, 0, 0, 1 - legend.height())), 90);
     EXPECT_GT(inkedPixels(ranged, QRect(legend.left() + 85, legend.top(), 14, legend.height())),
               20);
