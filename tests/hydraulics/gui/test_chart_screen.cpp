@@ -47,6 +47,9 @@ protected:
         return image;
     }
 
+    // The user's tick on a row of the pump list; the list reports it to the tick handler.
+    static void tick(QTreeWidgetItem *row, Qt::CheckState state) { row->setCheckState(0, state); }
+
     static QStringList numbers(int first, int step, int count)
     {
         QStringList t;
@@ -233,12 +236,15 @@ TEST_F(ChartScreen, AfterEveryChangeTheChartIsWhatAFreshWindowDraws)
         std::function<void()> change;
         QSize canvas;
     } changes[] = {
-        {"another pump chosen", [&] { w().CurveList = "B1"; }, QSize(423, 581)},
-        {"a second pump", [&] { w().CurveList = "B1,QP-D"; }, QSize(423, 581)},
+        {"another pump chosen", [&] { tick(list()->topLevelItem(1), Qt::Checked); },
+         QSize(423, 581)},
+        {"a chart of two pumps", [&] { tick(list()->topLevelItem(0), Qt::Checked); },
+         QSize(423, 581)},
         {"metric units", [] { Globals::MetricFlag = 1; }, QSize(423, 581)},
         {"back to US units", [] { Globals::MetricFlag = 0; }, QSize(423, 581)},
         {"a smaller canvas", [] {}, QSize(300, 400)},
-        {"no pump, axes from the system curve", [&] { w().CurveList.clear(); }, QSize(423, 581)},
+        {"no pump, axes from the system curve",
+         [&] { tick(list()->topLevelItem(0), Qt::Unchecked); }, QSize(423, 581)},
         {"a longer transport line",
          [&] {
              Globals::SysVal.TransLengthPreV = 2000;
@@ -284,9 +290,15 @@ TEST_F(ChartScreen, TheChartTabShowsTheSelectedPumpOverTheSystemCurve)
     w().Chart_LoadChartList();
     calculated();
     w().Params_DisplayCalculations();
-    w().CurveList = "QP-D";
-    w().Chart_PumpCheckList();
-    list()->topLevelItem(1)->setExpanded(true);
+    QTreeWidgetItem *package = list()->topLevelItem(1);
+    package->setExpanded(true);
+    QTreeWidgetItem *qpd = nullptr;
+    for (int i = 0; i < package->childCount(); ++i)
+        if (package->child(i)->text(0) == QLatin1String("QP-D"))
+            qpd = package->child(i);
+    ASSERT_NE(qpd, nullptr);
+    tick(qpd, Qt::Checked);
+    ASSERT_EQ(w().CurveList, "QP-D");
     w().tabBar()->setCurrentIndex(2);
     w().Chart_DrawMain();
     for (int i = 0; i < 3; ++i)
