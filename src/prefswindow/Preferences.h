@@ -213,8 +213,8 @@ public:
     void bbTankDel_Action();
     void bbSetDefaultTank_Action();
     int32_t selectedTankRow() const;
-    // Joins the lists' cell events, the editors' buttons and the tank fields to the handlers
-    // above (Preferences_ListEditors.cpp); runs once, after the controls are built.
+    // Joins the pipe lists' cell events to the handlers above (Preferences_ListEditors.cpp);
+    // runs once, after the controls are built.
     void installListEditors();
     // ---- end of the list editors ----
 
