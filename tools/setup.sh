@@ -26,7 +26,7 @@ qv_build() {
     local root
     root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
     cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DQV_WERROR="${QV_WERROR:-OFF}" >/dev/null
+        -DCMAKE_COMPILE_WARNING_AS_ERROR="${QV_WERROR:-OFF}" >/dev/null
     local targets=()
     for t in "$@"; do targets+=(--target "$t"); done
     cmake --build "$root/build" --parallel "$(nproc)" "${targets[@]}"

@@ -48,8 +48,10 @@ Verdict check(const QByteArray &html)
 {
     if (html.size() > kMostBytes)
         return Verdict::TooLarge;
-    const char *p = html.constData();
-    const char *const end = p + html.size();
+    // Tag names and the ends of script and style are matched in lower case, once for the page.
+    const QByteArray lower = html.toLower();
+    const char *p = lower.constData();
+    const char *const end = p + lower.size();
     int depth = 0;
     int tables = 0;
     int run = 0;
@@ -88,7 +90,7 @@ Verdict check(const QByteArray &html)
         const char *nameEnd = nameStart;
         while (nameEnd < end && (isLetter(*nameEnd) || (*nameEnd >= '0' && *nameEnd <= '9')))
             ++nameEnd;
-        const QByteArray name = QByteArray(nameStart, int(nameEnd - nameStart)).toLower();
+        const QByteArray name(nameStart, int(nameEnd - nameStart));
         const char *gt = static_cast<const char *>(std::memchr(nameEnd, '>', end - nameEnd));
         const bool selfClosed = gt && gt > nameEnd && gt[-1] == '/';
         p = gt ? gt + 1 : end;
@@ -98,9 +100,8 @@ Verdict check(const QByteArray &html)
             // Their content is no markup.
             if (!closing && !selfClosed) {
                 const QByteArray endTag = "</" + name;
-                const QByteArray rest = QByteArray::fromRawData(p, int(end - p)).toLower();
-                const qsizetype close = rest.indexOf(endTag);
-                p = close < 0 ? end : p + close;
+                const qsizetype close = lower.indexOf(endTag, p - lower.constData());
+                p = close < 0 ? end : lower.constData() + close;
             }
             continue;
         }

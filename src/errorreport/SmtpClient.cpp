@@ -104,12 +104,12 @@ void Client::onReadyRead(QSslSocket *socket)
     for (;;) {
         const qsizetype end = m_buffer.indexOf('\n');
         if ((end < 0 ? m_buffer.size() : end) > kMaxReplyLine)
-            return refuseReply(QStringLiteral("The server's reply line is too long."));
+            return refuse(0, QStringLiteral("The server's reply line is too long."));
         if (end < 0)
             return;
         m_replyBytes += end + 1;
         if (m_replyBytes > kMaxReplyBytes)
-            return refuseReply(QStringLiteral("The server's reply is too long."));
+            return refuse(0, QStringLiteral("The server's reply is too long."));
         QByteArray line = m_buffer.left(end);
         m_buffer.remove(0, end + 1);
         if (line.endsWith('\r'))
@@ -259,15 +259,6 @@ void Client::fallBackToPlainText()
     dropSocket();
     m_plainOnly = true;
     connectSocket();
-}
-
-void Client::refuseReply(const QString &why)
-{
-    // Nothing more of this reply is read; what came of it is dropped with the connection.
-    m_buffer.clear();
-    m_replyLines.clear();
-    m_replyBytes = 0;
-    refuse(0, why);
 }
 
 void Client::refuse(int code, const QString &text)

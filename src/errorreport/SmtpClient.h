@@ -94,7 +94,6 @@ private:
     void dropSocket();
     void connectSocket();
     void fallBackToPlainText();
-    void refuseReply(const QString &why);
     void onReadyRead(QSslSocket *socket);
     void onSocketError(QSslSocket *socket, QAbstractSocket::SocketError error);
     void onEncrypted(QSslSocket *socket);

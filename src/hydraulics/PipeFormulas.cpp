@@ -34,13 +34,6 @@ double frictionLoss(double q, double length, double boreTerm)
     return length * std::pow(q / boreTerm, 1.85);
 }
 
-double headLossUS(double q, double length, double diameter, double coeff)
-{
-    if (noLoss(length, diameter, coeff))
-        return 0.0;
-    return frictionLoss(q, length, boreTerm(diameter, coeff));
-}
-
 double velocityUS(double q, double diameter)
 {
     if (!(diameter > 0))

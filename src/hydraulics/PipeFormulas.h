@@ -13,11 +13,9 @@
 namespace Hydraulics
 {
 
-// Hazen-Williams friction loss of a pipe run.
-double headLossUS(double q, double length, double diameter, double coeff);
-// The two halves of that formula: the bore's carrying term, which does not depend on the flow,
-// and the loss over a length at a flow for a given carrying term. A lateral or a system curve
-// works the term out once per pipe instead of once per flow.
+// Hazen-Williams friction loss of a pipe run, in two halves: the bore's carrying term, which
+// does not depend on the flow, and the loss over a length at a flow for a given carrying term. A
+// lateral or a system curve works the term out once per pipe instead of once per flow.
 double boreTerm(double diameter, double coeff);
 double frictionLoss(double q, double length, double boreTerm);
 // Mean velocity in the bore, ft/s.
