@@ -16,6 +16,7 @@ class QPainter;
 class QRect;
 class QComboBox;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 // The Preferences window: the defaults new projects start from, edited on the window's own
 // working set (PrefsWorkingSet) and committed only by OK. One window at a time; a closed window
@@ -213,8 +214,8 @@ public:
     void bbTankDel_Action();
     void bbSetDefaultTank_Action();
     int32_t selectedTankRow() const;
-    // Joins the lists' cell events, the editors' buttons and the tank fields to the handlers
-    // above (Preferences_ListEditors.cpp); runs once, after the controls are built.
+    // Joins the pipe lists' cell events to the handlers above (Preferences_ListEditors.cpp);
+    // runs once, after the controls are built.
     void installListEditors();
     // ---- end of the list editors ----
 
@@ -237,6 +238,11 @@ private:
     void replaceRows(const char *name, const QStringList &rows);
     void selectCoeffRow(int row);
     int32_t selectedRow(const char *list) const;
+    // Refuses the text typed into a cell of a list when `problem` says what is wrong with it:
+    // the cell shows `previous` again, without raising the list's cell events, and the user is
+    // told why, with the text typed. Answers whether the text was refused.
+    bool refuseCell(QTreeWidget *list, QTreeWidgetItem *item, int column, const QString &previous,
+                    const QString &title, const QString &problem);
 
     bool numberKey(const char *control, const QString &key);
     void storeTankEntry(PrefListEdits::TankField field, const char *name);

@@ -12,7 +12,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
-#include <QSignalBlocker>
 #include <QTreeWidget>
 
 using namespace PrefListEdits;
@@ -58,18 +57,9 @@ void Preferences::lbPipeCoeff_CellTextChange(int32_t row, int32_t column)
         // it had.
         const QString problem =
             column == 1 ? PrefsEntryRules::coefficientProblem(item->text(1)) : QString();
-        if (!problem.isEmpty()) {
-            const QString typed = item->text(1);
-            {
-                const QSignalBlocker blocker(list);
-                item->setText(1, TempPipeData.PipeCoeff_Values.value(row));
-            }
-            Globals::DisplayMessage(
-                QStringLiteral("This coefficient cannot be used."),
-                QStringLiteral("%1; \"%2\" cannot be used.").arg(problem, typed),
-                QStringLiteral("OK"), QString(), QString(), 1, this);
+        if (refuseCell(list, item, column, TempPipeData.PipeCoeff_Values.value(row),
+                       QStringLiteral("This coefficient cannot be used."), problem))
             return;
-        }
         // The row in use is the selected one: editing the coefficient in use changes the one
         // the calculations take, and its caption with it.
         PrefType &record = PrefsTemp.at(0);

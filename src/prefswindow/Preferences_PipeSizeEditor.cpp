@@ -11,7 +11,6 @@
 
 #include <QHeaderView>
 #include <QPainter>
-#include <QSignalBlocker>
 #include <QTreeWidget>
 
 using namespace PrefListEdits;
@@ -70,23 +69,15 @@ void Preferences::lbPipeSize_CellTextChange(int32_t row, int32_t column)
         const QString problem =
             column == 1 ? PrefsEntryRules::diameterProblem(item->text(1), Pipe_US_MetricFlag)
                         : QString();
-        if (!problem.isEmpty()) {
-            const QString typed = item->text(1);
-            const QVector<PipeType> &classes = PrefsTemp.at(Pipe_US_MetricFlag).PipeType;
-            const int32_t type = selectedRow("lbPipeType");
-            {
-                const QSignalBlocker blocker(list);
-                item->setText(1, type >= 0 && type < classes.size() ? classes.at(type).ID.value(row)
-                                                                    : QString());
-            }
-            Globals::DisplayMessage(
-                QStringLiteral("This inside diameter cannot be used."),
-                QStringLiteral("%1; \"%2\" cannot be used.").arg(problem, typed),
-                QStringLiteral("OK"), QString(), QString(), 1, this);
+        const QVector<PipeType> &classes = PrefsTemp.at(Pipe_US_MetricFlag).PipeType;
+        const int32_t type = selectedRow("lbPipeType");
+        const QString previous =
+            type >= 0 && type < classes.size() ? classes.at(type).ID.value(row) : QString();
+        if (refuseCell(list, item, column, previous,
+                       QStringLiteral("This inside diameter cannot be used."), problem))
             return;
-        }
-        if (!storeSize(PrefsTemp.at(Pipe_US_MetricFlag).PipeType, selectedRow("lbPipeType"), row,
-                       item->text(0), item->text(1)))
+        if (!storeSize(PrefsTemp.at(Pipe_US_MetricFlag).PipeType, type, row, item->text(0),
+                       item->text(1)))
             return;
         reloadUserClasses(TempPipeData, PrefsTemp.at(0).PipeType, PrefsTemp.at(1).PipeType);
         PopulatePipeMenus();

@@ -7,6 +7,7 @@
 #include "prefswindow/Preferences.h"
 
 #include "model/ErrorReportingProperties.h"
+#include "model/Globals.h"
 
 #include <QLabel>
 #include <QSignalBlocker>
@@ -48,6 +49,21 @@ int32_t Preferences::selectedRow(const char *name) const
     auto *list = control<QTreeWidget>(name);
     const QList<QTreeWidgetItem *> items = list->selectedItems();
     return items.isEmpty() ? -1 : list->indexOfTopLevelItem(items.first());
+}
+
+bool Preferences::refuseCell(QTreeWidget *list, QTreeWidgetItem *item, int column,
+                             const QString &previous, const QString &title, const QString &problem)
+{
+    if (problem.isEmpty())
+        return false;
+    const QString typed = item->text(column);
+    {
+        const QSignalBlocker blocker(list);
+        item->setText(column, previous);
+    }
+    Globals::DisplayMessage(title, QStringLiteral("%1; \"%2\" cannot be used.").arg(problem, typed),
+                            QStringLiteral("OK"), QString(), QString(), 1, this);
+    return true;
 }
 
 void Preferences::PopulatePipeTypes()
