@@ -1,5 +1,7 @@
 #include "mainwindow/ParamsControls.h"
 
+#include "window/FieldGuard.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,12 +27,10 @@ QString text(const wMain &window, const char *name)
 void setText(const wMain &window, const char *name, const QString &text)
 {
     QWidget *w = window.control<QWidget>(name);
-    if (auto *edit = qobject_cast<QLineEdit *>(w)) {
-        edit->setText(text);
-        return;
-    }
-    if (auto *combo = qobject_cast<QComboBox *>(w)) {
-        combo->setEditText(text);
+    if (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w)) {
+        // The program's own text: a value read from a file stands as it is, for the input
+        // checks to judge.
+        FieldGuard::setProgramText(w, text);
         return;
     }
     throw ErrorReportingProperties::RuntimeError(

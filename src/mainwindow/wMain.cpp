@@ -42,6 +42,7 @@ wMain::wMain(QWidget *parent) : QMainWindow(parent)
                                           bindEvents(*this, MainWindowTables::events()));
     Layout();
     CreateControls();
+    guardParamsFields();
     AddMenuHandlers(this);
 }
 

@@ -4,6 +4,7 @@
 #include "hydraulics/ChartGridPicture.h"
 #include "hydraulics/LateralIteration.h"
 #include "model/Records.h"
+#include "model/SystemType.h"
 #include "window/WindowHost.h"
 
 #include <QHash>
@@ -397,6 +398,10 @@ private:
     bool m_helpMetric = false;
     // Shared steps of the orifice-size handlers; `module` names the handler in an error report.
     void orificeSizeCommit(const char *module);
+    // Gives every number input of the page the guard that judges text arriving whole (a paste,
+    // a drop) as its keys would, and the word the user gets when it is refused. Once, when the
+    // window is built.
+    void guardParamsFields();
 
 public:
     // ---- end of parameter entry ----
@@ -458,9 +463,10 @@ public:
 private:
     // Shared steps of the five float and volume fields' handlers (field 0 efHWA, 1 efPumpOn,
     // 2 efPumpOff, 3 efSurge, 4 efReserve).
-    void tankFieldTextChange(int field);
-    void tankFieldLostFocus(int field);
-    void tankFieldGotFocus(int field);
+    // The shared steps of the five float and volume fields, each by the record field it edits.
+    void tankFieldTextChange(float SystemType::*value);
+    void tankFieldLostFocus(float SystemType::*value);
+    void tankFieldGotFocus(float SystemType::*value);
     // Sets the float labels on the tank picture and asks both tank canvases to repaint.
     void tankRepaint();
     // True while File_LoadTanks selects the list's first tank.

@@ -1,33 +1,34 @@
 // Typing into the Parameters page: key filters, storing each changed value, focus order and the
-// rounding of a field's text when the user leaves it.
+// rounding of a field's text when the user leaves it. Each handler names the record field it
+// edits; its control and keys come from that field's row (ParamsFields).
 #include "mainwindow/ParamsControls.h"
+#include "mainwindow/ParamsFields.h"
 #include "mainwindow/wMain.h"
 
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
 #include "model/InputKeys.h"
+#include "model/Presenter.h"
+#include "window/FieldGuard.h"
 
 #include <QLabel>
 #include <QWidget>
 
 #include <cmath>
 
+using ParamsFields::Field;
+
 namespace
 {
 
-using InputKeys::Decimal;
-using InputKeys::Digits;
-using InputKeys::Fraction;
-using InputKeys::SignedDecimal;
-
 // The key filter of a numeric input: admitted characters and the editing keys pass and mark the
 // project changed; Return and Tab move the focus to `next`; every other key is dropped.
-bool numericKey(wMain &window, const QString &key, const char *admitted, const char *next)
+bool numericKey(wMain &window, const QString &key, const Field &field, const char *next)
 {
     if (key.isEmpty())
         return false;
     const QChar c = key.at(0);
-    if (InputKeys::admits(c, admitted)) {
+    if (InputKeys::admits(c, field.admitted)) {
         Globals::WeNeedToSaveFlag = true;
         return false;
     }
@@ -52,121 +53,173 @@ void storeCount(wMain &window, int32_t &field, double value)
 {
     if (double(field) == value)
         return;
-    // A pasted count may hold a fraction or lie beyond the field's range.
+    // A count read from a file may lie beyond the field's range.
     field = Globals::Int32Of(value);
     Globals::WeNeedToSaveFlag = true;
     window.Check_Parameters();
 }
 
-void textChange(wMain &window, const char *name, float &field)
+// The record field the row stores into for the system type shown.
+float &stored(const wMain &window, const Field &row)
+{
+    float SystemType::*value =
+        row.gravityValue && !window.PressurizedFlag ? row.gravityValue : row.value;
+    return Globals::SysVal.*value;
+}
+
+void textChange(wMain &window, const Field &row)
 {
     if (window.LoadFlag)
         return;
-    storeSingle(window, field, Globals::Val(ParamsControls::text(window, name)));
+    const double value = Globals::Val(ParamsControls::text(window, row.control));
+    if (row.count)
+        storeCount(window, Globals::SysVal.*row.count, value);
+    else
+        storeSingle(window, stored(window, row), value);
 }
 
-// The fields rounded to one decimal when the user leaves them, with their record fields. The
-// lift field holds the manifold lift of a pressurized system and the discharge lift otherwise.
-struct RoundedField {
-    const char *name;
-    float SystemType::*value;
-    float SystemType::*gravityValue; // null: the same field for both system types
-};
-const RoundedField kRoundedFields[] = {
-    {"efTransLenPreV", &SystemType::TransLengthPreV, nullptr},
-    {"efTransLenPostV", &SystemType::TransLengthPostV, nullptr},
-    {"efManifoldLift", &SystemType::ManifoldLift, &SystemType::DischargeLift},
-    {"efManifoldLength", &SystemType::ManifoldLength, nullptr},
-    {"efLateralLength", &SystemType::LateralLength, nullptr},
-    {"cboOrificeSpacing", &SystemType::OrificeSpacing, nullptr},
-    {"cboResidualHead", &SystemType::ResidualHead, nullptr},
-    {"efDesignFlowRate", &SystemType::DesignFlow, nullptr},
-    {"efAddon", &SystemType::Addon, nullptr},
-};
-
-// Shows the text rounded to one decimal (storing the rounded value through the text-change
-// handler), then stores the value as typed: the project keeps what the user typed.
-void lostFocus(wMain &window, const char *name)
+// Shows the text rounded to the row's decimals (storing the rounded value through the
+// text-change handler), then stores the value as typed: the project keeps what the user typed.
+// A count is not rewritten; leaving it only stores it.
+void lostFocus(wMain &window, const Field &row)
 {
-    const RoundedField *row = nullptr;
-    for (const RoundedField &f : kRoundedFields)
-        if (qstrcmp(f.name, name) == 0)
-            row = &f;
-    if (!row || window.LoadFlag)
+    if (window.LoadFlag)
         return;
-    const QString typed = ParamsControls::text(window, name);
-    ParamsControls::setText(window, name, Globals::FormatDecimal(typed, 1));
-    float SystemType::*value =
-        row->gravityValue && !window.PressurizedFlag ? row->gravityValue : row->value;
-    storeSingle(window, Globals::SysVal.*value, Globals::Val(typed));
+    if (row.decimals < 0) {
+        textChange(window, row);
+        return;
+    }
+    const QString typed = ParamsControls::text(window, row.control);
+    ParamsControls::setText(window, row.control, Globals::FormatDecimal(typed, row.decimals));
+    storeSingle(window, stored(window, row), Globals::Val(typed));
 }
 
-// One field holds the lift of either system type.
-float &lift(wMain &w)
+const Field &transLenPreV()
 {
-    return w.PressurizedFlag ? Globals::SysVal.ManifoldLift : Globals::SysVal.DischargeLift;
+    return ParamsFields::of(&SystemType::TransLengthPreV);
+}
+const Field &transLenPostV()
+{
+    return ParamsFields::of(&SystemType::TransLengthPostV);
+}
+const Field &lift()
+{
+    return ParamsFields::of(&SystemType::ManifoldLift);
+}
+const Field &manifoldLength()
+{
+    return ParamsFields::of(&SystemType::ManifoldLength);
+}
+const Field &lateralsPerCell()
+{
+    return ParamsFields::of(&SystemType::LateralsPerCell);
+}
+const Field &lateralLength()
+{
+    return ParamsFields::of(&SystemType::LateralLength);
+}
+const Field &orificeSize()
+{
+    return ParamsFields::of(&SystemType::OrificeSize);
+}
+const Field &orificeSpacing()
+{
+    return ParamsFields::of(&SystemType::OrificeSpacing);
+}
+const Field &residualHead()
+{
+    return ParamsFields::of(&SystemType::ResidualHead);
+}
+const Field &designFlow()
+{
+    return ParamsFields::of(&SystemType::DesignFlow);
+}
+const Field &addon()
+{
+    return ParamsFields::of(&SystemType::Addon);
 }
 
 } // namespace
+
+// ---- text that arrives whole ----
+
+void wMain::guardParamsFields()
+{
+    for (const Field &row : ParamsFields::fields()) {
+        QWidget *field = control<QWidget>(row.control);
+        FieldGuard *guard = FieldGuard::install(field, row.admitted);
+        if (!guard)
+            throw ErrorReportingProperties::RuntimeError(
+                ErrorReportingProperties::ErrorKind::IllegalCast,
+                QStringLiteral("Control %1 takes no text").arg(QLatin1String(row.control)));
+        connect(guard, &FieldGuard::refused, this, [field, admitted = row.admitted] {
+            Dialogs::presenter().notice(QStringLiteral("Not pasted: this field takes only %1.")
+                                            .arg(InputKeys::describe(admitted)),
+                                        field);
+        });
+    }
+}
 
 // ---- key filters ----
 
 bool wMain::efTransLenPreV_KeyDown(const QString &key)
 {
-    const bool afterValve = control<QWidget>(QStringLiteral("efTransLenPostV"))->isEnabled();
-    return numericKey(*this, key, Decimal, afterValve ? "efTransLenPostV" : "efManifoldLift");
+    const bool afterValve = control<QWidget>(transLenPostV().control)->isEnabled();
+    return numericKey(*this, key, transLenPreV(),
+                      afterValve ? "efTransLenPostV" : "efManifoldLift");
 }
 
 bool wMain::efTransLenPostV_KeyDown(const QString &key)
 {
-    return numericKey(*this, key, Decimal, "efManifoldLift");
+    return numericKey(*this, key, transLenPostV(), "efManifoldLift");
 }
 
 bool wMain::efManifoldLift_KeyDown(const QString &key)
 {
-    return numericKey(*this, key, SignedDecimal,
+    return numericKey(*this, key, lift(),
                       PressurizedFlag ? "efManifoldLength" : "efDesignFlowRate");
 }
 
 bool wMain::efManifoldLength_KeyDown(const QString &key)
 {
-    return numericKey(*this, key, Decimal, "efLateralsPerCell");
+    return numericKey(*this, key, manifoldLength(), "efLateralsPerCell");
 }
 
 bool wMain::efLateralsPerCell_KeyDown(const QString &key)
 {
-    return numericKey(*this, key, Digits, "efLateralLength");
+    return numericKey(*this, key, lateralsPerCell(), "efLateralLength");
 }
 
 bool wMain::efLateralLength_KeyDown(const QString &key)
 {
-    return numericKey(*this, key, Decimal, "cboOrificeSize");
+    return numericKey(*this, key, lateralLength(), "cboOrificeSize");
 }
 
 bool wMain::cboOrificeSize_KeyDown(const QString &key)
 {
-    return numericKey(*this, key, Fraction, "cboOrificeSpacing");
+    return numericKey(*this, key, orificeSize(), "cboOrificeSpacing");
 }
 
 bool wMain::cboOrificeSpacing_KeyDown(const QString &key)
 {
-    return numericKey(*this, key, Decimal, "cboResidualHead");
+    return numericKey(*this, key, orificeSpacing(), "cboResidualHead");
 }
 
 bool wMain::cboResidualHead_KeyDown(const QString &key)
 {
-    return numericKey(*this, key, Decimal, PressurizedFlag ? "efAddonLbl" : "efDesignFlowRate");
+    return numericKey(*this, key, residualHead(),
+                      PressurizedFlag ? "efAddonLbl" : "efDesignFlowRate");
 }
 
 bool wMain::efDesignFlowRate_KeyDown(const QString &key)
 {
-    return numericKey(*this, key, Decimal, "efAddonLbl");
+    return numericKey(*this, key, designFlow(), "efAddonLbl");
 }
 
 bool wMain::efAddonLbl_KeyDown(const QString &key)
 {
     if (!key.isEmpty() && (key.at(0).unicode() == 13 || key.at(0).unicode() == 9)) {
-        control<QWidget>(QStringLiteral("efAddon"))->setFocus(Qt::TabFocusReason);
+        control<QWidget>(addon().control)->setFocus(Qt::TabFocusReason);
         return true;
     }
     return false;
@@ -174,44 +227,39 @@ bool wMain::efAddonLbl_KeyDown(const QString &key)
 
 bool wMain::efAddon_KeyDown(const QString &key)
 {
-    return numericKey(*this, key, Decimal, "efTransLenPreV");
+    return numericKey(*this, key, addon(), "efTransLenPreV");
 }
 
 // ---- storing on text change ----
 
 void wMain::efTransLenPreV_TextChange()
 {
-    textChange(*this, "efTransLenPreV", Globals::SysVal.TransLengthPreV);
+    textChange(*this, transLenPreV());
 }
 
 void wMain::efTransLenPostV_TextChange()
 {
-    textChange(*this, "efTransLenPostV", Globals::SysVal.TransLengthPostV);
+    textChange(*this, transLenPostV());
 }
 
 void wMain::efManifoldLift_TextChange()
 {
-    if (LoadFlag)
-        return;
-    textChange(*this, "efManifoldLift", lift(*this));
+    textChange(*this, lift());
 }
 
 void wMain::efManifoldLength_TextChange()
 {
-    textChange(*this, "efManifoldLength", Globals::SysVal.ManifoldLength);
+    textChange(*this, manifoldLength());
 }
 
 void wMain::efLateralsPerCell_TextChange()
 {
-    if (LoadFlag)
-        return;
-    storeCount(*this, Globals::SysVal.LateralsPerCell,
-               Globals::Val(ParamsControls::text(*this, "efLateralsPerCell")));
+    textChange(*this, lateralsPerCell());
 }
 
 void wMain::efLateralLength_TextChange()
 {
-    textChange(*this, "efLateralLength", Globals::SysVal.LateralLength);
+    textChange(*this, lateralLength());
 }
 
 void wMain::cboOrificeSize_TextChanged()
@@ -220,7 +268,7 @@ void wMain::cboOrificeSize_TextChanged()
         if (LoadFlag)
             return;
         storeSingle(*this, Globals::SysVal.OrificeSize,
-                    Globals::StringDivision(ParamsControls::text(*this, "cboOrificeSize")));
+                    Globals::StringDivision(ParamsControls::text(*this, orificeSize().control)));
     } catch (...) {
         ErrorReportingProperties::reportCurrent(0, QStringLiteral("cboOrificeSize_TextChanged"));
     }
@@ -228,17 +276,17 @@ void wMain::cboOrificeSize_TextChanged()
 
 void wMain::cboOrificeSpacing_TextChanged()
 {
-    textChange(*this, "cboOrificeSpacing", Globals::SysVal.OrificeSpacing);
+    textChange(*this, orificeSpacing());
 }
 
 void wMain::cboResidualHead_TextChanged()
 {
-    textChange(*this, "cboResidualHead", Globals::SysVal.ResidualHead);
+    textChange(*this, residualHead());
 }
 
 void wMain::efDesignFlowRate_TextChange()
 {
-    textChange(*this, "efDesignFlowRate", Globals::SysVal.DesignFlow);
+    textChange(*this, designFlow());
 }
 
 void wMain::efAddonLbl_TextChange()
@@ -257,52 +305,51 @@ void wMain::efAddonLbl_TextChange()
 
 void wMain::efAddon_TextChange()
 {
-    textChange(*this, "efAddon", Globals::SysVal.Addon);
+    textChange(*this, addon());
 }
 
 // ---- rounding on focus loss ----
 
 void wMain::efTransLenPreV_LostFocus()
 {
-    lostFocus(*this, "efTransLenPreV");
+    lostFocus(*this, transLenPreV());
 }
 void wMain::efTransLenPostV_LostFocus()
 {
-    lostFocus(*this, "efTransLenPostV");
+    lostFocus(*this, transLenPostV());
 }
 void wMain::efManifoldLift_LostFocus()
 {
-    lostFocus(*this, "efManifoldLift");
+    lostFocus(*this, lift());
 }
 void wMain::efManifoldLength_LostFocus()
 {
-    lostFocus(*this, "efManifoldLength");
+    lostFocus(*this, manifoldLength());
 }
 void wMain::efLateralLength_LostFocus()
 {
-    lostFocus(*this, "efLateralLength");
+    lostFocus(*this, lateralLength());
 }
 void wMain::cboOrificeSpacing_LostFocus()
 {
-    lostFocus(*this, "cboOrificeSpacing");
+    lostFocus(*this, orificeSpacing());
 }
 void wMain::cboResidualHead_LostFocus()
 {
-    lostFocus(*this, "cboResidualHead");
+    lostFocus(*this, residualHead());
 }
 void wMain::efDesignFlowRate_LostFocus()
 {
-    lostFocus(*this, "efDesignFlowRate");
+    lostFocus(*this, designFlow());
 }
 void wMain::efAddon_LostFocus()
 {
-    lostFocus(*this, "efAddon");
+    lostFocus(*this, addon());
 }
 
 void wMain::efLateralsPerCell_LostFocus()
 {
-    // A count is not rewritten; leaving the field only stores it.
-    efLateralsPerCell_TextChange();
+    lostFocus(*this, lateralsPerCell());
 }
 
 void wMain::cboOrificeSize_LostFocus()
@@ -315,7 +362,8 @@ void wMain::orificeSizeCommit(const char *module)
     try {
         if (LoadFlag)
             return;
-        const QString typed = ParamsControls::text(*this, "cboOrificeSize");
+        const Field &row = orificeSize();
+        const QString typed = ParamsControls::text(*this, row.control);
         double value = 0;
         if (typed.contains(QLatin1Char('/'))) {
             // A fraction stays as typed; its value is stored, as a number written out and read
@@ -325,8 +373,9 @@ void wMain::orificeSizeCommit(const char *module)
                 std::isfinite(fraction) ? Globals::Val(Globals::Str(fraction)) : double(fraction);
             Globals::SysVal.OrificeSizeStr = typed;
         } else {
-            ParamsControls::setText(*this, "cboOrificeSize", Globals::FormatDecimal(typed, 3));
-            Globals::SysVal.OrificeSizeStr = ParamsControls::text(*this, "cboOrificeSize");
+            ParamsControls::setText(*this, row.control,
+                                    Globals::FormatDecimal(typed, row.decimals));
+            Globals::SysVal.OrificeSizeStr = ParamsControls::text(*this, row.control);
             value = Globals::Val(typed);
         }
         storeSingle(*this, Globals::SysVal.OrificeSize, value);

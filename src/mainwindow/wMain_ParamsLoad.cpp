@@ -42,7 +42,7 @@ void comboByText(wMain &w, const char *combo, float value)
 {
     const QString text = Globals::Str(value);
     auto *box = w.control<QComboBox>(combo);
-    box->setEditText(text);
+    ParamsControls::setText(w, combo, text);
     const int row = Globals::FindPopIndex(text, box, -1);
     if (row >= 0)
         box->setCurrentIndex(row);
@@ -107,7 +107,7 @@ void orificeRule(wMain &w)
 {
     const SystemType &sys = Globals::SysVal;
     auto *box = w.control<QComboBox>("cboOrificeSize");
-    box->setEditText(Globals::Str(sys.OrificeSize));
+    ParamsControls::setText(w, "cboOrificeSize", Globals::Str(sys.OrificeSize));
     if (sys.OrificeSizeStr.contains(QLatin1Char('/'))) {
         const int row = Globals::FindPopIndex(sys.OrificeSizeStr, box, -1);
         if (row >= 0)

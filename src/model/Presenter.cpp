@@ -42,6 +42,8 @@ void Presenter::openUrl(const QString &url, QObject *)
     QDesktopServices::openUrl(QUrl(url));
 }
 
+void Presenter::notice(const QString &, QObject *) {}
+
 Presenter &presenter()
 {
     return *current();

@@ -60,6 +60,9 @@ public:
     virtual void showErrorReport() = 0;
     // Opens a web address in the system web browser.
     virtual void openUrl(const QString &url, QObject *parent = nullptr);
+    // A short word beside a control that asks for no answer and blocks nothing (a text the
+    // control refused, say). Shown nowhere unless the presenter can.
+    virtual void notice(const QString &text, QObject *control = nullptr);
 };
 
 // The presenter in use. Before the application installs one, a silent presenter answers

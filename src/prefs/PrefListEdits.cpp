@@ -1,5 +1,6 @@
 #include "prefs/PrefListEdits.h"
 
+#include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
 
 namespace PrefListEdits
@@ -191,6 +192,16 @@ const QVector<TankFieldBinding> &tankFields()
         {"efTankGals", TankField::GalsPerInch},
     };
     return table;
+}
+
+const char *tankFieldControl(TankField field)
+{
+    for (const TankFieldBinding &b : tankFields())
+        if (b.field == field)
+            return b.control;
+    throw ErrorReportingProperties::RuntimeError(
+        ErrorReportingProperties::ErrorKind::KeyNotFound,
+        QStringLiteral("No field of the Tanks tab edits this tank field."));
 }
 
 QString tankFieldText(const TankType &tank, TankField field)

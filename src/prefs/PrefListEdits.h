@@ -91,6 +91,9 @@ struct TankFieldBinding {
     TankField field;
 };
 const QVector<TankFieldBinding> &tankFields();
+// The control that edits a field. Throws ErrorReportingProperties::RuntimeError when no row of
+// tankFields() edits it.
+const char *tankFieldControl(TankField field);
 // The text a field shows: texts as stored, numbers as the tank file writes them.
 QString tankFieldText(const TankType &tank, TankField field);
 // Stores a field's text: the whole text, or the number it begins with (0 when none); the size

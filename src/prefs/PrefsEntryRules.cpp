@@ -93,32 +93,64 @@ QString numberProblem(const QString &text, Number kind)
     return {};
 }
 
+QString numberProblem(const QString &text, Number kind, InputLimits::Value value, int32_t units)
+{
+    const QString trimmed = text.trimmed();
+    if (kind == Number::Count) {
+        if (!wellFormed(trimmed, kind) || !InputLimits::within(value, Globals::Val(trimmed), units))
+            return QStringLiteral("must be a whole number %1")
+                .arg(InputLimits::rangeText(value, units));
+        return {};
+    }
+    QString problem = numberProblem(text, kind);
+    if (!problem.isEmpty())
+        return problem;
+    const double number =
+        kind == Number::Fraction ? double(Globals::StringDivision(trimmed)) : Globals::Val(trimmed);
+    if (!InputLimits::within(value, number, units))
+        return QStringLiteral("must be %1").arg(InputLimits::rangeText(value, units));
+    return {};
+}
+
 const QVector<NumberField> &numberFields()
 {
+    using V = InputLimits::Value;
     static const QVector<NumberField> fields = {
-        {"efPTransLenPreV", Number::Decimal, "transport length before the valve"},
-        {"efPTransLenPostV", Number::Decimal, "transport length after the valve"},
-        {"efPManifoldLift", Number::SignedDecimal, "lift to the manifold"},
-        {"efPManifoldLength", Number::Decimal, "manifold length"},
-        {"efPLateralsPerCell", Number::Count, "number of laterals per cell"},
-        {"efPLateralLength", Number::Decimal, "lateral length"},
-        {"cboPOrificeSize", Number::Fraction, "orifice size"},
-        {"cboPOrificeSpacing", Number::Decimal, "orifice spacing"},
-        {"cboPResidualHead", Number::Decimal, "residual head"},
-        {"efPAddon", Number::Decimal, "head loss of the extra component"},
-        {"efNPTransLenPreV", Number::Decimal, "transport length before the valve"},
-        {"efNPTransLenPostV", Number::Decimal, "transport length after the valve"},
-        {"efNPDischargeLift", Number::SignedDecimal, "lift to the discharge"},
-        {"efNPDesignFlow", Number::Decimal, "design flow rate"},
-        {"efNPAddon", Number::Decimal, "head loss of the extra component"},
+        {&PrefType::QVFloatHWA, Number::Decimal, V::FloatHeight, "high water float height"},
+        {&PrefType::QVFloatOn, Number::Decimal, V::FloatHeight, "pump on float height"},
+        {&PrefType::QVFloatOff, Number::Decimal, V::FloatHeight, "pump off float height"},
+        {&PrefType::QVTankReserve, Number::Decimal, V::TankVolume, "reserve volume"},
+        {&PrefType::QVTankSurge, Number::Decimal, V::TankVolume, "dose or surge volume"},
+        {&PrefType::QVGalsPerDay, Number::Decimal, V::DailyFlow, "design flow per day"},
+        {&PrefType::QVTankDepth, Number::Decimal, V::BurialDepth, "burial depth"},
+        {&PrefType::TransLenPreV, Number::Decimal, V::TransportLength,
+         "transport length before the valve"},
+        {&PrefType::TransLenPostV, Number::Decimal, V::TransportLength,
+         "transport length after the valve"},
+        {&PrefType::ManifoldLift, Number::SignedDecimal, V::Lift, "lift to the manifold"},
+        {&PrefType::ManifoldLength, Number::Decimal, V::ManifoldLength, "manifold length"},
+        {&PrefType::LateralsPerCell, Number::Count, V::LateralsPerCell,
+         "number of laterals per cell"},
+        {&PrefType::LateralLength, Number::Decimal, V::LateralLength, "lateral length"},
+        {&PrefType::OrificeSize, Number::Fraction, V::OrificeSize, "orifice size"},
+        {&PrefType::OrificeSpacing, Number::Decimal, V::OrificeSpacing, "orifice spacing"},
+        {&PrefType::ResidualHead, Number::Decimal, V::ResidualHead, "residual head"},
+        {&PrefType::Addon, Number::Decimal, V::Addon, "head loss of the extra component"},
+        {&PrefType::NPTransLenPreV, Number::Decimal, V::TransportLength,
+         "transport length before the valve"},
+        {&PrefType::NPTransLenPostV, Number::Decimal, V::TransportLength,
+         "transport length after the valve"},
+        {&PrefType::NPDischargeLift, Number::SignedDecimal, V::Lift, "lift to the discharge"},
+        {&PrefType::NPDesignFlow, Number::Decimal, V::DesignFlow, "design flow rate"},
+        {&PrefType::NPAddon, Number::Decimal, V::Addon, "head loss of the extra component"},
     };
     return fields;
 }
 
-const NumberField *findNumberField(const QString &control)
+const NumberField *findNumberField(QString PrefType::*field)
 {
     for (const NumberField &f : numberFields())
-        if (control == QLatin1String(f.control))
+        if (f.field == field)
             return &f;
     return nullptr;
 }
@@ -148,9 +180,15 @@ QString tankProblem(const TankType &tank)
         {"gallons per inch", double(tank.GalsPerInch)},
     };
     for (const auto &d : dimensions)
-        if (!(d.value > 0) || d.value > kLargestTankDimension)
+        if (!InputLimits::within(InputLimits::Value::TankDimension, d.value, 0))
             return QStringLiteral("Its %1 must be a number above 0 and at most %2.")
                 .arg(QLatin1String(d.name), QString::number(kLargestTankDimension, 'f', 0));
+    // The inlet's invert at or above the top leaves no room for a package: every volume above
+    // the floats would be negative.
+    if (!(tank.InvertHeight < tank.Height))
+        return QStringLiteral("Its invert height (%1 inches) must be below its height (%2 "
+                              "inches).")
+            .arg(Globals::Str(tank.InvertHeight), Globals::Str(tank.Height));
     return {};
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "model/InputLimits.h"
 #include "model/Records.h"
+#include "prefs/PrefType.h"
 
 #include <QString>
 #include <QVector>
@@ -27,29 +29,35 @@ const char *admitted(Number kind);
 // Why `text` cannot stand in a field of the kind, completing "The <field> ..." ("must be a
 // number of 0 or more"); empty when it can. The whole text must be the number.
 QString numberProblem(const QString &text, Number kind);
+// The same, and the number must lie in the value's range for the unit set (0 US, 1 metric) that
+// the project's own checks take ("must be from 0 to 1,000,000,000").
+QString numberProblem(const QString &text, Number kind, InputLimits::Value value, int32_t units);
 
-// A number field of the Pressurized and Non-Pressurized tabs.
+// A number field of the Pressurized, Non-Pressurized and Settings tabs, by the default it
+// edits.
 struct NumberField {
-    const char *control;
+    QString PrefType::*field;
     Number kind;
+    InputLimits::Value value;
     const char *name; // as a message names it
 };
 const QVector<NumberField> &numberFields();
-// nullptr for a control that is no number field.
-const NumberField *findNumberField(const QString &control);
+// nullptr for a field that no number field edits.
+const NumberField *findNumberField(QString PrefType::*field);
 
 // The largest inside diameter, pipe coefficient and tank dimension taken.
 inline constexpr double kLargestDiameterInches = 1000;
 inline constexpr double kLargestCoefficient = 1000;
-inline constexpr double kLargestTankDimension = 1000000;
+inline constexpr double kLargestTankDimension = InputLimits::kLargestTankDimension;
 
 // Why an inside diameter cell (inches, or millimetres in metric units) cannot be taken; empty
 // when it can.
 QString diameterProblem(const QString &text, int32_t units);
 // The same for the value cell of a pipe coefficient, and for the coefficient in use.
 QString coefficientProblem(const QString &text);
-// The first dimension of the tank (size, height, invert height, gallons per inch) that is not a
-// number above 0, as a sentence naming it; empty when every one is.
+// Why the tank cannot hold a package, as a sentence: the first dimension (size, height, invert
+// height, gallons per inch) that is not a number above 0, or an invert at or above the tank's
+// height; empty when it can.
 QString tankProblem(const TankType &tank);
 
 } // namespace PrefsEntryRules

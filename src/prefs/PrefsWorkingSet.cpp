@@ -1,5 +1,6 @@
 #include "prefs/PrefsWorkingSet.h"
 
+#include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
 #include "prefs/PrefDefaults.h"
 #include "prefs/PrefsFileWriter.h"
@@ -381,6 +382,18 @@ const FieldBinding *findField(const QVector<FieldBinding> &table, const QString 
     return nullptr;
 }
 
+FieldRow fieldRow(QString PrefType::*field)
+{
+    for (const QVector<FieldBinding> *table :
+         {&pressurizedFields(), &nonPressurizedFields(), &settingsFields()})
+        for (const FieldBinding &b : *table)
+            if (b.field == field)
+                return {table, &b};
+    throw ErrorReportingProperties::RuntimeError(
+        ErrorReportingProperties::ErrorKind::KeyNotFound,
+        QStringLiteral("No field of the Preferences window edits this default."));
+}
+
 PrefType &recordFor(PrefsWorkingSet &ws, const QVector<FieldBinding> &table)
 {
     if (&table == &pressurizedFields())
@@ -404,12 +417,12 @@ void storeField(PrefsWorkingSet &ws, const QVector<FieldBinding> &table,
 const QVector<ClassPopup> &classPopups()
 {
     static const QVector<ClassPopup> popups = {
-        {"pmPTransPCPreV", "pmPTransSizePreV", &PrefType::TransSizePreV, true},
-        {"pmPTransPCPostV", "pmPTransSizePostV", &PrefType::TransSizePostV, true},
-        {"pmPManifoldPC", "pmPManifoldSize", &PrefType::ManifoldSize, true},
-        {"pmPLateralPC", "pmPLateralSize", &PrefType::LateralSize, true},
-        {"pmNPTransPCPreV", "pmNPTransSizePreV", &PrefType::NPTransSizePreV, false},
-        {"pmNPTransPCPostV", "pmNPTransSizePostV", &PrefType::NPTransSizePostV, false},
+        {&PrefType::TransPCPreV, &PrefType::TransSizePreV, true},
+        {&PrefType::TransPCPostV, &PrefType::TransSizePostV, true},
+        {&PrefType::ManifoldPC, &PrefType::ManifoldSize, true},
+        {&PrefType::LateralPC, &PrefType::LateralSize, true},
+        {&PrefType::NPTransPCPreV, &PrefType::NPTransSizePreV, false},
+        {&PrefType::NPTransPCPostV, &PrefType::NPTransSizePostV, false},
     };
     return popups;
 }

@@ -145,16 +145,25 @@ const QVector<FieldBinding> &nonPressurizedFields();
 const QVector<FieldBinding> &settingsFields();
 // The binding of a control of those tabs, nullptr when none.
 const FieldBinding *findField(const QVector<FieldBinding> &table, const QString &control);
+// The row of the three tables that edits `field`, and its table. The window's handlers reach
+// their controls this way, through a field the compiler knows. Throws
+// ErrorReportingProperties::RuntimeError when no row edits the field: an edit that reaches no
+// row is a fault of the program, reported as such, never silently dropped.
+struct FieldRow {
+    const QVector<FieldBinding> *table;
+    const FieldBinding *binding;
+};
+FieldRow fieldRow(QString PrefType::*field);
 // The record of the working set the tab of `table` edits.
 PrefType &recordFor(PrefsWorkingSet &ws, const QVector<FieldBinding> &table);
 // Stores `text` into the binding's field(s) of the tab's record, unless SetupFlag is set.
 void storeField(PrefsWorkingSet &ws, const QVector<FieldBinding> &table,
                 const FieldBinding &binding, const QString &text);
 
-// The class popups of the parameter tabs, each with its size popup and the size field.
+// The class popups of the parameter tabs, each by the field it edits, with the field of its
+// size popup (their controls are those of the fields' rows).
 struct ClassPopup {
-    const char *classPopup;
-    const char *sizePopup;
+    QString PrefType::*classField;
     QString PrefType::*sizeField;
     bool pressurized; // false: the Non-Pressurized tab
 };

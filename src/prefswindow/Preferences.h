@@ -228,9 +228,12 @@ private:
     void buildWindow();
     void Event_Close();
 
-    // A field of the parameter or Settings tabs changed: store its text (unless the window is
-    // being filled); a pipe-class popup then refills its size popup.
-    void fieldChanged(const char *name);
+    // The control of the parameter or Settings tabs that edits `field` changed: store its text
+    // (unless the window is being filled); a pipe-class popup then refills its size popup. A
+    // field that no row edits is a fault of the program (PrefsEditing::fieldRow throws).
+    void fieldChanged(QString PrefType::*field);
+    // The unit set (0 US, 1 metric) the tab of a field table edits.
+    int32_t setOf(const QVector<PrefsEditing::FieldBinding> &table) const;
     void refillSizePopup(const PrefsEditing::ClassPopup &popup);
     void fillFields(const QVector<PrefsEditing::FieldBinding> &table, const PrefType &record);
     void fillGeneralAndSettings();
@@ -244,9 +247,11 @@ private:
     bool refuseCell(QTreeWidget *list, QTreeWidgetItem *item, int column, const QString &previous,
                     const QString &title, const QString &problem);
 
-    bool numberKey(const char *control, const QString &key);
-    void storeTankEntry(PrefListEdits::TankField field, const char *name);
+    bool numberKey(QString PrefType::*field, const QString &key);
+    void storeTankEntry(PrefListEdits::TankField field);
     void refuseEntry(const QString &explanation, int32_t tab, QWidget *entry);
+    // Shows a pipe size on the Pipes tab: its unit set, its class and its row selected.
+    void showPipeSize(int32_t set, int32_t type, int32_t size);
 
     std::unique_ptr<WindowHost> m_host;
     // Number fields typed into (the set they were typed into, the control), and tanks edited or

@@ -10,14 +10,14 @@
 
 using namespace PrefListEdits;
 
-void Preferences::storeTankEntry(TankField field, const char *name)
+void Preferences::storeTankEntry(TankField field)
 {
     if (TankFlag)
         return;
     const int32_t row = selectedTankRow();
     if (row < 0 || row >= TempTanks.size())
         return;
-    const QString text = control<QLineEdit>(name)->text();
+    const QString text = control<QLineEdit>(tankFieldControl(field))->text();
     storeTankField(TempTanks[row], field, text);
     // A dimension typed here is checked by OK.
     if (field != TankField::Name && field != TankField::Manufacturer && field != TankField::Type)
@@ -49,37 +49,37 @@ void Preferences::lbTanks_Change()
 
 void Preferences::efTankName_TextChange()
 {
-    storeTankEntry(TankField::Name, "efTankName");
+    storeTankEntry(TankField::Name);
 }
 
 void Preferences::efTankManuf_TextChange()
 {
-    storeTankEntry(TankField::Manufacturer, "efTankManuf");
+    storeTankEntry(TankField::Manufacturer);
 }
 
 void Preferences::efTankType_TextChange()
 {
-    storeTankEntry(TankField::Type, "efTankType");
+    storeTankEntry(TankField::Type);
 }
 
 void Preferences::efTankSize_TextChange()
 {
-    storeTankEntry(TankField::Size, "efTankSize");
+    storeTankEntry(TankField::Size);
 }
 
 void Preferences::efTankHeight_TextChange()
 {
-    storeTankEntry(TankField::Height, "efTankHeight");
+    storeTankEntry(TankField::Height);
 }
 
 void Preferences::efTankInvertHeight_TextChange()
 {
-    storeTankEntry(TankField::InvertHeight, "efTankInvertHeight");
+    storeTankEntry(TankField::InvertHeight);
 }
 
 void Preferences::efTankGals_TextChange()
 {
-    storeTankEntry(TankField::GalsPerInch, "efTankGals");
+    storeTankEntry(TankField::GalsPerInch);
 }
 
 void Preferences::bbTankAdd_Action()

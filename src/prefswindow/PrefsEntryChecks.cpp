@@ -2,10 +2,12 @@
 // typed into, and the check OK makes of every entry made since the window opened.
 #include "prefswindow/Preferences.h"
 
+#include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
 #include "model/InputKeys.h"
 #include "prefs/PrefsEntryRules.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QTabBar>
 #include <QTreeWidget>
@@ -32,72 +34,75 @@ bool dropsKey(const QString &key, Number kind)
 
 } // namespace
 
-bool Preferences::numberKey(const char *controlName, const QString &key)
+bool Preferences::numberKey(QString PrefType::*field, const QString &key)
 {
-    const PrefsEntryRules::NumberField *field =
-        PrefsEntryRules::findNumberField(QString::fromLatin1(controlName));
-    return field && dropsKey(key, field->kind);
+    const PrefsEntryRules::NumberField *number = PrefsEntryRules::findNumberField(field);
+    if (!number)
+        throw ErrorReportingProperties::RuntimeError(
+            ErrorReportingProperties::ErrorKind::KeyNotFound,
+            QStringLiteral("A key filter names a default that no number field edits."));
+    return dropsKey(key, number->kind);
 }
 
 bool Preferences::efPTransLenPreV_KeyDown(const QString &key)
 {
-    return numberKey("efPTransLenPreV", key);
+    return numberKey(&PrefType::TransLenPreV, key);
 }
 bool Preferences::efPTransLenPostV_KeyDown(const QString &key)
 {
-    return numberKey("efPTransLenPostV", key);
+    return numberKey(&PrefType::TransLenPostV, key);
 }
 bool Preferences::efPManifoldLift_KeyDown(const QString &key)
 {
-    return numberKey("efPManifoldLift", key);
+    return numberKey(&PrefType::ManifoldLift, key);
 }
 bool Preferences::efPManifoldLength_KeyDown(const QString &key)
 {
-    return numberKey("efPManifoldLength", key);
+    return numberKey(&PrefType::ManifoldLength, key);
 }
 bool Preferences::efPLateralsPerCell_KeyDown(const QString &key)
 {
-    return numberKey("efPLateralsPerCell", key);
+    return numberKey(&PrefType::LateralsPerCell, key);
 }
 bool Preferences::efPLateralLength_KeyDown(const QString &key)
 {
-    return numberKey("efPLateralLength", key);
+    return numberKey(&PrefType::LateralLength, key);
 }
 bool Preferences::cboPOrificeSize_KeyDown(const QString &key)
 {
-    return numberKey("cboPOrificeSize", key);
+    return numberKey(&PrefType::OrificeSize, key);
 }
 bool Preferences::cboPOrificeSpacing_KeyDown(const QString &key)
 {
-    return numberKey("cboPOrificeSpacing", key);
+    return numberKey(&PrefType::OrificeSpacing, key);
 }
 bool Preferences::cboPResidualHead_KeyDown(const QString &key)
 {
-    return numberKey("cboPResidualHead", key);
+    return numberKey(&PrefType::ResidualHead, key);
 }
 bool Preferences::efPAddon_KeyDown(const QString &key)
 {
-    return numberKey("efPAddon", key);
+    return numberKey(&PrefType::Addon, key);
 }
 bool Preferences::efNPTransLenPreV_KeyDown(const QString &key)
 {
-    return numberKey("efNPTransLenPreV", key);
+    return numberKey(&PrefType::NPTransLenPreV, key);
 }
 bool Preferences::efNPTransLenPostV_KeyDown(const QString &key)
 {
-    return numberKey("efNPTransLenPostV", key);
+    return numberKey(&PrefType::NPTransLenPostV, key);
 }
 bool Preferences::efNPDischargeLift_KeyDown(const QString &key)
 {
-    return numberKey("efNPDischargeLift", key);
+    return numberKey(&PrefType::NPDischargeLift, key);
 }
 bool Preferences::efNPDesignFlow_KeyDown(const QString &key)
 {
-    return numberKey("efNPDesignFlow", key);
+    return numberKey(&PrefType::NPDesignFlow, key);
 }
 bool Preferences::efNPAddon_KeyDown(const QString &key)
 {
-    return numberKey("efNPAddon", key);
+    return numberKey(&PrefType::NPAddon, key);
 }
 bool Preferences::efTankSize_KeyDown(const QString &key)
 {
@@ -129,24 +134,26 @@ bool Preferences::entriesAccepted()
 {
     // The number fields, in the order of their tabs.
     for (const PrefsEntryRules::NumberField &field : PrefsEntryRules::numberFields()) {
-        const QString name = QString::fromLatin1(field.control);
-        const bool pressurized = findField(pressurizedFields(), name) != nullptr;
-        const QVector<FieldBinding> &table =
-            pressurized ? pressurizedFields() : nonPressurizedFields();
+        const FieldRow row = fieldRow(field.field);
+        const QString name = QString::fromLatin1(row.binding->control);
+        const bool settings = row.table == &settingsFields();
         for (int32_t set : {0, 1}) {
             if (!m_editedNumbers.contains({set, name}))
                 continue;
-            const QString text = PrefsTemp.at(set).*(findField(table, name)->field);
-            const QString problem = PrefsEntryRules::numberProblem(text, field.kind);
+            const QString text = PrefsTemp.at(set).*field.field;
+            const QString problem =
+                PrefsEntryRules::numberProblem(text, field.kind, field.value, set);
             if (problem.isEmpty())
                 continue;
-            const int32_t shownSet = pressurized ? P_US_MetricFlag : NP_US_MetricFlag;
-            refuseEntry(QStringLiteral("The %1 (%2 units) %3; \"%4\" cannot be used.")
-                            .arg(QLatin1String(field.name),
-                                 set == 0 ? QStringLiteral("US") : QStringLiteral("metric"),
-                                 problem, text),
-                        pressurized ? TabPressurized : TabNonPressurized,
-                        set == shownSet ? control(field.control) : nullptr);
+            const QString units = settings   ? QString()
+                                  : set == 0 ? QStringLiteral(" (US units)")
+                                             : QStringLiteral(" (metric units)");
+            refuseEntry(QStringLiteral("The %1%2 %3; \"%4\" cannot be used.")
+                            .arg(QLatin1String(field.name), units, problem, text),
+                        settings                            ? TabSettings
+                        : row.table == &pressurizedFields() ? TabPressurized
+                                                            : TabNonPressurized,
+                        set == setOf(*row.table) ? control(row.binding->control) : nullptr);
             return false;
         }
     }
@@ -168,6 +175,29 @@ bool Preferences::entriesAccepted()
                     TabTanks, nullptr);
         return false;
     }
+    // A pipe size whose inside diameter cannot be used is left out of every size list of the
+    // main window: the user would lose it without a word. A new size keeps the diameter 0 until
+    // one is typed.
+    for (int32_t set : {0, 1}) {
+        const QVector<PipeType> &classes = PrefsTemp.at(set).PipeType;
+        for (int32_t type = 0; type < classes.size(); ++type) {
+            const PipeType &pipeClass = classes.at(type);
+            for (int32_t size = 0; size < pipeClass.Size.size(); ++size) {
+                const QString id = pipeClass.ID.value(size);
+                const QString problem = PrefsEntryRules::diameterProblem(id, set);
+                if (problem.isEmpty())
+                    continue;
+                showPipeSize(set, type, size);
+                refuseEntry(QStringLiteral("The size \"%1\" of the pipe class \"%2\" (%3 units) "
+                                           "cannot be used: its inside diameter is \"%4\". %5.")
+                                .arg(pipeClass.Size.at(size), pipeClass.Name,
+                                     set == 0 ? QStringLiteral("US") : QStringLiteral("metric"), id,
+                                     problem),
+                            TabPipes, control("lbPipeSize"));
+                return false;
+            }
+        }
+    }
     const QString coefficient = PrefsTemp.at(0).PipeCoeff_CurrentValue;
     const QString problem = PrefsEntryRules::coefficientProblem(coefficient);
     if (!problem.isEmpty()) {
@@ -177,4 +207,21 @@ bool Preferences::entriesAccepted()
         return false;
     }
     return true;
+}
+
+void Preferences::showPipeSize(int32_t set, int32_t type, int32_t size)
+{
+    auto *units = control<QAbstractButton>("rbUSMetricPipe", set);
+    if (!units->isChecked())
+        units->setChecked(true); // its handler lists the classes of that unit set
+    auto *classes = control<QTreeWidget>("lbPipeType");
+    if (QTreeWidgetItem *item = classes->topLevelItem(type)) {
+        classes->setCurrentItem(item);
+        item->setSelected(true);
+    }
+    auto *sizes = control<QTreeWidget>("lbPipeSize");
+    if (QTreeWidgetItem *item = sizes->topLevelItem(size)) {
+        sizes->setCurrentItem(item);
+        item->setSelected(true);
+    }
 }

@@ -130,7 +130,7 @@ void Preferences::fillFields(const QVector<FieldBinding> &table, const PrefType 
         }
         setRow(box, Globals::FindPopIndex(record.*b.field, box, 0));
         for (const ClassPopup &popup : classPopups())
-            if (qstrcmp(popup.classPopup, b.control) == 0)
+            if (popup.classField == b.field)
                 refillSizePopup(popup);
     }
 }
@@ -139,7 +139,7 @@ void Preferences::PopulatePipeMenus()
 {
     try {
         for (const ClassPopup &popup : classPopups())
-            TempPipeData.SetPCMenu(control<QComboBox>(popup.classPopup),
+            TempPipeData.SetPCMenu(control<QComboBox>(fieldRow(popup.classField).binding->control),
                                    popup.pressurized ? P_US_MetricFlag : NP_US_MetricFlag);
     } catch (...) {
         ErrorReportingProperties::reportCurrent(0, "Prefs-PopulatePipeMenus");
@@ -163,203 +163,208 @@ void Preferences::SetMetricButtons()
 
 // ---- Storing the default-value fields ----
 
-void Preferences::fieldChanged(const char *name)
+void Preferences::fieldChanged(QString PrefType::*field)
 {
-    const QString controlName = QString::fromLatin1(name);
-    for (const QVector<FieldBinding> *table :
-         {&pressurizedFields(), &nonPressurizedFields(), &settingsFields()}) {
-        const FieldBinding *binding = findField(*table, controlName);
-        if (!binding)
-            continue;
-        QWidget *w = control(name);
-        const QString text = qobject_cast<QLineEdit *>(w) ? static_cast<QLineEdit *>(w)->text()
-                                                          : control<QComboBox>(name)->currentText();
-        storeField(*this, *table, *binding, text);
-        if (!SetupFlag && PrefsEntryRules::findNumberField(controlName))
-            m_editedNumbers.insert(
-                {table == &pressurizedFields() ? P_US_MetricFlag : NP_US_MetricFlag, controlName});
-        for (const ClassPopup &popup : classPopups())
-            if (qstrcmp(popup.classPopup, name) == 0)
-                refillSizePopup(popup);
-        return;
-    }
+    const FieldRow row = fieldRow(field);
+    const FieldBinding &binding = *row.binding;
+    QWidget *w = control(binding.control);
+    const QString text = qobject_cast<QLineEdit *>(w)
+                             ? static_cast<QLineEdit *>(w)->text()
+                             : control<QComboBox>(binding.control)->currentText();
+    storeField(*this, *row.table, binding, text);
+    if (!SetupFlag && PrefsEntryRules::findNumberField(field))
+        m_editedNumbers.insert({setOf(*row.table), QString::fromLatin1(binding.control)});
+    for (const ClassPopup &popup : classPopups())
+        if (popup.classField == field)
+            refillSizePopup(popup);
+}
+
+int32_t Preferences::setOf(const QVector<FieldBinding> &table) const
+{
+    if (&table == &pressurizedFields())
+        return P_US_MetricFlag;
+    if (&table == &nonPressurizedFields())
+        return NP_US_MetricFlag;
+    return 0;
 }
 
 void Preferences::refillSizePopup(const ClassPopup &popup)
 {
     const int32_t units = popup.pressurized ? P_US_MetricFlag : NP_US_MetricFlag;
-    auto *sizes = control<QComboBox>(popup.sizePopup);
-    TempPipeData.SetSizeMenu(sizes, control<QComboBox>(popup.classPopup)->currentText(), units);
+    auto *sizes = control<QComboBox>(fieldRow(popup.sizeField).binding->control);
+    TempPipeData.SetSizeMenu(
+        sizes, control<QComboBox>(fieldRow(popup.classField).binding->control)->currentText(),
+        units);
     const PrefType &record = PrefsTemp.at(std::size_t(units));
     setRow(sizes, Globals::FindPopIndex(record.*popup.sizeField, sizes, 0));
     // The size shown is stored, so a class that lacks the stored size leaves its first size.
-    fieldChanged(popup.sizePopup);
+    fieldChanged(popup.sizeField);
 }
 
 // Pressurized tab.
 void Preferences::pmPDischSize_Change()
 {
-    fieldChanged("pmPDischSize");
+    fieldChanged(&PrefType::DischSize);
 }
 void Preferences::efPTransLenPreV_TextChange()
 {
-    fieldChanged("efPTransLenPreV");
+    fieldChanged(&PrefType::TransLenPreV);
 }
 void Preferences::pmPTransPCPreV_Change()
 {
-    fieldChanged("pmPTransPCPreV");
+    fieldChanged(&PrefType::TransPCPreV);
 }
 void Preferences::pmPTransSizePreV_Change()
 {
-    fieldChanged("pmPTransSizePreV");
+    fieldChanged(&PrefType::TransSizePreV);
 }
 void Preferences::pmPValveModel_Change()
 {
-    fieldChanged("pmPValveModel");
+    fieldChanged(&PrefType::ValveModel);
 }
 void Preferences::efPTransLenPostV_TextChange()
 {
-    fieldChanged("efPTransLenPostV");
+    fieldChanged(&PrefType::TransLenPostV);
 }
 void Preferences::pmPTransPCPostV_Change()
 {
-    fieldChanged("pmPTransPCPostV");
+    fieldChanged(&PrefType::TransPCPostV);
 }
 void Preferences::pmPTransSizePostV_Change()
 {
-    fieldChanged("pmPTransSizePostV");
+    fieldChanged(&PrefType::TransSizePostV);
 }
 void Preferences::efPManifoldLength_TextChange()
 {
-    fieldChanged("efPManifoldLength");
+    fieldChanged(&PrefType::ManifoldLength);
 }
 void Preferences::pmPManifoldPC_Change()
 {
-    fieldChanged("pmPManifoldPC");
+    fieldChanged(&PrefType::ManifoldPC);
 }
 void Preferences::pmPManifoldSize_Change()
 {
-    fieldChanged("pmPManifoldSize");
+    fieldChanged(&PrefType::ManifoldSize);
 }
 void Preferences::efPManifoldLift_TextChange()
 {
-    fieldChanged("efPManifoldLift");
+    fieldChanged(&PrefType::ManifoldLift);
 }
 void Preferences::efPLateralsPerCell_TextChange()
 {
-    fieldChanged("efPLateralsPerCell");
+    fieldChanged(&PrefType::LateralsPerCell);
 }
 void Preferences::efPLateralLength_TextChange()
 {
-    fieldChanged("efPLateralLength");
+    fieldChanged(&PrefType::LateralLength);
 }
 void Preferences::pmPLateralPC_Change()
 {
-    fieldChanged("pmPLateralPC");
+    fieldChanged(&PrefType::LateralPC);
 }
 void Preferences::pmPLateralSize_Change()
 {
-    fieldChanged("pmPLateralSize");
+    fieldChanged(&PrefType::LateralSize);
 }
 void Preferences::cboPOrificeSize_Change()
 {
-    fieldChanged("cboPOrificeSize");
+    fieldChanged(&PrefType::OrificeSize);
 }
 void Preferences::cboPOrificeSize_TextChanged()
 {
-    fieldChanged("cboPOrificeSize");
+    fieldChanged(&PrefType::OrificeSize);
 }
 void Preferences::cboPOrificeSize_LostFocus()
 {
-    fieldChanged("cboPOrificeSize");
+    fieldChanged(&PrefType::OrificeSize);
 }
 void Preferences::cboPResidualHead_Change()
 {
-    fieldChanged("cboPResidualHead");
+    fieldChanged(&PrefType::ResidualHead);
 }
 void Preferences::cboPResidualHead_TextChanged()
 {
-    fieldChanged("cboPResidualHead");
+    fieldChanged(&PrefType::ResidualHead);
 }
 void Preferences::cboPResidualHead_LostFocus()
 {
-    fieldChanged("cboPResidualHead");
+    fieldChanged(&PrefType::ResidualHead);
 }
 void Preferences::cboPOrificeSpacing_Change()
 {
-    fieldChanged("cboPOrificeSpacing");
+    fieldChanged(&PrefType::OrificeSpacing);
 }
 void Preferences::cboPOrificeSpacing_TextChanged()
 {
-    fieldChanged("cboPOrificeSpacing");
+    fieldChanged(&PrefType::OrificeSpacing);
 }
 void Preferences::cboPOrificeSpacing_LostFocus()
 {
-    fieldChanged("cboPOrificeSpacing");
+    fieldChanged(&PrefType::OrificeSpacing);
 }
 void Preferences::pmPFlowmeter_Change()
 {
-    fieldChanged("pmPFlowmeter");
+    fieldChanged(&PrefType::Flowmeter);
 }
 void Preferences::efPAddon_TextChange()
 {
-    fieldChanged("efPAddon");
+    fieldChanged(&PrefType::Addon);
 }
 void Preferences::efPAddonLbl_TextChange()
 {
-    fieldChanged("efPAddonLbl");
+    fieldChanged(&PrefType::AddonLbl);
 }
 
 // Non-Pressurized tab.
 void Preferences::pmNPDischSize_Change()
 {
-    fieldChanged("pmNPDischSize");
+    fieldChanged(&PrefType::NPDischSize);
 }
 void Preferences::efNPTransLenPreV_TextChange()
 {
-    fieldChanged("efNPTransLenPreV");
+    fieldChanged(&PrefType::NPTransLenPreV);
 }
 void Preferences::pmNPTransPCPreV_Change()
 {
-    fieldChanged("pmNPTransPCPreV");
+    fieldChanged(&PrefType::NPTransPCPreV);
 }
 void Preferences::pmNPTransSizePreV_Change()
 {
-    fieldChanged("pmNPTransSizePreV");
+    fieldChanged(&PrefType::NPTransSizePreV);
 }
 void Preferences::pmNPValveModel_Change()
 {
-    fieldChanged("pmNPValveModel");
+    fieldChanged(&PrefType::NPValveModel);
 }
 void Preferences::efNPTransLenPostV_TextChange()
 {
-    fieldChanged("efNPTransLenPostV");
+    fieldChanged(&PrefType::NPTransLenPostV);
 }
 void Preferences::pmNPTransPCPostV_Change()
 {
-    fieldChanged("pmNPTransPCPostV");
+    fieldChanged(&PrefType::NPTransPCPostV);
 }
 void Preferences::pmNPTransSizePostV_Change()
 {
-    fieldChanged("pmNPTransSizePostV");
+    fieldChanged(&PrefType::NPTransSizePostV);
 }
 void Preferences::efNPDischargeLift_TextChange()
 {
-    fieldChanged("efNPDischargeLift");
+    fieldChanged(&PrefType::NPDischargeLift);
 }
 void Preferences::efNPDesignFlow_TextChange()
 {
-    fieldChanged("efNPDesignFlow");
+    fieldChanged(&PrefType::NPDesignFlow);
 }
 void Preferences::pmNPFlowmeter_Change()
 {
-    fieldChanged("pmNPFlowmeter");
+    fieldChanged(&PrefType::NPFlowmeter);
 }
 void Preferences::efNPAddon_TextChange()
 {
-    fieldChanged("efNPAddon");
+    fieldChanged(&PrefType::NPAddon);
 }
 void Preferences::efNPAddonLbl_TextChange()
 {
-    fieldChanged("efNPAddonLbl");
+    fieldChanged(&PrefType::NPAddonLbl);
 }

@@ -88,33 +88,33 @@ void Preferences::rbColdWeather_Action(int index)
 
 void Preferences::efHWA_TextChange()
 {
-    fieldChanged("efHWA");
+    fieldChanged(&PrefType::QVFloatHWA);
 }
 void Preferences::efPumpOn_TextChange()
 {
-    fieldChanged("efPumpOn");
+    fieldChanged(&PrefType::QVFloatOn);
 }
 void Preferences::efPumpOff_TextChange()
 {
-    fieldChanged("efPumpOff");
+    fieldChanged(&PrefType::QVFloatOff);
 }
 void Preferences::efReserve_TextChange()
 {
-    fieldChanged("efReserve");
+    fieldChanged(&PrefType::QVTankReserve);
 }
 void Preferences::efSurge_TextChange()
 {
-    fieldChanged("efSurge");
+    fieldChanged(&PrefType::QVTankSurge);
 }
 void Preferences::efGalsPerDay_TextChange()
 {
-    fieldChanged("efGalsPerDay");
+    fieldChanged(&PrefType::QVGalsPerDay);
 }
 void Preferences::pmTimerDose_Change()
 {
-    fieldChanged("pmTimerDose");
+    fieldChanged(&PrefType::QVTimer);
 }
 void Preferences::efTankDepth_TextChange()
 {
-    fieldChanged("efTankDepth");
+    fieldChanged(&PrefType::QVTankDepth);
 }

@@ -81,6 +81,12 @@ void ScriptedPresenter::showErrorReport()
 {
     ++errorReportsShown;
 }
+void ScriptedPresenter::notice(const QString &text, QObject *control)
+{
+    notices.append(text);
+    noticeControls.append(control);
+}
+
 void ScriptedPresenter::openUrl(const QString &url, QObject *)
 {
     urlsOpened.append(url);

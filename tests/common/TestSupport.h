@@ -39,6 +39,9 @@ public:
     QStringList suggestedPaths;
     int errorReportsShown = 0;
     QStringList urlsOpened;
+    // The short words shown beside controls, with the control each stood beside.
+    QStringList notices;
+    QList<QObject *> noticeControls;
 
     int message(const Dialogs::MessageRequest &request) override;
     void messageBox(const QString &text, QObject *parent) override;
@@ -53,6 +56,7 @@ public:
     bool pageSetupDialog(QPagedPaintDevice *printer, QObject *parent) override;
     void showErrorReport() override;
     void openUrl(const QString &url, QObject *parent) override;
+    void notice(const QString &text, QObject *control) override;
 
 private:
     QString nextPath();

@@ -107,8 +107,8 @@ TEST_F(AbsurdInputs, PressurizedInputsBeyondAnyRealSystemAreInputErrors)
     };
     for (const auto &c : cases)
         expectInputError(c.field, c.id, QString::fromLatin1(c.sound));
-    // A lift far down is as absurd as one far up; pasted, the field takes any text.
-    paste(edit("efManifoldLift"), QStringLiteral("-1e300"));
+    // A lift far down is as absurd as one far up.
+    typeAndLeave("efManifoldLift", QLatin1Char('-') + kFourHundredNines);
     EXPECT_TRUE(raised().count(Warnings::LiftTooLarge));
     EXPECT_FALSE(window->CalculatingOK);
 }

@@ -86,7 +86,7 @@ TEST_F(PrefsEntries, OkRefusesAnEntryItCannotUseAndSaysWhy)
     type("efPLateralLength", "45");
     type("efPLateralsPerCell", "99999999999");
     EXPECT_EQ(okRefusal(), "The number of laterals per cell (US units) must be a whole number "
-                           "from 0 to 2147483647; \"99999999999\" cannot be used.");
+                           "from 1 to 100; \"99999999999\" cannot be used.");
     type("efPLateralsPerCell", "8");
 
     // Pasted text passes the key filter; OK still refuses it.

@@ -7,6 +7,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QToolTip>
 #include <QWidget>
 
 namespace
@@ -117,4 +118,12 @@ bool WidgetPresenter::pageSetupDialog(QPagedPaintDevice *printer, QObject *paren
         return false;
     QPageSetupDialog dialog(p, asWidget(parent));
     return dialog.exec() == QDialog::Accepted;
+}
+
+void WidgetPresenter::notice(const QString &text, QObject *control)
+{
+    auto *w = qobject_cast<QWidget *>(control);
+    if (!w || !w->isVisible())
+        return;
+    QToolTip::showText(w->mapToGlobal(QPoint(0, w->height())), text, w);
 }

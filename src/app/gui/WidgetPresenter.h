@@ -18,4 +18,6 @@ public:
     bool printDialog(QPagedPaintDevice *printer, QObject *parent) override;
     bool pageSetupDialog(QPagedPaintDevice *printer, QObject *parent) override;
     void showErrorReport() override;
+    // A tool tip under the control, as for any other word a control gives.
+    void notice(const QString &text, QObject *control) override;
 };

@@ -2,6 +2,7 @@
 
 #include "mainwindow/ResultFields.h"
 #include "mainwindow/wMain.h"
+#include "model/ErrorReportingProperties.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,16 @@ const FloatField kFloatFields[5] = {
     {"efPumpOff", &SystemType::QVFloatOff, 0},    {"efSurge", &SystemType::QVTankSurge, 1},
     {"efReserve", &SystemType::QVTankReserve, 1},
 };
+
+const FloatField &floatField(float SystemType::*value)
+{
+    for (const FloatField &f : kFloatFields)
+        if (f.value == value)
+            return f;
+    throw ErrorReportingProperties::RuntimeError(
+        ErrorReportingProperties::ErrorKind::KeyNotFound,
+        QStringLiteral("No float or volume field edits this field of the project."));
+}
 
 QString fieldText(const wMain &window, const char *name)
 {

@@ -12,14 +12,17 @@ class wMain;
 namespace TankUi
 {
 
-// The five float and volume fields, in the order the handlers number them, with their record
-// fields and the sizing mode that leaving them starts.
+// The five float and volume fields with their record fields and the sizing mode that leaving
+// them starts.
 struct FloatField {
     const char *name;
     float SystemType::*value;
     int mode;
 };
 extern const FloatField kFloatFields[5];
+// The field that edits a record field. Throws ErrorReportingProperties::RuntimeError when none
+// does: a handler that names another record field is a fault of the program.
+const FloatField &floatField(float SystemType::*value);
 
 // Text of a line edit.
 QString fieldText(const wMain &window, const char *name);

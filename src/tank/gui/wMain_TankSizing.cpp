@@ -86,9 +86,9 @@ void wMain::tankRepaint()
     control("cvTank2")->update();
 }
 
-void wMain::tankFieldTextChange(int field)
+void wMain::tankFieldTextChange(float SystemType::*value)
 {
-    const FloatField &f = kFloatFields[field];
+    const FloatField &f = floatField(value);
     if (!LoadFlag && !TankLoadFlag) {
         // Typing into a tank field is an edit of the project like any other input.
         if (storeSingle(Globals::SysVal.*f.value, Globals::Val(fieldText(*this, f.name))))
@@ -98,9 +98,9 @@ void wMain::tankFieldTextChange(int field)
     QV_DisplayInfo();
 }
 
-void wMain::tankFieldLostFocus(int field)
+void wMain::tankFieldLostFocus(float SystemType::*value)
 {
-    const FloatField &f = kFloatFields[field];
+    const FloatField &f = floatField(value);
     if (!LoadFlag && !TankLoadFlag) {
         if (storeSingle(Globals::SysVal.*f.value, Globals::Val(fieldText(*this, f.name))))
             Globals::WeNeedToSaveFlag = true;
@@ -110,9 +110,9 @@ void wMain::tankFieldLostFocus(int field)
     tankRepaint();
 }
 
-void wMain::tankFieldGotFocus(int field)
+void wMain::tankFieldGotFocus(float SystemType::*value)
 {
-    QLineEdit *edit = control<QLineEdit>(kFloatFields[field].name);
+    QLineEdit *edit = control<QLineEdit>(floatField(value).name);
     edit->selectAll();
     // A mouse click that gave the focus places the cursor after this handler; select again once
     // the click is done.
@@ -125,65 +125,65 @@ void wMain::tankFieldGotFocus(int field)
 
 void wMain::efHWA_TextChange()
 {
-    tankFieldTextChange(0);
+    tankFieldTextChange(&SystemType::QVFloatHWA);
 }
 void wMain::efPumpOn_TextChange()
 {
-    tankFieldTextChange(1);
+    tankFieldTextChange(&SystemType::QVFloatOn);
 }
 void wMain::efPumpOff_TextChange()
 {
-    tankFieldTextChange(2);
+    tankFieldTextChange(&SystemType::QVFloatOff);
 }
 void wMain::efSurge_TextChange()
 {
-    tankFieldTextChange(3);
+    tankFieldTextChange(&SystemType::QVTankSurge);
 }
 void wMain::efReserve_TextChange()
 {
-    tankFieldTextChange(4);
+    tankFieldTextChange(&SystemType::QVTankReserve);
 }
 
 void wMain::efHWA_LostFocus()
 {
-    tankFieldLostFocus(0);
+    tankFieldLostFocus(&SystemType::QVFloatHWA);
 }
 void wMain::efPumpOn_LostFocus()
 {
-    tankFieldLostFocus(1);
+    tankFieldLostFocus(&SystemType::QVFloatOn);
 }
 void wMain::efPumpOff_LostFocus()
 {
-    tankFieldLostFocus(2);
+    tankFieldLostFocus(&SystemType::QVFloatOff);
 }
 void wMain::efSurge_LostFocus()
 {
-    tankFieldLostFocus(3);
+    tankFieldLostFocus(&SystemType::QVTankSurge);
 }
 void wMain::efReserve_LostFocus()
 {
-    tankFieldLostFocus(4);
+    tankFieldLostFocus(&SystemType::QVTankReserve);
 }
 
 void wMain::efHWA_GotFocus()
 {
-    tankFieldGotFocus(0);
+    tankFieldGotFocus(&SystemType::QVFloatHWA);
 }
 void wMain::efPumpOn_GotFocus()
 {
-    tankFieldGotFocus(1);
+    tankFieldGotFocus(&SystemType::QVFloatOn);
 }
 void wMain::efPumpOff_GotFocus()
 {
-    tankFieldGotFocus(2);
+    tankFieldGotFocus(&SystemType::QVFloatOff);
 }
 void wMain::efSurge_GotFocus()
 {
-    tankFieldGotFocus(3);
+    tankFieldGotFocus(&SystemType::QVTankSurge);
 }
 void wMain::efReserve_GotFocus()
 {
-    tankFieldGotFocus(4);
+    tankFieldGotFocus(&SystemType::QVTankReserve);
 }
 
 // The float fields and the volume fields each form their own Tab cycle.

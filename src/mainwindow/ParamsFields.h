@@ -1,0 +1,34 @@
+#pragma once
+
+#include "model/SystemType.h"
+
+#include <QVector>
+
+#include <cstdint>
+
+// The number inputs of the Parameters page, each with the characters its keys take (and so what
+// a paste may bring) and the field of the project record it edits. A handler names its record
+// field; the control it reads and the keys it takes come from the row found through that field,
+// so a handler cannot reach another field's control by a misspelt name, and a record field that
+// no row edits is a fault of the program, reported as such.
+namespace ParamsFields
+{
+
+struct Field {
+    const char *control;
+    const char *admitted;                      // an InputKeys set
+    float SystemType::*value = nullptr;        // a single-precision input
+    float SystemType::*gravityValue = nullptr; // the same input of a non-pressurized system
+    int32_t SystemType::*count = nullptr;      // the one whole-number input
+    // Decimals the text shows once the user leaves the field; -1: the text stays as typed.
+    int32_t decimals = 1;
+};
+
+// Every row, in the order of the page.
+const QVector<Field> &fields();
+
+// The row of a record field. Throws ErrorReportingProperties::RuntimeError when no row edits it.
+const Field &of(float SystemType::*value);
+const Field &of(int32_t SystemType::*count);
+
+} // namespace ParamsFields

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+// The one range of every value a project takes, in the project's own units (feet, inches and
+// gpm, or metres, millimetres and L/s; the tank package always in inches and US gallons). The
+// project's input checks raise their errors outside these ranges, and the Preferences window
+// refuses a default outside them, so a new project never opens with a default its own checks
+// refuse.
+namespace InputLimits
+{
+
+// The largest length, lift, head or flow rate an input takes, in either unit system: far beyond
+// any real system, and small enough that every result stays a number.
+inline constexpr double kLargestInput = 1000000000;
+// The largest tank dimension, float height or burial depth, in inches.
+inline constexpr double kLargestTankDimension = 1000000;
+
+enum class Value {
+    TransportLength,
+    Lift,
+    ManifoldLength,
+    LateralsPerCell,
+    LateralLength,
+    OrificeSize, // inches, or millimetres in metric units
+    OrificeSpacing,
+    ResidualHead,
+    DesignFlow,
+    Addon,
+    FloatHeight,   // the package's float heights
+    TankVolume,    // reserve and dose or surge volumes
+    DailyFlow,     // gallons per day
+    BurialDepth,   // the tank's burial depth
+    TankDimension, // a tank's height, invert height and gallons per inch
+};
+
+struct Range {
+    double lowest;
+    bool aboveLowest; // the value must lie above `lowest`; otherwise it may equal it
+    double largest;
+    double largestMetric;
+};
+Range range(Value value);
+double lowest(Value value);
+double largest(Value value, int32_t metricFlag);
+
+// Whether `v` lies in the value's range for the unit system; no number never does.
+bool within(Value value, double v, int32_t metricFlag);
+// The range in words: "from 0 to 1,000,000,000", "above 0 and at most 500".
+QString rangeText(Value value, int32_t metricFlag);
+
+} // namespace InputLimits
