@@ -36,6 +36,7 @@ bool tooLarge(double value)
 
 bool checkInputs(const Inputs &in, Table &table)
 {
+    using InputLimits::Value;
     bool ok = true;
     auto raiseId = [&](int id) {
         raise(table, id);
@@ -43,17 +44,26 @@ bool checkInputs(const Inputs &in, Table &table)
             ok = false;
     };
     const bool metric = Globals::isMetric(in.metricFlag);
+    auto largest = [&](Value v) { return InputLimits::largest(v, in.metricFlag); };
+    // A value below zero, which the input's keys cannot type, is an error of its own; a value
+    // beyond the largest (or no number at all) is another.
+    auto checkLength = [&](double value, Value v, int negative, int beyond) {
+        if (value < InputLimits::lowest(v))
+            raiseId(negative);
+        else if (!(value <= largest(v)))
+            raiseId(beyond);
+    };
 
-    if (tooLarge(in.transLengthPreV))
-        raiseId(TransportPreVLengthTooLarge);
-    if (tooLarge(in.transLengthPostV))
-        raiseId(TransportPostVLengthTooLarge);
+    checkLength(in.transLengthPreV, Value::TransportLength, TransportPreVLengthNegative,
+                TransportPreVLengthTooLarge);
+    checkLength(in.transLengthPostV, Value::TransportLength, TransportPostVLengthNegative,
+                TransportPostVLengthTooLarge);
     if (tooLarge(in.pressurized ? in.manifoldLift : in.dischargeLift))
         raiseId(LiftTooLarge);
-    if (in.pressurized && tooLarge(in.manifoldLength))
-        raiseId(ManifoldLengthTooLarge);
-    if (tooLarge(in.addon))
-        raiseId(AddonTooLarge);
+    if (in.pressurized)
+        checkLength(in.manifoldLength, Value::ManifoldLength, ManifoldLengthNegative,
+                    ManifoldLengthTooLarge);
+    checkLength(in.addon, Value::Addon, AddonNegative, AddonTooLarge);
 
     if (in.pressurized) {
         const int32_t zones = in.valveZones > 0 ? in.valveZones : 1;
@@ -66,40 +76,46 @@ bool checkInputs(const Inputs &in, Table &table)
         if (transport < in.manifoldLift)
             raiseId(LiftAboveTransportLength);
 
-        if (in.lateralsPerCell < 1 || in.lateralsPerCell > 100)
+        if (!InputLimits::within(Value::LateralsPerCell, in.lateralsPerCell, in.metricFlag))
             raiseId(LateralCountOutOfRange);
 
         const double length = in.lateralLengthText;
-        if (length == 0 || length > (metric ? 150.0 : 500.0))
+        if (length == 0 || !(length <= largest(Value::LateralLength)))
             raiseId(LateralLengthInvalid);
+        else if (length < 0)
+            raiseId(LateralLengthNegative);
 
         // A fraction with a zero denominator has no size at all ("0/0"): an error, like zero.
         const double orifice = metric ? double(in.orificeSizeText) : double(in.orificeSize);
-        const double largest = metric ? 12.0 : 0.5;
-        if (orifice == 0 || orifice > largest || std::isnan(orifice))
+        if (orifice == 0 || !(orifice <= largest(Value::OrificeSize)))
             raiseId(OrificeSizeInvalid);
+        else if (orifice < 0)
+            raiseId(OrificeSizeNegative);
         else if (metric ? (orifice < 1.5 || orifice > 8.0) : (orifice < 0.0625 || orifice > 0.25))
             raiseId(OrificeSizeUnusual);
 
         const double spacing = in.orificeSpacingText;
-        // So close a spacing that the lateral would carry more orifices than any real one is
-        // as unusable as none at all.
-        if (spacing == 0 || spacing > double(in.lateralLength) ||
-            Hydraulics::tooManyOrifices(double(in.lateralLength), spacing))
+        if (spacing == 0 || spacing > double(in.lateralLength))
             raiseId(OrificeSpacingInvalid);
+        // So close a spacing that the lateral would carry more orifices than any real one is
+        // as unusable as a spacing below zero.
+        else if (spacing < 0 || Hydraulics::tooManyOrifices(double(in.lateralLength), spacing))
+            raiseId(OrificeSpacingUnusable);
         else if (metric ? (spacing < 0.3 || spacing > 2.4) : (spacing < 1.0 || spacing > 8.0))
             raiseId(OrificeSpacingUnusual);
 
         const double head = in.residualHeadText;
         if (head == 0)
             raiseId(ResidualHeadZero);
-        else if (tooLarge(head))
+        else if (head < 0)
+            raiseId(ResidualHeadNegative);
+        else if (!(head <= largest(Value::ResidualHead)))
             raiseId(ResidualHeadTooLarge);
         else if (head > (metric ? 3.0 : 10.0))
             raiseId(ResidualHeadExcessive);
     } else if (!(in.designFlow > 0)) {
         raiseId(DesignFlowNotPositive);
-    } else if (tooLarge(in.designFlow)) {
+    } else if (!(in.designFlow <= largest(Value::DesignFlow))) {
         raiseId(DesignFlowTooLarge);
     }
 

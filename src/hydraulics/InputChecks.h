@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hydraulics/WarningTable.h"
+#include "model/InputLimits.h"
 #include "model/SystemType.h"
 
 #include <QString>
@@ -13,9 +14,9 @@
 namespace InputChecks
 {
 
-// The largest length, lift, head or flow rate an input takes, in either unit system: far beyond
-// any real system, and small enough that every result stays a number.
-inline constexpr double kLargestInput = 1000000000;
+// The largest length, lift, head or flow rate an input takes, in either unit system (the ranges
+// of every input are InputLimits', which the Preferences window checks its defaults against).
+inline constexpr double kLargestInput = InputLimits::kLargestInput;
 
 // What the input checks look at: stored fields, and the texts of a few inputs valued as the
 // form shows them.
@@ -41,8 +42,8 @@ struct Inputs {
     float addon = 0;
 };
 
-// Raises the input warnings (ids 0 to 9, 21 to 24 and 29 to 35) into `table`, which the caller has
-// lowered first. Answers true when no error was raised, i.e. the calculation may run.
+// Raises the input warnings (ids 0 to 9, 21 to 24, 29 to 35 and 37 to 44) into `table`, which the
+// caller has lowered first. Answers true when no error was raised, i.e. the calculation may run.
 bool checkInputs(const Inputs &in, Warnings::Table &table);
 
 // What the result checks look at.

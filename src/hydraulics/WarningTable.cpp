@@ -56,6 +56,14 @@ const Definition kDefinitions[Count] = {
     {"efDesignFlowRate", AnchorKind::Input, Error},
     {"efAddon", AnchorKind::Input, Error},
     {"efTDH", AnchorKind::Result, Error},
+    {"efTransLenPreV", AnchorKind::Input, Error},
+    {"efTransLenPostV", AnchorKind::Input, Error},
+    {"efManifoldLength", AnchorKind::Input, Error},
+    {"efLateralLength", AnchorKind::Input, Error},
+    {"cboOrificeSize", AnchorKind::Combo, Error},
+    {"cboOrificeSpacing", AnchorKind::Combo, Error},
+    {"cboResidualHead", AnchorKind::Combo, Error},
+    {"efAddon", AnchorKind::Input, Error},
 };
 
 QString usText(int id)
@@ -80,8 +88,7 @@ QString usText(int id)
                               "than 1 foot, or greater than 8 feet.");
     case 7:
         return QStringLiteral("Error: The value for the orifice spacing cannot be zero, nor "
-                              "greater than the length of the laterals, nor so small that a "
-                              "lateral carries more than 2000 orifices.");
+                              "greater than the length of the laterals.");
     case 8:
         return QStringLiteral("Caution: Residual head is excessive.  Check input value.");
     case 9:
@@ -190,6 +197,25 @@ QString usText(int id)
     case 36:
         return QStringLiteral("Error: The results are too large to be worked out.  Check the "
                               "input values and the pipe diameters in the preferences.");
+    case 37:
+        return QStringLiteral(
+            "Error: The transport length before the valve cannot be less than zero.");
+    case 38:
+        return QStringLiteral(
+            "Error: The transport length after the valve cannot be less than zero.");
+    case 39:
+        return QStringLiteral("Error: The manifold length cannot be less than zero.");
+    case 40:
+        return QStringLiteral("Error: The lateral length cannot be less than zero.");
+    case 41:
+        return QStringLiteral("Error: Values for orifice diameters cannot be less than zero.");
+    case 42:
+        return QStringLiteral("Error: The value for the orifice spacing cannot be less than zero, "
+                              "nor so small that a lateral carries more than 2000 orifices.");
+    case 43:
+        return QStringLiteral("Error: The value for the residual head cannot be less than zero.");
+    case 44:
+        return QStringLiteral("Error: The \"Add-on\" friction head loss cannot be less than zero.");
     default:
         throw std::out_of_range("no such warning");
     }

@@ -63,8 +63,18 @@ enum Id : int {
     AddonTooLarge = 35,
     // A result the calculation could not give as a number.
     ResultsNotNumbers = 36,
+    // An input below zero, which its keys cannot type but a project file or the preferences can
+    // bring; the orifice spacing also when a lateral would carry more orifices than any real one.
+    TransportPreVLengthNegative = 37,
+    TransportPostVLengthNegative = 38,
+    ManifoldLengthNegative = 39,
+    LateralLengthNegative = 40,
+    OrificeSizeNegative = 41,
+    OrificeSpacingUnusable = 42,
+    ResidualHeadNegative = 43,
+    AddonNegative = 44,
 };
-constexpr int Count = 37;
+constexpr int Count = 45;
 
 // How a marker is placed beside its anchor control.
 enum class AnchorKind {

@@ -1,5 +1,6 @@
 // The input checks before a calculation and the result checks after it.
 #include "mainwindow/ParamsControls.h"
+#include "mainwindow/ParamsFields.h"
 #include "mainwindow/WarningDisplayHold.h"
 #include "mainwindow/wMain.h"
 
@@ -32,14 +33,16 @@ void wMain::Check_Parameters()
         in.dischSize = sys.DischSize;
         // The texts are read as the form shows them, each time: the checks run after every
         // stored keystroke and see exactly what the user sees.
+        auto textOf = [this](float SystemType::*field) {
+            return ParamsControls::text(*this, ParamsFields::of(field).control);
+        };
         if (PressurizedFlag) {
-            in.lateralLengthText = Globals::Val(ParamsControls::text(*this, "efLateralLength"));
-            in.orificeSizeText =
-                Globals::StringDivision(ParamsControls::text(*this, "cboOrificeSize"));
-            in.orificeSpacingText = Globals::Val(ParamsControls::text(*this, "cboOrificeSpacing"));
-            in.residualHeadText = Globals::Val(ParamsControls::text(*this, "cboResidualHead"));
+            in.lateralLengthText = Globals::Val(textOf(&SystemType::LateralLength));
+            in.orificeSizeText = Globals::StringDivision(textOf(&SystemType::OrificeSize));
+            in.orificeSpacingText = Globals::Val(textOf(&SystemType::OrificeSpacing));
+            in.residualHeadText = Globals::Val(textOf(&SystemType::ResidualHead));
         }
-        in.lengthAfterValveText = Globals::Val(ParamsControls::text(*this, "efTransLenPostV"));
+        in.lengthAfterValveText = Globals::Val(textOf(&SystemType::TransLengthPostV));
 
         CalculatingOK = InputChecks::checkInputs(in, WarningList);
         Warning_Show();

@@ -213,7 +213,7 @@ const Case kCases[] = {
          i.lateralLength = 56;
          i.lateralLengthText = 56;
      },
-     {7}},
+     {42}},
     {"SpacingFor2000Orifices",
      false,
      [](In &i) {
@@ -291,6 +291,36 @@ const Case kCases[] = {
          i.dischargeLift = -2e9f;
      },
      {31}},
+    // values below zero, which no key types but a file can bring: errors, never cautions
+    {"TransportBelowZero", false, [](In &i) { i.transLengthPreV = -5; }, {37}},
+    {"TransportAfterValveBelowZero", false, [](In &i) { i.transLengthPostV = -1; }, {38}},
+    {"TransportFarBelowZero", false, [](In &i) { i.transLengthPreV = -2e9f; }, {1, 37}},
+    {"ManifoldBelowZero", false, [](In &i) { i.manifoldLength = -3; }, {39}},
+    {"LateralLengthBelowZero",
+     false,
+     [](In &i) {
+         i.lateralLengthText = -56;
+         i.lateralLength = -56;
+     },
+     {7, 40}},
+    {"OrificeBelowZero", false, [](In &i) { i.orificeSize = -0.125f; }, {41}},
+    {"OrificeBelowZeroMetric", true, [](In &i) { i.orificeSizeText = -3.2f; }, {41}},
+    {"SpacingBelowZero", false, [](In &i) { i.orificeSpacingText = -5; }, {42}},
+    {"SpacingBelowZeroMetric", true, [](In &i) { i.orificeSpacingText = -0.3; }, {42}},
+    {"HeadBelowZero", false, [](In &i) { i.residualHeadText = -2; }, {43}},
+    {"HeadFarBelowZero", false, [](In &i) { i.residualHeadText = -1e300; }, {43}},
+    {"AddonBelowZero", false, [](In &i) { i.addon = -1; }, {44}},
+    {"NonPressurizedBelowZero",
+     false,
+     [](In &i) {
+         i.pressurized = false;
+         i.designFlow = 10;
+         i.transLengthPreV = -5;
+         i.addon = -0.5f;
+         i.manifoldLength = -3;
+         i.orificeSpacingText = -5;
+     },
+     {37, 44}},
     {"ManifoldIgnoredNonPressurized",
      false,
      [](In &i) {

@@ -59,6 +59,12 @@ TEST(WarningTable, ExactTextsOfTheChecks)
     EXPECT_EQ(
         us[5],
         QStringLiteral("Error:Values for orifice diameters cannot be zero, or larger than 1/2\"."));
+    // The spacing error keeps its own words; what else makes a spacing unusable has its own row.
+    EXPECT_EQ(us[7], QStringLiteral("Error: The value for the orifice spacing cannot be zero, nor "
+                                    "greater than the length of the laterals."));
+    EXPECT_EQ(us[OrificeSpacingUnusable],
+              QStringLiteral("Error: The value for the orifice spacing cannot be less than zero, "
+                             "nor so small that a lateral carries more than 2000 orifices."));
     EXPECT_EQ(us[9], QStringLiteral("Error: The value for the residual head cannot be zero."));
     EXPECT_TRUE(us[16].contains(QStringLiteral("total dynamic head (THD).")));
     EXPECT_EQ(us[21], QStringLiteral("Error: The design flow rate must be greater than zero."));

@@ -162,7 +162,7 @@ TEST_F(Markers, AnOrificeSpacingNoLateralCouldHoldIsAnInputError)
     // Once ran two billion orifices on every key typed.
     typeInto(edit("efLateralLength"), QStringLiteral("56"));
     typeInto(combo("cboOrificeSpacing"), QStringLiteral("0.0000001"));
-    EXPECT_EQ(raised(), std::set<int>{7});
+    EXPECT_EQ(raised(), std::set<int>{Warnings::OrificeSpacingUnusable});
     EXPECT_TRUE(messageBox().contains(QStringLiteral("more than 2000 orifices")));
     EXPECT_TRUE(marker(1)->isVisible());
     EXPECT_EQ(colourOf(1), 0xFF0000u);
