@@ -207,7 +207,7 @@ TEST_F(ParamsWindow, TheAddonLabelRelabelsItsLossAsPlainText)
 
 TEST_F(ParamsWindow, APastedCountOutOfRangeIsHeldAtTheLargestCount)
 {
-    edit("efLateralsPerCell")->setText(QStringLiteral("1e20"));
+    paste(edit("efLateralsPerCell"), QStringLiteral("99999999999"));
     EXPECT_EQ(Globals::SysVal.LateralsPerCell, std::numeric_limits<int32_t>::max());
     EXPECT_TRUE(raised().count(Warnings::LateralCountOutOfRange));
 }

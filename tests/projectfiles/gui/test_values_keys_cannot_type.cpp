@@ -7,6 +7,7 @@
 #include "window/ControlArray.h"
 #include "window/WindowGeometry.h"
 
+#include <QComboBox>
 #include <QTextEdit>
 
 namespace
@@ -85,6 +86,34 @@ TEST_F(ValuesFromFiles, AProjectValueBelowZeroIsAnInputErrorOfItsField)
         expectShown(c.id);
     }
     EXPECT_EQ(presenter->errorReportsShown, 0);
+}
+
+// A field that shows what the file held stays a field the user can mend, and still refuses what
+// its keys would not let through.
+TEST_F(ValuesFromFiles, AFieldHoldingAFilesValueStillRefusesAStrayPaste)
+{
+    QString text = readText(testDataPath(QStringLiteral("projectfiles/written.qvk")));
+    text.replace(QStringLiteral("<pressurizedflag>1<"), QStringLiteral("<pressurizedflag>0<"));
+    text.replace(QStringLiteral("<ospace>2.5<"), QStringLiteral("<ospace>-5<"));
+    writeText(path("site.qvk"), text);
+    fileOpen(path("site.qvk"));
+    window->tabBar()->setCurrentIndex(1);
+    auto *spacing = window->control<QComboBox>(QStringLiteral("cboOrificeSpacing"));
+    ASSERT_EQ(spacing->currentText(), QStringLiteral("-5"));
+
+    paste(spacing->lineEdit(), QStringLiteral("abc"));
+    EXPECT_EQ(spacing->currentText(), QStringLiteral("-5"));
+    EXPECT_FLOAT_EQ(Globals::SysVal.OrificeSpacing, -5);
+    EXPECT_EQ(presenter->notices.size(), 1);
+
+    // The user takes the sign away and the spacing is sound again.
+    spacing->lineEdit()->setFocus();
+    spacing->lineEdit()->home(false);
+    QTest::keyClick(spacing->lineEdit(), Qt::Key_Delete);
+    EXPECT_EQ(spacing->currentText(), QStringLiteral("5"));
+    EXPECT_FLOAT_EQ(Globals::SysVal.OrificeSpacing, 5);
+    EXPECT_FALSE(raised().count(Warnings::OrificeSpacingUnusable));
+    EXPECT_TRUE(window->CalculatingOK);
 }
 
 // The preferences bring a default below zero: the new project opens with it as an input error.

@@ -1,0 +1,70 @@
+// What a number field takes of a text that arrives whole, and the ranges every value takes.
+#include "model/InputKeys.h"
+#include "model/InputLimits.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace
+{
+
+TEST(InputKeys, ATextArrivingWholeIsTakenAsTypedAsAPlainNumberOrNotAtAll)
+{
+    using namespace InputKeys;
+    const struct {
+        const char *text;
+        const char *admitted;
+        const char *taken; // nullptr: refused
+    } cases[] = {
+        {"12.5", Decimal, "12.5"},
+        {"1.2.3", Decimal, "1.2.3"}, // the keys let each of these through
+        {"", Decimal, ""},
+        {"1,200", Decimal, "1200"},
+        {"1,234,567.25", Decimal, "1234567.25"},
+        {" 42\n", Digits, "42"},
+        {"-1,500", SignedDecimal, "-1500"},
+        {"-1,500", Decimal, nullptr},
+        {"12\n34\n56", Digits, nullptr},
+        {"hello world 42", Decimal, nullptr},
+        {"12abc", Decimal, nullptr},
+        {"1,2", Decimal, nullptr},
+        {"12,0000", Decimal, nullptr},
+        {"1 200", Decimal, nullptr},
+        {"1e3", Decimal, nullptr},
+        {"7.5", Digits, nullptr},
+        {"3/16", Fraction, "3/16"},
+        {"\xc2\xbd", Fraction, nullptr},
+    };
+    for (const auto &c : cases) {
+        const std::optional<QString> taken = takenWhole(QString::fromUtf8(c.text), c.admitted);
+        if (c.taken) {
+            ASSERT_TRUE(taken.has_value()) << c.text;
+            EXPECT_EQ(*taken, QString::fromLatin1(c.taken)) << c.text;
+        } else {
+            EXPECT_FALSE(taken.has_value()) << c.text;
+        }
+    }
+    EXPECT_EQ(describe(Digits), "a whole number");
+}
+
+TEST(InputLimits, EachValueHasOneRangeInBothUnitSystems)
+{
+    using InputLimits::Value;
+    EXPECT_TRUE(InputLimits::within(Value::TransportLength, 1e9, 0));
+    EXPECT_FALSE(InputLimits::within(Value::TransportLength, 99999999999.0, 1));
+    EXPECT_FALSE(InputLimits::within(Value::TransportLength, -5, 0));
+    EXPECT_TRUE(InputLimits::within(Value::TransportLength, 0, 0));
+    EXPECT_TRUE(InputLimits::within(Value::Lift, -1e9, 0));
+    EXPECT_FALSE(InputLimits::within(Value::LateralsPerCell, 0, 0));
+    EXPECT_TRUE(InputLimits::within(Value::LateralLength, 500, 0));
+    EXPECT_FALSE(InputLimits::within(Value::LateralLength, 500, 1));
+    EXPECT_FALSE(InputLimits::within(Value::LateralLength, 0, 0));
+    EXPECT_FALSE(InputLimits::within(Value::ResidualHead, NAN, 0));
+    EXPECT_FALSE(InputLimits::within(Value::DesignFlow, INFINITY, 0));
+    EXPECT_EQ(InputLimits::rangeText(Value::TransportLength, 0), "from 0 to 1,000,000,000");
+    EXPECT_EQ(InputLimits::rangeText(Value::LateralLength, 1), "above 0 and at most 150");
+    EXPECT_EQ(InputLimits::rangeText(Value::OrificeSize, 0), "above 0 and at most 0.5");
+}
+
+} // namespace
