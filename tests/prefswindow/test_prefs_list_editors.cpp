@@ -663,6 +663,60 @@ TEST_F(ListEditors, OkRefusesATankWithoutUsableDimensions)
     EXPECT_FLOAT_EQ(prefs->TempTanks.at(1).Height, 0.0f);
 }
 
+// A tank whose inlet invert is at or above its top cannot hold a package: OK names it and why.
+TEST_F(ListEditors, OkRefusesATankWhoseInvertIsNotBelowItsHeight)
+{
+    usePrefs("list_editors_prefs.plist");
+    open();
+    showTab(PrefsEditing::TabTanks);
+    clickCell(list("lbTanks"), 0);
+    type("efTankHeight", "5");
+    type("efTankInvertHeight", "100");
+    click("pbOK");
+    EXPECT_EQ(Preferences::current(), prefs);
+    ASSERT_EQ(presenter->messages.size(), 1);
+    EXPECT_EQ(presenter->messages.last().explanation,
+              "The tank \"Brookmoor B-500\" cannot be used. Its invert height (100 inches) must be "
+              "below its height (5 inches).");
+    type("efTankInvertHeight", "5");
+    click("pbOK");
+    ASSERT_EQ(presenter->messages.size(), 2);
+    type("efTankInvertHeight", "4");
+    click("pbOK");
+    settle();
+    EXPECT_EQ(Preferences::current(), nullptr);
+}
+
+// A size left with the inside diameter it was added with would be dropped from every size list
+// of the main window: OK shows it and says why.
+TEST_F(ListEditors, OkRefusesASizeLeftWithoutAnInsideDiameter)
+{
+    openPipes();
+    clickCell(list("lbPipeType"), 2); // C, without sizes
+    click("bbPipeSizeAdd");
+    showTab(PrefsEditing::TabGeneral);
+    click("pbOK");
+    EXPECT_EQ(Preferences::current(), prefs);
+    ASSERT_EQ(presenter->messages.size(), 1);
+    EXPECT_EQ(presenter->messages.last().explanation,
+              "The size \"NewSize\" of the pipe class \"C\" (US units) cannot be used: its inside "
+              "diameter is \"0\". An inside diameter in inches must be a number above 0 and at "
+              "most 1000.");
+    EXPECT_EQ(c<QTabBar>("TabPanel1")->currentIndex(), PrefsEditing::TabPipes);
+    QTreeWidget *sizes = list("lbPipeSize");
+    EXPECT_EQ(selectedRowOf(sizes), 0);
+
+    QLineEdit *editor = editCell(sizes, 0, 1);
+    ASSERT_NE(editor, nullptr);
+    typeInCell(editor, "1.38");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::keyClick(openEditor(sizes), Qt::Key_Escape);
+    click("pbOK");
+    settle();
+    EXPECT_EQ(Preferences::current(), nullptr);
+    EXPECT_EQ(presenter->messages.size(), 1);
+}
+
 // ---- What reaches the main window ----
 
 TEST_F(ListEditors, AClassAddedHereIsUsedByTheMainWindowAfterOk)

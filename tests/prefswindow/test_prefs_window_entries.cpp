@@ -112,6 +112,79 @@ TEST_F(PrefsEntries, OkRefusesAnEntryItCannotUseAndSaysWhy)
     EXPECT_EQ(presenter->errorReportsShown, 0);
 }
 
+// The Settings tab's package defaults: OK refuses what a new project could not use, names the
+// field and why, and keeps the window open; what it takes stays stored as typed.
+TEST_F(PrefsEntries, OkRefusesAPackageDefaultANewProjectCannotUse)
+{
+    usePrefs();
+    const QString file = prefsFileText();
+    open();
+    showTab(TabSettings);
+    type("efHWA", "abc");
+    showTab(TabGeneral);
+    EXPECT_EQ(okRefusal(), "The high water float height must be a number of 0 or more; \"abc\" "
+                           "cannot be used.");
+    EXPECT_EQ(c<QTabBar>("TabPanel1")->currentIndex(), TabSettings);
+    EXPECT_EQ(QApplication::focusWidget(), c("efHWA"));
+    EXPECT_EQ(prefsFileText(), file);
+
+    type("efHWA", "38");
+    type("efReserve", "-3");
+    EXPECT_EQ(okRefusal(), "The reserve volume must be a number of 0 or more; \"-3\" cannot be "
+                           "used.");
+    type("efReserve", "2000000000");
+    EXPECT_EQ(okRefusal(), "The reserve volume must be from 0 to 1,000,000,000; \"2000000000\" "
+                           "cannot be used.");
+    type("efReserve", "600");
+    type("efTankDepth", "1,5");
+    EXPECT_EQ(okRefusal(),
+              "The burial depth must be a number of 0 or more; \"1,5\" cannot be used.");
+    type("efTankDepth", "15");
+
+    EXPECT_EQ(okRefusal(), QString());
+    EXPECT_EQ(Globals::PrefValues.at(0).QVFloatHWA, "38");
+    EXPECT_EQ(Globals::PrefValues.at(0).QVTankReserve, "600");
+    EXPECT_EQ(Globals::PrefValues.at(0).QVTankDepth, "15");
+    EXPECT_EQ(presenter->errorReportsShown, 0);
+}
+
+// One limit for each value: a default the project's own checks would refuse is refused by OK,
+// and the largest value they take is taken.
+TEST_F(PrefsEntries, OkRefusesADefaultBeyondWhatTheProjectsChecksTake)
+{
+    open();
+    showTab(TabPressurized);
+    type("efPTransLenPreV", "99999999999");
+    EXPECT_EQ(okRefusal(), "The transport length before the valve (US units) must be from 0 to "
+                           "1,000,000,000; \"99999999999\" cannot be used.");
+    type("efPTransLenPreV", "1000000000");
+    type("efPLateralsPerCell", "0");
+    EXPECT_EQ(okRefusal(), "The number of laterals per cell (US units) must be a whole number "
+                           "from 1 to 100; \"0\" cannot be used.");
+    type("efPLateralsPerCell", "100");
+    type("efPLateralLength", "501");
+    EXPECT_EQ(okRefusal(), "The lateral length (US units) must be above 0 and at most 500; "
+                           "\"501\" cannot be used.");
+    type("efPLateralLength", "500");
+    type("cboPOrificeSize", "3/4");
+    EXPECT_EQ(okRefusal(), "The orifice size (US units) must be above 0 and at most 0.5; \"3/4\" "
+                           "cannot be used.");
+    type("cboPOrificeSize", "1/2");
+    showTab(TabNonPressurized);
+    type("efNPDesignFlow", "0");
+    EXPECT_EQ(okRefusal(), "The design flow rate (US units) must be above 0 and at most "
+                           "1,000,000,000; \"0\" cannot be used.");
+    type("efNPDesignFlow", "12");
+
+    EXPECT_EQ(okRefusal(), QString());
+    EXPECT_EQ(Globals::PrefValues.at(0).TransLenPreV, "1000000000");
+
+    // A new project from these defaults opens without an input error.
+    openAsProgram();
+    EXPECT_TRUE(window->CalculatingOK);
+    EXPECT_EQ(presenter->errorReportsShown, 0);
+}
+
 // Closing the window without OK keeps the open project's tank; a tank that OK took out of the
 // list gives way to the first one, which the main window shows as a change of the project.
 TEST_F(PrefsEntries, ClosingKeepsTheProjectsTankWhileTheListHasIt)
