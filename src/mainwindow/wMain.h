@@ -415,6 +415,9 @@ public:
     void QV_LoadTankData(int32_t index);
     void QV_CheckParams();
     void QV_SetupHelp();
+    // Marks the tank choice when the project's tank cannot hold a package (an input error of the
+    // package: no volume is worked out from it), with the tank's name and why in its help tag.
+    void QV_CheckTank();
     void File_LoadTanks();
     // Reads the tank list again (the Preferences window has closed) and keeps the project's
     // tank while the list still holds it; a tank gone from the list gives way to the first one,

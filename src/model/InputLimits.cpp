@@ -74,4 +74,25 @@ QString rangeText(Value value, int32_t metricFlag)
     return QStringLiteral("from %1 to %2").arg(number(r.lowest), top);
 }
 
+QString tankProblem(double height, double invertHeight, double galsPerInch)
+{
+    const struct {
+        const char *name;
+        double value;
+    } dimensions[] = {
+        {"height", height},
+        {"invert height", invertHeight},
+        {"gallons per inch", galsPerInch},
+    };
+    for (const auto &d : dimensions)
+        if (!within(Value::TankDimension, d.value, 0))
+            return QStringLiteral("Its %1 must be a number above 0 and at most %2.")
+                .arg(QLatin1String(d.name), QString::number(kLargestTankDimension, 'f', 0));
+    if (!(invertHeight < height))
+        return QStringLiteral("Its invert height (%1 inches) must be below its height (%2 "
+                              "inches).")
+            .arg(Globals::Str(float(invertHeight)), Globals::Str(float(height)));
+    return {};
+}
+
 } // namespace InputLimits

@@ -51,4 +51,10 @@ bool within(Value value, double v, int32_t metricFlag);
 // The range in words: "from 0 to 1,000,000,000", "above 0 and at most 500".
 QString rangeText(Value value, int32_t metricFlag);
 
+// Why a tank of these dimensions (inches, and US gallons per inch) cannot hold a package, as a
+// sentence ("Its height must be ..."); empty when it can: each dimension above 0 within the
+// largest, and the inlet invert below the top, so no volume of the package can come out
+// negative.
+QString tankProblem(double height, double invertHeight, double galsPerInch);
+
 } // namespace InputLimits

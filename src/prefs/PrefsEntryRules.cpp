@@ -170,26 +170,10 @@ QString coefficientProblem(const QString &text)
 
 QString tankProblem(const TankType &tank)
 {
-    const struct {
-        const char *name;
-        double value;
-    } dimensions[] = {
-        {"size", double(tank.Size)},
-        {"height", double(tank.Height)},
-        {"invert height", double(tank.InvertHeight)},
-        {"gallons per inch", double(tank.GalsPerInch)},
-    };
-    for (const auto &d : dimensions)
-        if (!InputLimits::within(InputLimits::Value::TankDimension, d.value, 0))
-            return QStringLiteral("Its %1 must be a number above 0 and at most %2.")
-                .arg(QLatin1String(d.name), QString::number(kLargestTankDimension, 'f', 0));
-    // The inlet's invert at or above the top leaves no room for a package: every volume above
-    // the floats would be negative.
-    if (!(tank.InvertHeight < tank.Height))
-        return QStringLiteral("Its invert height (%1 inches) must be below its height (%2 "
-                              "inches).")
-            .arg(Globals::Str(tank.InvertHeight), Globals::Str(tank.Height));
-    return {};
+    if (!InputLimits::within(InputLimits::Value::TankDimension, double(tank.Size), 0))
+        return QStringLiteral("Its size must be a number above 0 and at most %1.")
+            .arg(QString::number(kLargestTankDimension, 'f', 0));
+    return InputLimits::tankProblem(tank.Height, tank.InvertHeight, tank.GalsPerInch);
 }
 
 } // namespace PrefsEntryRules

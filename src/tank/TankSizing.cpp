@@ -1,5 +1,7 @@
 #include "tank/TankSizing.h"
 
+#include "model/InputLimits.h"
+
 #include <cmath>
 #include <limits>
 
@@ -18,6 +20,13 @@ bool fitsSingle(double v)
 
 } // namespace
 
+QString tankProblem(const TankGeometry &tank)
+{
+    if (tank.height == 0 && tank.invertHeight == 0 && tank.galsPerInch == 0)
+        return {};
+    return InputLimits::tankProblem(tank.height, tank.invertHeight, tank.galsPerInch);
+}
+
 FloatSettings sizeTank(const FloatSettings &in, const TankGeometry &tank, bool timedDosing,
                        SizingMode mode)
 {
@@ -25,7 +34,20 @@ FloatSettings sizeTank(const FloatSettings &in, const TankGeometry &tank, bool t
     const double g = tank.galsPerInch;
     const double inv = tank.invertHeight;
 
-    out.freeboard = (tank.height - inv) * g;
+    // A tank that cannot hold a package gives no freeboard rather than a negative one; the
+    // volumes between the floats still follow from its gallons per inch and invert while those
+    // are sound, and from no such tank nothing is worked out at all.
+    const bool holds = tankProblem(tank).isEmpty();
+    out.freeboard = holds ? (tank.height - inv) * g : 0;
+    using InputLimits::Value;
+    if (!holds && !(InputLimits::within(Value::TankDimension, g, 0) &&
+                    InputLimits::within(Value::TankDimension, inv, 0))) {
+        if (mode == SizingMode::HeightsToVolumes) {
+            out.surge = 0;
+            out.reserve = 0;
+        }
+        return out;
+    }
 
     if (mode == SizingMode::HeightsToVolumes) {
         out.surge = timedDosing ? (in.hwa - in.on) * g : (in.on - in.off) * g;

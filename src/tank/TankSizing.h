@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // Float and volume sizing of the pump tank package. Everything is in inches and US gallons,
 // whatever the project's unit system.
 namespace Tank
@@ -30,10 +32,16 @@ enum class SizingMode {
     VolumesToHeights  // the user entered dose/surge and reserve volumes
 };
 
-// Sizes the package. The freeboard is always recomputed. Heights to volumes leaves the heights
-// alone (no minimum Off float); volumes to heights leaves the volumes alone. When the heights
-// cannot be derived (no tank chosen, so zero gallons per inch) the heights are kept as they were
-// rather than becoming infinite.
+// Why the tank cannot hold a package (InputLimits::tankProblem); empty when it can, and for no
+// tank at all (every dimension 0), which simply sizes to nothing.
+QString tankProblem(const TankGeometry &tank);
+
+// Sizes the package. The freeboard is always recomputed. A tank that cannot hold a package gives
+// no volume (0) rather than a negative one: no freeboard, and from heights no dose or surge and
+// no reserve; the heights and the volumes the user entered stay as they are. Heights to volumes
+// leaves the heights alone (no minimum Off float); volumes to heights leaves the volumes alone.
+// When the heights cannot be derived (no tank chosen, so zero gallons per inch) the heights are
+// kept as they were rather than becoming infinite.
 FloatSettings sizeTank(const FloatSettings &in, const TankGeometry &tank, bool timedDosing,
                        SizingMode mode);
 

@@ -139,4 +139,34 @@ TEST(TankSizing, NeverProducesNonFiniteValues)
     }
 }
 
+// A tank that cannot hold a package gives no negative volume: no freeboard from an invert at or
+// above its top, nothing at all from gallons per inch below zero; what it cannot say is 0.
+TEST(TankSizing, ATankThatCannotHoldAPackageGivesNoNegativeVolume)
+{
+    const FloatSettings floats{50, 40, 30, 0, 0, 0};
+    // Height 5, invert 100: once a freeboard of -1781.25 gallons.
+    const TankGeometry inverted{18.75, 100, 5};
+    EXPECT_FALSE(tankProblem(inverted).isEmpty());
+    FloatSettings out = sizeTank(floats, inverted, false, toVolumes);
+    EXPECT_DOUBLE_EQ(out.freeboard, 0);
+    EXPECT_DOUBLE_EQ(out.surge, 187.5); // between the floats, from the gallons per inch
+    EXPECT_DOUBLE_EQ(out.reserve, 937.5);
+    // Gallons per inch below zero: nothing is worked out.
+    for (bool timed : {false, true}) {
+        out = sizeTank(floats, {-3, 60, 72}, timed, toVolumes);
+        EXPECT_DOUBLE_EQ(out.freeboard, 0);
+        EXPECT_DOUBLE_EQ(out.surge, 0);
+        EXPECT_DOUBLE_EQ(out.reserve, 0);
+        out = sizeTank({50, 40, 30, 100, 80, 0}, {-3, 60, 72}, timed, toHeights);
+        EXPECT_DOUBLE_EQ(out.hwa, 50);
+        EXPECT_DOUBLE_EQ(out.surge, 100);
+        EXPECT_DOUBLE_EQ(out.reserve, 80);
+        EXPECT_DOUBLE_EQ(out.freeboard, 0);
+    }
+    // No tank at all is no fault: it sizes to nothing, as before a tank is chosen.
+    EXPECT_TRUE(tankProblem({0, 0, 0}).isEmpty());
+    EXPECT_EQ(tankProblem(inverted),
+              "Its invert height (100 inches) must be below its height (5 inches).");
+}
+
 } // namespace

@@ -6,8 +6,11 @@
 #include "model/Globals.h"
 #include "tank/PackageChecks.h"
 #include "tank/PackageHelp.h"
+#include "tank/TankSizing.h"
 #include "tank/gui/wMainTankControls.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPalette>
 
@@ -47,6 +50,29 @@ void wMain::QV_CheckParams()
     }
 }
 
+void wMain::QV_CheckTank()
+{
+    const SystemType &p = Globals::SysVal;
+    const QString problem =
+        Tank::tankProblem({p.QVTankGalPerInch, p.QVTankInvertHeight, p.QVTankHeight});
+    auto *tanks = control<QComboBox>("pmTanks");
+    QPalette palette = tanks->palette();
+    const QColor shown =
+        problem.isEmpty() ? QApplication::palette(tanks).color(QPalette::Button) : kWarningYellow;
+    if (palette.color(QPalette::Button) != shown) {
+        palette.setColor(QPalette::Button, shown);
+        tanks->setPalette(palette);
+    }
+    if (!problem.isEmpty()) {
+        tanks->setToolTip(
+            QStringLiteral("The tank \"%1\" cannot hold a package. %2").arg(p.QVTank, problem));
+        return;
+    }
+    for (const Tank::HelpTag &tag : Tank::packageHelpTags(p.QVDosing != 0))
+        if (tag.control == QLatin1String("pmTanks"))
+            tanks->setToolTip(tag.text);
+}
+
 void wMain::QV_SetupHelp()
 {
     try {
@@ -56,6 +82,8 @@ void wMain::QV_SetupHelp()
                 tag.index < 0 ? control(tag.control) : control(tag.control, tag.index);
             tagged->setToolTip(tag.text);
         }
+        // A tank that cannot hold a package keeps saying so.
+        QV_CheckTank();
     } catch (...) {
         ErrorReportingProperties::reportCurrent(0, QStringLiteral("QV_SetupHelp"));
     }

@@ -46,6 +46,7 @@ void wMain::QV_CalcTank(int32_t mode)
             in, tank, p.QVDosing != 0,
             mode == 0 ? Tank::SizingMode::HeightsToVolumes : Tank::SizingMode::VolumesToHeights);
 
+        QV_CheckTank();
         p.QVTankFreeboard = static_cast<float>(out.freeboard);
         p.QVTankSurge = static_cast<float>(out.surge);
         p.QVTankReserve = static_cast<float>(out.reserve);

@@ -116,6 +116,31 @@ TEST_F(ValuesFromFiles, AFieldHoldingAFilesValueStillRefusesAStrayPaste)
     EXPECT_TRUE(window->CalculatingOK);
 }
 
+// A project whose own tank cannot hold a package: the tank choice says so and no volume of the
+// package comes out negative.
+TEST_F(ValuesFromFiles, AProjectsTankThatCannotHoldAPackageGivesNoNegativeVolume)
+{
+    QString text = readText(testDataPath(QStringLiteral("projectfiles/written.qvk")));
+    const qsizetype from = text.indexOf(QStringLiteral("<qvtankname>"));
+    const qsizetype to = text.indexOf(QStringLiteral("<qvtankgpi>"));
+    ASSERT_GT(from, 0);
+    ASSERT_GT(to, from);
+    text.replace(from, to - from,
+                 QStringLiteral("<qvtankname>Odd</qvtankname>\n\t<qvtankmanuf></qvtankmanuf>\n"
+                                "\t<qvtanksize>500</qvtanksize>\n\t<qvtanktype></qvtanktype>\n"
+                                "\t<qvtankheight>5</qvtankheight>\n"
+                                "\t<qvtankinvert>100</qvtankinvert>\n\t"));
+    writeText(path("site.qvk"), text);
+    fileOpen(path("site.qvk"));
+    ASSERT_EQ(Globals::SysVal.QVTank, QStringLiteral("Odd"));
+    ASSERT_FLOAT_EQ(Globals::SysVal.QVTankInvertHeight, 100);
+    EXPECT_FLOAT_EQ(Globals::SysVal.QVTankFreeboard, 0);
+    EXPECT_GE(Globals::SysVal.QVTankReserve, 0);
+    EXPECT_TRUE(window->control<QComboBox>(QStringLiteral("pmTanks"))
+                    ->toolTip()
+                    .startsWith(QLatin1String("The tank \"Odd\" cannot hold a package.")));
+}
+
 // The preferences bring a default below zero: the new project opens with it as an input error.
 class ValuesFromPreferences : public ValuesFromFiles
 {

@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QPrinter>
 
 #include <gtest/gtest.h>
@@ -56,6 +57,45 @@ TEST_F(TankPrintCommand, FileMenuPrintsThePackageToTheChosenPdf)
     };
     window->control<QAbstractButton>("pbPrintTank")->click();
     EXPECT_TRUE(pdfText(second).contains(QLatin1String("Menu Tank")));
+    delete Globals::myPrinter;
+    Globals::myPrinter = nullptr;
+    setPageSetupFactory({});
+}
+
+// A tank from the tank list whose invert stands above its top cannot hold a package: the tank
+// choice says so, and neither the screen nor the paper shows a negative freeboard.
+TEST_F(TankPrintCommand, ATankThatCannotHoldAPackageShowsNoNegativeVolume)
+{
+    folders.addData(QStringLiteral("tank/no_package_tanks.xml"), QStringLiteral("TankData.xml"));
+    openAsProgram();
+    auto *tanks = window->control<QComboBox>(QStringLiteral("pmTanks"));
+    ASSERT_EQ(tanks->currentText(), QStringLiteral("Shallow S-5"));
+    EXPECT_FLOAT_EQ(Globals::SysVal.QVTankFreeboard, 0);
+    EXPECT_GE(Globals::SysVal.QVTankReserve, 0);
+    EXPECT_EQ(tanks->toolTip(),
+              QStringLiteral("The tank \"Shallow S-5\" cannot hold a package. Its "
+                             "invert height (100 inches) must be below its "
+                             "height (5 inches)."));
+    EXPECT_FALSE(label("stTVFreeboard")->text().contains(QLatin1Char('-')));
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("package.pdf"));
+    presenter->onPrintDialog = [file](QPagedPaintDevice *device) {
+        auto *printer = dynamic_cast<QPrinter *>(device);
+        ASSERT_NE(printer, nullptr);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(file);
+    };
+    window->menuItem(QStringLiteral("FilePrintPackage"))->trigger();
+    const QString text = pdfText(file);
+    ASSERT_TRUE(text.contains(QLatin1String("Freeboard")));
+    EXPECT_FALSE(text.contains(QLatin1String("-1781"))) << text.toStdString();
+
+    // A sound tank takes the mark away again.
+    tanks->setCurrentIndex(1);
+    EXPECT_FLOAT_EQ(Globals::SysVal.QVTankFreeboard, (58 - 46) * 9.5f);
+    EXPECT_FALSE(tanks->toolTip().contains(QLatin1String("cannot hold")));
+    EXPECT_EQ(presenter->errorReportsShown, 0);
     delete Globals::myPrinter;
     Globals::myPrinter = nullptr;
     setPageSetupFactory({});
