@@ -65,13 +65,10 @@ public:
     // cannot be read. An empty file path stands for no file.
     bool RSA_CheckSig(const QFileInfo &file, const QString &signature);
     QString Hex2Str(const QByteArray &data);
-    void CheckForUpdates(bool) {}
     // The update list's program list against its signature.
     bool RSA_CheckSig(const QString &text, const QString &signature);
     QString GetFileName(const QString &name, int32_t part);
 
-    // Outcome of reading the list: 0 read (or nothing recorded), 1 not verified, 2 unreadable.
-    int32_t updateAvailableStatus() const { return UpdateAvailableStatus; }
     // Where this checker looks, how long it waits and which key it trusts.
     void setSettings(const UpdateConfig::Settings &settings) { m_settings = settings; }
     const UpdateConfig::Settings &settings() const { return m_settings; }
