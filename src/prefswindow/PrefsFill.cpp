@@ -8,6 +8,7 @@
 
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
+#include "model/gui/PipeMenus.h"
 #include "prefs/PrefsEntryRules.h"
 #include "window/ControlArray.h"
 
@@ -139,7 +140,7 @@ void Preferences::PopulatePipeMenus()
 {
     try {
         for (const ClassPopup &popup : classPopups())
-            TempPipeData.SetPCMenu(control<QComboBox>(popup.classPopup),
+            PipeMenus::SetPCMenu(TempPipeData, control<QComboBox>(popup.classPopup),
                                    popup.pressurized ? P_US_MetricFlag : NP_US_MetricFlag);
     } catch (...) {
         ErrorReportingProperties::reportCurrent(0, "Prefs-PopulatePipeMenus");
@@ -189,7 +190,7 @@ void Preferences::refillSizePopup(const ClassPopup &popup)
 {
     const int32_t units = popup.pressurized ? P_US_MetricFlag : NP_US_MetricFlag;
     auto *sizes = control<QComboBox>(popup.sizePopup);
-    TempPipeData.SetSizeMenu(sizes, control<QComboBox>(popup.classPopup)->currentText(), units);
+    PipeMenus::SetSizeMenu(TempPipeData, sizes, control<QComboBox>(popup.classPopup)->currentText(), units);
     const PrefType &record = PrefsTemp.at(std::size_t(units));
     setRow(sizes, Globals::FindPopIndex(record.*popup.sizeField, sizes, 0));
     // The size shown is stored, so a class that lacks the stored size leaves its first size.

@@ -80,8 +80,8 @@ struct WriterVersion {
 };
 
 using Field = std::variant<QString SystemType::*, float SystemType::*, int32_t SystemType::*,
-                           QString Project::*, float Project::*, int32_t Project::*, bool Project::*,
-                           RunDiameter, WriterVersion>;
+                           QString Project::*, float Project::*, int32_t Project::*,
+                           bool Project::*, RunDiameter, WriterVersion>;
 
 enum class Use {
     Both,        // written and read
@@ -165,21 +165,21 @@ QString valueText(const Key &key, const Project &p, const PipeClassType &catalog
                   const QString &version)
 {
     const SystemType &s = p.sys;
-    return std::visit(
-        Overloaded{
-            [&](QString SystemType::*f) { return XmlText::escape(s.*f); },
-            [&](float SystemType::*f) { return Globals::Str(s.*f); },
-            [&](int32_t SystemType::*f) { return Globals::Str(s.*f); },
-            [&](QString Project::*f) { return XmlText::escape(p.*f); },
-            [&](float Project::*f) { return Globals::Str(p.*f); },
-            [&](int32_t Project::*f) { return Globals::Str(p.*f); },
-            [&](bool Project::*f) { return Globals::Str(int32_t(p.*f ? 0 : 1)); },
-            [&](RunDiameter run) {
-                return Globals::Str(catalogue.PipeID(s.*run.pipeClass, s.*run.size, p.metricFlag));
-            },
-            [&](WriterVersion) { return XmlText::escape(version); },
-        },
-        key.field);
+    return std::visit(Overloaded{
+                          [&](QString SystemType::*f) { return XmlText::escape(s.*f); },
+                          [&](float SystemType::*f) { return Globals::Str(s.*f); },
+                          [&](int32_t SystemType::*f) { return Globals::Str(s.*f); },
+                          [&](QString Project::*f) { return XmlText::escape(p.*f); },
+                          [&](float Project::*f) { return Globals::Str(p.*f); },
+                          [&](int32_t Project::*f) { return Globals::Str(p.*f); },
+                          [&](bool Project::*f) { return Globals::Str(int32_t(p.*f ? 0 : 1)); },
+                          [&](RunDiameter run) {
+                              return Globals::Str(
+                                  catalogue.PipeID(s.*run.pipeClass, s.*run.size, p.metricFlag));
+                          },
+                          [&](WriterVersion) { return XmlText::escape(version); },
+                      },
+                      key.field);
 }
 
 } // namespace
@@ -261,26 +261,25 @@ ReadResult readCurrent(const QString &path, Project &project, const PipeClassTyp
     for (const Key &key : kKeys) {
         if (key.use == Use::KeepMissing && !k.has(key.element))
             continue;
-        std::visit(
-            Overloaded{
-                [&](QString SystemType::*f) { s.*f = k.text(key.element); },
-                [&](float SystemType::*f) { s.*f = k.number(key.element); },
-                [&](int32_t SystemType::*f) { s.*f = k.integer(key.element); },
-                [&](QString Project::*f) { p.*f = k.text(key.element); },
-                [&](float Project::*f) { p.*f = k.number(key.element); },
-                // The unit system was taken above, once it was known to be 0 or 1.
-                [&](int32_t Project::*) {},
-                [&](bool Project::*f) { p.*f = k.text(key.element) == QLatin1String("0"); },
-                // A run whose class or size the catalogue lacks is rebuilt from the diameter
-                // the file stored for it.
-                [&](RunDiameter run) {
-                    if (catalogue.PipeID(s.*run.pipeClass, s.*run.size, p.metricFlag) == -1)
-                        addMissingRun(result.missingClasses, s.*run.pipeClass, s.*run.size,
-                                      k.text(key.element));
-                },
-                [&](WriterVersion) {},
-            },
-            key.field);
+        std::visit(Overloaded{
+                       [&](QString SystemType::*f) { s.*f = k.text(key.element); },
+                       [&](float SystemType::*f) { s.*f = k.number(key.element); },
+                       [&](int32_t SystemType::*f) { s.*f = k.integer(key.element); },
+                       [&](QString Project::*f) { p.*f = k.text(key.element); },
+                       [&](float Project::*f) { p.*f = k.number(key.element); },
+                       // The unit system was taken above, once it was known to be 0 or 1.
+                       [&](int32_t Project::*) {},
+                       [&](bool Project::*f) { p.*f = k.text(key.element) == QLatin1String("0"); },
+                       // A run whose class or size the catalogue lacks is rebuilt from the diameter
+                       // the file stored for it.
+                       [&](RunDiameter run) {
+                           if (catalogue.PipeID(s.*run.pipeClass, s.*run.size, p.metricFlag) == -1)
+                               addMissingRun(result.missingClasses, s.*run.pipeClass, s.*run.size,
+                                             k.text(key.element));
+                       },
+                       [&](WriterVersion) {},
+                   },
+                   key.field);
     }
     if (p.currentCoeff == 0)
         p.currentCoeff = prefsCoeff;

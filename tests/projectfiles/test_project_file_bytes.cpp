@@ -53,7 +53,8 @@ TEST(ProjectFileBytes, SavedProjectsMatchTheFilesEarlierVersionsWrote)
         SCOPED_TRACE(c.golden);
         const QString written = QDir(dir.path()).filePath(QLatin1String(c.golden));
         QString error;
-        ASSERT_TRUE(ProjectFile::write(written, c.project, catalogue, QStringLiteral("2.1"), &error))
+        ASSERT_TRUE(
+            ProjectFile::write(written, c.project, catalogue, QStringLiteral("2.1"), &error))
             << error.toStdString();
         const QByteArray expected =
             bytesOf(testDataPath(QStringLiteral("projectfiles/saved/%1").arg(c.golden)));
