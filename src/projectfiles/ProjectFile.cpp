@@ -2,6 +2,7 @@
 
 #include "model/AtomicTextFile.h"
 #include "model/Globals.h"
+#include "model/WholeFile.h"
 #include "model/XmlText.h"
 
 #include <QFile>
@@ -49,18 +50,6 @@ private:
     QString m_body;
     bool m_decode;
 };
-
-bool readWholeText(const QString &path, QString &whole)
-{
-    QFile file(path);
-    if (path.isEmpty() || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return false;
-    whole = QString::fromUtf8(bytes);
-    return true;
-}
 
 } // namespace
 
@@ -216,7 +205,7 @@ ReadResult read(const QString &path, Project &project, const PipeClassType &cata
                 float prefsCoeff)
 {
     QString whole;
-    if (!readWholeText(path, whole))
+    if (WholeFile::readText(path, whole) != WholeFile::Status::Read)
         return {};
     if (isOlderFormat(whole))
         return readOlder(whole, project);

@@ -3,6 +3,7 @@
 
 #include "model/ErrorReportingProperties.h"
 #include "model/Paths.h"
+#include "model/WholeFile.h"
 #include "model/Presenter.h"
 #include "update/UpdateList.h"
 #include "update/UpdateSignature.h"
@@ -21,14 +22,10 @@ int cAutoUpdate::s_running = 0;
 namespace
 {
 
-// Reads a whole file as UTF-8 text; false when it is missing or cannot be opened.
+// Reads a whole file as UTF-8 text; false when it is missing or cannot be read.
 bool readWholeText(const QString &path, QString *text)
 {
-    QFile f(path);
-    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly))
-        return false;
-    *text = QString::fromUtf8(f.readAll());
-    return true;
+    return WholeFile::readText(path, *text) == WholeFile::Status::Read;
 }
 
 } // namespace

@@ -6,13 +6,12 @@
 #include "app/gui/App.h"
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
+#include "model/WholeFile.h"
 #include "prefs/PrefType.h"
 #include "projectfiles/ProjectFile.h"
 
 #include "model/Presenter.h"
 
-#include <QFile>
-#include <QFileInfo>
 
 namespace
 {
@@ -100,11 +99,9 @@ bool wMain::File_Read(const QString &path)
     ProjectFile::Project project = currentProject(*this);
     ProjectFile::ReadResult result;
     try {
-        QFile probe(path);
-        if (!QFileInfo(path).isFile() || !probe.open(QIODevice::ReadOnly))
+        QString whole;
+        if (WholeFile::readText(path, whole) != WholeFile::Status::Read)
             return false;
-        const QString whole = QString::fromUtf8(probe.readAll());
-        probe.close();
         if (ProjectFile::isOlderFormat(whole))
             return File_ReadOld(path);
         result =
@@ -134,10 +131,10 @@ bool wMain::File_ReadOld(const QString &path)
     ProjectFile::Project project = currentProject(*this);
     ProjectFile::ReadResult result;
     try {
-        QFile file(path);
-        if (path.isEmpty() || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        QString whole;
+        if (WholeFile::readText(path, whole) != WholeFile::Status::Read)
             return false;
-        result = ProjectFile::readOlder(QString::fromUtf8(file.readAll()), project);
+        result = ProjectFile::readOlder(whole, project);
     } catch (...) {
         result.status = ProjectFile::Status::Failed;
         result.error =
