@@ -2,6 +2,10 @@
 
 // A small pump data document for the pump selection: a chart of three curves, one of a single
 // curve, an empty chart and a discontinued one.
+#include "model/Records.h"
+
+#include <QStringList>
+
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
@@ -24,4 +28,17 @@ inline const char *const SelectionXml = R"(<?xml version="1.0"?>
 inline void loadSelectionDocument(pugi::xml_document &doc)
 {
     ASSERT_TRUE(doc.load_string(SelectionXml));
+}
+
+// A chart named `menu` holding one curve of each caption, and nothing else.
+inline ChartDataType chartOf(const QString &menu, const QStringList &captions)
+{
+    ChartDataType chart;
+    chart.Menu = menu;
+    for (const QString &caption : captions) {
+        PumpDataType curve;
+        curve.Caption = caption;
+        chart.Curve.append(curve);
+    }
+    return chart;
 }

@@ -8,23 +8,6 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
-
-ChartDataType chartOf(const QString &menu, const QStringList &captions)
-{
-    ChartDataType chart;
-    chart.Menu = menu;
-    for (const QString &caption : captions) {
-        PumpDataType curve;
-        curve.Caption = caption;
-        chart.Curve.append(curve);
-    }
-    return chart;
-}
-
-} // namespace
-
 TEST(PumpSelection, AddingReplacesTheWholeSelection)
 {
     EXPECT_EQ(PumpSelection::added(QStringLiteral("a,b,c")), QStringLiteral("a,b,c"));
