@@ -138,3 +138,21 @@ TEST_F(PrefsWindow, EachTabShowsItsControlsInsideThePage)
         EXPECT_GE(drawn, 3);
     }
 }
+
+// The two check boxes of the General tab are set in the system font at 10 points, like the
+// rest of the tab's small captions, not in the window's default size.
+TEST_F(PrefsWindow, TheGeneralCheckBoxesUseTheTenPointSystemFont)
+{
+    open();
+    const QFont standard = c("pbCancel")->font();
+    for (const char *name : {"cbUpdate", "cbMetricFlag"}) {
+        const QFont font = c(name)->font();
+        EXPECT_EQ(font.pixelSize(), 10) << name;
+        EXPECT_EQ(font.family(), standard.family()) << name;
+        EXPECT_FALSE(font.bold()) << name;
+    }
+    // The caption keeps to its box.
+    auto *update = c<QAbstractButton>("cbUpdate");
+    EXPECT_LT(QFontMetrics(update->font()).horizontalAdvance(update->text()) + 20,
+              update->width());
+}
