@@ -24,7 +24,7 @@ protected:
     void SetUp() override
     {
         FreshMainWindow::SetUp();
-        loadSelectionDocument(Globals::PumpDataXML);
+        Globals::PumpData = selectionCharts();
         list = window->control<QTreeWidget>(QStringLiteral("lbCharts"));
         list->clear();
         three = chartRow(QStringLiteral("Three"));
