@@ -119,6 +119,8 @@ TEST_F(PumpList, DeepPumpAsksToRaiseALowOffFloat)
         tick(package(), Qt::Checked);
         EXPECT_EQ(w().CurveList, c.selection);
         EXPECT_EQ(control<QLineEdit>("efPumpOff")->text(), c.offAfter);
+        // The field's own change handler stores what "Yes" wrote into it in the project.
+        EXPECT_FLOAT_EQ(Globals::SysVal.QVFloatOff, float(Globals::Val(c.offAfter)));
         ASSERT_EQ(presenter->messages.size(), c.asked ? 1 : 0);
         if (c.asked) {
             const Dialogs::MessageRequest &m = presenter->messages.first();
