@@ -27,22 +27,6 @@ void _MakeDefaultView()
 
 } // namespace
 
-QStringList documentArguments(const QStringList &arguments)
-{
-    QStringList documents;
-    bool optionsEnded = false;
-    for (const QString &arg : arguments) {
-        if (!optionsEnded && arg == QLatin1String("--")) {
-            optionsEnded = true;
-            continue;
-        }
-        if (arg.isEmpty() || (!optionsEnded && arg.startsWith(QLatin1Char('-'))))
-            continue;
-        documents << arg;
-    }
-    return documents;
-}
-
 std::unique_ptr<Dialogs::Presenter> launch(std::unique_ptr<Dialogs::Presenter> presenter,
                                            const QStringList &documents)
 {

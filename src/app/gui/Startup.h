@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/CommandLine.h"
 #include "model/Presenter.h"
 
 #include <QStringList>
@@ -9,10 +10,6 @@
 // The road from the start of the process to the running event loop.
 namespace Startup
 {
-
-// The documents among the program's arguments (those after the program itself): every argument
-// that is not an option, and every argument after "--".
-QStringList documentArguments(const QStringList &arguments);
 
 // The start-up steps once the application object exists: installs `presenter` (when given)
 // before anything can ask a question, runs the application's open event, opens the splash and
