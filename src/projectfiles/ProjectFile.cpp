@@ -51,14 +51,6 @@ private:
     bool m_decode;
 };
 
-} // namespace
-
-// The elements of the file in the order they are written, each with the value it holds. The
-// writer and the reader both walk this one table, so an element can be neither misnamed on one
-// side only nor left out of one of them.
-namespace
-{
-
 // The inner diameter (inches) of a pipe run, looked up by its class and size.
 struct RunDiameter {
     QString SystemType::*pipeClass;
@@ -74,7 +66,7 @@ using Field = std::variant<QString SystemType::*, float SystemType::*, int32_t S
 
 enum class Use {
     Both,        // written and read
-    ReadOnly,    // read when present; never written
+    ReadOnly,    // read like the others; never written
     KeepMissing, // a file without the element keeps the project's value
 };
 
@@ -84,6 +76,9 @@ struct Key {
     Use use = Use::Both;
 };
 
+// The elements of the file in the order they are written, each with the value it holds. The
+// writer and the reader both walk this one table, so an element can be neither misnamed on one
+// side only nor left out of one of them.
 const Key kKeys[] = {
     {"version", WriterVersion{}},
     {"metricflag", &Project::metricFlag},
