@@ -4,17 +4,13 @@
 #include "model/ErrorReportingProperties.h"
 #include "model/Paths.h"
 #include "model/Presenter.h"
+#include "update/HttpGet.h"
 #include "update/UpdateList.h"
 #include "update/UpdateSignature.h"
 
 #include <QCryptographicHash>
 #include <QEventLoop>
 #include <QFile>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QTimer>
-#include <QUrl>
 
 int cAutoUpdate::s_running = 0;
 
@@ -172,35 +168,22 @@ void cAutoUpdate::GetUpdateList(const QString &url, const QString &names)
 {
     QByteArray body;
     if (UpdateList::isWebAddress(url)) {
-        QNetworkAccessManager network;
-        QNetworkRequest request{QUrl(url)};
-        request.setMaximumRedirectsAllowed(5);
-        QNetworkReply *reply = network.get(request);
+        // The list has its time in all, however slowly its bytes trickle in; a list larger than
+        // its limit, or an answer that is no list at all, reads as unreadable.
+        HttpGet::Limits limits;
+        limits.totalMs = m_settings.listTimeoutMs;
+        limits.maxBodyBytes = m_settings.maxListBytes;
+        HttpGet get;
         QEventLoop wait;
-        // The list has its time in all, however slowly its bytes trickle in.
-        QTimer limit;
-        limit.setSingleShot(true);
-        bool late = false;
-        connect(&limit, &QTimer::timeout, reply, [&] {
-            late = true;
-            reply->abort();
+        connect(&get, &HttpGet::finished, &wait, &QEventLoop::quit);
+        const bool started = get.start(url, limits, [&body](const char *data, qint64 size) {
+            body.append(data, size);
+            return true;
         });
-        limit.start(m_settings.listTimeoutMs);
-        connect(reply, &QNetworkReply::finished, &wait, &QEventLoop::quit);
-        connect(reply, &QNetworkReply::readyRead, &wait, [&] {
-            body += reply->readAll();
-            if (body.size() > m_settings.maxListBytes) {
-                body.clear(); // far too long for a list: read as unreadable
-                reply->abort();
-            }
-        });
-        if (!reply->isFinished())
+        if (started && get.isRunning())
             wait.exec();
-        if (reply->isOpen() && body.size() <= m_settings.maxListBytes)
-            body += reply->readAll();
-        if (body.size() > m_settings.maxListBytes || late)
+        if (!started || get.failure() != HttpGet::Failure::None)
             body.clear();
-        reply->deleteLater();
     }
 
     const UpdateList::Reading r =

@@ -6,6 +6,7 @@
 
 #include "model/AtomicTextFile.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 
@@ -77,6 +78,28 @@ TEST_F(UpdateCheck, ClosingMessagesOfListsThatCannotBeUsed)
         EXPECT_TRUE(presenter->messages.isEmpty()) << c.message.toStdString();
     }
     EXPECT_EQ(installedData(), "<PumpDataFile><Version>1.0</Version></PumpDataFile>");
+}
+
+// The list and the download may move on the server: a few redirections are followed, a chain
+// without end is not.
+TEST_F(UpdateCheck, RedirectionsAreFollowedAFewTimes)
+{
+    ListEntry data = offering(kData, "/PumpData.xml", kNewData);
+    data.downloadurl = server.url("/moved/PumpData.xml");
+    server.set("/moved/PumpData.xml", server.url("/PumpData.xml").toUtf8(), 302,
+               TestHttpServer::Redirect);
+    server.set("/list-v3", signedList({data}));
+    server.set(kListPath, "/list-v3", 301, TestHttpServer::Redirect);
+    presenter->messageAnswers = {1};
+    check(false);
+    EXPECT_EQ(messages(), QStringList{"A new version of QuorvidRorizu Data File is available."});
+    EXPECT_EQ(installedData(), QString::fromUtf8(kNewData));
+
+    server.set(kListPath, kListPath, 301, TestHttpServer::Redirect);
+    presenter->messages.clear();
+    check(false);
+    EXPECT_EQ(messages(), QStringList{"Couldn't read update list from server."});
+    EXPECT_EQ(server.requests(kListPath), 1 + 6);
 }
 
 TEST_F(UpdateCheck, OffersInTheOrderAskedWithTheirButtons)
@@ -490,6 +513,106 @@ TEST_F(UpdateCheck, ADownloadGoesToItsFileAsItArrives)
     EXPECT_LT(growth, smallKb);
     EXPECT_EQ(tempEntries(), QStringList());
     EXPECT_EQ(installedData(), "<PumpDataFile><Version>1.0</Version></PumpDataFile>");
+}
+
+// A server whose response header never ends: the check fails as with any unreadable list, well
+// within its time, without memory growing with what the server sends, and the connection is
+// closed by the time the check has ended: nothing is read after it.
+TEST_F(UpdateCheck, AHeaderThatNeverEndsFailsInTimeAndIsLetGo)
+{
+    struct Case {
+        TestHttpServer::Mode mode;
+        int limitMs;
+    };
+    // The fast servers are stopped by the header's size long before the limit; the drip by
+    // the limit itself.
+    const QList<Case> cases = {
+        {TestHttpServer::EndlessLine, 4000},
+        {TestHttpServer::EndlessLines, 4000},
+        {TestHttpServer::DripLines, 300},
+    };
+    const bool measured = PeakMemory::reset();
+    for (const Case &c : cases) {
+        changeSettings([&](UpdateConfig::Settings &s) { s.listTimeoutMs = c.limitMs; });
+        server.set(kListPath, "", 200, c.mode);
+        presenter->messages.clear();
+        const qint64 before = PeakMemory::currentKb();
+        if (measured)
+            PeakMemory::reset();
+        QElapsedTimer clock;
+        clock.start();
+        check(false);
+        const qint64 took = clock.elapsed();
+        const qint64 growth = PeakMemory::peakKb() - before;
+        EXPECT_EQ(messages(), QStringList{"Couldn't read update list from server."});
+        EXPECT_LT(took, c.limitMs + 250) << c.mode;
+        if (measured) {
+            EXPECT_LT(growth, 2048) << c.mode;
+        }
+        // Let the server notice the close, and nothing more.
+        QElapsedTimer closing;
+        closing.start();
+        while (server.openConnections() > 0 && closing.elapsed() < 1000)
+            QTest::qWait(5);
+        EXPECT_EQ(server.openConnections(), 0) << c.mode;
+        EXPECT_LT(closing.elapsed(), 200) << c.mode;
+    }
+}
+
+// The same servers for a download: a header beyond any web server's is refused at once, one
+// that trickles in meets the download's time limit, and a download the user cancels while its
+// header trickles in lets its connection go at once.
+TEST_F(UpdateCheck, ADownloadWhoseHeaderNeverEndsFailsAndIsLetGo)
+{
+    changeSettings([](UpdateConfig::Settings &s) { s.downloadTimeoutMs = 300; });
+    struct Case {
+        TestHttpServer::Mode mode;
+        bool cancel;
+        QString explanation; // empty: no message after the offer
+    };
+    const QList<Case> cases = {
+        {TestHttpServer::EndlessLine, false,
+         "Error 111: The update server's answer could not be read."},
+        {TestHttpServer::EndlessLines, false,
+         "Error 111: The update server's answer could not be read."},
+        {TestHttpServer::DripLines, false, "Error 109: The update server did not answer in time."},
+        {TestHttpServer::DripLines, true, ""},
+    };
+    for (const Case &c : cases) {
+        ListEntry data = offering(kData, "/PumpData.xml", kNewData);
+        server.set("/PumpData.xml", "", 200, c.mode);
+        serveList({data});
+        presenter->messages.clear();
+        presenter->messageAnswers = {1};
+        QTimer user;
+        user.setInterval(10);
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            if (c.cancel && progress.current) {
+                user.stop();
+                progress.current->cancelled(); // the user presses Cancel
+            }
+        });
+        user.start();
+        QElapsedTimer clock;
+        clock.start();
+        check(false);
+        EXPECT_LT(clock.elapsed(), 1000) << c.mode;
+        QStringList expected{"A new version of QuorvidRorizu Data File is available."};
+        if (!c.explanation.isEmpty())
+            expected << "An error occured in downloading the update.";
+        EXPECT_EQ(messages(), expected);
+        if (!c.explanation.isEmpty() && presenter->messages.size() == 2) {
+            EXPECT_EQ(presenter->messages[1].explanation, c.explanation);
+        }
+        QElapsedTimer closing;
+        closing.start();
+        while (server.openConnections() > 0 && closing.elapsed() < 1000)
+            QTest::qWait(5);
+        EXPECT_EQ(server.openConnections(), 0) << c.mode;
+        EXPECT_LT(closing.elapsed(), 200) << c.mode;
+        EXPECT_EQ(tempEntries(), QStringList());
+        EXPECT_EQ(installedData(), "<PumpDataFile><Version>1.0</Version></PumpDataFile>");
+    }
 }
 
 } // namespace
