@@ -391,16 +391,39 @@ void cAutoUpdate::installDownload(const cUpdateInfo &entry)
     // The list's names were checked when it was read; check again where they are used.
     if (!UpdateList::isPlainLocation(entry.FileLocation) || !UpdateList::isPlainName(entry.AppName))
         return refuse(QStringLiteral("Its target is no name inside the program's folder."));
+    // The whole location is resolved before any folder of it is made: a link on the way that
+    // leads out of the program's folder must not get even an empty folder made out there.
+    QStringList missing;
     if (!entry.FileLocation.isEmpty())
         for (const QString &part : entry.FileLocation.split(QLatin1Char('/'))) {
-            folder += QLatin1Char('/') + part;
-            if (!QFileInfo(folder).isDir() && !QDir().mkdir(folder))
-                return refuse(QStringLiteral("The folder ") + QDir::toNativeSeparators(folder) +
+            if (!missing.isEmpty()) {
+                missing << part;
+                continue;
+            }
+            const QString next = folder + QLatin1Char('/') + part;
+            const QFileInfo info(next);
+            if (info.isSymLink() && !info.exists()) // a link to nowhere: where it leads is unknown
+                return refuse(QStringLiteral("Its target lies outside the program's folder."));
+            if (!info.exists())
+                missing << part;
+            else if (!isInside(next, program))
+                return refuse(QStringLiteral("Its target lies outside the program's folder."));
+            else if (!info.isDir())
+                return refuse(QStringLiteral("The folder ") + QDir::toNativeSeparators(next) +
                               QStringLiteral(" could not be made."));
+            else
+                folder = next;
         }
+    if (!isInside(folder, program))
+        return refuse(QStringLiteral("Its target lies outside the program's folder."));
+    for (const QString &part : missing) {
+        folder += QLatin1Char('/') + part;
+        if (!QDir().mkdir(folder))
+            return refuse(QStringLiteral("The folder ") + QDir::toNativeSeparators(folder) +
+                          QStringLiteral(" could not be made."));
+    }
     const QString target = folder + QLatin1Char('/') + entry.AppName;
-    const QFileInfo targetInfo(target);
-    if (!isInside(folder, program) || targetInfo.isSymLink())
+    if (!isInside(folder, program) || QFileInfo(target).isSymLink())
         return refuse(QStringLiteral("Its target lies outside the program's folder."));
     QString error;
     if (!copyVerified(target, &error))

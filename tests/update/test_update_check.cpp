@@ -199,6 +199,56 @@ TEST_F(UpdateCheck, InstallIntoFoldersBelowTheProgram)
               "<html>new</html>");
 }
 
+// A signed list whose location passes through a link in the program's folder to a folder
+// outside it is refused before anything is made: not even an empty folder appears out there.
+// A link that stays inside the program's folder is followed.
+TEST_F(UpdateCheck, AnInstallThroughALinkOutOfTheProgramFolderMakesNothing)
+{
+    QTemporaryDir outside;
+    ASSERT_TRUE(QFile::link(outside.path(), folders.program() + QStringLiteral("/Linked")));
+    ASSERT_TRUE(QFile::link(folders.program() + QStringLiteral("/nowhere"),
+                            folders.program() + QStringLiteral("/Dangling")));
+    ASSERT_TRUE(QDir().mkpath(folders.program() + QStringLiteral("/Help")));
+    ASSERT_TRUE(QFile::link(folders.program() + QStringLiteral("/Help"),
+                            folders.program() + QStringLiteral("/HelpLink")));
+    struct Case {
+        QString loc;
+        QString installed; // empty: refused
+    };
+    const QList<Case> cases = {
+        {"Linked/Pages/Deep", ""},
+        {"Linked", ""},
+        {"Dangling/Pages", ""},
+        {"HelpLink/Pages", "Help/Pages/index.html"},
+    };
+    for (const Case &c : cases) {
+        ListEntry help = offering(kHelp, "/help.html", "<html>new</html>");
+        help.appname = QStringLiteral("index.html");
+        help.loc = c.loc;
+        help.version = QStringLiteral("10000");
+        serveList({help});
+        presenter->messages.clear();
+        presenter->messageAnswers = {1};
+        check(false);
+        if (c.installed.isEmpty()) {
+            ASSERT_EQ(presenter->messages.size(), 2) << c.loc.toStdString();
+            EXPECT_EQ(presenter->messages[1].message, "The update could not be installed.");
+            EXPECT_TRUE(presenter->messages[1].explanation.endsWith(
+                "Its target lies outside the program's folder."))
+                << presenter->messages[1].explanation.toStdString();
+        } else {
+            EXPECT_EQ(messages().size(), 1) << messages().join(" | ").toStdString();
+            EXPECT_EQ(readText(folders.program() + QLatin1Char('/') + c.installed),
+                      "<html>new</html>");
+        }
+        EXPECT_EQ(
+            QDir(outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList())
+            << c.loc.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(folders.program() + QStringLiteral("/nowhere")));
+    }
+}
+
 TEST_F(UpdateCheck, AFailedInstallKeepsTheOldComponentAndSaysSo)
 {
     // The target cannot be written: a folder stands where the file would go.
