@@ -92,6 +92,9 @@ void cAutoUpdate::CheckVersion(const QString &names, QObject *parent, bool quiet
     m_parent = parent;
     int32_t spot = 0;
     try {
+        // What downloads of an earlier run left when the program was ended mid-way.
+        AtomicTextFile::removeLeftovers(Paths::programFolder() + QStringLiteral("/temp"),
+                                        AtomicTextFile::Stream::Folder::NoLink);
         // A quiet check shows nothing about the list itself: only an offer.
         m_listQuietly = quiet;
         GetUpdateList(m_settings.listUrl, names);

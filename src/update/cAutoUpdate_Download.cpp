@@ -5,6 +5,7 @@
 #include "model/Paths.h"
 #include "model/Presenter.h"
 #include "update/HttpGet.h"
+#include "update/InstalledPackage.h"
 #include "update/UpdateList.h"
 
 #include <QCryptographicHash>
@@ -63,7 +64,10 @@ void cAutoUpdate::Download(int32_t index)
         const QString temp = program + QStringLiteral("/temp");
         spot = 1;
         const QFileInfo tempInfo(temp);
-        if (!(tempInfo.exists() ? tempInfo.isWritable() : QFileInfo(program).isWritable())) {
+        // A folder of an installed package is the package manager's alone, whoever may write
+        // there.
+        if (InstalledPackage::ownsFolder(program) ||
+            !(tempInfo.exists() ? tempInfo.isWritable() : QFileInfo(program).isWritable())) {
             DisplayMessage(
                 QStringLiteral(
                     "Unable to download file, the Quorvid Zidodu directory is read-only."),
@@ -106,6 +110,10 @@ void cAutoUpdate::Download(int32_t index)
             wait.exec();
             m_wait = nullptr;
         }
+        // The download's file has gone by now; a temporary folder left empty goes too (never
+        // a link standing in its place).
+        if (!QFileInfo(temp).isSymLink())
+            QDir(program).rmdir(QStringLiteral("temp"));
     } catch (...) {
         m_wait = nullptr;
         ErrorReportingProperties::reportCurrent(spot, "cUpdate_Download");

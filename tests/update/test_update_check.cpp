@@ -1,10 +1,12 @@
 // Whole checks against the tests' server: offers, closing messages, downloads, saving and
 // installing, failures.
+#include "BoundByPermissions.h"
 #include "BulkHttpServer.h"
 #include "PeakMemory.h"
 #include "UpdateFixture.h"
 
 #include "model/AtomicTextFile.h"
+#include "model/Paths.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -412,8 +414,8 @@ TEST_F(UpdateCheck, ProgressAndCancelInTheMiddleOfADownload)
 
 TEST_F(UpdateCheck, AReadOnlyProgramFolderStartsNoDownload)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind the superuser";
+    if (BoundByPermissions::ranInChild())
+        return;
     serveList({offering(kData, "/PumpData.xml", kNewData)});
     QFile::setPermissions(folders.program(), QFile::ReadOwner | QFile::ExeOwner);
     presenter->messageAnswers = {1};
@@ -424,6 +426,93 @@ TEST_F(UpdateCheck, AReadOnlyProgramFolderStartsNoDownload)
     EXPECT_EQ(presenter->messages[1].message,
               "Unable to download file, the Quorvid Zidodu directory is read-only.");
     EXPECT_EQ(server.requests("/PumpData.xml"), 0);
+}
+
+// A program folder that an installed package owns is the package manager's: it gets no update
+// and no temporary folder, even where the program could write (as the superuser can).
+TEST_F(UpdateCheck, AProgramFolderOfAnInstalledPackageIsNotUpdated)
+{
+    QTemporaryDir lists;
+    Paths::setPackageListsFolder(lists.path());
+    struct Restore {
+        ~Restore() { Paths::setPackageListsFolder(QString()); }
+    } restore;
+    writeText(lists.filePath("other.list"), "/.\n/usr\n/usr/share/other\n");
+    serveList({offering(kData, "/PumpData.xml", kNewData)});
+
+    // Another package's files: the update goes in as ever.
+    presenter->messageAnswers = {1};
+    check(false);
+    EXPECT_EQ(installedData(), QString::fromUtf8(kNewData));
+
+    writeText(folders.program() + QStringLiteral("/PumpData.xml"),
+              QStringLiteral("<PumpDataFile><Version>1.0</Version></PumpDataFile>"));
+    writeText(lists.filePath("quorvid-rorizu.list"),
+              "/.\n/usr\n" + QFileInfo(folders.program()).absolutePath() + "\n" +
+                  folders.program() + "\n" + folders.program() + "/PumpData.xml\n");
+    const int fetched = server.requests("/PumpData.xml");
+    presenter->messages.clear();
+    presenter->messageAnswers = {1};
+    check(false);
+    ASSERT_EQ(presenter->messages.size(), 2);
+    EXPECT_EQ(presenter->messages[1].message,
+              "Unable to download file, the Quorvid Zidodu directory is read-only.");
+    EXPECT_EQ(server.requests("/PumpData.xml"), fetched);
+    EXPECT_EQ(installedData(), "<PumpDataFile><Version>1.0</Version></PumpDataFile>");
+    EXPECT_FALSE(QFileInfo::exists(folders.program() + QStringLiteral("/temp")));
+}
+
+// Downloads cut short by the program's end leave their new files in the temporary folder: the
+// next check clears what the program's own writer left there and nothing else, and a download
+// that leaves the folder empty takes it away.
+TEST_F(UpdateCheck, LeftoversInTheTemporaryFolderAreClearedAndAnEmptiedOneGoes)
+{
+    const QString temp = folders.program() + QStringLiteral("/temp");
+    QTemporaryDir outside;
+    writeBytes(outside.filePath("victim.xml"), "untouched");
+    const QStringList leftovers = {"PumpData.xml.qvwrite-Ab12Cd", "setup.tar.gz.qvwrite-ZZ99zz"};
+    for (const QString &name : leftovers)
+        writeBytes(temp + QLatin1Char('/') + name, QByteArray(100000, 'p'));
+    // Not the writer's leftovers: other names, a link named like one, a download under way in
+    // another running copy of the program.
+    writeBytes(temp + QStringLiteral("/notes.txt"), "mine");
+    ASSERT_TRUE(QFile::link(outside.filePath("victim.xml"),
+                            temp + QStringLiteral("/help.xml.qvwrite-abcdef")));
+    auto underWay = std::make_unique<AtomicTextFile::Stream>();
+    ASSERT_TRUE(underWay->open(temp + QStringLiteral("/PumpData.xml")));
+    ASSERT_TRUE(underWay->write("half a download"));
+    const QString underWayName = QFileInfo(underWay->fileName()).fileName();
+
+    serveList({}); // nothing offered: the check alone clears
+    check(true);
+    EXPECT_EQ(tempEntries(), (QStringList{"help.xml.qvwrite-abcdef", "notes.txt", underWayName}));
+    EXPECT_EQ(readBytes(outside.filePath("victim.xml")), "untouched");
+
+    // Once only the program's own files were there, a download leaves no folder behind,
+    // whether it was installed, failed or cancelled.
+    underWay.reset();
+    ASSERT_TRUE(QFile::remove(temp + QStringLiteral("/notes.txt")));
+    ASSERT_TRUE(QFile::remove(temp + QStringLiteral("/help.xml.qvwrite-abcdef")));
+    serveList({offering(kData, "/PumpData.xml", kNewData)});
+    presenter->messageAnswers = {1};
+    check(false);
+    EXPECT_EQ(installedData(), QString::fromUtf8(kNewData));
+    EXPECT_FALSE(QFileInfo::exists(temp));
+    ListEntry broken = offering(kData, "/broken.xml", QByteArray(200000, 'x'));
+    broken.version = QStringLiteral("10.0");
+    server.set("/broken.xml", QByteArray(200000, 'x'), 200, TestHttpServer::CloseEarly);
+    serveList({broken});
+    presenter->messageAnswers = {1};
+    check(false);
+    EXPECT_FALSE(QFileInfo::exists(temp));
+
+    // The folder a link to another: neither cleared nor taken away.
+    writeBytes(outside.filePath("x.qvwrite-Ab12Cd"), "outside");
+    ASSERT_TRUE(QFile::link(outside.path(), temp));
+    serveList({});
+    check(true);
+    EXPECT_TRUE(QFileInfo(temp).isSymLink());
+    EXPECT_EQ(readBytes(outside.filePath("x.qvwrite-Ab12Cd")), "outside");
 }
 
 // The check after opening a project shows an offer and nothing else: no word about a list it

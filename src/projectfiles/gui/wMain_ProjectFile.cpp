@@ -4,6 +4,7 @@
 #include "mainwindow/wMain.h"
 
 #include "app/gui/App.h"
+#include "model/AtomicTextFile.h"
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
 #include "prefs/PrefType.h"
@@ -97,6 +98,9 @@ bool wMain::File_Read(const QString &path)
 {
     if (path.isEmpty() || !Globals::PipeData)
         return false;
+    // A save of this project cut short earlier (the program killed mid-write) left its new file
+    // beside the project; nothing else ever will remove it.
+    AtomicTextFile::removeLeftoversOf(path);
     ProjectFile::Project project = currentProject(*this);
     ProjectFile::ReadResult result;
     try {
