@@ -106,6 +106,10 @@ bool HttpGet::start(const QString &url, const Limits &limits, Sink sink)
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, long(limits.maxRedirects));
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    // A transfer ended while the server's name is still being looked up leaves the look-up to
+    // finish on its own instead of waiting for it: the time limits hold however slow the
+    // name service is.
+    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
     // One connection per transfer, closed when it ends: nothing stays open to be read from.
     curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
     curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, 64L * 1024);
