@@ -82,6 +82,7 @@ bool HttpGet::start(const QString &url, const Limits &limits, Sink sink)
     m_received = 0;
     m_headerBytes = 0;
     m_abortAsked = false;
+    m_finishAsked = false;
     m_limits = limits;
     m_sink = std::move(sink);
 
@@ -179,8 +180,9 @@ void HttpGet::finishWith(Failure failure)
     if (!m_easy)
         return;
     if (m_inCurl) {
-        m_cause = failure;
-        m_abortAsked = true;
+        // Ended once curl has returned; every callback refuses until then.
+        m_deferred = failure;
+        m_finishAsked = true;
         return;
     }
     m_failure = failure;
@@ -196,12 +198,10 @@ void HttpGet::act(int fd, int events)
     m_inCurl = true;
     curl_multi_socket_action(m_multi, curl_socket_t(fd), events, &running);
     m_inCurl = false;
-    if (m_abortAsked) {
-        // A limit that ran out while curl was busy ends the transfer as it would have.
-        if (m_cause != Failure::None && m_easy)
-            return finishWith(m_cause);
+    if (m_abortAsked)
         return release();
-    }
+    if (m_finishAsked)
+        return finishWith(m_deferred);
     int left = 0;
     while (CURLMsg *message = m_multi ? curl_multi_info_read(m_multi, &left) : nullptr) {
         if (message->msg != CURLMSG_DONE || message->easy_handle != m_easy)
@@ -302,7 +302,7 @@ size_t HttpGet::onHeader(char *, size_t size, size_t count, void *self)
 {
     auto *get = static_cast<HttpGet *>(self);
     const size_t n = size * count;
-    if (get->m_abortAsked)
+    if (get->m_abortAsked || get->m_finishAsked)
         return 0;
     get->m_headerBytes += qint64(n);
     if (get->m_headerBytes > kMaxHeaderBytes) {
@@ -316,7 +316,7 @@ size_t HttpGet::onBody(char *data, size_t size, size_t count, void *self)
 {
     auto *get = static_cast<HttpGet *>(self);
     const size_t n = size * count;
-    if (get->m_abortAsked)
+    if (get->m_abortAsked || get->m_finishAsked)
         return 0;
     get->sawBytes();
     if (get->m_received == 0) {

@@ -103,7 +103,9 @@ private:
     qint64 m_announced = -1;
     qint64 m_received = 0;
     qint64 m_headerBytes = 0;
-    bool m_inCurl = false;     // inside a call into curl: nothing may be torn down now
-    bool m_abortAsked = false; // abort() came while inside curl
+    bool m_inCurl = false;      // inside a call into curl: nothing may be torn down now
+    bool m_abortAsked = false;  // abort() came while inside curl
+    bool m_finishAsked = false; // a time limit ran out while inside curl: m_deferred
+    Failure m_deferred = Failure::None;
     bool m_inNotifier = false; // handling a notifier's signal: notifiers go later
 };
