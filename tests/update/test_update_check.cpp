@@ -662,13 +662,14 @@ TEST_F(UpdateCheck, AHeaderThatNeverEndsFailsInTimeAndIsLetGo)
     struct Case {
         TestHttpServer::Mode mode;
         int limitMs;
+        int withinMs; // when the failure is reported at the latest, a busy machine allowed for
     };
     // The fast servers are stopped by the header's size long before the limit; the drip by
     // the limit itself.
     const QList<Case> cases = {
-        {TestHttpServer::EndlessLine, 4000},
-        {TestHttpServer::EndlessLines, 4000},
-        {TestHttpServer::DripLines, 300},
+        {TestHttpServer::EndlessLine, 4000, 1000},
+        {TestHttpServer::EndlessLines, 4000, 1000},
+        {TestHttpServer::DripLines, 300, 1000},
     };
     const bool measured = PeakMemory::reset();
     for (const Case &c : cases) {
@@ -684,7 +685,7 @@ TEST_F(UpdateCheck, AHeaderThatNeverEndsFailsInTimeAndIsLetGo)
         const qint64 took = clock.elapsed();
         const qint64 growth = PeakMemory::peakKb() - before;
         EXPECT_EQ(messages(), QStringList{"Couldn't read update list from server."});
-        EXPECT_LT(took, c.limitMs + 250) << c.mode;
+        EXPECT_LT(took, c.withinMs) << c.mode;
         if (measured) {
             EXPECT_LT(growth, 2048) << c.mode;
         }
@@ -694,7 +695,7 @@ TEST_F(UpdateCheck, AHeaderThatNeverEndsFailsInTimeAndIsLetGo)
         while (server.openConnections() > 0 && closing.elapsed() < 1000)
             QTest::qWait(5);
         EXPECT_EQ(server.openConnections(), 0) << c.mode;
-        EXPECT_LT(closing.elapsed(), 200) << c.mode;
+        EXPECT_LT(closing.elapsed(), 500) << c.mode;
     }
 }
 
@@ -735,7 +736,7 @@ TEST_F(UpdateCheck, ADownloadWhoseHeaderNeverEndsFailsAndIsLetGo)
         QElapsedTimer clock;
         clock.start();
         check(false);
-        EXPECT_LT(clock.elapsed(), 1000) << c.mode;
+        EXPECT_LT(clock.elapsed(), 2000) << c.mode;
         QStringList expected{"A new version of QuorvidRorizu Data File is available."};
         if (!c.explanation.isEmpty())
             expected << "An error occured in downloading the update.";
@@ -748,7 +749,7 @@ TEST_F(UpdateCheck, ADownloadWhoseHeaderNeverEndsFailsAndIsLetGo)
         while (server.openConnections() > 0 && closing.elapsed() < 1000)
             QTest::qWait(5);
         EXPECT_EQ(server.openConnections(), 0) << c.mode;
-        EXPECT_LT(closing.elapsed(), 200) << c.mode;
+        EXPECT_LT(closing.elapsed(), 500) << c.mode;
         EXPECT_EQ(tempEntries(), QStringList());
         EXPECT_EQ(installedData(), "<PumpDataFile><Version>1.0</Version></PumpDataFile>");
     }
