@@ -72,8 +72,10 @@ bool ranInChild()
     if (!overrides)
         return false;
     if (!has(capabilities, CAP_SETPCAP)) {
-        ADD_FAILURE() << "the superuser can neither be bound by permissions nor give up "
-                         "passing over them here (no CAP_SETPCAP)";
+        [] {
+            GTEST_SKIP() << "permissions do not bind this superuser, who cannot give up "
+                            "passing over them here (no CAP_SETPCAP)";
+        }();
         return true;
     }
 

@@ -8,8 +8,9 @@ namespace BoundByPermissions
 {
 
 // Call first in such a test; when it answers true, return at once: the test ran in the child
-// and its outcome was reported here. When it answers false this process is bound by
-// permissions (an ordinary user, or the child itself) and the test goes on.
+// and its outcome was reported here (or, where the superuser cannot give up that right, the
+// test was skipped). When it answers false this process is bound by permissions (an ordinary
+// user, or the child itself) and the test goes on.
 bool ranInChild();
 
 } // namespace BoundByPermissions
