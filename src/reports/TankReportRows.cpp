@@ -73,8 +73,7 @@ QVector<ValueRow> flowsRows(const SystemType &p, int32_t metricFlag)
     return {
         {QStringLiteral("Total Dynamic Head"), fromResults(p, head, 1), QStringLiteral("feet")},
         {QStringLiteral(" Pump Flow Rate"),
-         fromResults(p, Tank::zoneFlowGpm(p.ActualFlowRate, metricFlag), 1),
-         QStringLiteral("gpm")},
+         fromResults(p, Tank::zoneFlowGpm(p.ActualFlowRate, metricFlag), 1), QStringLiteral("gpm")},
         {QStringLiteral(" Design Flow Rate"), number(p.QVGalsPerDay, 0), QStringLiteral("gpd")}};
 }
 
@@ -101,10 +100,9 @@ QVector<ValueRow> floatsRows(const SystemType &p)
 
 QVector<ValueRow> timerRows(const WindowValues &w)
 {
-    return {
-        {QStringLiteral("Doses per Day:"), Globals::FormatDecimal(w.dosesPerDay, 0), QString()},
-        {QStringLiteral("On Time:"), timerTime(w.timerOn), QStringLiteral("min")},
-        {QStringLiteral("Off Time:"), timerTime(w.timerOff), QStringLiteral("hours")}};
+    return {{QStringLiteral("Doses per Day:"), Globals::FormatDecimal(w.dosesPerDay, 0), QString()},
+            {QStringLiteral("On Time:"), timerTime(w.timerOn), QStringLiteral("min")},
+            {QStringLiteral("Off Time:"), timerTime(w.timerOff), QStringLiteral("hours")}};
 }
 
 QVector<ValueRow> volumesRows(const SystemType &p, int32_t metricFlag)

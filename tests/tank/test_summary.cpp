@@ -162,10 +162,10 @@ TEST(PackageSummary, ResultsOfOtherInputsAreLeftOut)
     EXPECT_EQ(s.drainBackVolume, QString());
     EXPECT_EQ(s.dosing, shown.dosing);
     EXPECT_EQ(s.coldWeather, shown.coldWeather);
-    for (const auto field : {&PackageSummary::galsPerDay, &PackageSummary::hwa,
-                             &PackageSummary::on, &PackageSummary::off,
-                             &PackageSummary::tankVolume, &PackageSummary::freeboard,
-                             &PackageSummary::reserve, &PackageSummary::surge}) {
+    for (const auto field :
+         {&PackageSummary::galsPerDay, &PackageSummary::hwa, &PackageSummary::on,
+          &PackageSummary::off, &PackageSummary::tankVolume, &PackageSummary::freeboard,
+          &PackageSummary::reserve, &PackageSummary::surge}) {
         EXPECT_FALSE((s.*field).isEmpty());
         EXPECT_EQ(s.*field, shown.*field);
     }

@@ -16,6 +16,33 @@
 namespace
 {
 
+// The result fields of the Parameters page.
+const char *const kResultFields[] = {"efOrificeFlowRate",
+                                     "efOrificesPerZone",
+                                     "efActualFlowRate",
+                                     "efLinesPerZone",
+                                     "efPercentDiff",
+                                     "efVelocityPreV",
+                                     "efVelocityPostV",
+                                     "efDischHL",
+                                     "efTransHLPreV",
+                                     "efValveHL",
+                                     "efTransHLPostV",
+                                     "efManifoldHL",
+                                     "efLateralHL",
+                                     "efFlowmeterHL",
+                                     "efAddonHL",
+                                     "efManifoldLift2",
+                                     "efResidualHead2",
+                                     "efVolTransPreV",
+                                     "efVolTransPostV",
+                                     "efVolMan",
+                                     "efVolLat",
+                                     "efTotalVolPreV",
+                                     "efTotalVolPostV",
+                                     "efTotalFlowRate",
+                                     "efTDH"};
+
 class ResultsFollowInputs : public ProjectWindow
 {
 protected:
@@ -29,13 +56,7 @@ protected:
     QStringList resultTexts() const
     {
         QStringList texts;
-        for (const char *name :
-             {"efOrificeFlowRate", "efOrificesPerZone", "efActualFlowRate", "efLinesPerZone",
-              "efPercentDiff", "efVelocityPreV", "efVelocityPostV", "efDischHL", "efTransHLPreV",
-              "efValveHL", "efTransHLPostV", "efManifoldHL", "efLateralHL", "efFlowmeterHL",
-              "efAddonHL", "efManifoldLift2", "efResidualHead2", "efVolTransPreV",
-              "efVolTransPostV", "efVolMan", "efVolLat", "efTotalVolPreV", "efTotalVolPostV",
-              "efTotalFlowRate", "efTDH"})
+        for (const char *name : kResultFields)
             texts << edit(name)->text();
         // A label its page hides is read by nobody.
         for (const char *name : {"stGPMChart", "stTDHChart", "stTVTDH", "stTVGPM", "stTVDBVol",
@@ -126,8 +147,8 @@ protected:
 
 // The results of the calculated project as its sheets print them; none may stand beside the
 // inputs of the project opened after it.
-const char *const kEarlierResults[] = {"52.4", "39.3", "19.2", "17.4", "26.3", "1.73",
-                                       "BQV44", "2.15", "5.96"};
+const char *const kEarlierResults[] = {"52.4", "39.3",  "19.2", "17.4", "26.3",
+                                       "1.73", "BQV44", "2.15", "5.96"};
 
 } // namespace
 
