@@ -39,7 +39,7 @@ TEST(DebianPackage, HoldsTheInstalledProgramAndNamesTheRuntimePackagesItNeeds)
     EXPECT_EQ(field(deb, QStringLiteral("Version")), QV_SHORT_VERSION);
     const QString depends = field(deb, QStringLiteral("Depends"));
     for (const char *runtime : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6network6",
-                                "libqt6printsupport6", "libpugixml1", "libssl3"})
+                                "libqt6printsupport6", "libpugixml1", "libssl3", "libcurl4"})
         EXPECT_TRUE(
             depends.contains(QRegularExpression(QStringLiteral("(^|, )") + QLatin1String(runtime))))
             << runtime << " missing from: " << depends.toStdString();
