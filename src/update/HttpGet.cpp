@@ -107,6 +107,9 @@ bool HttpGet::start(const QString &url, const Limits &limits, Sink sink)
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, long(limits.maxRedirects));
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    // Straight to the server named, as before: the program takes no setting from the
+    // environment, and http_proxy there would send even loopback through a proxy.
+    curl_easy_setopt(easy, CURLOPT_PROXY, "");
     // A transfer ended while the server's name is still being looked up leaves the look-up to
     // finish on its own instead of waiting for it: the time limits hold however slow the
     // name service is.
