@@ -134,6 +134,10 @@ TEST_F(InstalledProgram, IsOneFolderWithALauncherOnThePathAndTheDesktopFiles)
     QStringList shared = filesBelow(s->root + QStringLiteral("/share"));
     shared.removeIf([](const QString &f) { return f.startsWith(QLatin1String("icons/")); });
     EXPECT_EQ(shared, (QStringList{"applications/com.quorvid.rorizu.desktop",
+                                   "doc/quorvid-rorizu/changelog.gz",
+                                   "doc/quorvid-rorizu/copyright",
+                                   "lintian/overrides/quorvid-rorizu",
+                                   "man/man1/quorvid-zidodu.1.gz",
                                    "metainfo/com.quorvid.rorizu.metainfo.xml",
                                    "mime/packages/com.quorvid.rorizu.xml"}));
 }
