@@ -60,7 +60,7 @@ class ModalWatcher
 public:
     ModalWatcher()
     {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
             QWidget *w = QApplication::activeModalWidget();
             if (!w || !w->isVisible())
                 return;
@@ -89,6 +89,7 @@ protected:
         m_searchPaths = QIcon::themeSearchPaths();
         QIcon::setThemeName(QStringLiteral("hicolor"));
         QIcon::setThemeSearchPaths({m_themeRoot.path()});
+        // The build tree, with the user's folders temporary (restored with them afterwards).
         Paths::setProgramFolder(QStringLiteral(QV_APP_BIN_DIR));
         m_quitHook = wErrorReporting::setQuitHook([](int) {});
     }
@@ -203,6 +204,7 @@ protected:
     }
 
 private:
+    TempFolders m_folders;
     std::unique_ptr<Dialogs::Presenter> m_previous;
     QTemporaryDir m_themeRoot;
     QString m_theme;
