@@ -31,6 +31,8 @@ ProjectFile::Project currentProject(const wMain &w)
 void takeProject(wMain &w, const ProjectFile::Project &p)
 {
     Globals::SysVal = p.sys;
+    // The record's results are the earlier project's until the checks pass these inputs.
+    Globals::SysVal.ResultsValid = false;
     Globals::MetricFlag = p.metricFlag;
     w.PressurizedFlag = p.pressurized;
     w.CurrentCoeff = p.currentCoeff;
