@@ -251,6 +251,8 @@ QString downloadErrorName(int32_t code)
         return QStringLiteral("The update server did not answer in time.");
     case 110:
         return QStringLiteral("The download was larger than any update can be and was stopped.");
+    case 111:
+        return QStringLiteral("The update server's answer could not be read.");
     default:
         return QStringLiteral("Unknown Error");
     }

@@ -15,9 +15,8 @@
 #include <cstdint>
 #include <memory>
 
+class HttpGet;
 class QEventLoop;
-class QNetworkAccessManager;
-class QNetworkReply;
 
 // The update checker: one per check. It fetches and verifies the update list, compares the
 // installed versions, offers what is newer, downloads an accepted offer with a progress window,
@@ -88,7 +87,7 @@ private:
     bool copyVerified(const QString &target, QString *error);
     bool openDownloadFile(const QString &folder, const QString &name);
     void startTransfer(const cUpdateInfo &entry);
-    void onReadyRead();
+    bool receive(const char *data, qint64 size);
     void onFinished();
     void stopTransfer();
     void stopWithError(int32_t code);
@@ -102,9 +101,8 @@ private:
     UpdateConfig::Settings m_settings;
     DownloadProgressFactory m_progressFactory;
     std::unique_ptr<DownloadProgress> m_progress;
-    QPointer<QObject> m_parent; // the window the check's dialogs belong to
-    std::unique_ptr<QNetworkAccessManager> m_network;
-    QPointer<QNetworkReply> m_reply;
+    QPointer<QObject> m_parent;   // the window the check's dialogs belong to
+    QPointer<HttpGet> m_transfer; // the download's transfer while it runs
     // The download, in a file of the temporary folder that this checker made itself.
     std::unique_ptr<AtomicTextFile::Stream> m_download;
     qint64 m_received = 0;

@@ -12,9 +12,9 @@ namespace Startup
 {
 
 // The start-up steps once the application object exists: installs `presenter` (when given)
-// before anything can ask a question, runs the application's open event, opens the splash and
-// queues one open-document event per document for the event loop. Answers the presenter that
-// was in use before.
+// before anything can ask a question, gives the application the program's icon for all its
+// windows, runs the application's open event, opens the splash and queues one open-document
+// event per document for the event loop. Answers the presenter that was in use before.
 std::unique_ptr<Dialogs::Presenter> launch(std::unique_ptr<Dialogs::Presenter> presenter,
                                            const QStringList &documents);
 

@@ -4,6 +4,7 @@
 #include "mainwindow/wMain.h"
 
 #include "app/gui/App.h"
+#include "model/AtomicTextFile.h"
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
 #include "model/WholeFile.h"
@@ -30,6 +31,8 @@ ProjectFile::Project currentProject(const wMain &w)
 void takeProject(wMain &w, const ProjectFile::Project &p)
 {
     Globals::SysVal = p.sys;
+    // The record's results are the earlier project's until the checks pass these inputs.
+    Globals::SysVal.ResultsValid = false;
     Globals::MetricFlag = p.metricFlag;
     w.PressurizedFlag = p.pressurized;
     w.CurrentCoeff = p.currentCoeff;
@@ -96,6 +99,9 @@ bool wMain::File_Read(const QString &path)
 {
     if (path.isEmpty() || !Globals::PipeData)
         return false;
+    // A save of this project cut short earlier (the program killed mid-write) left its new file
+    // beside the project; nothing else ever will remove it.
+    AtomicTextFile::removeLeftoversOf(path);
     ProjectFile::Project project = currentProject(*this);
     ProjectFile::ReadResult result;
     try {
