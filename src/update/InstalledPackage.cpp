@@ -1,6 +1,7 @@
 #include "update/InstalledPackage.h"
 
 #include "model/Paths.h"
+#include "model/WholeFile.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -23,10 +24,10 @@ bool ownsFolder(const QString &folder)
     QDirIterator lists(Paths::packageListsFolder(), {QStringLiteral("*.list")},
                        QDir::Files | QDir::Readable);
     while (lists.hasNext()) {
-        QFile list(lists.next());
-        if (!list.open(QIODevice::ReadOnly))
+        QByteArray bytes;
+        if (WholeFile::readBytes(lists.next(), bytes) != WholeFile::Status::Read)
             continue;
-        const QByteArray text = "\n" + list.readAll() + "\n";
+        const QByteArray text = "\n" + bytes + "\n";
         for (const QByteArray &line : lines)
             if (text.contains(line))
                 return true;
