@@ -4,11 +4,12 @@
 set(CPACK_PACKAGE_NAME quorvid-rorizu)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Tarnwick Systems, Inc.")
-set(CPACK_PACKAGE_CONTACT "Tarnwick Systems, Inc. <support@tarnwicksystems.com>")
+set(CPACK_PACKAGE_CONTACT "${QV_MAKER} <${QV_MAKER_MAIL}>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Pump selection for pressurized distribution systems")
-set(CPACK_PACKAGE_DESCRIPTION "From one project's pipe network (sand filters, pressurized
-drainfields) Quorvid Zidodu computes every flow, head loss and the total dynamic
-head, draws the system curve over the pump curves, sizes the pump tank package
+# The long description, one paragraph; each line stays within the 80 columns of the control file.
+set(CPACK_PACKAGE_DESCRIPTION "From one project's pipe network (sand filters, pressurized drainfields)
+Quorvid Zidodu computes every flow, head loss and the total dynamic head,
+draws the system curve over the pump curves, sizes the pump tank package
 and prints its reports.")
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
@@ -16,6 +17,7 @@ set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${QV_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The reports are laid out for these fonts' metrics.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, fonts-dejavu-core")

@@ -5,8 +5,8 @@
 set -euo pipefail
 
 QV_PACKAGES="build-essential cmake pkg-config ccache qt6-base-dev libgl-dev libpugixml-dev libssl-dev
-libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core poppler-utils
-desktop-file-utils appstream"
+libcurl4-openssl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core
+poppler-utils desktop-file-utils appstream lintian"
 
 qv_install_missing() {
     local missing=()

@@ -2,10 +2,10 @@
 
 #include "model/Globals.h"
 #include "model/Paths.h"
+#include "model/WholeFile.h"
 #include "model/XmlText.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <sstream>
 #include <stdexcept>
@@ -54,13 +54,12 @@ QString indexPath()
 
 pugi::xml_parse_result load(pugi::xml_document &document, const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    if (WholeFile::readBytes(path, bytes) != WholeFile::Status::Read) {
         pugi::xml_parse_result failed;
         failed.status = pugi::status_file_not_found;
         return failed;
     }
-    const QByteArray bytes = file.readAll();
     // No DOCTYPE handling: pugixml never fetches external entities or DTDs.
     return document.load_buffer(bytes.constData(), size_t(bytes.size()),
                                 pugi::parse_default | pugi::parse_comments);

@@ -1,7 +1,6 @@
 #include "app/HelpPageLimits.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include "model/WholeFile.h"
 
 #include <cstring>
 
@@ -124,16 +123,15 @@ Verdict check(const QByteArray &html)
 
 Verdict checkFile(const QString &path)
 {
-    const QFileInfo info(path);
-    if (info.size() > kMostBytes)
+    QByteArray html;
+    switch (WholeFile::readBytes(path, html, nullptr, kMostBytes)) {
+    case WholeFile::Status::Read:
+        return check(html);
+    case WholeFile::Status::TooLarge:
         return Verdict::TooLarge;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    default:
         return Verdict::Unreadable;
-    const QByteArray html = file.read(kMostBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return Verdict::Unreadable;
-    return check(html);
+    }
 }
 
 } // namespace HelpPageLimits

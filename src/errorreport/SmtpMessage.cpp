@@ -40,6 +40,64 @@ QByteArray dotStuffed(const QByteArray &crlfText)
     return out;
 }
 
+bool isPlainSevenBit(const QByteArray &crlfText)
+{
+    qsizetype lineLength = 0;
+    for (qsizetype i = 0; i < crlfText.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(crlfText.at(i));
+        if (c == '\r' && i + 1 < crlfText.size() && crlfText.at(i + 1) == '\n') {
+            ++i;
+            lineLength = 0;
+            continue;
+        }
+        if (c >= 128 || (c < 32 && c != '\t') || c == 127 || ++lineLength > kMaxSmtpLine)
+            return false;
+    }
+    return true;
+}
+
+QByteArray quotedPrintable(const QByteArray &crlfText)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    QByteArray out;
+    out.reserve(crlfText.size() * 3 / 2 + 16);
+    const QList<QByteArray> lines = crlfText.split('\n');
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        QByteArray line = lines.at(n);
+        const bool ended = n + 1 < lines.size(); // followed by a line end
+        if (!ended && line.isEmpty())
+            break; // after the text's last line end
+        if (ended && line.endsWith('\r'))
+            line.chop(1);
+        qsizetype length = 0;
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            const unsigned char c = static_cast<unsigned char>(line.at(i));
+            const bool blank = c == ' ' || c == '\t';
+            const bool last = i + 1 == line.size();
+            char token[3];
+            int size = 1;
+            if ((c >= 33 && c <= 126 && c != '=') || (blank && !last)) {
+                token[0] = char(c);
+            } else {
+                token[0] = '=';
+                token[1] = hex[c >> 4];
+                token[2] = hex[c & 15];
+                size = 3;
+            }
+            // Room for the soft line break's "=" stays on every line.
+            if (length + size > kMaxQuotedPrintableLine - 1) {
+                out += "=\r\n";
+                length = 0;
+            }
+            out.append(token, size);
+            length += size;
+        }
+        if (ended)
+            out += "\r\n";
+    }
+    return out;
+}
+
 QString headerValue(const QString &value)
 {
     QString out = value;
@@ -83,9 +141,12 @@ QByteArray dataPayload(const Message &message, const QDateTime &date)
     head += "Subject: " + subjectHeader(message.subject) + "\r\n";
     head += "MIME-Version: 1.0\r\n";
     head += "Content-Type: text/plain; charset=UTF-8\r\n";
-    head += "Content-Transfer-Encoding: 8bit\r\n";
+    const QByteArray text = withCrLf(message.body.toUtf8());
+    const bool plain = isPlainSevenBit(text);
+    head += plain ? "Content-Transfer-Encoding: 7bit\r\n"
+                  : "Content-Transfer-Encoding: quoted-printable\r\n";
     head += "\r\n";
-    return dotStuffed(head + withCrLf(message.body.toUtf8())) + ".\r\n";
+    return dotStuffed(head + (plain ? text : quotedPrintable(text))) + ".\r\n";
 }
 
 } // namespace Smtp

@@ -113,6 +113,7 @@ void calcOperatingPoint(SystemType &sys, const PipeDiameters &ids, const CalcSet
     tdh += sys.FlowmeterHL;
     tdh += sys.Addon;
     sys.TDH = tdh.value();
+    sys.ResultsValid = true;
 }
 
 } // namespace Hydraulics

@@ -26,8 +26,9 @@ struct CalcSettings {
 };
 
 // Works out the design point of the project: counts, flows, losses, velocities, volumes and the
-// total dynamic head, each stored into `sys` in the project's units. A non-pressurized project
-// leaves the orifice, zone, manifold and lateral results of an earlier calculation untouched.
+// total dynamic head, each stored into `sys` in the project's units; they may then be shown
+// (resultsShown). A non-pressurized project leaves the orifice, zone, manifold and lateral
+// results of an earlier calculation untouched.
 // The inputs are taken as the input checks passed them; nothing is validated here. With a memo,
 // the lateral's walk is taken from it where it holds it; the results are the same either way.
 void calcOperatingPoint(SystemType &sys, const PipeDiameters &ids, const CalcSettings &settings,

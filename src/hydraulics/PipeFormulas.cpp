@@ -96,7 +96,8 @@ float orificeFlowRate(float orificeDiameter, float head, int32_t metricFlag)
     orificeDiameter = orificeIn(orificeDiameter, metricFlag);
     head = lengthIn(head, metricFlag);
     const float q = static_cast<float>(orificeFlowRateUS(orificeDiameter, head));
-    // Unlike the other formulas this one converts its answer only for metric flag 1.
+    // Like every formula here, any unit flag but 0 counts as metric: the flow comes back in
+    // litres per second.
     return flowOut(q, metricFlag);
 }
 

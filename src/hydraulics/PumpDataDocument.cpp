@@ -1,17 +1,10 @@
 #include "hydraulics/PumpDataDocument.h"
 
-#include <cstring>
-
 namespace PumpDataDocument
 {
 
 namespace
 {
-
-bool isNamed(const pugi::xml_node &node, const char *element)
-{
-    return node.type() == pugi::node_element && std::strcmp(node.name(), element) == 0;
-}
 
 bool hasNameAttribute(const pugi::xml_node &node, const QString &name)
 {
@@ -62,33 +55,6 @@ std::vector<pugi::xml_node> ownPointNodes(const pugi::xml_node &curve, const QSt
         for (const pugi::xml_node &point : data.children("DataPoint"))
             out.push_back(point);
     return out;
-}
-
-std::vector<pugi::xml_node> curveNameNodes(const pugi::xml_document &document,
-                                           const QString &chartName)
-{
-    // One walk in document order visits every element once, so nested or repeated charts give
-    // each Name element at most once, in order.
-    struct Walker : pugi::xml_tree_walker {
-        QString chartName;
-        std::vector<pugi::xml_node> found;
-        bool for_each(pugi::xml_node &node) override
-        {
-            if (!isNamed(node, "Name") || !isNamed(node.parent(), "Curve"))
-                return true;
-            for (pugi::xml_node a = node.parent().parent(); a; a = a.parent()) {
-                if (isNamed(a, "Chart") && hasNameAttribute(a, chartName)) {
-                    found.push_back(node);
-                    break;
-                }
-            }
-            return true;
-        }
-    } walker;
-    walker.chartName = chartName;
-    pugi::xml_node root = document; // a handle; walking changes nothing
-    root.traverse(walker);
-    return walker.found;
 }
 
 } // namespace PumpDataDocument

@@ -26,10 +26,4 @@ std::vector<pugi::xml_node> ownCurveNodes(const pugi::xml_node &chart, const QSt
 // The Data/DataPoint elements directly inside one curve, when its name attribute is `curveName`.
 std::vector<pugi::xml_node> ownPointNodes(const pugi::xml_node &curve, const QString &curveName);
 
-// The Name elements of the curves of a chart as the pump list shows them: a Name element
-// directly inside a Curve that lies anywhere inside a Chart element (anywhere in the document)
-// whose name attribute is `chartName`. Document order, each element once.
-std::vector<pugi::xml_node> curveNameNodes(const pugi::xml_document &document,
-                                           const QString &chartName);
-
 } // namespace PumpDataDocument

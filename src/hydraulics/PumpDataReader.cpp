@@ -121,8 +121,9 @@ void read(const QString &path, pugi::xml_document &document, Result &result)
         ChartDataType chart = readChartValues(charts[i]);
 
         // A chart holds the curves written inside it, and a curve the points written inside it,
-        // so reading takes one pass however the names repeat. The name attributes still have to
-        // match the Name texts, as the pump list finds the curves of a chart by that attribute.
+        // so reading takes one pass however the names repeat; the pump list shows these same
+        // curves. The name attributes still have to match the Name texts, as the file's own
+        // paths to a chart's curves and a curve's points go by that attribute.
         const std::vector<pugi::xml_node> curves =
             PumpDataDocument::ownCurveNodes(charts[i], chart.Menu);
         for (int32_t j = 0; j < chart.NumCurves; ++j) {

@@ -1,9 +1,6 @@
 #include "hydraulics/PumpSelection.h"
 
-#include "hydraulics/PumpDataDocument.h"
-#include "hydraulics/PumpDataReader.h"
 #include "model/Globals.h"
-#include "model/XmlText.h"
 
 namespace PumpSelection
 {
@@ -37,18 +34,17 @@ bool isSelected(const QString &curveList, const QString &caption)
     return Globals::InList(curveList, caption, Separator) != 0;
 }
 
-QStringList chartCurveNames(const pugi::xml_document &document, const QString &chartName)
+QStringList chartCurveNames(const ChartDataType &chart)
 {
     QStringList names;
-    for (const pugi::xml_node &node : PumpDataDocument::curveNameNodes(document, chartName))
-        names.append(PumpDataReader::textValue(QStringLiteral("Name"), XmlText::nodeText(node)));
+    for (const PumpDataType &curve : chart.Curve)
+        names.append(curve.Caption);
     return names;
 }
 
-int32_t chartCheckState(const pugi::xml_document &document, const QString &chartName,
-                        const QString &curveList)
+int32_t chartCheckState(const ChartDataType &chart, const QString &curveList)
 {
-    const QStringList names = chartCurveNames(document, chartName);
+    const QStringList names = chartCurveNames(chart);
     int selectedCount = 0;
     for (const QString &name : names)
         if (isSelected(curveList, name))
@@ -58,11 +54,11 @@ int32_t chartCheckState(const pugi::xml_document &document, const QString &chart
     return selectedCount == names.size() ? Checked : PartlyChecked;
 }
 
-int32_t rowCheckState(const QString &tag, const QString &text, const pugi::xml_document &document,
+int32_t rowCheckState(const QString &tag, const QString &text, const ChartDataType *chart,
                       const QString &curveList)
 {
     if (tag == ChartRowTag)
-        return chartCheckState(document, text, curveList);
+        return chart ? chartCheckState(*chart, curveList) : NotChecked;
     return isSelected(curveList, text) ? Checked : NotChecked;
 }
 

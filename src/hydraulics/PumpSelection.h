@@ -10,8 +10,6 @@
 #include <QStringList>
 #include <QVector>
 
-#include <pugixml.hpp>
-
 #include <cstdint>
 
 namespace PumpSelection
@@ -38,17 +36,17 @@ QString removed(const QString &curveList, const QString &names);
 // True when `caption` is one of the selection's fields.
 bool isSelected(const QString &curveList, const QString &caption);
 
-// Captions of the curves of the chart named `chartName`, read from the document in document order.
-QStringList chartCurveNames(const pugi::xml_document &document, const QString &chartName);
+// Captions of the chart's own curves, in order: those the chart draws. Two charts of one name
+// in the pump data each have their own.
+QStringList chartCurveNames(const ChartDataType &chart);
 
 // NotChecked when none of the chart's curves is selected (or it has none), Checked when all
 // are, PartlyChecked otherwise.
-int32_t chartCheckState(const pugi::xml_document &document, const QString &chartName,
-                        const QString &curveList);
+int32_t chartCheckState(const ChartDataType &chart, const QString &curveList);
 
-// Check state of one row of the pump list: a chart row by its chart, any other row by whether
-// its text is a selected caption.
-int32_t rowCheckState(const QString &tag, const QString &text, const pugi::xml_document &document,
+// Check state of one row of the pump list: a chart row by its chart (`chart`, NotChecked when
+// there is none), any other row by whether its text is a selected caption.
+int32_t rowCheckState(const QString &tag, const QString &text, const ChartDataType *chart,
                       const QString &curveList);
 
 // Index in `charts` of the first chart holding a curve captioned `caption`; NoChart when none does.

@@ -51,6 +51,10 @@ CurveArray calcSystemCurve(const SystemType &sys, const CalcSettings &settings, 
     LateralMemo &walks = memo ? *memo : ownWalks;
 
     CurveArray rows;
+    // The curve runs through the design point of the last calculation; results that belong to
+    // other inputs give neither the point nor the curve.
+    if (!resultsShown(sys))
+        return rows;
     rows.reserve(kSystemCurveMultipliers.size());
     rows.push_back({0.0f, pressurized ? sys.ManifoldLift : sys.DischargeLift});
 

@@ -23,8 +23,10 @@ int32_t systemCurveDesignRow();
 // The head the network needs at 27 flows from zero to well past the design flow, in the
 // project's units (column 0 flow, column 1 head). Reads the inputs and the results of the last
 // calculation from `sys`. Always completes with finite rows, even when no calculation stands
-// behind `sys` (counts, diameters or the design flow 0). With a memo, the lateral's walks are
-// taken from it where it holds them; the rows are the same either way.
+// behind `sys` (counts, diameters or the design flow 0). Empty while the results of `sys` belong
+// to other inputs (resultsShown): no curve, no design point and no crossing is drawn then. With
+// a memo, the lateral's walks are taken from it where it holds them; the rows are the same
+// either way.
 CurveArray calcSystemCurve(const SystemType &sys, const CalcSettings &settings,
                            LateralMemo *memo = nullptr);
 

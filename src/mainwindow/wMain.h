@@ -235,9 +235,10 @@ public:
     // ---- end of pump data and pump selection ----
 
     // ---- Chart and result display (src/hydraulics) ----
-    // Writes the results of Globals::SysVal into the result fields and the chart's two labels.
+    // Writes the results of Globals::SysVal into the result fields and the chart's two labels;
+    // empties them instead when the results belong to other inputs (resultsShown).
     void Params_DisplayCalculations();
-    // Empties the result fields: shown when no result belongs to the inputs on screen.
+    // Empties the result fields and the chart's two labels.
     void Params_BlankCalculations();
 
     // The screen chart: chooses the axes, lays out the axis numbers, titles and pump
@@ -429,6 +430,9 @@ public:
     // The last step of every calculation: result checks and display, the package pump as the
     // pump selection, the pump list's marks and the package summary.
     void Calc_HandOver();
+    // The counterpart when the inputs fail the checks: the stored results no longer belong to
+    // the inputs, and the result fields and the package summary show none of them.
+    void Calc_WithdrawResults();
 
     void rbDosing_Action(int index);
     void cbWOOverride_Action();

@@ -47,10 +47,13 @@ void wMain::Check_Parameters()
         CalculatingOK = InputChecks::checkInputs(in, WarningList);
         Warning_Show();
 
-        if (CalculatingOK)
+        if (CalculatingOK) {
             Calc_OperatingPoint();
-        else
+        } else {
             ChartingOK = false;
+            // Whatever was calculated before belongs to other inputs than these.
+            Calc_WithdrawResults();
+        }
     } catch (...) {
         ErrorReportingProperties::reportCurrent(0, QStringLiteral("Check_Parameters"));
     }

@@ -4,6 +4,7 @@
 #include "mainwindow/wMain.h"
 
 #include "model/Globals.h"
+#include "model/gui/PipeMenus.h"
 
 #include <QComboBox>
 #include <QWidget>
@@ -47,7 +48,7 @@ void pipeClassChoice(wMain &window, const char *classPopup, const char *sizePopu
         throw ErrorReportingProperties::RuntimeError(
             ErrorReportingProperties::ErrorKind::NilObject,
             QStringLiteral("The pipe catalogue is missing."));
-    Globals::PipeData->SetSizeMenu(sizes, chosen, Globals::MetricFlag);
+    PipeMenus::SetSizeMenu(*Globals::PipeData, sizes, chosen, Globals::MetricFlag);
     sizes->setCurrentIndex(Globals::FindPopIndex(oldSize, sizes, 0));
     window.Check_Parameters();
 }

@@ -4,6 +4,7 @@
 
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
+#include "model/gui/PipeMenus.h"
 #include "projectfiles/ProjectFile.h"
 
 #include <QAbstractButton>
@@ -33,7 +34,7 @@ void pipeLine(wMain &w, const char *classPopup, const char *sizePopup, const QSt
     auto *classes = w.control<QComboBox>(classPopup);
     classes->setCurrentIndex(Globals::FindPopIndex(pipeClass, classes, 0));
     auto *sizes = w.control<QComboBox>(sizePopup);
-    Globals::PipeData->SetSizeMenu(sizes, classes->currentText(), Globals::MetricFlag);
+    PipeMenus::SetSizeMenu(*Globals::PipeData, sizes, classes->currentText(), Globals::MetricFlag);
     sizes->setCurrentIndex(Globals::FindPopIndex(size, sizes, 0));
 }
 

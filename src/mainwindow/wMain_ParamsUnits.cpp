@@ -4,6 +4,7 @@
 
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
+#include "model/gui/PipeMenus.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -131,7 +132,8 @@ void wMain::Setup_PopulatePipeMenus()
                                      "pmLateralPC"};
         const int count = PressurizedFlag ? 4 : 2;
         for (int i = 0; i < count; ++i)
-            Globals::PipeData->SetPCMenu(control<QComboBox>(pressurized[i]), Globals::MetricFlag);
+            PipeMenus::SetPCMenu(*Globals::PipeData, control<QComboBox>(pressurized[i]),
+                                 Globals::MetricFlag);
     } catch (...) {
         ErrorReportingProperties::capture(0, QStringLiteral("Setup_PopulatePipeMenus"));
         ErrorReportingProperties::ErrorReport_Add(float(Globals::MetricFlag),

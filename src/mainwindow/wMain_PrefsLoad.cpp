@@ -49,6 +49,8 @@ void wMain::Prefs_Load()
         CurrentCoeff = Globals::SingleVal(prefSet(0).PipeCoeff_CurrentValue);
 
         SystemType &sys = Globals::SysVal;
+        // The results stored are those of the project before: they belong to no default.
+        sys.ResultsValid = false;
         const int32_t units = Globals::MetricFlag;
         {
             const PrefType &p = prefSet(units);

@@ -4,11 +4,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -59,21 +61,94 @@ bool writeBytes(const QString &path, const QByteArray &bytes, QString *error)
     return ok;
 }
 
-int removeLeftovers(const QString &folder)
+namespace
+{
+
+// Whether `name` is a new file of the writer's naming; of the file `of` alone when one is given.
+bool isLeftoverName(const char *name, const QByteArray &of)
+{
+    const QByteArray n(name);
+    const qsizetype marker = n.lastIndexOf(kTemporaryMarker);
+    if (marker <= 0 || n.size() - marker != qsizetype(sizeof kTemporaryMarker - 1) + 6)
+        return false;
+    if (!of.isEmpty() && n.left(marker) != of)
+        return false;
+    for (qsizetype i = marker + qsizetype(sizeof kTemporaryMarker - 1); i < n.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(n.at(i))))
+            return false;
+    return true;
+}
+
+// Removes the leftovers in the open folder `dir`; `of` as above.
+int clearLeftoversAt(int dir, const QByteArray &of)
+{
+    const int listing = ::dup(dir);
+    if (listing < 0)
+        return 0;
+    DIR *entries = ::fdopendir(listing);
+    if (!entries) {
+        ::close(listing);
+        return 0;
+    }
+    ::rewinddir(entries);
+    QList<QByteArray> names;
+    while (const dirent *e = ::readdir(entries))
+        if (isLeftoverName(e->d_name, of))
+            names << QByteArray(e->d_name);
+    ::closedir(entries);
+
+    int removed = 0;
+    for (const QByteArray &name : names) {
+        // A plain file, opened without following a link, that no writer holds: a writer that
+        // was ended lost its lock with it.
+        struct stat named;
+        if (::fstatat(dir, name.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(named.st_mode))
+            continue;
+        const int fd =
+            ::openat(dir, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat opened;
+        if (::fstat(fd, &opened) == 0 && opened.st_dev == named.st_dev &&
+            opened.st_ino == named.st_ino && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::fstatat(dir, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+            opened.st_dev == named.st_dev && opened.st_ino == named.st_ino &&
+            ::unlinkat(dir, name.constData(), 0) == 0)
+            ++removed;
+        ::close(fd);
+    }
+    return removed;
+}
+
+int clearLeftovers(const QString &folder, const QByteArray &of, bool noLink)
 {
     if (folder.isEmpty())
         return 0;
-    static const QRegularExpression leftover(
-        QStringLiteral("^.+") + QRegularExpression::escape(QLatin1String(kTemporaryMarker)) +
-        QStringLiteral("[A-Za-z0-9]{6}$"));
-    int removed = 0;
-    const QDir dir(folder);
-    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &name : names) {
-        if (leftover.match(name).hasMatch() && QFile::remove(dir.filePath(name)))
-            ++removed;
-    }
+    int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+    if (noLink)
+        flags |= O_NOFOLLOW;
+    const int dir = ::open(QFile::encodeName(folder).constData(), flags);
+    if (dir < 0)
+        return 0;
+    const int removed = clearLeftoversAt(dir, of);
+    ::close(dir);
     return removed;
+}
+
+} // namespace
+
+int removeLeftovers(const QString &folder, Stream::Folder access)
+{
+    return clearLeftovers(folder, QByteArray(), access == Stream::Folder::NoLink);
+}
+
+int removeLeftoversOf(const QString &path)
+{
+    const QFileInfo file(path);
+    if (path.isEmpty() || file.fileName().isEmpty())
+        return 0;
+    return clearLeftovers(file.absolutePath(), QFile::encodeName(file.fileName()), false);
 }
 
 void setWriteHook(WriteHook h)
@@ -116,17 +191,34 @@ bool Stream::open(const QString &path, Folder folder)
         m_failed = true;
         return false;
     }
+    // What earlier writes of this file left goes first.
+    clearLeftoversAt(m_folder, m_target);
     // A name nobody else has made: O_EXCL refuses anything already there, a link included.
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QByteArray name = m_target + kTemporaryMarker + randomSuffix();
-        m_fd = ::openat(m_folder, name.constData(),
-                        O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (m_fd >= 0) {
+        const int fd = ::openat(m_folder, name.constData(),
+                                O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno != EEXIST)
+                break;
+            continue;
+        }
+        // Held until the write is done: a file of this naming that nobody holds is a leftover.
+        // Another program's clearing may have taken the name before the lock: then anew.
+        int locked;
+        do
+            locked = ::flock(fd, LOCK_EX);
+        while (locked != 0 && errno == EINTR);
+        struct stat mine, named;
+        if (::fstat(fd, &mine) == 0 &&
+            ::fstatat(m_folder, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+            mine.st_dev == named.st_dev && mine.st_ino == named.st_ino) {
+            m_fd = fd;
             m_newName = name;
             return true;
         }
-        if (errno != EEXIST)
-            break;
+        ::close(fd);
+        errno = EEXIST;
     }
     m_error = systemError(errno);
     closeAll();

@@ -18,12 +18,10 @@ bool writeLines(const QString &path, const QStringList &lines, QString *error);
 bool writeBytes(const QString &path, const QByteArray &bytes, QString *error);
 
 // The new file of a write in progress is named after the file it replaces followed by this
-// marker and six random characters.
+// marker and six random characters. The writer holds it locked (flock) until it is done, so a
+// file of that name that nobody holds is what a write cut short (a crash, the program killed,
+// a power cut) left behind.
 inline constexpr char kTemporaryMarker[] = ".qvwrite-";
-
-// Removes the new files that an interrupted write (a crash, a power cut) left in `folder`.
-// Answers how many were removed.
-int removeLeftovers(const QString &folder);
 
 // A seam for tests: when set, called with the bytes about to be written; answering false makes
 // that write fail as a full disk does. An empty hook lets every write through.
@@ -92,5 +90,12 @@ private:
     bool m_failed = false;
     QString m_error;
 };
+
+// Removes what writes cut short left in `folder`: plain files of the writer's naming that no
+// write in progress holds. Links are neither followed nor removed, nor is anything else.
+// Answers how many were removed.
+int removeLeftovers(const QString &folder, Stream::Folder access = Stream::Folder::AsNamed);
+// The same for the leftovers of one file alone (every write of it clears them first, too).
+int removeLeftoversOf(const QString &path);
 
 } // namespace AtomicTextFile

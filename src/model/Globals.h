@@ -19,7 +19,6 @@
 #include <cstdint>
 #include <memory>
 
-class QComboBox;
 class QObject;
 class Printer;
 
@@ -72,9 +71,7 @@ int32_t InList(const QString &list, const QString &item, const QString &delimite
 
 // Row of `rows` equal to `text`; `defaultRow` when none is.
 int32_t FindPopIndex(const QString &text, const QStringList &rows, int32_t defaultRow);
-// The same over a popup menu's rows (defined in model/gui/, application library only).
-// A null menu is reported through the error capture and answers 0.
-int32_t FindPopIndex(const QString &text, const QComboBox *menu, int32_t defaultRow);
+// The same over a popup menu's rows is in model/gui/PipeMenus.h.
 
 // Modal message dialog through the presenter. Answers 1 for the action button, 0 for cancel,
 // 2 for the alternate button, 0 otherwise. Empty cancel/alternate captions hide those buttons.

@@ -9,6 +9,7 @@ namespace
 QString g_programFolder;
 QString g_prefsFolder;
 QString g_desktopFolder;
+QString g_packageListsFolder;
 } // namespace
 
 namespace Paths
@@ -42,6 +43,13 @@ QString desktopFolder()
     return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
 }
 
+QString packageListsFolder()
+{
+    if (!g_packageListsFolder.isEmpty())
+        return g_packageListsFolder;
+    return QStringLiteral("/var/lib/dpkg/info");
+}
+
 void setProgramFolder(const QString &path)
 {
     g_programFolder = path;
@@ -53,6 +61,10 @@ void setPrefsFolder(const QString &path)
 void setDesktopFolder(const QString &path)
 {
     g_desktopFolder = path;
+}
+void setPackageListsFolder(const QString &path)
+{
+    g_packageListsFolder = path;
 }
 
 } // namespace Paths

@@ -15,9 +15,13 @@ QString resourcesFolder();
 QString prefsFolder();
 // The user's desktop folder.
 QString desktopFolder();
+// Where the system's package manager lists the files of each installed package
+// (/var/lib/dpkg/info).
+QString packageListsFolder();
 
 void setProgramFolder(const QString &path);
 void setPrefsFolder(const QString &path);
 void setDesktopFolder(const QString &path);
+void setPackageListsFolder(const QString &path);
 
 } // namespace Paths

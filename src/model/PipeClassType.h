@@ -6,7 +6,6 @@
 
 #include <cstdint>
 
-class QComboBox;
 
 // One pipe class: its nominal sizes and the inner diameter of each, as texts. US classes hold
 // sizes like "1.25" and diameters in inches; metric classes sizes like "32" and diameters in
@@ -44,14 +43,10 @@ public:
     // Rows of the class menu: the built-in class names, then the user's.
     QStringList PCMenuRows(int32_t units) const;
 
-    // Menu filling. The list forms replace the list's content. The QComboBox forms (for the
-    // windows; defined in model/gui/, so only the application library has them) refill the menu
-    // with its signals blocked and leave no row selected: the caller selects a row and makes
-    // any follow-up call itself.
+    // Menu filling: the list's content is replaced. The windows' popup menus are filled by
+    // model/gui/PipeMenus.h.
     void SetSizeMenu(QStringList &menu, const QString &className, int32_t units) const;
     void SetPCMenu(QStringList &menu, int32_t units) const;
-    void SetSizeMenu(QComboBox *menu, const QString &className, int32_t units) const;
-    void SetPCMenu(QComboBox *menu, int32_t units) const;
 
     // Replaces the user classes of one unit system with copies of `classes`. A size whose
     // diameter reads as 0 is left out together with its diameter; sizes and diameters are

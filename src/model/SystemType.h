@@ -89,4 +89,17 @@ struct SystemType {
     int32_t QVTimer = 0;       // doses per day
     float QVTankFreeboard = 0; // gal
     float QVTankDepth = 0;     // in, burial depth
+
+    // False from the moment the inputs failed the checks, or were replaced by an opened project
+    // or the defaults, until the next calculation stores results for them: the results above
+    // then belong to other inputs. Never written to a file.
+    bool ResultsValid = true;
 };
+
+// Whether the results of `project` may be shown, printed or exported: they were worked out from
+// the inputs it holds now. Every reader of the results asks this, and shows none of them when
+// not, rather than another project's numbers beside these inputs.
+inline bool resultsShown(const SystemType &project)
+{
+    return project.ResultsValid;
+}

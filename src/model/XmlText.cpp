@@ -1,6 +1,7 @@
 #include "model/XmlText.h"
 
-#include <QFile>
+#include "model/WholeFile.h"
+
 
 #include <sstream>
 
@@ -139,12 +140,10 @@ QString readable(const QString &text)
 
 void loadFile(pugi::xml_document &doc, const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(file.errorString().toStdString());
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw std::runtime_error(file.errorString().toStdString());
+    QByteArray bytes;
+    QString error;
+    if (WholeFile::readBytes(path, bytes, &error) != WholeFile::Status::Read)
+        throw std::runtime_error(error.toStdString());
     pugi::xml_parse_result result =
         doc.load_buffer(bytes.constData(), size_t(bytes.size()), kParseFlags, pugi::encoding_auto);
     if (isParseError(result.status))

@@ -2,6 +2,7 @@
 
 #include "model/Globals.h"
 #include "model/Presenter.h"
+#include "model/WholeFile.h"
 #include "model/XmlText.h"
 #include "prefs/PrefDefaults.h"
 #include "prefs/PrefFiles.h"
@@ -125,19 +126,17 @@ enum class Reader { MainWindow, PreferencesWindow };
 // empty text when no copy could be made; the file is then never written over.
 QString keepDamagedFile(const QString &path)
 {
-    QFile damaged(path);
-    if (!damaged.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    if (WholeFile::readBytes(path, bytes) != WholeFile::Status::Read) {
         protectFromWriting(path);
         return {};
     }
-    const QByteArray bytes = damaged.readAll();
-    damaged.close();
     for (int n = 1; n <= 100; ++n) {
         const QString backup =
             path + (n == 1 ? QStringLiteral(".damaged") : QStringLiteral(".damaged-%1").arg(n));
-        QFile existing(backup);
-        if (existing.exists()) {
-            if (existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes)
+        if (QFileInfo::exists(backup)) {
+            QByteArray earlier;
+            if (WholeFile::readBytes(backup, earlier) == WholeFile::Status::Read && earlier == bytes)
                 return QFileInfo(backup).fileName();
             continue;
         }

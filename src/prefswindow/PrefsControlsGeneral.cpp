@@ -27,10 +27,10 @@ const QList<Row> &general()
         {2, "rbPressurized", 0, K::Radio, "GroupBox6", 57, 79, 97, 20, "Pressurized", 0, Small | Checked, "Action"},
         {3, "rbPressurized", 1, K::Radio, "GroupBox6", 166, 79, 165, 20, "Non-Pressurized", 1, Small, "Action"},
         {4, "GroupBox1", -1, K::Group, nullptr, 44, 118, 615, 47, "Update Checking", 0, Small | Bold, ""},
-        {5, "cbUpdate", -1, K::CheckBox, "GroupBox1", 57, 139, 291, 20, "Automatically check for updates on start", 0, 0, "Action"},
+        {5, "cbUpdate", -1, K::CheckBox, "GroupBox1", 57, 139, 291, 20, "Automatically check for updates on start", 0, Size10, "Action"},
         // Kept for the settings they hold; nothing shows these two groups.
         {6, "GroupBox2", -1, K::Group, nullptr, 44, 325, 615, 47, "Metric Units", 2, Small | Bold | Hidden | Disabled, ""},
-        {7, "cbMetricFlag", -1, K::CheckBox, "GroupBox2", 57, 346, 291, 20, "Use Metric units", 0, 0, "Action"},
+        {7, "cbMetricFlag", -1, K::CheckBox, "GroupBox2", 57, 346, 291, 20, "Use Metric units", 0, Size10, "Action"},
         {8, "GroupBox5", -1, K::Group, nullptr, 44, 384, 615, 47, "Project Type", 3, Small | Bold | Hidden | Disabled, ""},
         {9, "rbProjectType", 0, K::Radio, "GroupBox5", 57, 404, 153, 20, "Single Family Residence", 0, Small | Checked, "Action"},
         {10, "rbProjectType", 1, K::Radio, "GroupBox5", 222, 404, 165, 20, "Multiple Family Residence", 1, Small, "Action"},

@@ -8,6 +8,7 @@
 
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
+#include "model/gui/PipeMenus.h"
 #include "prefs/PrefsEntryRules.h"
 #include "window/ControlArray.h"
 
@@ -139,8 +140,9 @@ void Preferences::PopulatePipeMenus()
 {
     try {
         for (const ClassPopup &popup : classPopups())
-            TempPipeData.SetPCMenu(control<QComboBox>(fieldRow(popup.classField).binding->control),
-                                   popup.pressurized ? P_US_MetricFlag : NP_US_MetricFlag);
+            PipeMenus::SetPCMenu(TempPipeData,
+                                 control<QComboBox>(fieldRow(popup.classField).binding->control),
+                                 popup.pressurized ? P_US_MetricFlag : NP_US_MetricFlag);
     } catch (...) {
         ErrorReportingProperties::reportCurrent(0, "Prefs-PopulatePipeMenus");
     }
@@ -192,9 +194,9 @@ void Preferences::refillSizePopup(const ClassPopup &popup)
 {
     const int32_t units = popup.pressurized ? P_US_MetricFlag : NP_US_MetricFlag;
     auto *sizes = control<QComboBox>(fieldRow(popup.sizeField).binding->control);
-    TempPipeData.SetSizeMenu(
-        sizes, control<QComboBox>(fieldRow(popup.classField).binding->control)->currentText(),
-        units);
+    PipeMenus::SetSizeMenu(
+        TempPipeData, sizes,
+        control<QComboBox>(fieldRow(popup.classField).binding->control)->currentText(), units);
     const PrefType &record = PrefsTemp.at(std::size_t(units));
     setRow(sizes, Globals::FindPopIndex(record.*popup.sizeField, sizes, 0));
     // The size shown is stored, so a class that lacks the stored size leaves its first size.

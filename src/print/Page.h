@@ -64,16 +64,10 @@ public:
     int32_t LineHeight() const;
 
     // The page graphics' current font.
-    bool FontBold() const { return g.bold(); }
-    void setFontBold(bool on) { g.setBold(on); }
     QString FontName() const { return g.textFont(); }
     void setFontName(const QString &name) { g.setTextFont(name); }
     int32_t FontSize() const { return static_cast<int32_t>(g.textSize()); }
     void setFontSize(int32_t points) { g.setTextSize(points); }
-    bool FontItalic() const { return g.italic(); }
-    void setFontItalic(bool on) { g.setItalic(on); }
-    bool FontUnderline() const { return g.underline(); }
-    void setFontUnderline(bool on) { g.setUnderline(on); }
 
     // ---- line drawing on the current line ----
     void DrawRight(const QString &text);

@@ -156,8 +156,3 @@ QString Printer::SetupString() const
 {
     return mPrinterSetup ? mPrinterSetup->setupText() : QString();
 }
-
-void Printer::setSetupString(const QString &text)
-{
-    mPrinterSetup->setSetupText(text);
-}

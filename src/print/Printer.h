@@ -51,7 +51,6 @@ public:
     bool Landscape() const;
     void setLandscape(bool landscape);
     QString SetupString() const;
-    void setSetupString(const QString &text);
 
     PageSetupDevice &setup() { return *mPrinterSetup; }
 

@@ -2,10 +2,13 @@
 
 #include "model/AtomicTextFile.h"
 #include "model/Globals.h"
+#include "model/WholeFile.h"
 #include "model/XmlText.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <variant>
 
 namespace ProjectFile
 {
@@ -23,21 +26,6 @@ QString element(const char *name, const QString &value)
 {
     const QString tag = QString::fromLatin1(name);
     return QStringLiteral("\t<%1>%2</%1>").arg(tag, value);
-}
-
-QString text(const char *name, const QString &value)
-{
-    return element(name, XmlText::escape(value));
-}
-
-QString number(const char *name, float value)
-{
-    return element(name, Globals::Str(value));
-}
-
-QString integer(const char *name, int32_t value)
-{
-    return element(name, Globals::Str(value));
 }
 
 // Reads the values of one text: each key's first occurrence, entities decoded, and no longer
@@ -63,84 +51,131 @@ private:
     bool m_decode;
 };
 
-bool readWholeText(const QString &path, QString &whole)
+// The inner diameter (inches) of a pipe run, looked up by its class and size.
+struct RunDiameter {
+    QString SystemType::*pipeClass;
+    QString SystemType::*size;
+};
+// The version of the program that wrote the file: written, never read into the project.
+struct WriterVersion {
+};
+
+using Field = std::variant<QString SystemType::*, float SystemType::*, int32_t SystemType::*,
+                           QString Project::*, float Project::*, int32_t Project::*,
+                           bool Project::*, RunDiameter, WriterVersion>;
+
+enum class Use {
+    Both,        // written and read
+    ReadOnly,    // read like the others; never written
+    KeepMissing, // a file without the element keeps the project's value
+};
+
+struct Key {
+    const char *element;
+    Field field;
+    Use use = Use::Both;
+};
+
+// The elements of the file in the order they are written, each with the value it holds. The
+// writer and the reader both walk this one table, so an element can be neither misnamed on one
+// side only nor left out of one of them.
+const Key kKeys[] = {
+    {"version", WriterVersion{}},
+    {"metricflag", &Project::metricFlag},
+    {"projectname1", &SystemType::ProjectName},
+    {"projectname2", &SystemType::ProjectName2},
+    // 0 for a pressurized system.
+    {"pressurizedflag", &Project::pressurized},
+    {"projecttype", &SystemType::ProjectType, Use::ReadOnly},
+    {"dischsize", &SystemType::DischSize},
+    {"translenprev", &SystemType::TransLengthPreV},
+    {"transpcprev", &SystemType::TransPCPreV},
+    {"transsizeprev", &SystemType::TransSizePreV},
+    {"transprevid", RunDiameter{&SystemType::TransPCPreV, &SystemType::TransSizePreV}},
+    {"valve", &SystemType::ValveModel},
+    {"translenpostv", &SystemType::TransLengthPostV},
+    {"transpcpostv", &SystemType::TransPCPostV},
+    {"transsizepostv", &SystemType::TransSizePostV},
+    {"transpostvid", RunDiameter{&SystemType::TransPCPostV, &SystemType::TransSizePostV}},
+    {"manlift", &SystemType::ManifoldLift},
+    {"manlen", &SystemType::ManifoldLength},
+    {"manpc", &SystemType::ManifoldPC},
+    {"mansize", &SystemType::ManifoldSize},
+    {"manid", RunDiameter{&SystemType::ManifoldPC, &SystemType::ManifoldSize}},
+    {"latspercell", &SystemType::LateralsPerCell},
+    {"latlen", &SystemType::LateralLength},
+    {"latpc", &SystemType::LateralPC},
+    {"latsize", &SystemType::LateralSize},
+    {"latid", RunDiameter{&SystemType::LateralPC, &SystemType::LateralSize}},
+    {"osize", &SystemType::OrificeSize},
+    {"osizestr", &SystemType::OrificeSizeStr},
+    {"ospace", &SystemType::OrificeSpacing},
+    {"rhead", &SystemType::ResidualHead},
+    {"flowmeter", &SystemType::Flowmeter},
+    {"addon", &SystemType::Addon},
+    {"addonlbl", &SystemType::AddonLbl},
+    {"designflow", &SystemType::DesignFlow},
+    // The lift of a non-pressurized system, under the name the older files gave it. Files
+    // written before the lift was saved keep the lift the project had.
+    {"dischlift", &SystemType::DischargeLift, Use::KeepMissing},
+    {"currentcoeffvalue", &Project::currentCoeff},
+    {"pumpselections", &Project::curveList},
+    {"qvdosing", &SystemType::QVDosing},
+    {"qvwooverride", &SystemType::qvWOOverride},
+    {"qvanalogtimer", &SystemType::QVAnalogTimer},
+    {"qvcoldweather", &SystemType::QVColdWeather},
+    {"qvtankname", &SystemType::QVTank},
+    {"qvtankmanuf", &SystemType::QVTankManuf},
+    {"qvtanksize", &SystemType::QVTankSize},
+    {"qvtanktype", &SystemType::QVTankType},
+    {"qvtankheight", &SystemType::QVTankHeight},
+    {"qvtankinvert", &SystemType::QVTankInvertHeight},
+    {"qvtankgpi", &SystemType::QVTankGalPerInch},
+    {"qvfloathwa", &SystemType::QVFloatHWA},
+    {"qvfloaton", &SystemType::QVFloatOn},
+    {"qvfloatoff", &SystemType::QVFloatOff},
+    {"qvgpd", &SystemType::QVGalsPerDay},
+    {"qvtimer", &SystemType::QVTimer},
+    {"qvtankdepth", &SystemType::QVTankDepth},
+};
+
+template <class... Ts> struct Overloaded : Ts... {
+    using Ts::operator()...;
+};
+template <class... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
+
+// The text of one element's value.
+QString valueText(const Key &key, const Project &p, const PipeClassType &catalogue,
+                  const QString &version)
 {
-    QFile file(path);
-    if (path.isEmpty() || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return false;
-    whole = QString::fromUtf8(bytes);
-    return true;
+    const SystemType &s = p.sys;
+    return std::visit(Overloaded{
+                          [&](QString SystemType::*f) { return XmlText::escape(s.*f); },
+                          [&](float SystemType::*f) { return Globals::Str(s.*f); },
+                          [&](int32_t SystemType::*f) { return Globals::Str(s.*f); },
+                          [&](QString Project::*f) { return XmlText::escape(p.*f); },
+                          [&](float Project::*f) { return Globals::Str(p.*f); },
+                          [&](int32_t Project::*f) { return Globals::Str(p.*f); },
+                          [&](bool Project::*f) { return Globals::Str(int32_t(p.*f ? 0 : 1)); },
+                          [&](RunDiameter run) {
+                              return Globals::Str(
+                                  catalogue.PipeID(s.*run.pipeClass, s.*run.size, p.metricFlag));
+                          },
+                          [&](WriterVersion) { return XmlText::escape(version); },
+                      },
+                      key.field);
 }
 
 } // namespace
 
 QStringList lines(const Project &p, const PipeClassType &catalogue, const QString &version)
 {
-    const SystemType &s = p.sys;
-    const int32_t units = p.metricFlag;
-    auto diameter = [&](const char *name, const QString &pc, const QString &size) {
-        return number(name, catalogue.PipeID(pc, size, units));
-    };
     QStringList out;
     out << QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
     out << QStringLiteral("<%1>").arg(QLatin1String(RootName));
-    out << text("version", version);
-    out << integer("metricflag", p.metricFlag);
-    out << text("projectname1", s.ProjectName);
-    out << text("projectname2", s.ProjectName2);
-    out << integer("pressurizedflag", p.pressurized ? 0 : 1);
-    out << text("dischsize", s.DischSize);
-    out << number("translenprev", s.TransLengthPreV);
-    out << text("transpcprev", s.TransPCPreV);
-    out << text("transsizeprev", s.TransSizePreV);
-    out << diameter("transprevid", s.TransPCPreV, s.TransSizePreV);
-    out << text("valve", s.ValveModel);
-    out << number("translenpostv", s.TransLengthPostV);
-    out << text("transpcpostv", s.TransPCPostV);
-    out << text("transsizepostv", s.TransSizePostV);
-    out << diameter("transpostvid", s.TransPCPostV, s.TransSizePostV);
-    out << number("manlift", s.ManifoldLift);
-    out << number("manlen", s.ManifoldLength);
-    out << text("manpc", s.ManifoldPC);
-    out << text("mansize", s.ManifoldSize);
-    out << diameter("manid", s.ManifoldPC, s.ManifoldSize);
-    out << integer("latspercell", s.LateralsPerCell);
-    out << number("latlen", s.LateralLength);
-    out << text("latpc", s.LateralPC);
-    out << text("latsize", s.LateralSize);
-    out << diameter("latid", s.LateralPC, s.LateralSize);
-    out << number("osize", s.OrificeSize);
-    out << text("osizestr", s.OrificeSizeStr);
-    out << number("ospace", s.OrificeSpacing);
-    out << number("rhead", s.ResidualHead);
-    out << text("flowmeter", s.Flowmeter);
-    out << number("addon", s.Addon);
-    out << text("addonlbl", s.AddonLbl);
-    out << number("designflow", s.DesignFlow);
-    // The lift of a non-pressurized system, under the name the older files gave it.
-    out << number("dischlift", s.DischargeLift);
-    out << number("currentcoeffvalue", p.currentCoeff);
-    out << text("pumpselections", p.curveList);
-    out << integer("qvdosing", s.QVDosing);
-    out << integer("qvwooverride", s.qvWOOverride);
-    out << integer("qvanalogtimer", s.QVAnalogTimer);
-    out << integer("qvcoldweather", s.QVColdWeather);
-    out << text("qvtankname", s.QVTank);
-    out << text("qvtankmanuf", s.QVTankManuf);
-    out << number("qvtanksize", s.QVTankSize);
-    out << text("qvtanktype", s.QVTankType);
-    out << number("qvtankheight", s.QVTankHeight);
-    out << number("qvtankinvert", s.QVTankInvertHeight);
-    out << number("qvtankgpi", s.QVTankGalPerInch);
-    out << number("qvfloathwa", s.QVFloatHWA);
-    out << number("qvfloaton", s.QVFloatOn);
-    out << number("qvfloatoff", s.QVFloatOff);
-    out << number("qvgpd", s.QVGalsPerDay);
-    out << integer("qvtimer", s.QVTimer);
-    out << number("qvtankdepth", s.QVTankDepth);
+    for (const Key &key : kKeys)
+        if (key.use != Use::ReadOnly)
+            out << element(key.element, valueText(key, p, catalogue, version));
     out << QStringLiteral("</%1>").arg(QLatin1String(RootName));
     return out;
 }
@@ -165,7 +200,7 @@ ReadResult read(const QString &path, Project &project, const PipeClassType &cata
                 float prefsCoeff)
 {
     QString whole;
-    if (!readWholeText(path, whole))
+    if (WholeFile::readText(path, whole) != WholeFile::Status::Read)
         return {};
     if (isOlderFormat(whole))
         return readOlder(whole, project);
@@ -207,67 +242,31 @@ ReadResult readCurrent(const QString &path, Project &project, const PipeClassTyp
         return result;
     }
     p.metricFlag = int32_t(units);
-    p.pressurized = k.text("pressurizedflag") == QLatin1String("0");
-    s.ProjectName = k.text("projectname1");
-    s.ProjectName2 = k.text("projectname2");
-    s.ProjectType = k.integer("projecttype");
-
-    auto runCheck = [&](const QString &pc, const QString &size, const char *idKey) {
-        if (catalogue.PipeID(pc, size, p.metricFlag) == -1)
-            addMissingRun(result.missingClasses, pc, size, k.text(idKey));
-    };
-    s.DischSize = k.text("dischsize");
-    s.TransLengthPreV = k.number("translenprev");
-    s.TransPCPreV = k.text("transpcprev");
-    s.TransSizePreV = k.text("transsizeprev");
-    runCheck(s.TransPCPreV, s.TransSizePreV, "transprevid");
-    s.ValveModel = k.text("valve");
-    s.TransLengthPostV = k.number("translenpostv");
-    s.TransPCPostV = k.text("transpcpostv");
-    s.TransSizePostV = k.text("transsizepostv");
-    runCheck(s.TransPCPostV, s.TransSizePostV, "transpostvid");
-    s.ManifoldLift = k.number("manlift");
-    s.ManifoldLength = k.number("manlen");
-    s.ManifoldPC = k.text("manpc");
-    s.ManifoldSize = k.text("mansize");
-    runCheck(s.ManifoldPC, s.ManifoldSize, "manid");
-    s.LateralsPerCell = k.integer("latspercell");
-    s.LateralLength = k.number("latlen");
-    s.LateralPC = k.text("latpc");
-    s.LateralSize = k.text("latsize");
-    runCheck(s.LateralPC, s.LateralSize, "latid");
-    s.OrificeSize = k.number("osize");
-    s.OrificeSizeStr = k.text("osizestr");
-    s.OrificeSpacing = k.number("ospace");
-    s.ResidualHead = k.number("rhead");
-    s.Flowmeter = k.text("flowmeter");
-    s.Addon = k.number("addon");
-    s.AddonLbl = k.text("addonlbl");
-    s.DesignFlow = k.number("designflow");
-    // Files written before the lift was saved keep the lift the project had.
-    if (k.has("dischlift"))
-        s.DischargeLift = k.number("dischlift");
-    p.currentCoeff = k.number("currentcoeffvalue");
+    for (const Key &key : kKeys) {
+        if (key.use == Use::KeepMissing && !k.has(key.element))
+            continue;
+        std::visit(Overloaded{
+                       [&](QString SystemType::*f) { s.*f = k.text(key.element); },
+                       [&](float SystemType::*f) { s.*f = k.number(key.element); },
+                       [&](int32_t SystemType::*f) { s.*f = k.integer(key.element); },
+                       [&](QString Project::*f) { p.*f = k.text(key.element); },
+                       [&](float Project::*f) { p.*f = k.number(key.element); },
+                       // The unit system was taken above, once it was known to be 0 or 1.
+                       [&](int32_t Project::*) {},
+                       [&](bool Project::*f) { p.*f = k.text(key.element) == QLatin1String("0"); },
+                       // A run whose class or size the catalogue lacks is rebuilt from the diameter
+                       // the file stored for it.
+                       [&](RunDiameter run) {
+                           if (catalogue.PipeID(s.*run.pipeClass, s.*run.size, p.metricFlag) == -1)
+                               addMissingRun(result.missingClasses, s.*run.pipeClass, s.*run.size,
+                                             k.text(key.element));
+                       },
+                       [&](WriterVersion) {},
+                   },
+                   key.field);
+    }
     if (p.currentCoeff == 0)
         p.currentCoeff = prefsCoeff;
-    p.curveList = k.text("pumpselections");
-    s.QVDosing = k.integer("qvdosing");
-    s.qvWOOverride = k.integer("qvwooverride");
-    s.QVAnalogTimer = k.integer("qvanalogtimer");
-    s.QVColdWeather = k.integer("qvcoldweather");
-    s.QVTank = k.text("qvtankname");
-    s.QVTankManuf = k.text("qvtankmanuf");
-    s.QVTankSize = k.number("qvtanksize");
-    s.QVTankType = k.text("qvtanktype");
-    s.QVTankHeight = k.number("qvtankheight");
-    s.QVTankInvertHeight = k.number("qvtankinvert");
-    s.QVTankGalPerInch = k.number("qvtankgpi");
-    s.QVFloatHWA = k.number("qvfloathwa");
-    s.QVFloatOn = k.number("qvfloaton");
-    s.QVFloatOff = k.number("qvfloatoff");
-    s.QVGalsPerDay = k.number("qvgpd");
-    s.QVTimer = k.integer("qvtimer");
-    s.QVTankDepth = k.number("qvtankdepth");
 
     project = p;
     result.status = Status::Read;

@@ -52,6 +52,13 @@ QString decimals(float value, int places)
     return ResultFormat::resultText(value, places);
 }
 
+// A result's text, or an empty text when the project's results belong to other inputs: the row
+// stands with its label and unit, and no number beside it.
+QString result(const SystemType &s, const QString &text)
+{
+    return resultsShown(s) ? text : QString();
+}
+
 } // namespace
 
 ValueSection parameters(const SystemType &s, Case c)
@@ -98,21 +105,23 @@ ValueSection calculations(const SystemType &s, Case c)
     const bool valve = ReportCommon::hasValve(s.ValveModel);
     Builder b(QStringLiteral("Calculations"), c.metric);
     if (c.pressurized) {
-        b.add(QStringLiteral("Minimum Flow Rate per Orifice"), decimals(s.FlowRatePerOrifice, 2),
+        b.add(QStringLiteral("Minimum Flow Rate per Orifice"),
+              result(s, decimals(s.FlowRatePerOrifice, 2)), kFlow);
+        b.add(QStringLiteral("Number of Orifices per Zone"),
+              result(s, Globals::Str(s.OrificesPerZone)), kNone);
+        b.add(QStringLiteral("Total Flow Rate per Zone"), result(s, decimals(s.ActualFlowRate, 1)),
               kFlow);
-        b.add(QStringLiteral("Number of Orifices per Zone"), Globals::Str(s.OrificesPerZone),
-              kNone);
-        b.add(QStringLiteral("Total Flow Rate per Zone"), decimals(s.ActualFlowRate, 1), kFlow);
-        b.add(QStringLiteral("Number of Laterals per Zone"), Globals::Str(s.LinesPerZone), kNone);
-        b.add(QStringLiteral("% Flow Differential 1st/Last Orifice"), decimals(s.PercentDiff, 1),
-              kPercent);
+        b.add(QStringLiteral("Number of Laterals per Zone"),
+              result(s, Globals::Str(s.LinesPerZone)), kNone);
+        b.add(QStringLiteral("% Flow Differential 1st/Last Orifice"),
+              result(s, decimals(s.PercentDiff, 1)), kPercent);
     }
     b.add(valve ? QStringLiteral("Transport Velocity Before Valve")
                 : QStringLiteral("Transport Velocity"),
-          decimals(s.VelocityTransPreV, 1), kSpeed);
+          result(s, decimals(s.VelocityTransPreV, 1)), kSpeed);
     if (valve)
-        b.add(QStringLiteral("Transport Velocity After Valve"), decimals(s.VelocityTransPostV, 1),
-              kSpeed);
+        b.add(QStringLiteral("Transport Velocity After Valve"),
+              result(s, decimals(s.VelocityTransPostV, 1)), kSpeed);
     return b.take();
 }
 
@@ -120,18 +129,20 @@ ValueSection friction(const SystemType &s, Case c)
 {
     const bool valve = ReportCommon::hasValve(s.ValveModel);
     Builder b(QStringLiteral("Frictional Head Losses"), c.metric);
-    b.add(QStringLiteral("Loss through Discharge"), decimals(s.DischHL, 1), kFeet);
+    b.add(QStringLiteral("Loss through Discharge"), result(s, decimals(s.DischHL, 1)), kFeet);
     b.add(valve ? QStringLiteral("Loss in Transport Before Valve")
                 : QStringLiteral("Loss in Transport"),
-          decimals(s.TransHLPreV, 1), kFeet);
-    b.add(QStringLiteral("Loss through Valve"), decimals(s.ValveHL, 1), kFeet);
+          result(s, decimals(s.TransHLPreV, 1)), kFeet);
+    b.add(QStringLiteral("Loss through Valve"), result(s, decimals(s.ValveHL, 1)), kFeet);
     if (valve)
-        b.add(QStringLiteral("Loss in Transport after Valve"), decimals(s.TransHLPostV, 1), kFeet);
+        b.add(QStringLiteral("Loss in Transport after Valve"),
+              result(s, decimals(s.TransHLPostV, 1)), kFeet);
     if (c.pressurized) {
-        b.add(QStringLiteral("Loss in Manifold"), decimals(s.ManifoldHL, 1), kFeet);
-        b.add(QStringLiteral("Loss in Laterals"), decimals(s.LateralHL, 1), kFeet);
+        b.add(QStringLiteral("Loss in Manifold"), result(s, decimals(s.ManifoldHL, 1)), kFeet);
+        b.add(QStringLiteral("Loss in Laterals"), result(s, decimals(s.LateralHL, 1)), kFeet);
     }
-    b.add(QStringLiteral("Loss through Flowmeter"), decimals(s.FlowmeterHL, 1), kFeet);
+    b.add(QStringLiteral("Loss through Flowmeter"), result(s, decimals(s.FlowmeterHL, 1)), kFeet);
+    // The user's own add-on loss is an input: it stands whatever became of the results.
     b.add(s.AddonLbl, decimals(s.Addon, 1), kFeet);
     return b.take();
 }
@@ -139,7 +150,9 @@ ValueSection friction(const SystemType &s, Case c)
 ValueSection volumes(const SystemType &s, Case c)
 {
     const bool valve = ReportCommon::hasValve(s.ValveModel);
-    const auto volume = [](float v) { return Globals::FormatDecimal(Globals::Str(v), 1); };
+    const auto volume = [&s](float v) {
+        return result(s, Globals::FormatDecimal(Globals::Str(v), 1));
+    };
     Builder b(QStringLiteral("Pipe Volumes"), c.metric);
     if (valve) {
         b.add(QStringLiteral("Vol of Transport Line Before Valve"), volume(s.VolTransPreV),
@@ -166,8 +179,8 @@ ValueSection volumes(const SystemType &s, Case c)
 ValueSection pumpSize(const SystemType &s, Case c)
 {
     Builder b(QStringLiteral("Size Pump For"), c.metric);
-    b.add(QStringLiteral("Design Flow Rate"), decimals(s.ActualFlowRate, 1), kFlow);
-    b.add(QStringLiteral("Total Dynamic Head"), decimals(s.TDH, 1), kFeet);
+    b.add(QStringLiteral("Design Flow Rate"), result(s, decimals(s.ActualFlowRate, 1)), kFlow);
+    b.add(QStringLiteral("Total Dynamic Head"), result(s, decimals(s.TDH, 1)), kFeet);
     return b.take();
 }
 

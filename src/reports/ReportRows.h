@@ -8,7 +8,9 @@
 
 // The rows of the five value sections that the pump-selection report prints and the export with
 // values draws: the same labels, values and units on paper and in the picture. Each section is
-// read from the project as the last calculation left it; nothing is converted here.
+// read from the project as the last calculation left it; nothing is converted here. While the
+// project's results belong to other inputs (resultsShown), every result row keeps its label and
+// unit with an empty value.
 namespace ReportRows
 {
 

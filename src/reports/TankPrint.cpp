@@ -15,7 +15,7 @@ constexpr double kUnitWidth = 0.4;
 
 } // namespace
 
-TankPrint::TankPrint(const TankReport::WindowValues &window) : mWindow(window) {}
+TankPrint::TankPrint(const TankReport::WindowValues &window) : m_window(window) {}
 
 void TankPrint::DefineMargins()
 {
@@ -125,7 +125,7 @@ double TankPrint::DrawPackage(double x, double y, double height, double labelWid
     style.withUnits = false;
     return drawValueSection(*myPage, QStringLiteral("Package"), x, y, height, labelWidth,
                             valueWidth, unitWidth,
-                            TankReport::packageRows(Globals::SysVal, mWindow), style);
+                            TankReport::packageRows(Globals::SysVal, m_window), style);
 }
 
 double TankPrint::DrawFlows(double x, double y, double height, double labelWidth, double valueWidth,
@@ -148,7 +148,7 @@ double TankPrint::DrawTimer(double x, double y, double height, double labelWidth
                             double unitWidth)
 {
     return drawValueSection(*myPage, QStringLiteral("Timer Settings"), x, y, height, labelWidth,
-                            valueWidth, unitWidth, TankReport::timerRows(mWindow));
+                            valueWidth, unitWidth, TankReport::timerRows(m_window));
 }
 
 double TankPrint::DrawVolumes(double x, double y, double height, double labelWidth,

@@ -34,5 +34,5 @@ protected:
 private:
     void drawDiagramAndName(double x, double y);
 
-    TankReport::WindowValues mWindow;
+    TankReport::WindowValues m_window;
 };

@@ -22,6 +22,18 @@ QString whole(float value)
     return Globals::FormatDecimal(Tank::numberText(value), 0);
 }
 
+// A figure worked out from the hydraulic results, or nothing while those belong to other inputs.
+QString fromResults(const SystemType &p, double value, int places)
+{
+    return resultsShown(p) ? number(value, places) : QString();
+}
+
+// A timer time as the package summary shows it; a summary without one prints none.
+QString timerTime(const QString &shown)
+{
+    return shown.isEmpty() ? QString() : Globals::FormatDecimal(shown, 2);
+}
+
 } // namespace
 
 QString titleText()
@@ -59,9 +71,9 @@ QVector<ValueRow> flowsRows(const SystemType &p, int32_t metricFlag)
     const bool metric = Globals::isMetric(metricFlag);
     const double head = metric ? double(Globals::UnitConvert(p.TDH, 3, 5)) : p.TDH;
     return {
-        {QStringLiteral("Total Dynamic Head"), number(head, 1), QStringLiteral("feet")},
+        {QStringLiteral("Total Dynamic Head"), fromResults(p, head, 1), QStringLiteral("feet")},
         {QStringLiteral(" Pump Flow Rate"),
-         number(Tank::zoneFlowGpm(p.ActualFlowRate, metricFlag), 1), QStringLiteral("gpm")},
+         fromResults(p, Tank::zoneFlowGpm(p.ActualFlowRate, metricFlag), 1), QStringLiteral("gpm")},
         {QStringLiteral(" Design Flow Rate"), number(p.QVGalsPerDay, 0), QStringLiteral("gpd")}};
 }
 
@@ -88,11 +100,9 @@ QVector<ValueRow> floatsRows(const SystemType &p)
 
 QVector<ValueRow> timerRows(const WindowValues &w)
 {
-    return {
-        {QStringLiteral("Doses per Day:"), Globals::FormatDecimal(w.dosesPerDay, 0), QString()},
-        {QStringLiteral("On Time:"), Globals::FormatDecimal(w.timerOn, 2), QStringLiteral("min")},
-        {QStringLiteral("Off Time:"), Globals::FormatDecimal(w.timerOff, 2),
-         QStringLiteral("hours")}};
+    return {{QStringLiteral("Doses per Day:"), Globals::FormatDecimal(w.dosesPerDay, 0), QString()},
+            {QStringLiteral("On Time:"), timerTime(w.timerOn), QStringLiteral("min")},
+            {QStringLiteral("Off Time:"), timerTime(w.timerOff), QStringLiteral("hours")}};
 }
 
 QVector<ValueRow> volumesRows(const SystemType &p, int32_t metricFlag)
@@ -107,7 +117,7 @@ QVector<ValueRow> volumesRows(const SystemType &p, int32_t metricFlag)
         const double drainBack = Globals::isMetric(metricFlag)
                                      ? double(Globals::UnitConvert(p.VolTransPreV, 6, 7))
                                      : p.VolTransPreV;
-        rows.append({QStringLiteral("DrainBack Volume"), number(drainBack, 1), gals});
+        rows.append({QStringLiteral("DrainBack Volume"), fromResults(p, drainBack, 1), gals});
     }
     return rows;
 }

@@ -27,7 +27,9 @@ QString projectLine(const SystemType &project);
 
 // Rows of the five sections. Every row carries its label, value and unit together, so a label
 // always has its value beside it. Head, flow and the drain-back volume of a metric project are
-// printed in the feet, gpm and gallons their captions name, as the package summary shows them.
+// printed in the feet, gpm and gallons their captions name, as the package summary shows them;
+// while the project's results belong to other inputs (resultsShown) those three are left blank,
+// as are the timer times and the model name, which the summary then shows empty.
 QVector<ValueRow> packageRows(const SystemType &project, const WindowValues &window);
 QVector<ValueRow> flowsRows(const SystemType &project, int32_t metricFlag);
 QVector<ValueRow> floatsRows(const SystemType &project);

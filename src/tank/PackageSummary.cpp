@@ -82,7 +82,10 @@ PackageSummary buildPackageSummary(const SystemType &p, bool pressurized, const 
     if (!s.offRowVisible)
         s.textOff.clear();
 
-    s.modelName = packageModelName(curveList, p.QVDosing, p.QVAnalogTimer, p.QVColdWeather);
+    // The model name carries the size of the package pump, which the zone flow chose.
+    const bool results = resultsShown(p);
+    if (results)
+        s.modelName = packageModelName(curveList, p.QVDosing, p.QVAnalogTimer, p.QVColdWeather);
     switch (p.QVColdWeather) {
     case 0:
         s.coldWeather.clear();
@@ -103,8 +106,12 @@ PackageSummary buildPackageSummary(const SystemType &p, bool pressurized, const 
     const double drainBackGallons =
         metric ? double(Globals::UnitConvert(p.VolTransPreV, Litre, Gallon)) : p.VolTransPreV;
 
-    s.tdh = figure(tdhFeet, 1);
-    s.gpm = figure(zoneFlowGpm(p.ActualFlowRate, metricFlag), 1);
+    // Head, flow and the drain-back volume are hydraulic results; the floats and the tank
+    // volumes follow from the tank inputs alone and stand in any case.
+    if (results) {
+        s.tdh = figure(tdhFeet, 1);
+        s.gpm = figure(zoneFlowGpm(p.ActualFlowRate, metricFlag), 1);
+    }
     s.galsPerDay = figure(p.QVGalsPerDay, 0);
     s.hwa = figure(p.QVFloatHWA, 0);
     s.on = figure(p.QVFloatOn, 0);
@@ -116,7 +123,7 @@ PackageSummary buildPackageSummary(const SystemType &p, bool pressurized, const 
 
     s.timerVisible = p.QVDosing != 0;
     s.drainBackVisible = p.QVColdWeather == 1;
-    if (s.drainBackVisible)
+    if (s.drainBackVisible && results)
         s.drainBackVolume = figure(drainBackGallons, 1);
     return s;
 }

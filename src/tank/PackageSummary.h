@@ -41,7 +41,9 @@ struct PackageSummary {
 
 // The summary for a project, its system type and the pump selection. The package works in
 // US units: a metric project's head, flow and drain-back volume are converted to feet, gpm and
-// US gallons so that they match the captions beside them.
+// US gallons so that they match the captions beside them. While the project's results belong to
+// other inputs (resultsShown), the head, the flow, the drain-back volume and the model name,
+// whose pump the flow chose, are empty.
 PackageSummary buildPackageSummary(const SystemType &project, bool pressurized,
                                    const QString &curveList, int32_t metricFlag);
 

@@ -99,7 +99,8 @@ bool signedText(const QByteArray &text, QString *signedText)
     return true;
 }
 
-Reading read(const QByteArray &text, const QString &names, const Verifier &verify)
+Reading read(const QByteArray &text, const QString &names, const Verifier &verify,
+             const EntryRule &rule)
 {
     Reading r;
     try {
@@ -111,7 +112,13 @@ Reading read(const QByteArray &text, const QString &names, const Verifier &verif
             return r;
         }
         const QString signature = ParseKey(QStringLiteral("filesig"), XmlText::nodeText(sig));
-        if (!verify(XmlText::nodeText(list), signature)) {
+        bool verified = false;
+        try {
+            verified = verify(XmlText::nodeText(list), signature);
+        } catch (...) {
+            verified = false;
+        }
+        if (!verified) {
             r.status = NotVerified;
             return r;
         }
@@ -121,7 +128,7 @@ Reading read(const QByteArray &text, const QString &names, const Verifier &verif
                 if (wanted != p.attribute("name").value())
                     continue;
                 cUpdateInfo e = entryFrom(name, XmlText::nodeText(p));
-                const QString reason = refusalReason(e);
+                const QString reason = rule ? rule(e) : refusalReason(e);
                 if (reason.isEmpty())
                     r.entries.append(e);
                 else
@@ -132,9 +139,9 @@ Reading read(const QByteArray &text, const QString &names, const Verifier &verif
     } catch (const pugi::xpath_exception &) {
         r.status = Unreadable;
     } catch (...) {
-        // Whatever went wrong, a list that was not read through offers nothing.
-        r.entries.clear();
-        r.status = Unreadable;
+        // Past the signature every entry read so far comes from the verified program list, so
+        // they stay offered; before it there are none.
+        r.status = Read;
     }
     return r;
 }
@@ -244,6 +251,8 @@ QString downloadErrorName(int32_t code)
         return QStringLiteral("The update server did not answer in time.");
     case 110:
         return QStringLiteral("The download was larger than any update can be and was stopped.");
+    case 111:
+        return QStringLiteral("The update server's answer could not be read.");
     default:
         return QStringLiteral("Unknown Error");
     }

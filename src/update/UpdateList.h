@@ -36,10 +36,17 @@ struct Reading {
     QStringList refused;          // one line per entry refused by the rules below
 };
 
+// Why an entry may not be used; empty when it may.
+using EntryRule = std::function<QString(const cUpdateInfo &entry)>;
+
 // Reads a fetched list. The program list and its signature must each appear exactly once
-// under the root, or the list is unreadable; entries are taken from that signed program list
-// only, and an entry that breaks the rules is refused and named in `refused`.
-Reading read(const QByteArray &text, const QString &names, const Verifier &verify);
+// under the root, or the list is unreadable; a verifier that fails counts as a signature that
+// does not verify. Entries are taken from that signed program list only, and an entry that
+// `rule` refuses (refusalReason unless another is given) is named in `refused`. An error
+// while the verified entries are read ends the reading with status Read and the entries read
+// before it: every one of them is covered by the signature.
+Reading read(const QByteArray &text, const QString &names, const Verifier &verify,
+             const EntryRule &rule = {});
 
 // The text that the list's signature covers, for the signing tool and the reader alike.
 // Answers false when the list is not well-formed or lacks a single program list.

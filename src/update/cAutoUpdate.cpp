@@ -3,32 +3,25 @@
 
 #include "model/ErrorReportingProperties.h"
 #include "model/Paths.h"
+#include "model/WholeFile.h"
 #include "model/Presenter.h"
+#include "update/HttpGet.h"
 #include "update/UpdateList.h"
 #include "update/UpdateSignature.h"
 
 #include <QCryptographicHash>
 #include <QEventLoop>
 #include <QFile>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QTimer>
-#include <QUrl>
 
 int cAutoUpdate::s_running = 0;
 
 namespace
 {
 
-// Reads a whole file as UTF-8 text; false when it is missing or cannot be opened.
+// Reads a whole file as UTF-8 text; false when it is missing or cannot be read.
 bool readWholeText(const QString &path, QString *text)
 {
-    QFile f(path);
-    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly))
-        return false;
-    *text = QString::fromUtf8(f.readAll());
-    return true;
+    return WholeFile::readText(path, *text) == WholeFile::Status::Read;
 }
 
 } // namespace
@@ -96,6 +89,9 @@ void cAutoUpdate::CheckVersion(const QString &names, QObject *parent, bool quiet
     m_parent = parent;
     int32_t spot = 0;
     try {
+        // What downloads of an earlier run left when the program was ended mid-way.
+        AtomicTextFile::removeLeftovers(Paths::programFolder() + QStringLiteral("/temp"),
+                                        AtomicTextFile::Stream::Folder::NoLink);
         // A quiet check shows nothing about the list itself: only an offer.
         m_listQuietly = quiet;
         GetUpdateList(m_settings.listUrl, names);
@@ -172,35 +168,22 @@ void cAutoUpdate::GetUpdateList(const QString &url, const QString &names)
 {
     QByteArray body;
     if (UpdateList::isWebAddress(url)) {
-        QNetworkAccessManager network;
-        QNetworkRequest request{QUrl(url)};
-        request.setMaximumRedirectsAllowed(5);
-        QNetworkReply *reply = network.get(request);
+        // The list has its time in all, however slowly its bytes trickle in; a list larger than
+        // its limit, or an answer that is no list at all, reads as unreadable.
+        HttpGet::Limits limits;
+        limits.totalMs = m_settings.listTimeoutMs;
+        limits.maxBodyBytes = m_settings.maxListBytes;
+        HttpGet get;
         QEventLoop wait;
-        // The list has its time in all, however slowly its bytes trickle in.
-        QTimer limit;
-        limit.setSingleShot(true);
-        bool late = false;
-        connect(&limit, &QTimer::timeout, reply, [&] {
-            late = true;
-            reply->abort();
+        connect(&get, &HttpGet::finished, &wait, &QEventLoop::quit);
+        const bool started = get.start(url, limits, [&body](const char *data, qint64 size) {
+            body.append(data, size);
+            return true;
         });
-        limit.start(m_settings.listTimeoutMs);
-        connect(reply, &QNetworkReply::finished, &wait, &QEventLoop::quit);
-        connect(reply, &QNetworkReply::readyRead, &wait, [&] {
-            body += reply->readAll();
-            if (body.size() > m_settings.maxListBytes) {
-                body.clear(); // far too long for a list: read as unreadable
-                reply->abort();
-            }
-        });
-        if (!reply->isFinished())
+        if (started && get.isRunning())
             wait.exec();
-        if (reply->isOpen() && body.size() <= m_settings.maxListBytes)
-            body += reply->readAll();
-        if (body.size() > m_settings.maxListBytes || late)
+        if (!started || get.failure() != HttpGet::Failure::None)
             body.clear();
-        reply->deleteLater();
     }
 
     const UpdateList::Reading r =

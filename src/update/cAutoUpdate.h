@@ -15,9 +15,8 @@
 #include <cstdint>
 #include <memory>
 
+class HttpGet;
 class QEventLoop;
-class QNetworkAccessManager;
-class QNetworkReply;
 
 // The update checker: one per check. It fetches and verifies the update list, compares the
 // installed versions, offers what is newer, downloads an accepted offer with a progress window,
@@ -65,13 +64,10 @@ public:
     // cannot be read. An empty file path stands for no file.
     bool RSA_CheckSig(const QFileInfo &file, const QString &signature);
     QString Hex2Str(const QByteArray &data);
-    void CheckForUpdates(bool) {}
     // The update list's program list against its signature.
     bool RSA_CheckSig(const QString &text, const QString &signature);
     QString GetFileName(const QString &name, int32_t part);
 
-    // Outcome of reading the list: 0 read (or nothing recorded), 1 not verified, 2 unreadable.
-    int32_t updateAvailableStatus() const { return UpdateAvailableStatus; }
     // Where this checker looks, how long it waits and which key it trusts.
     void setSettings(const UpdateConfig::Settings &settings) { m_settings = settings; }
     const UpdateConfig::Settings &settings() const { return m_settings; }
@@ -91,7 +87,7 @@ private:
     bool copyVerified(const QString &target, QString *error);
     bool openDownloadFile(const QString &folder, const QString &name);
     void startTransfer(const cUpdateInfo &entry);
-    void onReadyRead();
+    bool receive(const char *data, qint64 size);
     void onFinished();
     void stopTransfer();
     void stopWithError(int32_t code);
@@ -105,9 +101,8 @@ private:
     UpdateConfig::Settings m_settings;
     DownloadProgressFactory m_progressFactory;
     std::unique_ptr<DownloadProgress> m_progress;
-    QPointer<QObject> m_parent; // the window the check's dialogs belong to
-    std::unique_ptr<QNetworkAccessManager> m_network;
-    QPointer<QNetworkReply> m_reply;
+    QPointer<QObject> m_parent;   // the window the check's dialogs belong to
+    QPointer<HttpGet> m_transfer; // the download's transfer while it runs
     // The download, in a file of the temporary folder that this checker made itself.
     std::unique_ptr<AtomicTextFile::Stream> m_download;
     qint64 m_received = 0;

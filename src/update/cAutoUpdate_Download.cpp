@@ -4,41 +4,43 @@
 #include "model/ErrorReportingProperties.h"
 #include "model/Paths.h"
 #include "model/Presenter.h"
+#include "update/HttpGet.h"
+#include "update/InstalledPackage.h"
 #include "update/UpdateList.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QUrl>
 
 namespace
 {
 
 // The error code the download's messages name for a failed transfer.
-int32_t errorCode(QNetworkReply::NetworkError error)
+int32_t errorCode(HttpGet::Failure failure)
 {
-    switch (error) {
-    case QNetworkReply::ConnectionRefusedError:
-    case QNetworkReply::RemoteHostClosedError:
+    switch (failure) {
+    case HttpGet::Failure::CannotConnect:
+    case HttpGet::Failure::ConnectionLost:
         return 102;
-    case QNetworkReply::HostNotFoundError:
+    case HttpGet::Failure::HostNotFound:
         return 103;
-    case QNetworkReply::TimeoutError:
-    case QNetworkReply::OperationCanceledError: // the transfer time-out; a cancel never gets here
+    case HttpGet::Failure::TimedOut:
         return 109;
+    case HttpGet::Failure::TooLarge:
+        return 110;
+    case HttpGet::Failure::BadAnswer:
+        return 111;
+    case HttpGet::Failure::SinkRefused:
+        return 1;
     default:
         return 104;
     }
 }
 
-// The download is handled in pieces of this size, and the network holds no more than a few of
-// them: memory stays small whatever the size of the download.
+// The download is verified and copied in pieces of this size: memory stays small whatever the
+// size of the download.
 constexpr qint64 kPiece = 64 * 1024;
-constexpr qint64 kNetworkBuffer = 4 * kPiece;
 
 bool isInside(const QString &folder, const QString &root)
 {
@@ -62,7 +64,10 @@ void cAutoUpdate::Download(int32_t index)
         const QString temp = program + QStringLiteral("/temp");
         spot = 1;
         const QFileInfo tempInfo(temp);
-        if (!(tempInfo.exists() ? tempInfo.isWritable() : QFileInfo(program).isWritable())) {
+        // A folder of an installed package is the package manager's alone, whoever may write
+        // there.
+        if (InstalledPackage::ownsFolder(program) ||
+            !(tempInfo.exists() ? tempInfo.isWritable() : QFileInfo(program).isWritable())) {
             DisplayMessage(
                 QStringLiteral(
                     "Unable to download file, the Quorvid Zidodu directory is read-only."),
@@ -105,6 +110,10 @@ void cAutoUpdate::Download(int32_t index)
             wait.exec();
             m_wait = nullptr;
         }
+        // The download's file has gone by now; a temporary folder left empty goes too (never
+        // a link standing in its place).
+        if (!QFileInfo(temp).isSymLink())
+            QDir(program).rmdir(QStringLiteral("temp"));
     } catch (...) {
         m_wait = nullptr;
         ErrorReportingProperties::reportCurrent(spot, "cUpdate_Download");
@@ -131,78 +140,41 @@ bool cAutoUpdate::openDownloadFile(const QString &folder, const QString &name)
 void cAutoUpdate::startTransfer(const cUpdateInfo &entry)
 {
     m_received = 0;
-    if (!m_network)
-        m_network = std::make_unique<QNetworkAccessManager>();
-    QNetworkRequest request{QUrl(entry.DownloadURL)};
-    request.setTransferTimeout(m_settings.downloadTimeoutMs);
-    request.setMaximumRedirectsAllowed(5);
-    QNetworkReply *reply = m_network->get(request);
-    reply->setReadBufferSize(kNetworkBuffer);
-    m_reply = reply;
-    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
-        if (reply != m_reply)
-            return;
-        bool known = false;
-        const qint64 length =
-            reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
-        if (known && length > m_settings.maxDownloadBytes)
-            stopWithError(110);
-    });
-    connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
-        if (reply == m_reply)
-            onReadyRead();
-    });
-    connect(reply, &QNetworkReply::finished, this, [this, reply] {
-        if (reply == m_reply)
+    HttpGet::Limits limits;
+    limits.idleMs = m_settings.downloadTimeoutMs;
+    limits.maxBodyBytes = m_settings.maxDownloadBytes;
+    auto *transfer = new HttpGet(this);
+    m_transfer = transfer;
+    connect(transfer, &HttpGet::finished, this, [this, transfer] {
+        if (transfer == m_transfer)
             onFinished();
     });
+    if (!transfer->start(entry.DownloadURL, limits,
+                         [this](const char *data, qint64 size) { return receive(data, size); }))
+        stopWithError(104);
 }
 
-void cAutoUpdate::onReadyRead()
+bool cAutoUpdate::receive(const char *data, qint64 size)
 {
-    // Each piece goes to the file as it arrives.
-    while (m_reply && m_reply->bytesAvailable() > 0) {
-        const QByteArray piece = m_reply->read(kPiece);
-        if (piece.isEmpty())
-            break;
-        m_received += piece.size();
-        if (m_received > m_settings.maxDownloadBytes) {
-            stopWithError(110);
-            return;
-        }
-        if (!m_download || !m_download->write(piece)) {
-            stopWithError(1);
-            return;
-        }
-    }
-    // Every arrival is reported: the client's own progress signal is throttled and can stay
-    // silent while a transfer stalls.
-    bool known = false;
-    const qint64 total = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
-    Event_ReceiveProgress(m_received, known ? total : -1);
+    // Each piece goes to the file as it arrives, and every arrival is reported: a stalled
+    // transfer shows where it stands.
+    if (!m_download || !m_download->write(data, size))
+        return false;
+    m_received += size;
+    Event_ReceiveProgress(m_received, m_transfer ? m_transfer->announcedLength() : -1);
+    return true;
 }
 
 void cAutoUpdate::onFinished()
 {
-    QNetworkReply *reply = m_reply;
-    if (reply->bytesAvailable() > 0)
-        onReadyRead();
-    if (reply != m_reply)
-        return; // stopped while reading the rest
-    QNetworkReply::NetworkError error = reply->error();
-    // The client can end a body the server broke off without an error, depending on which it
-    // sees first, the close or the end of the bytes: fewer bytes than announced broke off.
-    bool known = false;
-    const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
-    if (error == QNetworkReply::NoError && known && m_received < announced)
-        error = QNetworkReply::RemoteHostClosedError;
-    m_reply = nullptr;
-    reply->deleteLater();
+    HttpGet *transfer = m_transfer;
+    m_transfer = nullptr;
+    const HttpGet::Failure failure = transfer->failure();
+    transfer->deleteLater();
     // A server that answered, even with an error page, completed the transfer: its body fails
-    // the verification. A transfer that broke off did not.
-    const int e = int(error);
-    if (!(error == QNetworkReply::NoError || (e >= 201 && e < 300) || e >= 401))
-        Event_Error(errorCode(error));
+    // the verification.
+    if (failure != HttpGet::Failure::None)
+        Event_Error(errorCode(failure));
     else if (!m_download || !m_download->flush())
         Event_Error(1);
     else
@@ -211,11 +183,12 @@ void cAutoUpdate::onFinished()
 
 void cAutoUpdate::stopTransfer()
 {
-    if (QNetworkReply *reply = m_reply) {
-        m_reply = nullptr;
-        reply->disconnect(this);
-        reply->abort();
-        reply->deleteLater();
+    // The connection closes here; the object goes once no signal of its own is being handled.
+    if (HttpGet *transfer = m_transfer) {
+        m_transfer = nullptr;
+        transfer->disconnect(this);
+        transfer->abort();
+        transfer->deleteLater();
     }
 }
 
@@ -426,16 +399,39 @@ void cAutoUpdate::installDownload(const cUpdateInfo &entry)
     // The list's names were checked when it was read; check again where they are used.
     if (!UpdateList::isPlainLocation(entry.FileLocation) || !UpdateList::isPlainName(entry.AppName))
         return refuse(QStringLiteral("Its target is no name inside the program's folder."));
+    // The whole location is resolved before any folder of it is made: a link on the way that
+    // leads out of the program's folder must not get even an empty folder made out there.
+    QStringList missing;
     if (!entry.FileLocation.isEmpty())
         for (const QString &part : entry.FileLocation.split(QLatin1Char('/'))) {
-            folder += QLatin1Char('/') + part;
-            if (!QFileInfo(folder).isDir() && !QDir().mkdir(folder))
-                return refuse(QStringLiteral("The folder ") + QDir::toNativeSeparators(folder) +
+            if (!missing.isEmpty()) {
+                missing << part;
+                continue;
+            }
+            const QString next = folder + QLatin1Char('/') + part;
+            const QFileInfo info(next);
+            if (info.isSymLink() && !info.exists()) // a link to nowhere: where it leads is unknown
+                return refuse(QStringLiteral("Its target lies outside the program's folder."));
+            if (!info.exists())
+                missing << part;
+            else if (!isInside(next, program))
+                return refuse(QStringLiteral("Its target lies outside the program's folder."));
+            else if (!info.isDir())
+                return refuse(QStringLiteral("The folder ") + QDir::toNativeSeparators(next) +
                               QStringLiteral(" could not be made."));
+            else
+                folder = next;
         }
+    if (!isInside(folder, program))
+        return refuse(QStringLiteral("Its target lies outside the program's folder."));
+    for (const QString &part : missing) {
+        folder += QLatin1Char('/') + part;
+        if (!QDir().mkdir(folder))
+            return refuse(QStringLiteral("The folder ") + QDir::toNativeSeparators(folder) +
+                          QStringLiteral(" could not be made."));
+    }
     const QString target = folder + QLatin1Char('/') + entry.AppName;
-    const QFileInfo targetInfo(target);
-    if (!isInside(folder, program) || targetInfo.isSymLink())
+    if (!isInside(folder, program) || QFileInfo(target).isSymLink())
         return refuse(QStringLiteral("Its target lies outside the program's folder."));
     QString error;
     if (!copyVerified(target, &error))

@@ -289,7 +289,6 @@ void WindowBuilder::buildRun(WindowHost &host, int page, int from, int to)
         QWidget *window = host.window();
         auto *timer = new WindowTimer(window);
         timer->setObjectName(QString::fromLatin1(host.frame().timerName));
-        timer->_SetWindow(window);
         timer->setMode(WindowTimer::ModeOff);
         host.events()->wireTimer(timer);
         host.m_timer = timer;

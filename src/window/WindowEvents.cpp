@@ -163,7 +163,7 @@ void WindowEvents::wire(QWidget *control, const QString &events, bool element, b
     for (const QString &name : list) {
         const QByteArray ev = name.toLatin1();
         const Handler handler = binding(control, ev, element).call;
-        auto raiser = [this, control, handler] {
+        auto raiser = [control, handler] {
             if (!suppressed())
                 raise(handler, control);
         };

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QPointer>
 #include <QTimer>
-#include <QWidget>
 
 // The window's timer (`Timer1`): a QTimer with a mode, as the program's code drives it.
 // Mode 0 is off, 1 fires once, 2 fires repeatedly; it runs only while enabled and its mode is
@@ -21,17 +19,9 @@ public:
     bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled);
 
-    // The index the window keeps for a non-visual member (never read by the program).
-    int Index = 0;
-    void _SetWindow(QWidget *window) { m_window = window; }
-    QWidget *Window() const { return m_window; }
-    int _Index() const { return Index; }
-    void _SetIndex(int index) { Index = index; }
-
 private:
     void apply();
 
     int m_mode = ModeOff;
     bool m_enabled = true;
-    QPointer<QWidget> m_window;
 };

@@ -30,17 +30,19 @@ QString ScriptedPresenter::nextPath()
     return p;
 }
 
-QString ScriptedPresenter::openFile(const QString &title, const QString &, const QString &,
+QString ScriptedPresenter::openFile(const QString &title, const QString &filters, const QString &,
                                     QObject *)
 {
     dialogTitles.append(title);
+    dialogFilters.append(filters);
     return nextPath();
 }
 
-QString ScriptedPresenter::saveFile(const QString &title, const QString &,
+QString ScriptedPresenter::saveFile(const QString &title, const QString &filters,
                                     const QString &suggestedPath, QObject *)
 {
     dialogTitles.append(title);
+    dialogFilters.append(filters);
     suggestedPaths.append(suggestedPath);
     return nextPath();
 }

@@ -35,6 +35,8 @@ public:
     QList<Dialogs::MessageRequest> messages;
     QStringList boxes;
     QStringList dialogTitles;
+    // The file-type filter each open and save dialog offered, in order.
+    QStringList dialogFilters;
     // The name or path each save dialog offered, in order.
     QStringList suggestedPaths;
     int errorReportsShown = 0;

@@ -18,6 +18,7 @@
 #include <QTcpServer>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 class SmtpTestServer
@@ -100,6 +101,47 @@ public:
             unstuffed += (line.startsWith('.') ? line.mid(1) : line) + '\n';
         unstuffed.chop(1);
         return unstuffed.mid(unstuffed.indexOf("\r\n\r\n") + 4);
+    }
+
+    // The body as its reader sees it once its transfer encoding is undone (quoted-printable
+    // or none).
+    static QByteArray decodedBodyOf(const QByteArray &data)
+    {
+        const QByteArray body = bodyOf(data);
+        const QByteArray head = data.left(data.indexOf("\r\n\r\n") + 2).toLower();
+        if (!head.contains("\r\ncontent-transfer-encoding: quoted-printable\r\n"))
+            return body;
+        QByteArray decoded;
+        for (qsizetype i = 0; i < body.size(); ++i) {
+            if (body.at(i) != '=') {
+                decoded += body.at(i);
+            } else if (body.mid(i + 1, 2) == "\r\n") {
+                i += 2; // a soft line break
+            } else {
+                bool hex = false;
+                decoded += char(body.mid(i + 1, 2).toInt(&hex, 16));
+                if (!hex)
+                    return "not quoted-printable at " + QByteArray::number(i);
+                i += 2;
+            }
+        }
+        return decoded;
+    }
+
+    // The longest line of the mail as sent, its CR LF not counted; -1 when a byte is beyond
+    // 7-bit or a CR or LF stands alone.
+    static qsizetype longestSevenBitLine(const QByteArray &data)
+    {
+        if (data.count('\r') != data.count("\r\n") || data.count('\n') != data.count("\r\n"))
+            return -1;
+        qsizetype longest = 0;
+        for (const QByteArray &line : data.split('\n')) {
+            for (const char c : line)
+                if (static_cast<unsigned char>(c) >= 128)
+                    return -1;
+            longest = std::max(longest, line.size() - (line.endsWith('\r') ? 1 : 0));
+        }
+        return longest;
     }
 
 private:

@@ -71,8 +71,6 @@ TEST_F(ShippedPumpData, ReadsCompletely)
         EXPECT_EQ(chart.Curve.size(), chart.NumCurves);
         EXPECT_EQ(chart.Curve.size(),
                   int(PumpDataDocument::curveNodes(*s_document, chart.Menu).size()));
-        EXPECT_EQ(PumpSelection::chartCurveNames(*s_document, chart.Menu).size(),
-                  chart.Curve.size());
         EXPECT_GT(chart.Xsize, 0);
         EXPECT_GT(chart.Ysize, 0);
         EXPECT_GT(chart.MXsize, 0);

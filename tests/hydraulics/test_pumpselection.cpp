@@ -3,27 +3,11 @@
 #include "PumpSelectionSample.h"
 #include "TestSupport.h"
 
+#include "hydraulics/PumpDataReader.h"
 #include "hydraulics/PumpSelection.h"
 #include "model/Globals.h"
 
 #include <gtest/gtest.h>
-
-namespace
-{
-
-ChartDataType chartOf(const QString &menu, const QStringList &captions)
-{
-    ChartDataType chart;
-    chart.Menu = menu;
-    for (const QString &caption : captions) {
-        PumpDataType curve;
-        curve.Caption = caption;
-        chart.Curve.append(curve);
-    }
-    return chart;
-}
-
-} // namespace
 
 TEST(PumpSelection, AddingReplacesTheWholeSelection)
 {
@@ -55,33 +39,55 @@ TEST(PumpSelection, RemovingTakesOutEachCaptionOnce)
 
 TEST(PumpSelection, ChartCheckStateFollowsItsSelectedCurves)
 {
-    pugi::xml_document doc;
-    loadSelectionDocument(doc);
+    const QVector<ChartDataType> charts = selectionCharts();
     const struct {
-        const char *chart, *selection;
+        int chart;
+        const char *selection;
         int32_t expected;
     } cases[] = {
-        {"Three", "a,b,c", PumpSelection::Checked},
-        {"Three", "c,x,A,b", PumpSelection::Checked},
-        {"Three", "b", PumpSelection::PartlyChecked},
-        {"Three", "QP-C", PumpSelection::NotChecked},
-        {"Three", "", PumpSelection::NotChecked},
-        {"Three", "ab", PumpSelection::NotChecked}, // ab is not a
-        {"Single", "QP-C", PumpSelection::Checked},
-        {"Single", "qp-c,a", PumpSelection::Checked},
-        {"Empty", "a,b,c", PumpSelection::NotChecked},
-        {"Unknown", "a", PumpSelection::NotChecked},
-        {"three", "a,b,c",
-         PumpSelection::NotChecked}, // chart names are matched as the file spells them
+        {0, "a,b,c", PumpSelection::Checked},
+        {0, "c,x,A,b", PumpSelection::Checked},
+        {0, "b", PumpSelection::PartlyChecked},
+        {0, "QP-C", PumpSelection::NotChecked},
+        {0, "", PumpSelection::NotChecked},
+        {0, "ab", PumpSelection::NotChecked}, // ab is not a
+        {1, "QP-C", PumpSelection::Checked},
+        {1, "qp-c,a", PumpSelection::Checked},
+        {2, "a,b,c", PumpSelection::NotChecked},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(std::string(c.chart) + ": " + c.selection);
-        EXPECT_EQ(PumpSelection::chartCheckState(doc, QString::fromLatin1(c.chart),
-                                                 QString::fromLatin1(c.selection)),
+        SCOPED_TRACE(charts[c.chart].Menu.toStdString() + ": " + c.selection);
+        EXPECT_EQ(PumpSelection::chartCheckState(charts[c.chart], QString::fromLatin1(c.selection)),
                   c.expected);
     }
-    EXPECT_EQ(PumpSelection::chartCurveNames(doc, QStringLiteral("Three")),
+    EXPECT_EQ(PumpSelection::chartCurveNames(charts[0]),
               QStringList({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
+    // A row of no chart is never checked; other rows go by their own caption.
+    EXPECT_EQ(PumpSelection::rowCheckState(PumpSelection::ChartRowTag, "Three", nullptr, "a,b,c"),
+              PumpSelection::NotChecked);
+    EXPECT_EQ(PumpSelection::rowCheckState(PumpSelection::CurveRowTag, "B", &charts[1], "a,b"),
+              PumpSelection::Checked);
+}
+
+// Two charts of one name in the pump data: each shows and selects the curves it draws.
+TEST(PumpSelection, TwoChartsOfOneNameEachKeepTheirOwnCurveNames)
+{
+    pugi::xml_document document;
+    PumpDataReader::Result result;
+    PumpDataReader::read(testDataPath(QStringLiteral("pumpdata/two_charts_one_name.xml")),
+                         document, result);
+    ASSERT_EQ(result.outcome, PumpDataReader::Outcome::Read);
+    ASSERT_EQ(result.charts.size(), 2);
+    for (const ChartDataType &chart : result.charts) {
+        QStringList drawn;
+        for (const PumpDataType &curve : chart.Curve)
+            drawn << curve.Caption;
+        EXPECT_EQ(PumpSelection::chartCurveNames(chart), drawn);
+    }
+    EXPECT_EQ(PumpSelection::chartCurveNames(result.charts[0]), (QStringList{"T1", "T2"}));
+    EXPECT_EQ(PumpSelection::chartCurveNames(result.charts[1]), QStringList{"T3"});
+    EXPECT_EQ(PumpSelection::chartCheckState(result.charts[1], "T3"), PumpSelection::Checked);
+    EXPECT_EQ(PumpSelection::chartCheckState(result.charts[0], "T3"), PumpSelection::NotChecked);
 }
 
 TEST(PumpSelection, FindChartAnswersTheFirstHolderOrNone)

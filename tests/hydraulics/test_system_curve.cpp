@@ -161,6 +161,20 @@ TEST(SystemCurve, UncalculatedProjectGivesFiniteRows)
     }
 }
 
+// Results that belong to other inputs give no curve, so neither a design point nor a crossing;
+// the next calculation brings the curve back.
+TEST(SystemCurve, NoCurveThroughResultsOfOtherInputs)
+{
+    SystemType s = workedProject();
+    calcOperatingPoint(s, workedDiameters(), usPressurized());
+    const CurveArray shown = calcSystemCurve(s, usPressurized());
+    ASSERT_EQ(shown.size(), 27u);
+    s.ResultsValid = false;
+    EXPECT_TRUE(calcSystemCurve(s, usPressurized()).empty());
+    calcOperatingPoint(s, workedDiameters(), usPressurized());
+    EXPECT_EQ(calcSystemCurve(s, usPressurized()), shown);
+}
+
 TEST(SystemCurve, MetricRowsAreInMetricUnits)
 {
     SystemType s = gravityProject();

@@ -101,6 +101,8 @@ Launch launch(const QString &launcher, const QStringList &arguments, const QStri
     if (report.open(QIODevice::ReadOnly))
         l.report = QJsonDocument::fromJson(report.readAll()).object();
     l.splash = QImage(out + QStringLiteral("/splash.png"));
+    l.splashIcon = QImage(out + QStringLiteral("/splash-icon.png"));
+    l.mainIcon = QImage(out + QStringLiteral("/main-icon.png"));
     return l;
 }
 

@@ -44,6 +44,8 @@ struct Launch {
     Result process;
     QJsonObject report;
     QImage splash;            // the grab of the splash window
+    QImage splashIcon;        // the icons the splash and the main window hand the desktop, at
+    QImage mainIcon;          // 32 pixels
     QString describe() const; // for failure messages
 };
 Launch launch(const QString &launcher, const QStringList &arguments, const QString &home,

@@ -134,6 +134,10 @@ TEST_F(InstalledProgram, IsOneFolderWithALauncherOnThePathAndTheDesktopFiles)
     QStringList shared = filesBelow(s->root + QStringLiteral("/share"));
     shared.removeIf([](const QString &f) { return f.startsWith(QLatin1String("icons/")); });
     EXPECT_EQ(shared, (QStringList{"applications/com.quorvid.rorizu.desktop",
+                                   "doc/quorvid-rorizu/changelog.gz",
+                                   "doc/quorvid-rorizu/copyright",
+                                   "lintian/overrides/quorvid-rorizu",
+                                   "man/man1/quorvid-zidodu.1.gz",
                                    "metainfo/com.quorvid.rorizu.metainfo.xml",
                                    "mime/packages/com.quorvid.rorizu.xml"}));
 }
@@ -284,6 +288,16 @@ TEST_F(InstalledProgram, IconsAreDrawnAtEverySizeForTheProgramAndItsProjectFiles
             EXPECT_EQ(icon.pixelColor(size / 2, size * 3 / 4).alpha(), 255) << path.toStdString();
         }
     }
+
+    // The started program's windows carry its icon. The desktop searches no theme under this
+    // prefix, so the icon comes from the program's own copy: the same drawing.
+    const QImage icon = QImage(theme + QStringLiteral("/32x32/apps/") + kAppId +
+                               QStringLiteral(".png"))
+                            .convertToFormat(QImage::Format_ARGB32);
+    EXPECT_TRUE(s->first.splashIcon.convertToFormat(QImage::Format_ARGB32) == icon)
+        << s->first.describe().toStdString();
+    EXPECT_TRUE(s->first.mainIcon.convertToFormat(QImage::Format_ARGB32) == icon)
+        << s->first.describe().toStdString();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // the installed program reads from when the user may write there, and says that it cannot when
 // the folder is read-only, as it is for everyone but the administrator after a system-wide
 // install.
+#include "BoundByPermissions.h"
 #include "InstallSupport.h"
 #include "UpdateFixture.h"
 
@@ -10,8 +11,6 @@
 #include <QJsonArray>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-
-#include <unistd.h>
 
 using namespace InstallTest;
 
@@ -58,8 +57,8 @@ TEST_F(InstalledUpdate, InstallsIntoTheInstalledFolderAndTheProgramReadsItFromTh
 
 TEST_F(InstalledUpdate, AReadOnlyInstalledFolderSaysSoAndDownloadsNothing)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind the superuser";
+    if (BoundByPermissions::ranInChild())
+        return;
     const QFile::Permissions before = QFile::permissions(bin);
     QFile::setPermissions(bin, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
                                    QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);

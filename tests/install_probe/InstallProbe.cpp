@@ -3,7 +3,9 @@
 // and clicks it away as a user would, waits for the main window with its pump list, opens one
 // help page through the Help menu, then writes what it saw as JSON and ends the program.
 //
-// QV_PROBE_OUT   folder the report (probe.json) and the splash grab (splash.png) go to
+// QV_PROBE_OUT   folder the report (probe.json), the splash grab (splash.png) and the icons the
+//                splash and the main window hand the desktop (splash-icon.png, main-icon.png, at
+//                32 pixels) go to
 // QV_PROBE_HELP  caption of the Help menu item to open
 //
 // A message box stops the probe at once: its texts are reported and the process ends with
@@ -29,6 +31,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -77,6 +80,7 @@ private:
             if (QWidget *splash = visibleWindow(QStringLiteral("wSplash"))) {
                 m_splashSeen = true;
                 splash->grab().save(m_out + QStringLiteral("/splash.png"), "PNG");
+                saveIcon(splash, QStringLiteral("splash-icon.png"));
                 if (auto *pdv = splash->findChild<QLabel *>(QStringLiteral("lblPDV")))
                     m_report[QStringLiteral("pumpDataVersion")] = pdv->text();
                 // Posted, not sent: whatever the click opens (a message, say) runs its own
@@ -113,9 +117,17 @@ private:
         finish(0);
     }
 
+    // The icon the window's frame and the task bar get from the program.
+    void saveIcon(QWidget *window, const QString &name) const
+    {
+        if (QWindow *handle = window->windowHandle())
+            handle->icon().pixmap(QSize(32, 32)).save(m_out + QLatin1Char('/') + name, "PNG");
+    }
+
     void reportMainWindow(QMainWindow *main, QTreeWidget *pumps)
     {
         m_report[QStringLiteral("title")] = main->windowTitle();
+        saveIcon(main, QStringLiteral("main-icon.png"));
         QJsonArray rows;
         for (int i = 0; i < pumps->topLevelItemCount(); ++i)
             rows.append(pumps->topLevelItem(i)->text(0));

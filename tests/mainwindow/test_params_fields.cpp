@@ -223,15 +223,18 @@ TEST_F(ParamsWindow, AnEditFlowsThroughToTheResults)
     EXPECT_NEAR(Globals::Val(edit("efTDH")->text()), Globals::SysVal.TDH, 0.05);
     EXPECT_TRUE(window->ChartingOK);
 
-    // An input error stops the calculation; the results stay as they were.
+    // An input error stops the calculation, and the results of the inputs before it leave the
+    // page: none stands beside inputs it was not worked out from.
     typeInto(edit("efLateralLength"), QStringLiteral("60"));
     const QString before = edit("efTDH")->text();
     QTest::keyClick(edit("efLateralLength"), '0');
     EXPECT_FALSE(window->CalculatingOK);
     EXPECT_FALSE(window->ChartingOK);
-    EXPECT_EQ(edit("efTDH")->text(), before);
+    EXPECT_EQ(edit("efTDH")->text(), QString());
+    EXPECT_EQ(edit("efActualFlowRate")->text(), QString());
     typeInto(edit("efLateralLength"), QStringLiteral("60"));
     EXPECT_TRUE(window->CalculatingOK);
+    EXPECT_EQ(edit("efTDH")->text(), before);
 }
 
 } // namespace

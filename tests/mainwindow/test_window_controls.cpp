@@ -143,7 +143,6 @@ TEST_F(DesignedWindow, HasItsTabPanelTimerAndSize)
 TEST_F(DesignedWindow, StartsInTheDesignedState)
 {
     auto *valves = window->control<QComboBox>(QStringLiteral("pmValveModel"));
-    ASSERT_NE(valves, nullptr);
     QStringList rows;
     for (int i = 0; i < valves->count(); ++i)
         rows << valves->itemText(i);

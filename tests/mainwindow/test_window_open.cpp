@@ -44,15 +44,21 @@ class OpenWindow : public FreshMainWindow
 
 TEST_F(OpenWindow, ControlArraysAnswerByNameAndIndex)
 {
-    for (int i = 0; i <= 16; ++i)
-        EXPECT_NE(window->control<Canvas>(QStringLiteral("cvAlert"), i), nullptr) << i;
+    // Each index answers its own element of the array, never another one or the first.
+    for (int i = 0; i <= 16; ++i) {
+        Canvas *marker = window->control<Canvas>(QStringLiteral("cvAlert"), i);
+        EXPECT_EQ(ControlArray::indexOf(marker), i);
+        EXPECT_EQ(marker->objectName(), "cvAlert");
+    }
     EXPECT_THROW(window->control(QStringLiteral("cvAlert"), 17), RuntimeError);
     EXPECT_THROW(window->control(QStringLiteral("cvAlert"), -1), RuntimeError);
     EXPECT_EQ(window->control(QStringLiteral("cvAlert")),
               window->control(QStringLiteral("cvAlert"), 0));
     EXPECT_EQ(window->controlArray(QStringLiteral("cvAlert"))->templateIndex(), 6);
     for (const char *pair : {"rbPressurized", "rbDosing", "rbColdWeather"}) {
-        EXPECT_NE(window->control<QRadioButton>(QString::fromLatin1(pair), 1), nullptr) << pair;
+        QRadioButton *second = window->control<QRadioButton>(QString::fromLatin1(pair), 1);
+        EXPECT_EQ(ControlArray::indexOf(second), 1) << pair;
+        EXPECT_NE(second, window->control(QString::fromLatin1(pair), 0)) << pair;
         EXPECT_THROW(window->control(QString::fromLatin1(pair), 2), RuntimeError) << pair;
     }
     EXPECT_THROW(window->controlArray(QStringLiteral("NoSuchArray")), RuntimeError);
@@ -68,7 +74,6 @@ TEST_F(OpenWindow, ControlArraysAnswerByNameAndIndex)
 TEST_F(OpenWindow, AxisNumbersAddedAtRunTimeCopyElementZeroWithTheNextIndex)
 {
     ControlArray *xs = window->controlArray(QStringLiteral("stXaxis"));
-    ASSERT_NE(xs, nullptr);
     EXPECT_EQ(xs->element(1), nullptr);
     for (int expected = 1; expected <= 3; ++expected) {
         auto *label = xs->createElement<QLabel>();

@@ -4,9 +4,14 @@
 
 #include "model/AtomicTextFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <cstdio>
 
 #include <gtest/gtest.h>
 
@@ -79,6 +84,52 @@ TEST(AtomicTextFile, LeftoversOfInterruptedWritesAreRemovedAndNothingElse)
     expected.sort();
     EXPECT_EQ(entries(dir.path()), expected);
     EXPECT_EQ(AtomicTextFile::removeLeftovers(QString()), 0);
+}
+
+// A write cut short by the program's end (here a child process killed in the middle of one)
+// leaves its new file beside the file; the next write of that file clears it, and only that
+// file's leftovers, never a write still under way.
+TEST(AtomicTextFile, WhatAKilledWriteLeftGoesWithTheNextWriteOfTheSameFile)
+{
+    const QByteArray childPath = qgetenv("QV_TEST_WRITE_AND_WAIT");
+    if (!childPath.isEmpty()) {
+        // The child: writes part of the file and waits to be killed.
+        AtomicTextFile::Stream out;
+        if (out.open(QString::fromUtf8(childPath)) && out.write(QByteArray(300000, 'k'))) {
+            std::printf("written\n");
+            std::fflush(stdout);
+        }
+        QThread::sleep(60);
+        return;
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath("plan.qvk");
+    writeText(path, "earlier");
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QV_TEST_WRITE_AND_WAIT", path);
+    child.setProcessEnvironment(environment);
+    child.start(
+        QCoreApplication::applicationFilePath(),
+        {"--gtest_filter=AtomicTextFile.WhatAKilledWriteLeftGoesWithTheNextWriteOfTheSameFile"});
+    ASSERT_TRUE(child.waitForStarted(10000));
+    while (!child.readAllStandardOutput().contains("written") && child.waitForReadyRead(10000)) {
+    }
+    child.kill();
+    ASSERT_TRUE(child.waitForFinished(10000));
+    const QStringList left = entries(dir.path());
+    ASSERT_EQ(left.size(), 2) << left.join(" ").toStdString();
+    EXPECT_TRUE(left[1].startsWith("plan.qvk.qvwrite-")) << left[1].toStdString();
+
+    writeText(dir.filePath("other.qvk.qvwrite-Xy12Zz"), "another file's");
+    AtomicTextFile::Stream underWay; // a write of the same file in progress meanwhile
+    ASSERT_TRUE(underWay.open(path));
+    QString error;
+    ASSERT_TRUE(AtomicTextFile::writeLines(path, {"saved"}, &error));
+    EXPECT_EQ(readText(path), "saved\n");
+    EXPECT_EQ(entries(dir.path()).join(' ').toStdString(),
+              "other.qvk.qvwrite-Xy12Zz plan.qvk " +
+                  QFileInfo(underWay.fileName()).fileName().toStdString());
 }
 
 // The streaming form, as a download uses it: pieces written as they come, read back, then moved

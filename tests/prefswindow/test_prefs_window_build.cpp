@@ -3,8 +3,14 @@
 #include "window/ControlArray.h"
 #include "window/WindowBuilder.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDir>
 #include <QImage>
+#include <QLineEdit>
+#include <QSet>
+#include <QStackedWidget>
 
 #include <map>
 
@@ -93,16 +99,60 @@ TEST_F(PrefsWindow, ChoosingPreferencesAgainBringsTheSameWindowWithItsEdits)
     EXPECT_EQ(prefs->PrefsTemp[0].ManifoldLength, "71");
 }
 
-// Grabs of the six tabs for a look at the layout.
-TEST_F(PrefsWindow, EachTabCanBeGrabbed)
+// What a user sees of each tab: the grab shows the page's own controls, each drawn inside the
+// page where the user can reach it, and a grab kept for a person to look at.
+TEST_F(PrefsWindow, EachTabShowsItsControlsInsideThePage)
 {
     usePrefs();
     open();
+    QStackedWidget *pages = prefs->host().pages();
     for (int tab = 0; tab < 6; ++tab) {
+        SCOPED_TRACE(tab);
         showTab(tab);
         QCoreApplication::processEvents();
-        const QImage grab = prefs->grab().toImage();
-        EXPECT_EQ(grab.size(), QSize(702, 496));
+        const QImage grab = prefs->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(grab.size(), prefs->size());
         keepForLooking(grab, QStringLiteral("prefs_tab%1.png").arg(tab));
+
+        QWidget *page = pages->currentWidget();
+        ASSERT_EQ(pages->currentIndex(), tab);
+        int drawn = 0;
+        for (QWidget *w : page->findChildren<QWidget *>()) {
+            if (w->objectName().isEmpty() || !w->isVisibleTo(prefs))
+                continue;
+            const QRect inPage(w->mapTo(page, QPoint(0, 0)), w->size());
+            EXPECT_TRUE(page->rect().contains(inPage)) << w->objectName().toStdString();
+            // Fields, lists and buttons draw a frame or a face: their piece of the grab is
+            // never one flat colour.
+            if (!qobject_cast<QLineEdit *>(w) && !qobject_cast<QComboBox *>(w) &&
+                !qobject_cast<QAbstractButton *>(w) && !qobject_cast<QAbstractItemView *>(w))
+                continue;
+            const QImage piece = grab.copy(QRect(w->mapTo(prefs, QPoint(0, 0)), w->size()));
+            QSet<QRgb> colours;
+            for (int y = 0; y < piece.height(); ++y)
+                for (int x = 0; x < piece.width(); ++x)
+                    colours.insert(piece.pixel(x, y));
+            EXPECT_GT(colours.size(), 1) << w->objectName().toStdString();
+            ++drawn;
+        }
+        EXPECT_GE(drawn, 3);
     }
+}
+
+// The two check boxes of the General tab are set in the system font at 10 points, like the
+// rest of the tab's small captions, not in the window's default size.
+TEST_F(PrefsWindow, TheGeneralCheckBoxesUseTheTenPointSystemFont)
+{
+    open();
+    const QFont standard = c("pbCancel")->font();
+    for (const char *name : {"cbUpdate", "cbMetricFlag"}) {
+        const QFont font = c(name)->font();
+        EXPECT_EQ(font.pixelSize(), 10) << name;
+        EXPECT_EQ(font.family(), standard.family()) << name;
+        EXPECT_FALSE(font.bold()) << name;
+    }
+    // The caption keeps to its box.
+    auto *update = c<QAbstractButton>("cbUpdate");
+    EXPECT_LT(QFontMetrics(update->font()).horizontalAdvance(update->text()) + 20,
+              update->width());
 }

@@ -164,3 +164,37 @@ TEST(ReportRows, PumpSizeRows)
     EXPECT_EQ(us.units.join(','), "gpm,feet");
     EXPECT_EQ(ReportRows::pumpSize(s, {true, true}).units.join(','), "L/s,m");
 }
+
+// Results that belong to other inputs stand nowhere: every result row keeps its label and unit
+// with an empty value, while the inputs, the user's add-on loss among them, stay; a calculation
+// for the inputs brings every value back.
+TEST(ReportRows, ResultsOfOtherInputsLeaveTheirRowsBlank)
+{
+    for (const RowCase &c : kRowCases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "pressurized " << c.pressurized << " valve " << c.valve);
+        const Case rc{c.pressurized, c.metric};
+        SystemType s = project(c.valve);
+        Hydraulics::CalcSettings settings = usPressurized();
+        settings.pressurized = c.pressurized;
+        Hydraulics::calcOperatingPoint(s, workedDiameters(), settings);
+        const auto shown = ReportRows::allSections(s, rc);
+
+        s.ResultsValid = false;
+        const auto blank = ReportRows::allSections(s, rc);
+        EXPECT_EQ(blank[0].values, shown[0].values);
+        for (int i = 1; i < 5; ++i) {
+            EXPECT_EQ(blank[i].labels, shown[i].labels);
+            EXPECT_EQ(blank[i].units, shown[i].units);
+            for (int row = 0; row < blank[i].rows(); ++row) {
+                const bool addon = i == 2 && row == blank[i].rows() - 1;
+                EXPECT_EQ(blank[i].values.at(row), addon ? shown[i].values.at(row) : QString())
+                    << blank[i].labels.at(row).toStdString();
+            }
+        }
+
+        Hydraulics::calcOperatingPoint(s, workedDiameters(), settings);
+        EXPECT_TRUE(s.ResultsValid);
+        EXPECT_EQ(ReportRows::allSections(s, rc)[4].values, shown[4].values);
+    }
+}

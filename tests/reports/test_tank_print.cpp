@@ -173,6 +173,32 @@ TEST(TankReportRows, TimerRowsRoundTheWindowsTexts)
     EXPECT_EQ(rows[2].unit, "hours");
 }
 
+// While the results belong to other inputs, head, pump flow and drain-back volume print
+// blank, and so do timer times the summary left empty; the tank's own figures print as ever.
+TEST(TankReportRows, ResultsOfOtherInputsPrintBlank)
+{
+    SystemType p = packageProject();
+    p.QVColdWeather = 1;
+    p.ResultsValid = false;
+    const auto flows = flowsRows(p, 0);
+    EXPECT_EQ(flows[0].value, "");
+    EXPECT_EQ(flows[0].unit, "feet");
+    EXPECT_EQ(flows[1].value, "");
+    EXPECT_EQ(flows[2].value, "450  ");
+    const auto volumes = volumesRows(p, 0);
+    EXPECT_EQ(volumes[0].value, "120.3  ");
+    EXPECT_EQ(volumes[3].label, "DrainBack Volume");
+    EXPECT_EQ(volumes[3].value, "");
+
+    WindowValues w = windowValues();
+    w.timerOn.clear();
+    w.timerOff.clear();
+    const auto timer = timerRows(w);
+    EXPECT_EQ(timer[0].value, "6");
+    EXPECT_EQ(timer[1].value, "");
+    EXPECT_EQ(timer[2].value, "");
+}
+
 TEST(TankReportDiagram, LabelsOfThePrintedDiagram)
 {
     SystemType p = packageProject();

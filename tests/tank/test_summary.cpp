@@ -142,3 +142,31 @@ TEST(PackageSummary, TimerTexts)
 }
 
 } // namespace
+
+// While the results belong to other inputs, what the zone flow decided (head, flow, drain-back
+// volume and the model name with its pump) is empty; the tank inputs' own figures stand.
+TEST(PackageSummary, ResultsOfOtherInputsAreLeftOut)
+{
+    SystemType p = demandProject();
+    p.QVColdWeather = 1;
+    const PackageSummary shown = buildPackageSummary(p, true, "QP-B", 0);
+    ASSERT_EQ(shown.modelName, "BQV42DD-DB");
+    ASSERT_EQ(shown.tdh, "41.4");
+
+    p.ResultsValid = false;
+    const PackageSummary s = buildPackageSummary(p, true, "QP-B", 0);
+    EXPECT_EQ(s.tdh, QString());
+    EXPECT_EQ(s.gpm, QString());
+    EXPECT_EQ(s.modelName, QString());
+    EXPECT_TRUE(s.drainBackVisible);
+    EXPECT_EQ(s.drainBackVolume, QString());
+    EXPECT_EQ(s.dosing, shown.dosing);
+    EXPECT_EQ(s.coldWeather, shown.coldWeather);
+    for (const auto field :
+         {&PackageSummary::galsPerDay, &PackageSummary::hwa, &PackageSummary::on,
+          &PackageSummary::off, &PackageSummary::tankVolume, &PackageSummary::freeboard,
+          &PackageSummary::reserve, &PackageSummary::surge}) {
+        EXPECT_FALSE((s.*field).isEmpty());
+        EXPECT_EQ(s.*field, shown.*field);
+    }
+}

@@ -19,6 +19,11 @@ public:
         Silent,     // reads the request and never answers
         Stall,      // headers and half of the body, then nothing until release()
         Drip,       // headers, then the body one byte every 20 ms
+        // Hostile headers that never end: the status line, then
+        EndlessLine,  // one header line that never ends, as fast as the client takes it
+        EndlessLines, // short header lines without end, as fast as the client takes them
+        DripLines,    // short header lines without end, one every 10 ms
+        Redirect,     // a redirection (the status given) to the address in the body
     };
     struct Route {
         QByteArray body;
@@ -48,6 +53,16 @@ public:
                QString::fromLatin1(path);
     }
     int requests(const QByteArray &path) const { return m_requests.value(path); }
+    // Connections the client still holds open.
+    int openConnections() const
+    {
+        int open = 0;
+        for (const QPointer<QTcpSocket> &s : m_sockets)
+            open += s && s->state() == QAbstractSocket::ConnectedState;
+        return open;
+    }
+    // Header bytes sent by the hostile modes.
+    qint64 headerBytesSent() const { return m_headerBytes; }
     // Sends the rest of every stalled body and closes those connections.
     void release()
     {
@@ -83,6 +98,14 @@ private:
         QByteArray head = "HTTP/1.1 " + QByteArray::number(route.status) + " X\r\n" +
                           "Content-Type: application/octet-stream\r\nContent-Length: " +
                           QByteArray::number(route.body.size()) + "\r\nConnection: close\r\n\r\n";
+        if (route.mode == EndlessLine || route.mode == EndlessLines || route.mode == DripLines)
+            return sendEndlessHeader(s, route.mode);
+        if (route.mode == Redirect) {
+            s->write("HTTP/1.1 " + QByteArray::number(route.status) + " Moved\r\nLocation: " +
+                     route.body + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+            s->disconnectFromHost();
+            return;
+        }
         if (route.mode == Normal) {
             s->write(head + route.body);
             s->disconnectFromHost();
@@ -108,10 +131,35 @@ private:
         }
     }
 
+    void sendEndlessHeader(QTcpSocket *s, Mode mode)
+    {
+        s->write("HTTP/1.1 200 OK\r\nX-Endless: ");
+        if (mode == EndlessLines)
+            s->write("1\r\n");
+        const QByteArray piece = mode == EndlessLine    ? QByteArray(16 * 1024, 'a')
+                                 : mode == EndlessLines ? QByteArray("X-More: 1\r\n").repeated(1024)
+                                                        : QByteArray("X-More: 1\r\n");
+        auto *more = new QTimer(s);
+        // Fast modes keep the socket's buffer topped up; the drip adds a line now and then.
+        more->setInterval(mode == DripLines ? 10 : 0);
+        connect(more, &QTimer::timeout, s, [this, s, piece, mode] {
+            if (s->state() != QAbstractSocket::ConnectedState)
+                return;
+            if (mode == DripLines) {
+                m_headerBytes += s->write(piece);
+                return;
+            }
+            while (s->bytesToWrite() < 256 * 1024)
+                m_headerBytes += s->write(piece);
+        });
+        more->start();
+    }
+
     QTcpServer m_server;
     QHash<QByteArray, Route> m_routes;
     QHash<QByteArray, int> m_requests;
     QHash<QTcpSocket *, QByteArray> m_buffers;
     QList<QPointer<QTcpSocket>> m_sockets;
     QList<std::pair<QPointer<QTcpSocket>, QByteArray>> m_stalled;
+    qint64 m_headerBytes = 0;
 };

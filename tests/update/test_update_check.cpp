@@ -1,11 +1,14 @@
 // Whole checks against the tests' server: offers, closing messages, downloads, saving and
 // installing, failures.
+#include "BoundByPermissions.h"
 #include "BulkHttpServer.h"
 #include "PeakMemory.h"
 #include "UpdateFixture.h"
 
 #include "model/AtomicTextFile.h"
+#include "model/Paths.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 
@@ -77,6 +80,28 @@ TEST_F(UpdateCheck, ClosingMessagesOfListsThatCannotBeUsed)
         EXPECT_TRUE(presenter->messages.isEmpty()) << c.message.toStdString();
     }
     EXPECT_EQ(installedData(), "<PumpDataFile><Version>1.0</Version></PumpDataFile>");
+}
+
+// The list and the download may move on the server: a few redirections are followed, a chain
+// without end is not.
+TEST_F(UpdateCheck, RedirectionsAreFollowedAFewTimes)
+{
+    ListEntry data = offering(kData, "/PumpData.xml", kNewData);
+    data.downloadurl = server.url("/moved/PumpData.xml");
+    server.set("/moved/PumpData.xml", server.url("/PumpData.xml").toUtf8(), 302,
+               TestHttpServer::Redirect);
+    server.set("/list-v3", signedList({data}));
+    server.set(kListPath, "/list-v3", 301, TestHttpServer::Redirect);
+    presenter->messageAnswers = {1};
+    check(false);
+    EXPECT_EQ(messages(), QStringList{"A new version of QuorvidRorizu Data File is available."});
+    EXPECT_EQ(installedData(), QString::fromUtf8(kNewData));
+
+    server.set(kListPath, kListPath, 301, TestHttpServer::Redirect);
+    presenter->messages.clear();
+    check(false);
+    EXPECT_EQ(messages(), QStringList{"Couldn't read update list from server."});
+    EXPECT_EQ(server.requests(kListPath), 1 + 6);
 }
 
 TEST_F(UpdateCheck, OffersInTheOrderAskedWithTheirButtons)
@@ -174,6 +199,56 @@ TEST_F(UpdateCheck, InstallIntoFoldersBelowTheProgram)
     check(false);
     EXPECT_EQ(readText(folders.program() + QStringLiteral("/Help/Pages/index.html")),
               "<html>new</html>");
+}
+
+// A signed list whose location passes through a link in the program's folder to a folder
+// outside it is refused before anything is made: not even an empty folder appears out there.
+// A link that stays inside the program's folder is followed.
+TEST_F(UpdateCheck, AnInstallThroughALinkOutOfTheProgramFolderMakesNothing)
+{
+    QTemporaryDir outside;
+    ASSERT_TRUE(QFile::link(outside.path(), folders.program() + QStringLiteral("/Linked")));
+    ASSERT_TRUE(QFile::link(folders.program() + QStringLiteral("/nowhere"),
+                            folders.program() + QStringLiteral("/Dangling")));
+    ASSERT_TRUE(QDir().mkpath(folders.program() + QStringLiteral("/Help")));
+    ASSERT_TRUE(QFile::link(folders.program() + QStringLiteral("/Help"),
+                            folders.program() + QStringLiteral("/HelpLink")));
+    struct Case {
+        QString loc;
+        QString installed; // empty: refused
+    };
+    const QList<Case> cases = {
+        {"Linked/Pages/Deep", ""},
+        {"Linked", ""},
+        {"Dangling/Pages", ""},
+        {"HelpLink/Pages", "Help/Pages/index.html"},
+    };
+    for (const Case &c : cases) {
+        ListEntry help = offering(kHelp, "/help.html", "<html>new</html>");
+        help.appname = QStringLiteral("index.html");
+        help.loc = c.loc;
+        help.version = QStringLiteral("10000");
+        serveList({help});
+        presenter->messages.clear();
+        presenter->messageAnswers = {1};
+        check(false);
+        if (c.installed.isEmpty()) {
+            ASSERT_EQ(presenter->messages.size(), 2) << c.loc.toStdString();
+            EXPECT_EQ(presenter->messages[1].message, "The update could not be installed.");
+            EXPECT_TRUE(presenter->messages[1].explanation.endsWith(
+                "Its target lies outside the program's folder."))
+                << presenter->messages[1].explanation.toStdString();
+        } else {
+            EXPECT_EQ(messages().size(), 1) << messages().join(" | ").toStdString();
+            EXPECT_EQ(readText(folders.program() + QLatin1Char('/') + c.installed),
+                      "<html>new</html>");
+        }
+        EXPECT_EQ(
+            QDir(outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList())
+            << c.loc.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(folders.program() + QStringLiteral("/nowhere")));
+    }
 }
 
 TEST_F(UpdateCheck, AFailedInstallKeepsTheOldComponentAndSaysSo)
@@ -339,8 +414,8 @@ TEST_F(UpdateCheck, ProgressAndCancelInTheMiddleOfADownload)
 
 TEST_F(UpdateCheck, AReadOnlyProgramFolderStartsNoDownload)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind the superuser";
+    if (BoundByPermissions::ranInChild())
+        return;
     serveList({offering(kData, "/PumpData.xml", kNewData)});
     QFile::setPermissions(folders.program(), QFile::ReadOwner | QFile::ExeOwner);
     presenter->messageAnswers = {1};
@@ -351,6 +426,93 @@ TEST_F(UpdateCheck, AReadOnlyProgramFolderStartsNoDownload)
     EXPECT_EQ(presenter->messages[1].message,
               "Unable to download file, the Quorvid Zidodu directory is read-only.");
     EXPECT_EQ(server.requests("/PumpData.xml"), 0);
+}
+
+// A program folder that an installed package owns is the package manager's: it gets no update
+// and no temporary folder, even where the program could write (as the superuser can).
+TEST_F(UpdateCheck, AProgramFolderOfAnInstalledPackageIsNotUpdated)
+{
+    QTemporaryDir lists;
+    Paths::setPackageListsFolder(lists.path());
+    struct Restore {
+        ~Restore() { Paths::setPackageListsFolder(QString()); }
+    } restore;
+    writeText(lists.filePath("other.list"), "/.\n/usr\n/usr/share/other\n");
+    serveList({offering(kData, "/PumpData.xml", kNewData)});
+
+    // Another package's files: the update goes in as ever.
+    presenter->messageAnswers = {1};
+    check(false);
+    EXPECT_EQ(installedData(), QString::fromUtf8(kNewData));
+
+    writeText(folders.program() + QStringLiteral("/PumpData.xml"),
+              QStringLiteral("<PumpDataFile><Version>1.0</Version></PumpDataFile>"));
+    writeText(lists.filePath("quorvid-rorizu.list"),
+              "/.\n/usr\n" + QFileInfo(folders.program()).absolutePath() + "\n" +
+                  folders.program() + "\n" + folders.program() + "/PumpData.xml\n");
+    const int fetched = server.requests("/PumpData.xml");
+    presenter->messages.clear();
+    presenter->messageAnswers = {1};
+    check(false);
+    ASSERT_EQ(presenter->messages.size(), 2);
+    EXPECT_EQ(presenter->messages[1].message,
+              "Unable to download file, the Quorvid Zidodu directory is read-only.");
+    EXPECT_EQ(server.requests("/PumpData.xml"), fetched);
+    EXPECT_EQ(installedData(), "<PumpDataFile><Version>1.0</Version></PumpDataFile>");
+    EXPECT_FALSE(QFileInfo::exists(folders.program() + QStringLiteral("/temp")));
+}
+
+// Downloads cut short by the program's end leave their new files in the temporary folder: the
+// next check clears what the program's own writer left there and nothing else, and a download
+// that leaves the folder empty takes it away.
+TEST_F(UpdateCheck, LeftoversInTheTemporaryFolderAreClearedAndAnEmptiedOneGoes)
+{
+    const QString temp = folders.program() + QStringLiteral("/temp");
+    QTemporaryDir outside;
+    writeBytes(outside.filePath("victim.xml"), "untouched");
+    const QStringList leftovers = {"PumpData.xml.qvwrite-Ab12Cd", "setup.tar.gz.qvwrite-ZZ99zz"};
+    for (const QString &name : leftovers)
+        writeBytes(temp + QLatin1Char('/') + name, QByteArray(100000, 'p'));
+    // Not the writer's leftovers: other names, a link named like one, a download under way in
+    // another running copy of the program.
+    writeBytes(temp + QStringLiteral("/notes.txt"), "mine");
+    ASSERT_TRUE(QFile::link(outside.filePath("victim.xml"),
+                            temp + QStringLiteral("/help.xml.qvwrite-abcdef")));
+    auto underWay = std::make_unique<AtomicTextFile::Stream>();
+    ASSERT_TRUE(underWay->open(temp + QStringLiteral("/PumpData.xml")));
+    ASSERT_TRUE(underWay->write("half a download"));
+    const QString underWayName = QFileInfo(underWay->fileName()).fileName();
+
+    serveList({}); // nothing offered: the check alone clears
+    check(true);
+    EXPECT_EQ(tempEntries(), (QStringList{"help.xml.qvwrite-abcdef", "notes.txt", underWayName}));
+    EXPECT_EQ(readBytes(outside.filePath("victim.xml")), "untouched");
+
+    // Once only the program's own files were there, a download leaves no folder behind,
+    // whether it was installed, failed or cancelled.
+    underWay.reset();
+    ASSERT_TRUE(QFile::remove(temp + QStringLiteral("/notes.txt")));
+    ASSERT_TRUE(QFile::remove(temp + QStringLiteral("/help.xml.qvwrite-abcdef")));
+    serveList({offering(kData, "/PumpData.xml", kNewData)});
+    presenter->messageAnswers = {1};
+    check(false);
+    EXPECT_EQ(installedData(), QString::fromUtf8(kNewData));
+    EXPECT_FALSE(QFileInfo::exists(temp));
+    ListEntry broken = offering(kData, "/broken.xml", QByteArray(200000, 'x'));
+    broken.version = QStringLiteral("10.0");
+    server.set("/broken.xml", QByteArray(200000, 'x'), 200, TestHttpServer::CloseEarly);
+    serveList({broken});
+    presenter->messageAnswers = {1};
+    check(false);
+    EXPECT_FALSE(QFileInfo::exists(temp));
+
+    // The folder a link to another: neither cleared nor taken away.
+    writeBytes(outside.filePath("x.qvwrite-Ab12Cd"), "outside");
+    ASSERT_TRUE(QFile::link(outside.path(), temp));
+    serveList({});
+    check(true);
+    EXPECT_TRUE(QFileInfo(temp).isSymLink());
+    EXPECT_EQ(readBytes(outside.filePath("x.qvwrite-Ab12Cd")), "outside");
 }
 
 // The check after opening a project shows an offer and nothing else: no word about a list it
@@ -490,6 +652,107 @@ TEST_F(UpdateCheck, ADownloadGoesToItsFileAsItArrives)
     EXPECT_LT(growth, smallKb);
     EXPECT_EQ(tempEntries(), QStringList());
     EXPECT_EQ(installedData(), "<PumpDataFile><Version>1.0</Version></PumpDataFile>");
+}
+
+// A server whose response header never ends: the check fails as with any unreadable list, well
+// within its time, without memory growing with what the server sends, and the connection is
+// closed by the time the check has ended: nothing is read after it.
+TEST_F(UpdateCheck, AHeaderThatNeverEndsFailsInTimeAndIsLetGo)
+{
+    struct Case {
+        TestHttpServer::Mode mode;
+        int limitMs;
+        int withinMs; // when the failure is reported at the latest, a busy machine allowed for
+    };
+    // The fast servers are stopped by the header's size long before the limit; the drip by
+    // the limit itself.
+    const QList<Case> cases = {
+        {TestHttpServer::EndlessLine, 4000, 1000},
+        {TestHttpServer::EndlessLines, 4000, 1000},
+        {TestHttpServer::DripLines, 300, 1000},
+    };
+    const bool measured = PeakMemory::reset();
+    for (const Case &c : cases) {
+        changeSettings([&](UpdateConfig::Settings &s) { s.listTimeoutMs = c.limitMs; });
+        server.set(kListPath, "", 200, c.mode);
+        presenter->messages.clear();
+        const qint64 before = PeakMemory::currentKb();
+        if (measured)
+            PeakMemory::reset();
+        QElapsedTimer clock;
+        clock.start();
+        check(false);
+        const qint64 took = clock.elapsed();
+        const qint64 growth = PeakMemory::peakKb() - before;
+        EXPECT_EQ(messages(), QStringList{"Couldn't read update list from server."});
+        EXPECT_LT(took, c.withinMs) << c.mode;
+        if (measured) {
+            EXPECT_LT(growth, 2048) << c.mode;
+        }
+        // Let the server notice the close, and nothing more.
+        QElapsedTimer closing;
+        closing.start();
+        while (server.openConnections() > 0 && closing.elapsed() < 1000)
+            QTest::qWait(5);
+        EXPECT_EQ(server.openConnections(), 0) << c.mode;
+        EXPECT_LT(closing.elapsed(), 500) << c.mode;
+    }
+}
+
+// The same servers for a download: a header beyond any web server's is refused at once, one
+// that trickles in meets the download's time limit, and a download the user cancels while its
+// header trickles in lets its connection go at once.
+TEST_F(UpdateCheck, ADownloadWhoseHeaderNeverEndsFailsAndIsLetGo)
+{
+    changeSettings([](UpdateConfig::Settings &s) { s.downloadTimeoutMs = 300; });
+    struct Case {
+        TestHttpServer::Mode mode;
+        bool cancel;
+        QString explanation; // empty: no message after the offer
+    };
+    const QList<Case> cases = {
+        {TestHttpServer::EndlessLine, false,
+         "Error 111: The update server's answer could not be read."},
+        {TestHttpServer::EndlessLines, false,
+         "Error 111: The update server's answer could not be read."},
+        {TestHttpServer::DripLines, false, "Error 109: The update server did not answer in time."},
+        {TestHttpServer::DripLines, true, ""},
+    };
+    for (const Case &c : cases) {
+        ListEntry data = offering(kData, "/PumpData.xml", kNewData);
+        server.set("/PumpData.xml", "", 200, c.mode);
+        serveList({data});
+        presenter->messages.clear();
+        presenter->messageAnswers = {1};
+        QTimer user;
+        user.setInterval(10);
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            if (c.cancel && progress.current) {
+                user.stop();
+                progress.current->cancelled(); // the user presses Cancel
+            }
+        });
+        user.start();
+        QElapsedTimer clock;
+        clock.start();
+        check(false);
+        EXPECT_LT(clock.elapsed(), 2000) << c.mode;
+        QStringList expected{"A new version of QuorvidRorizu Data File is available."};
+        if (!c.explanation.isEmpty())
+            expected << "An error occured in downloading the update.";
+        EXPECT_EQ(messages(), expected);
+        if (!c.explanation.isEmpty() && presenter->messages.size() == 2) {
+            EXPECT_EQ(presenter->messages[1].explanation, c.explanation);
+        }
+        QElapsedTimer closing;
+        closing.start();
+        while (server.openConnections() > 0 && closing.elapsed() < 1000)
+            QTest::qWait(5);
+        EXPECT_EQ(server.openConnections(), 0) << c.mode;
+        EXPECT_LT(closing.elapsed(), 500) << c.mode;
+        EXPECT_EQ(tempEntries(), QStringList());
+        EXPECT_EQ(installedData(), "<PumpDataFile><Version>1.0</Version></PumpDataFile>");
+    }
 }
 
 } // namespace

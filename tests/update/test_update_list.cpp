@@ -5,6 +5,7 @@
 #include "update/UpdateSignature.h"
 
 #include <limits>
+#include <stdexcept>
 
 namespace
 {
@@ -115,11 +116,31 @@ TEST_F(UpdateListRead, AnswersThatAreNoListAreUnreadable)
 
 TEST_F(UpdateListRead, AListThatCannotBeCheckedThroughOffersNothing)
 {
+    // A verifier that fails is a signature that does not verify.
     const UpdateList::Reading r =
         UpdateList::read(signedList({entry(kData)}), kNames,
                          [](const QString &, const QString &) -> bool { throw 1; });
-    EXPECT_EQ(r.status, UpdateList::Unreadable);
+    EXPECT_EQ(r.status, UpdateList::NotVerified);
     EXPECT_TRUE(r.entries.isEmpty());
+}
+
+TEST_F(UpdateListRead, AnErrorPastTheSignatureKeepsTheEntriesReadBeforeIt)
+{
+    const QByteArray list = signedList({entry(kProgram), entry(kData), entry(kHelp)});
+    auto verify = [this](const QString &t, const QString &sig) {
+        return UpdateSignature::isValid(t.toUtf8(), sig, publicKey);
+    };
+    // The second entry asked for breaks the reading off.
+    const UpdateList::Reading r =
+        UpdateList::read(list, kNames, verify, [](const cUpdateInfo &e) -> QString {
+            if (e.AppDisplayName == kData)
+                throw std::runtime_error("out of memory");
+            return {};
+        });
+    EXPECT_EQ(r.status, UpdateList::Read);
+    ASSERT_EQ(r.entries.size(), 1);
+    EXPECT_EQ(r.entries[0].AppDisplayName, kProgram);
+    EXPECT_TRUE(r.refused.isEmpty());
 }
 
 TEST_F(UpdateListRead, ASignatureTagWithAnAttributeReadsEmptyAndFails)

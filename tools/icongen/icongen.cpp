@@ -1,8 +1,9 @@
 // Draws the program's desktop icons into a hicolor icon theme folder: the application icon and
 // the project-file icon, each as a scalable SVG and as PNGs of the usual sizes. Both forms are
 // made from one list of shapes, so every size shows the same drawing (with bolder lines where
-// the size is small). Run by the build:
-//   icongen <folder> <application icon name> <project-file icon name>
+// the size is small); optionally the application icon's PNGs once more in a plain folder. Run by
+// the build:
+//   icongen <folder> <application icon name> <project-file icon name> [<window icon folder>]
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -339,18 +340,36 @@ bool writeIcon(const QString &root, const QString &context, const QString &name,
     return true;
 }
 
+// The application icon at every size as <name>_<size>.png in one folder: the program's own copy,
+// for its windows when the desktop's icon theme does not hold the icon.
+bool writeWindowIcons(const QString &folder, const QString &name)
+{
+    QDir().mkpath(folder);
+    for (int size : kSizes) {
+        const QString path = folder + QStringLiteral("/%1_%2.png").arg(name).arg(size);
+        if (!render(applicationIcon(weightAt(size)), size).save(path, "PNG")) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: icongen <folder> <application icon> <project-file icon>\n");
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: icongen <folder> <application icon> <project-file icon> "
+                             "[<window icon folder>]\n");
         return 2;
     }
     const QString root = QString::fromLocal8Bit(argv[1]);
+    const QString name = QString::fromLocal8Bit(argv[2]);
     const bool ok =
-        writeIcon(root, QStringLiteral("apps"), QString::fromLocal8Bit(argv[2]), applicationIcon) &&
+        writeIcon(root, QStringLiteral("apps"), name, applicationIcon) &&
         writeIcon(root, QStringLiteral("mimetypes"), QString::fromLocal8Bit(argv[3]),
-                  projectFileIcon);
+                  projectFileIcon) &&
+        (argc < 5 || writeWindowIcons(QString::fromLocal8Bit(argv[4]), name));
     return ok ? 0 : 1;
 }

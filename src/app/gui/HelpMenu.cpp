@@ -11,18 +11,26 @@
 namespace
 {
 
+// Menus read "&" as the mark of a keyboard shortcut's letter: a caption is shown exactly as the
+// help index gives it, so each of its ampersands is doubled.
+QString shownAsWritten(const QString &caption)
+{
+    QString text = caption;
+    return text.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
 void appendEntries(const QVector<HelpIndex::Entry> &entries, QMenu *parent)
 {
     for (const HelpIndex::Entry &e : entries) {
         if (e.isSubmenu) {
-            auto *submenu = new QMenu(e.caption, parent);
+            auto *submenu = new QMenu(shownAsWritten(e.caption), parent);
             submenu->setObjectName(e.name);
             submenu->menuAction()->setObjectName(e.name);
             // A submenu is appended before its own children are built.
             parent->addMenu(submenu);
             appendEntries(e.children, submenu);
         } else {
-            parent->addAction(new HelpMenu(e.name, e.caption, parent));
+            parent->addAction(new HelpMenu(e.name, shownAsWritten(e.caption), parent));
             Globals::HelpMenuFiles.append({e.name, e.fileName});
         }
     }

@@ -128,13 +128,6 @@ QPointer<MB_Help> g_help;
 
 } // namespace
 
-QString menuShortcutText(const QString &shortcut)
-{
-    QString text = shortcut;
-    text.replace(QLatin1String("Cmd+"), QLatin1String("Ctrl+"), Qt::CaseInsensitive);
-    return text;
-}
-
 QAction *MenuBar::item(const QString &name) const
 {
     if (name.isEmpty())

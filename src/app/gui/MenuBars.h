@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/CommandLine.h"
+
 #include <QMenuBar>
 #include <QString>
 #include <QVector>
@@ -23,9 +25,6 @@ struct MenuEntry {
     QString shortcut; // as written in the bar's table, "Cmd+Shift+S"; empty for none
     MenuItemKind kind;
 };
-
-// The shortcut text Qt understands: the Command key of the table is Ctrl here.
-QString menuShortcutText(const QString &shortcut);
 
 class MenuBar : public QMenuBar
 {

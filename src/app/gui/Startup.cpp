@@ -1,6 +1,7 @@
 #include "app/gui/Startup.h"
 
 #include "app/FileTypes.h"
+#include "app/ProgramIcon.h"
 #include "app/gui/App.h"
 #include "app/gui/WidgetPresenter.h"
 #include "app/gui/wSplash.h"
@@ -27,28 +28,15 @@ void _MakeDefaultView()
 
 } // namespace
 
-QStringList documentArguments(const QStringList &arguments)
-{
-    QStringList documents;
-    bool optionsEnded = false;
-    for (const QString &arg : arguments) {
-        if (!optionsEnded && arg == QLatin1String("--")) {
-            optionsEnded = true;
-            continue;
-        }
-        if (arg.isEmpty() || (!optionsEnded && arg.startsWith(QLatin1Char('-'))))
-            continue;
-        documents << arg;
-    }
-    return documents;
-}
-
 std::unique_ptr<Dialogs::Presenter> launch(std::unique_ptr<Dialogs::Presenter> presenter,
                                            const QStringList &documents)
 {
     std::unique_ptr<Dialogs::Presenter> previous;
     if (presenter)
         previous = Dialogs::setPresenter(std::move(presenter));
+    // Every window without an icon of its own shows the application's, dialogs and message boxes
+    // included; set before the first window exists.
+    QGuiApplication::setWindowIcon(ProgramIcon::icon());
     _ApplicationAddMenuHandlers();
     App::Event_Open();
     _MakeDefaultView();
@@ -68,7 +56,7 @@ int run(int argc, char **argv)
     QCoreApplication::setApplicationVersion(App::ShortVersion());
     // The installed desktop entry's name, so the desktop matches the windows to the entry and
     // its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("com.quorvid.rorizu"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(QV_APP_ID));
     const QStringList arguments = app.arguments().mid(1);
     launch(std::make_unique<WidgetPresenter>(), documentArguments(arguments));
     return app.exec();

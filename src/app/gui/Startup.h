@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/CommandLine.h"
 #include "model/Presenter.h"
 
 #include <QStringList>
@@ -10,14 +11,10 @@
 namespace Startup
 {
 
-// The documents among the program's arguments (those after the program itself): every argument
-// that is not an option, and every argument after "--".
-QStringList documentArguments(const QStringList &arguments);
-
 // The start-up steps once the application object exists: installs `presenter` (when given)
-// before anything can ask a question, runs the application's open event, opens the splash and
-// queues one open-document event per document for the event loop. Answers the presenter that
-// was in use before.
+// before anything can ask a question, gives the application the program's icon for all its
+// windows, runs the application's open event, opens the splash and queues one open-document
+// event per document for the event loop. Answers the presenter that was in use before.
 std::unique_ptr<Dialogs::Presenter> launch(std::unique_ptr<Dialogs::Presenter> presenter,
                                            const QStringList &documents);
 

@@ -5,11 +5,10 @@
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
 #include "model/Paths.h"
+#include "model/WholeFile.h"
 #include "model/Pictures.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -132,10 +131,9 @@ void wSplash::Event_Open()
 
 QString wSplash::pumpDataVersionText(const QString &pumpDataPath)
 {
-    QFile file(pumpDataPath);
-    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
+    QString text;
+    if (WholeFile::readText(pumpDataPath, text) != WholeFile::Status::Read)
         return {};
-    const QString text = QString::fromUtf8(file.readAll());
     return QStringLiteral("PDV ") + Globals::ParseKey(QStringLiteral("Version"), text, 1);
 }
 

@@ -1,6 +1,7 @@
 #include "mainwindow/wMain.h"
 
 #include "hydraulics/PumpSelection.h"
+#include "hydraulics/gui/PumpListRows.h"
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
 #include "window/ListRows.h"
@@ -108,8 +109,8 @@ void wMain::lbCharts_ExpandRow(int row)
         // A partly ticked chart holds selected curves as well as a fully ticked one.
         const bool chartTicked = chartRow->checkState(0) != Qt::Unchecked;
         spot = 1;
-        const QStringList captions =
-            PumpSelection::chartCurveNames(Globals::PumpDataXML, chartName);
+        const ChartDataType *chart = chartOfRow(chartRow);
+        const QStringList captions = chart ? PumpSelection::chartCurveNames(*chart) : QStringList();
         spot = 2;
         const QSignalBlocker blocker(list);
         const FillingGuard filling(m_chartListFilling);
@@ -171,10 +172,10 @@ void wMain::lbCharts_CellAction(int row, int /*column*/)
         const Qt::CheckState state = item->checkState(0);
         const QString tag = item->data(0, Qt::UserRole).toString();
         spot = 1;
-        QString names =
-            tag == PumpSelection::ChartRowTag
-                ? PumpSelection::chartCurveNames(Globals::PumpDataXML, text).join(QLatin1Char(','))
-                : text;
+        const ChartDataType *chart = chartOfRow(item);
+        QString names = tag != PumpSelection::ChartRowTag ? text
+                        : chart ? PumpSelection::chartCurveNames(*chart).join(QLatin1Char(','))
+                                : QString();
         const QString previous = CurveList;
         spot = 2;
         if (state == Qt::Checked) {

@@ -1,6 +1,7 @@
 #include "mainwindow/wMain.h"
 
 #include "hydraulics/PumpSelection.h"
+#include "hydraulics/gui/PumpListRows.h"
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
 
@@ -46,7 +47,10 @@ void wMain::Chart_PumpDel(const QString &names)
 int32_t wMain::Chart_PumpChartCheck(const QString &chartName)
 {
     try {
-        return PumpSelection::chartCheckState(Globals::PumpDataXML, chartName, CurveList);
+        // By name the first chart of that name answers, as the pump list's first row of it.
+        for (const ChartDataType &chart : Globals::PumpData)
+            if (chart.Menu == chartName)
+                return PumpSelection::chartCheckState(chart, CurveList);
     } catch (...) {
         ErrorReportingProperties::reportCurrent(0, "Chart_PumpChartCheck");
     }
@@ -73,7 +77,7 @@ void wMain::Chart_PumpCheckList()
             if (!hasCheckBox)
                 continue;
             const int32_t state =
-                PumpSelection::rowCheckState(tag, row->text(0), Globals::PumpDataXML, CurveList);
+                PumpSelection::rowCheckState(tag, row->text(0), chartOfRow(row), CurveList);
             row->setCheckState(0, toQtState(state));
         }
         spot = 3;

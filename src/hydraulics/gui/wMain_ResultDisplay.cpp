@@ -59,6 +59,10 @@ void wMain::Params_DisplayCalculations()
     int32_t spot = 0;
     try {
         const SystemType &v = Globals::SysVal;
+        if (!resultsShown(v)) {
+            Params_BlankCalculations();
+            return;
+        }
         auto r = [](float value) { return ResultFormat::resultText(value, 1); };
         spot = 1;
         for (const ResultField &f : calculationFields(v))

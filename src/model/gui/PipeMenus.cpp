@@ -1,5 +1,6 @@
 // Popup-menu forms of the catalogue's menu filling and of the row search, for the windows.
 
+#include "model/gui/PipeMenus.h"
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
 #include "model/PipeClassType.h"
@@ -28,7 +29,8 @@ ErrorReportingProperties::RuntimeError noMenu()
 
 } // namespace
 
-void PipeClassType::SetSizeMenu(QComboBox *menu, const QString &className, int32_t units) const
+void PipeMenus::SetSizeMenu(const PipeClassType &catalogue, QComboBox *menu,
+                            const QString &className, int32_t units)
 {
     int32_t spot = 0;
     try {
@@ -36,13 +38,13 @@ void PipeClassType::SetSizeMenu(QComboBox *menu, const QString &className, int32
         if (!menu)
             throw noMenu();
         spot = 2;
-        refill(menu, SizeMenuRows(className, units));
+        refill(menu, catalogue.SizeMenuRows(className, units));
     } catch (...) {
         ErrorReportingProperties::reportCurrent(spot, "PipeClass-SetSizeMenu");
     }
 }
 
-void PipeClassType::SetPCMenu(QComboBox *menu, int32_t units) const
+void PipeMenus::SetPCMenu(const PipeClassType &catalogue, QComboBox *menu, int32_t units)
 {
     int32_t spot = 0;
     try {
@@ -50,7 +52,7 @@ void PipeClassType::SetPCMenu(QComboBox *menu, int32_t units) const
         if (!menu)
             throw noMenu();
         spot = 2;
-        refill(menu, PCMenuRows(units));
+        refill(menu, catalogue.PCMenuRows(units));
     } catch (...) {
         ErrorReportingProperties::reportCurrent(spot, "PipeClass-SetPCMenu");
     }

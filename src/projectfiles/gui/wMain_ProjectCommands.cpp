@@ -136,11 +136,8 @@ void wMain::File_Open(const QString &path)
         Params_Load();
         Globals::WeNeedToSaveFlag = false;
         Check_Parameters();
-        // The results of the project that was open before belong to no input on screen.
         if (CalculatingOK)
             Calc_OperatingPoint();
-        else
-            Params_BlankCalculations();
         Recents_AddToList(file);
         Chart_PumpCheckList();
         // The chart follows the project also on a page that is showing already.

@@ -4,15 +4,15 @@
 #include "mainwindow/wMain.h"
 
 #include "app/gui/App.h"
+#include "model/AtomicTextFile.h"
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
+#include "model/WholeFile.h"
 #include "prefs/PrefType.h"
 #include "projectfiles/ProjectFile.h"
 
 #include "model/Presenter.h"
 
-#include <QFile>
-#include <QFileInfo>
 
 namespace
 {
@@ -31,6 +31,8 @@ ProjectFile::Project currentProject(const wMain &w)
 void takeProject(wMain &w, const ProjectFile::Project &p)
 {
     Globals::SysVal = p.sys;
+    // The record's results are the earlier project's until the checks pass these inputs.
+    Globals::SysVal.ResultsValid = false;
     Globals::MetricFlag = p.metricFlag;
     w.PressurizedFlag = p.pressurized;
     w.CurrentCoeff = p.currentCoeff;
@@ -97,14 +99,15 @@ bool wMain::File_Read(const QString &path)
 {
     if (path.isEmpty() || !Globals::PipeData)
         return false;
+    // A save of this project cut short earlier (the program killed mid-write) left its new file
+    // beside the project; nothing else ever will remove it.
+    AtomicTextFile::removeLeftoversOf(path);
     ProjectFile::Project project = currentProject(*this);
     ProjectFile::ReadResult result;
     try {
-        QFile probe(path);
-        if (!QFileInfo(path).isFile() || !probe.open(QIODevice::ReadOnly))
+        QString whole;
+        if (WholeFile::readText(path, whole) != WholeFile::Status::Read)
             return false;
-        const QString whole = QString::fromUtf8(probe.readAll());
-        probe.close();
         if (ProjectFile::isOlderFormat(whole))
             return File_ReadOld(path);
         result =
@@ -134,10 +137,10 @@ bool wMain::File_ReadOld(const QString &path)
     ProjectFile::Project project = currentProject(*this);
     ProjectFile::ReadResult result;
     try {
-        QFile file(path);
-        if (path.isEmpty() || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        QString whole;
+        if (WholeFile::readText(path, whole) != WholeFile::Status::Read)
             return false;
-        result = ProjectFile::readOlder(QString::fromUtf8(file.readAll()), project);
+        result = ProjectFile::readOlder(whole, project);
     } catch (...) {
         result.status = ProjectFile::Status::Failed;
         result.error =

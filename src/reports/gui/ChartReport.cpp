@@ -10,7 +10,7 @@
 
 #include <cmath>
 
-ChartReport::ChartReport(const QString &name) : mName(name) {}
+ChartReport::ChartReport(const QString &name) : m_name(name) {}
 
 wMain &ChartReport::window()
 {
@@ -20,7 +20,7 @@ wMain &ChartReport::window()
 void ChartReport::reportError(int32_t spot, const char *operation) const
 {
     ErrorReportingProperties::reportCurrent(spot,
-                                            mName + QLatin1Char('-') + QLatin1String(operation));
+                                            m_name + QLatin1Char('-') + QLatin1String(operation));
 }
 
 void ChartReport::drawReportChart(pCanvas &canvas, bool withSystemCurve)

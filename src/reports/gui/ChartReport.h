@@ -32,5 +32,5 @@ protected:
     static wMain &window();
 
 private:
-    QString mName;
+    QString m_name;
 };

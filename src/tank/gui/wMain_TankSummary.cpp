@@ -79,6 +79,12 @@ void wMain::QV_CalcDoseTimes()
     try {
         const double doses = Globals::Val(control<QComboBox>("pmTimerDose")->currentText());
         const SystemType &p = Globals::SysVal;
+        // Both times follow from the zone flow: none stands without a flow for these inputs.
+        if (!resultsShown(p)) {
+            setNumber(*this, "stTimerOn", QString());
+            setNumber(*this, "stTimerOff", QString());
+            return;
+        }
         const Tank::DoseTimes t = Tank::doseTimes(
             p.QVGalsPerDay, Tank::zoneFlowGpm(p.ActualFlowRate, Globals::MetricFlag), doses);
         setNumber(*this, "stTimerOn", Tank::timerText(t.onMinutes));
@@ -125,5 +131,13 @@ void wMain::Calc_HandOver()
     // selection, and marking walks the whole pump data once per chart.
     if (pumpMarksKey() != m_pumpMarksShown)
         Chart_PumpCheckList();
+    QV_DisplayInfo();
+}
+
+void wMain::Calc_WithdrawResults()
+{
+    // The results stay in the record, marked: every reader asks before it shows one.
+    Globals::SysVal.ResultsValid = false;
+    Params_DisplayCalculations();
     QV_DisplayInfo();
 }

@@ -3,6 +3,7 @@
 #include "app/HelpIndex.h"
 #include "app/gui/HelpMenu.h"
 
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -164,4 +165,36 @@ TEST(HelpMenu, LastRowOfANameGivesThePage)
     EXPECT_EQ(HelpMenu::pageFor("hmx"), "x2.html");
     EXPECT_EQ(HelpMenu::pageFor("HM2"), "");
     Globals::HelpMenuFiles.clear();
+}
+
+// An ampersand in a caption is shown as it stands: it neither disappears nor makes the next
+// letter a keyboard shortcut.
+TEST(HelpMenu, CaptionsWithAmpersandsShowAsTheIndexWritesThem)
+{
+    HelpFixture fx(QStringLiteral("app/help_ampersand.xml"));
+    ScopedPresenter presenter;
+    TestBar t;
+    Globals::Setup_HelpMenu(&t.bar);
+
+    const QList<QAction *> actions = t.help->actions();
+    ASSERT_EQ(t.names(), (QStringList{"HelpCheckForUpdates", "HM1", "HM2"}));
+    QMenu *tips = actions[2]->menu();
+    ASSERT_NE(tips, nullptr);
+    ASSERT_EQ(tips->actions().size(), 1);
+    const struct {
+        QAction *item;
+        const char *shown;
+    } cases[] = {
+        {actions[1], "Pumps & Curves"},
+        {tips->menuAction(), "Tips & Tricks"},
+        {tips->actions()[0], "A&&B &Co"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.shown);
+        // What a menu draws: the text with its mnemonic marks taken out.
+        EXPECT_EQ(c.item->iconText(), c.shown);
+        EXPECT_TRUE(QKeySequence::mnemonic(c.item->text()).isEmpty());
+    }
+    // Choosing an item still finds its page.
+    EXPECT_EQ(HelpMenu::pageFor(QStringLiteral("HM3")), "b.html");
 }

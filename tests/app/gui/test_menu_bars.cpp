@@ -112,17 +112,6 @@ TEST(MenuBars, ItemsAreFoundByNameAtAnyDepth)
     EXPECT_EQ(bar->item(""), nullptr);
 }
 
-TEST(MenuBars, ShortcutTexts)
-{
-    const struct {
-        const char *in;
-        const char *out;
-    } cases[] = {
-        {"Cmd+N", "Ctrl+N"}, {"Cmd+Shift+S", "Ctrl+Shift+S"}, {"Cmd+,", "Ctrl+,"}, {"", ""}};
-    for (const auto &c : cases)
-        EXPECT_EQ(menuShortcutText(c.in), c.out);
-}
-
 TEST(MenuBars, InstalledOnTheMainWindowAndRebuiltAfterIt)
 {
     QPointer<MB_Main> bar;

@@ -27,24 +27,6 @@ void closeSplash()
 
 } // namespace
 
-TEST(Startup, DocumentArguments)
-{
-    const struct {
-        QStringList args;
-        QStringList documents;
-    } cases[] = {
-        {{}, {}},
-        {{"/home/u/a.qvk"}, {"/home/u/a.qvk"}},
-        {{"a.qvk", "b.qvk"}, {"a.qvk", "b.qvk"}},
-        {{"--verbose", "a.qvk", "-x"}, {"a.qvk"}},
-        {{"--", "-odd name.qvk", "--"}, {"-odd name.qvk", "--"}},
-        {{""}, {}},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(Startup::documentArguments(c.args), c.documents)
-            << c.args.join(' ').toStdString();
-}
-
 TEST(Startup, PresenterFirstThenProjectRecordThenSplashThenDocuments)
 {
     TempFolders folders;

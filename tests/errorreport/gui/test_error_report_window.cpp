@@ -339,6 +339,33 @@ TEST_F(ReportWindow, ReportTextCannotEndTheMailEarlyOrAddHeaders)
     EXPECT_TRUE(mail.data.contains("\r\n..dotted: ..two\r\nlast\r\n"));
 }
 
+// A report with a line longer than SMTP carries (a long path) and letters beyond ASCII goes in
+// a form every server takes, whatever it announced, and reads back as the report's very text.
+TEST_F(ReportWindow, AReportWithLongLinesAndAnyLettersArrivesUnchanged)
+{
+    ERP::ErrorReport_Add(QStringLiteral("/home/jörg/Projekte/") + QString(2500, QLatin1Char('d')) +
+                             QStringLiteral("/Größe €.qvk"),
+                         QStringLiteral("Open file"));
+    SmtpTestServer server;
+    ports(server.port(), SmtpTestServer::closedPort());
+    wErrorReporting *w = open();
+    click("pbSend");
+    statusesUntilQuit();
+    EXPECT_EQ(status(), "Report sent.");
+    ASSERT_EQ(server.deliveries(), 1);
+    const SmtpTestServer::Session &mail = server.sessions[0];
+    const qsizetype longest = SmtpTestServer::longestSevenBitLine(mail.data);
+    EXPECT_GE(longest, 0) << "a byte beyond 7-bit, or a lone CR or LF";
+    EXPECT_LE(longest, 998);
+    EXPECT_TRUE(mail.data.contains("\r\nContent-Type: text/plain; charset=UTF-8\r\n"));
+    QByteArray expected = w->ReportData.toUtf8();
+    ASSERT_TRUE(expected.contains("/Gr\xC3\xB6\xC3\x9F"
+                                  "e \xE2\x82\xAC.qvk"));
+    expected.replace("\r\n", "\r").replace('\n', '\r').replace('\r', "\r\n");
+    EXPECT_EQ(SmtpTestServer::decodedBodyOf(mail.data), expected);
+    EXPECT_TRUE(mail.data.contains("\r\nSubject: QuorvixRorizu ErrorReport\r\n"));
+}
+
 TEST_F(ReportWindow, ASecondPressWhileSendingDoesNothing)
 {
     SmtpTestServer server;

@@ -119,6 +119,8 @@ TEST_F(PumpList, DeepPumpAsksToRaiseALowOffFloat)
         tick(package(), Qt::Checked);
         EXPECT_EQ(w().CurveList, c.selection);
         EXPECT_EQ(control<QLineEdit>("efPumpOff")->text(), c.offAfter);
+        // The field's own change handler stores what "Yes" wrote into it in the project.
+        EXPECT_FLOAT_EQ(Globals::SysVal.QVFloatOff, float(Globals::Val(c.offAfter)));
         ASSERT_EQ(presenter->messages.size(), c.asked ? 1 : 0);
         if (c.asked) {
             const Dialogs::MessageRequest &m = presenter->messages.first();
@@ -175,4 +177,55 @@ TEST_F(PumpList, NoPumpDataLeavesTheListEmpty)
     w().lbCharts_CellAction(0, 0);
     w().lbCharts_DoubleClick();
     EXPECT_EQ(presenter->errorReportsShown, 0);
+}
+
+namespace
+{
+
+// The program's pump data holds two charts of one name, each with curves of its own.
+class TwinCharts : public FreshMainWindow
+{
+protected:
+    void beforeOpening() override
+    {
+        folders.addData(QStringLiteral("pumpdata/two_charts_one_name.xml"),
+                        QStringLiteral("PumpData.xml"));
+    }
+    QTreeWidget *list() const { return window->control<QTreeWidget>("lbCharts"); }
+    QStringList curveRows(QTreeWidgetItem *chart) const
+    {
+        QStringList out;
+        for (int i = 0; i < chart->childCount(); ++i)
+            out << chart->child(i)->text(0);
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(TwinCharts, EachChartRowOpensTicksAndMarksItsOwnCurves)
+{
+    openAsProgram();
+    ASSERT_EQ(list()->topLevelItemCount(), 2);
+    QTreeWidgetItem *first = list()->topLevelItem(0);
+    QTreeWidgetItem *second = list()->topLevelItem(1);
+    EXPECT_EQ(first->text(0), "Twins");
+    EXPECT_EQ(second->text(0), "Twins");
+
+    second->setExpanded(true);
+    EXPECT_EQ(curveRows(second), QStringList{"T3"});
+    first->setExpanded(true);
+    EXPECT_EQ(curveRows(first), (QStringList{"T1", "T2"}));
+
+    // The user's tick on the second chart selects the curve it draws, and only its row shows it.
+    second->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(window->CurveList, "T3");
+    EXPECT_EQ(first->checkState(0), Qt::Unchecked);
+    EXPECT_EQ(second->checkState(0), Qt::Checked);
+    EXPECT_EQ(first->child(0)->checkState(0), Qt::Unchecked);
+    EXPECT_EQ(window->control<QTextEdit>("efPumpDesc")->toPlainText(), "T3 pump\n\n");
+
+    first->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(window->CurveList, "T1,T2");
+    EXPECT_EQ(second->checkState(0), Qt::Unchecked);
 }

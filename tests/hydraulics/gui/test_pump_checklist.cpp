@@ -13,18 +13,6 @@
 namespace
 {
 
-ChartDataType chartOf(const QString &menu, const QStringList &captions)
-{
-    ChartDataType chart;
-    chart.Menu = menu;
-    for (const QString &caption : captions) {
-        PumpDataType curve;
-        curve.Caption = caption;
-        chart.Curve.append(curve);
-    }
-    return chart;
-}
-
 class WindowPumpSelection : public FreshMainWindow
 {
 };
@@ -36,7 +24,7 @@ protected:
     void SetUp() override
     {
         FreshMainWindow::SetUp();
-        loadSelectionDocument(Globals::PumpDataXML);
+        Globals::PumpData = selectionCharts();
         list = window->control<QTreeWidget>(QStringLiteral("lbCharts"));
         list->clear();
         three = chartRow(QStringLiteral("Three"));

@@ -4,6 +4,7 @@
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
 #include "model/PipeClassType.h"
+#include "model/gui/PipeMenus.h"
 
 #include <QComboBox>
 #include <QSignalSpy>
@@ -32,14 +33,14 @@ TEST(PipeCatalogue, ComboMenusRefillQuietlyWithoutSelection)
     menu.addItems({"old", "rows"});
     menu.setCurrentIndex(1);
     QSignalSpy changed(&menu, &QComboBox::currentIndexChanged);
-    c.SetPCMenu(&menu, 0);
+    PipeMenus::SetPCMenu(c, &menu, 0);
     ASSERT_EQ(menu.count(), 7);
     EXPECT_EQ(menu.itemText(6), "Poly");
     EXPECT_EQ(menu.currentIndex(), -1);
-    c.SetSizeMenu(&menu, "315", 1);
+    PipeMenus::SetSizeMenu(c, &menu, "315", 1);
     EXPECT_EQ(menu.count(), 12);
     EXPECT_EQ(menu.itemText(0), "15");
-    c.SetSizeMenu(&menu, "unknown", 1);
+    PipeMenus::SetSizeMenu(c, &menu, "unknown", 1);
     EXPECT_EQ(menu.count(), 0);
     EXPECT_EQ(changed.count(), 0);
 }
@@ -49,9 +50,9 @@ TEST(PipeCatalogue, ComboMenusWithoutAMenuAreReported)
     ScopedPresenter presenter;
     ErrorReportingProperties::reset();
     PipeClassType c;
-    c.SetSizeMenu(static_cast<QComboBox *>(nullptr), "40", 0);
+    PipeMenus::SetSizeMenu(c, nullptr, "40", 0);
     EXPECT_EQ(ErrorReportingProperties::ErrorReport_Module, "PipeClass-SetSizeMenu");
-    c.SetPCMenu(static_cast<QComboBox *>(nullptr), 0);
+    PipeMenus::SetPCMenu(c, nullptr, 0);
     EXPECT_EQ(ErrorReportingProperties::ErrorReport_Module, "PipeClass-SetPCMenu");
     EXPECT_EQ(presenter->errorReportsShown, 2);
     ErrorReportingProperties::reset();

@@ -203,6 +203,19 @@ TEST_F(ProjectCommands, SaveAsksForAFileUntilOneWasWritten)
     EXPECT_EQ(presenter->dialogTitles.size(), 4);
 }
 
+// File > Open offers the program's own file types, project and pump data files; the save
+// dialogs offer project files only.
+TEST_F(ProjectCommands, TheOpenAndSaveDialogsOfferTheProgramsFileTypes)
+{
+    fileOpen(QString()); // cancelled
+    ASSERT_EQ(presenter->dialogTitles, QStringList{"Open Project"});
+    EXPECT_EQ(presenter->dialogFilters.last(),
+              "Quorvix Zidodu File, Quorvix Zidodu PumpData File (*.qvk *.qvp);;"
+              "Quorvix Zidodu File (*.qvk);;Quorvix Zidodu PumpData File (*.qvp)");
+    fileSaveAs(QString()); // cancelled
+    EXPECT_EQ(presenter->dialogFilters.last(), "Quorvix Zidodu File (*.qvk)");
+}
+
 // The name Save offers is the file written when the user takes it as offered.
 TEST_F(ProjectCommands, SaveWritesTheOfferedName)
 {

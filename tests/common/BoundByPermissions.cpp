@@ -1,0 +1,103 @@
+#include "BoundByPermissions.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <linux/capability.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace BoundByPermissions
+{
+
+namespace
+{
+
+const char kChildVariable[] = "QV_TEST_BOUND_BY_PERMISSIONS";
+
+// The capabilities that let the superuser pass over file permissions.
+const int kOverrides[] = {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER};
+
+// The effective capabilities of this process, from /proc/self/status.
+quint64 effectiveCapabilities()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("\\nCapEff:\\s*([0-9a-f]+)"))
+            .match(QString::fromLatin1(status.readAll()));
+    return m.hasMatch() ? m.captured(1).toULongLong(nullptr, 16) : 0;
+}
+
+bool has(quint64 capabilities, int capability)
+{
+    return (capabilities >> capability) & 1;
+}
+
+// In the child between fork and exec: the dropped capabilities can never come back, not even
+// through the exec of a program as the superuser.
+void dropOverrides()
+{
+    for (int capability : kOverrides)
+        ::prctl(PR_CAPBSET_DROP, capability, 0, 0, 0);
+    ::prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_CLEAR_ALL, 0, 0, 0);
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+    if (::syscall(SYS_capget, &header, data) == 0) {
+        for (int capability : kOverrides)
+            data[capability / 32].inheritable &= ~(1u << (capability % 32));
+        ::syscall(SYS_capset, &header, data);
+    }
+}
+
+} // namespace
+
+bool ranInChild()
+{
+    const quint64 capabilities = effectiveCapabilities();
+    bool overrides = false;
+    for (int capability : kOverrides)
+        overrides = overrides || has(capabilities, capability);
+    if (qEnvironmentVariableIsSet(kChildVariable)) {
+        // The child: permissions must bind it, or the test would prove nothing.
+        EXPECT_FALSE(overrides) << "the child still passes over file permissions";
+        return false;
+    }
+    if (!overrides)
+        return false;
+    if (!has(capabilities, CAP_SETPCAP)) {
+        [] {
+            GTEST_SKIP() << "permissions do not bind this superuser, who cannot give up "
+                            "passing over them here (no CAP_SETPCAP)";
+        }();
+        return true;
+    }
+
+    const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info();
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.setChildProcessModifier(dropOverrides);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=%1.%2")
+                     .arg(QLatin1String(test->test_suite_name()), QLatin1String(test->name()))});
+    const bool finished = child.waitForStarted(10000) && child.waitForFinished(300000);
+    if (!finished)
+        child.kill();
+    const QByteArray output = child.readAll();
+    EXPECT_TRUE(finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
+                output.contains("[  PASSED  ] 1 test.") && !output.contains("[  SKIPPED ]"))
+        << "the test as a superuser bound by permissions:\n"
+        << output.toStdString();
+    return true;
+}
+
+} // namespace BoundByPermissions
