@@ -3,11 +3,13 @@
 // A small HTTP server on 127.0.0.1 for the update tests: each path answers with a body, or
 // breaks off, or never answers, as a test asks.
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 #include <QTimer>
 
 class TestHttpServer : public QObject
@@ -60,6 +62,16 @@ public:
         for (const QPointer<QTcpSocket> &s : m_sockets)
             open += s && s->state() == QAbstractSocket::ConnectedState;
         return open;
+    }
+    // Waits up to a second for the client to let go of every connection; answers how long it
+    // took, or -1 when one is still open then.
+    qint64 waitUntilLetGo()
+    {
+        QElapsedTimer closing;
+        closing.start();
+        while (openConnections() > 0 && closing.elapsed() < 1000)
+            QTest::qWait(5);
+        return openConnections() > 0 ? -1 : closing.elapsed();
     }
     // Header bytes sent by the hostile modes.
     qint64 headerBytesSent() const { return m_headerBytes; }

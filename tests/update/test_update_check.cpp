@@ -690,12 +690,9 @@ TEST_F(UpdateCheck, AHeaderThatNeverEndsFailsInTimeAndIsLetGo)
             EXPECT_LT(growth, 2048) << c.mode;
         }
         // Let the server notice the close, and nothing more.
-        QElapsedTimer closing;
-        closing.start();
-        while (server.openConnections() > 0 && closing.elapsed() < 1000)
-            QTest::qWait(5);
-        EXPECT_EQ(server.openConnections(), 0) << c.mode;
-        EXPECT_LT(closing.elapsed(), 500) << c.mode;
+        const qint64 letGo = server.waitUntilLetGo();
+        EXPECT_GE(letGo, 0) << c.mode;
+        EXPECT_LT(letGo, 500) << c.mode;
     }
 }
 
@@ -744,12 +741,9 @@ TEST_F(UpdateCheck, ADownloadWhoseHeaderNeverEndsFailsAndIsLetGo)
         if (!c.explanation.isEmpty() && presenter->messages.size() == 2) {
             EXPECT_EQ(presenter->messages[1].explanation, c.explanation);
         }
-        QElapsedTimer closing;
-        closing.start();
-        while (server.openConnections() > 0 && closing.elapsed() < 1000)
-            QTest::qWait(5);
-        EXPECT_EQ(server.openConnections(), 0) << c.mode;
-        EXPECT_LT(closing.elapsed(), 500) << c.mode;
+        const qint64 letGo = server.waitUntilLetGo();
+        EXPECT_GE(letGo, 0) << c.mode;
+        EXPECT_LT(letGo, 500) << c.mode;
         EXPECT_EQ(tempEntries(), QStringList());
         EXPECT_EQ(installedData(), "<PumpDataFile><Version>1.0</Version></PumpDataFile>");
     }

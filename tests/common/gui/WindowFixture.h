@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -100,6 +101,16 @@ protected:
         QApplication::processEvents();
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    }
+    // The user's answer to the next print dialogs: print into the PDF file `file`.
+    void printIntoPdf(const QString &file)
+    {
+        presenter->onPrintDialog = [file](QPagedPaintDevice *device) {
+            auto *printer = dynamic_cast<QPrinter *>(device);
+            ASSERT_NE(printer, nullptr);
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(file);
+        };
     }
     // Leaves the field the way a user does: Tab to the next one.
     static void leave(QWidget *field) { QTest::keyClick(field, Qt::Key_Tab); }

@@ -346,12 +346,7 @@ TEST_F(ProjectCommands, AFreshProjectHoldsTheTankTheScreenShows)
     EXPECT_FALSE(Globals::WeNeedToSaveFlag);
 
     const QString pdf = path(QStringLiteral("package.pdf"));
-    presenter->onPrintDialog = [pdf](QPagedPaintDevice *device) {
-        auto *printer = dynamic_cast<QPrinter *>(device);
-        ASSERT_NE(printer, nullptr);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(pdf);
-    };
+    printIntoPdf(pdf);
     window->menuItem(QStringLiteral("FilePrintPackage"))->trigger();
     EXPECT_TRUE(pdfText(pdf).contains(shown));
 

@@ -69,12 +69,7 @@ protected:
     QString printToPdf(const char *item, const QString &name)
     {
         const QString pdf = path(name);
-        presenter->onPrintDialog = [pdf](QPagedPaintDevice *device) {
-            if (auto *printer = dynamic_cast<QPrinter *>(device)) {
-                printer->setOutputFormat(QPrinter::PdfFormat);
-                printer->setOutputFileName(pdf);
-            }
-        };
+        printIntoPdf(pdf);
         if (QMenu *menu = window->FileMenu() ? window->FileMenu()->menu() : nullptr)
             emit menu->aboutToShow();
         window->menuItem(QString::fromLatin1(item))->trigger();

@@ -41,12 +41,7 @@ TEST_F(PrintToFullDisk, APackageReportThatCannotBeWrittenLeavesTheEarlierFileWho
     Globals::SysVal.ProjectName = QStringLiteral("First Print");
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("package.pdf"));
-    presenter->onPrintDialog = [file](QPagedPaintDevice *device) {
-        auto *printer = dynamic_cast<QPrinter *>(device);
-        ASSERT_NE(printer, nullptr);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(file);
-    };
+    printIntoPdf(file);
     window->menuItem(QStringLiteral("FilePrintPackage"))->trigger();
     const QByteArray earlier = bytesOf(file);
     ASSERT_TRUE(earlier.trimmed().endsWith("%%EOF"));

@@ -35,12 +35,7 @@ TEST_F(TankPrintCommand, FileMenuPrintsThePackageToTheChosenPdf)
     EXPECT_FALSE(QFile::exists(file));
 
     presenter->printAnswer = true;
-    presenter->onPrintDialog = [file](QPagedPaintDevice *device) {
-        auto *printer = dynamic_cast<QPrinter *>(device);
-        ASSERT_NE(printer, nullptr);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(file);
-    };
+    printIntoPdf(file);
     window->menuItem(QStringLiteral("FilePrintPackage"))->trigger();
     EXPECT_EQ(presenter->printDialogs, 2);
     EXPECT_FALSE(ErrorReportingProperties::ErrorReport_Err.has_value());
@@ -80,12 +75,7 @@ TEST_F(TankPrintCommand, ATankThatCannotHoldAPackageShowsNoNegativeVolume)
 
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("package.pdf"));
-    presenter->onPrintDialog = [file](QPagedPaintDevice *device) {
-        auto *printer = dynamic_cast<QPrinter *>(device);
-        ASSERT_NE(printer, nullptr);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(file);
-    };
+    printIntoPdf(file);
     window->menuItem(QStringLiteral("FilePrintPackage"))->trigger();
     const QString text = pdfText(file);
     ASSERT_TRUE(text.contains(QLatin1String("Freeboard")));
