@@ -415,6 +415,9 @@ public:
     QString QV_DeterminePump();
     void QV_LoadTankData(int32_t index);
     void QV_CheckParams();
+    // Marks the daily flow and the burial depth while they lie outside their ranges, and takes
+    // the mark away when they do not (QV_CheckParams marks the float and volume fields).
+    void QV_CheckRanges();
     void QV_SetupHelp();
     // Marks the tank choice when the project's tank cannot hold a package (an input error of the
     // package: no volume is worked out from it), with the tank's name and why in its help tag.

@@ -32,17 +32,26 @@ void wMain::Check_Parameters()
         in.designFlow = sys.DesignFlow;
         in.dischSize = sys.DischSize;
         // The texts are read as the form shows them, each time: the checks run after every
-        // stored keystroke and see exactly what the user sees.
+        // stored keystroke and see exactly what the user sees. A field showing a stored value
+        // that is no finite number (from a file) is checked with that value, not with 0.
         auto textOf = [this](float SystemType::*field) {
             return ParamsControls::text(*this, ParamsFields::of(field).control);
         };
+        auto valueOf = [&](float SystemType::*field, auto read) {
+            const QString text = textOf(field);
+            return Globals::ShowsNonFinite(text, sys.*field) ? double(sys.*field)
+                                                             : double(read(text));
+        };
+        const auto val = [](const QString &text) { return Globals::Val(text); };
         if (PressurizedFlag) {
-            in.lateralLengthText = Globals::Val(textOf(&SystemType::LateralLength));
-            in.orificeSizeText = Globals::StringDivision(textOf(&SystemType::OrificeSize));
-            in.orificeSpacingText = Globals::Val(textOf(&SystemType::OrificeSpacing));
-            in.residualHeadText = Globals::Val(textOf(&SystemType::ResidualHead));
+            in.lateralLengthText = valueOf(&SystemType::LateralLength, val);
+            in.orificeSizeText = float(valueOf(&SystemType::OrificeSize, [](const QString &t) {
+                return Globals::StringDivision(t);
+            }));
+            in.orificeSpacingText = valueOf(&SystemType::OrificeSpacing, val);
+            in.residualHeadText = valueOf(&SystemType::ResidualHead, val);
         }
-        in.lengthAfterValveText = Globals::Val(textOf(&SystemType::TransLengthPostV));
+        in.lengthAfterValveText = valueOf(&SystemType::TransLengthPostV, val);
 
         CalculatingOK = InputChecks::checkInputs(in, WarningList);
         Warning_Show();

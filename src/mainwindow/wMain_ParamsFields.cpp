@@ -67,9 +67,17 @@ float &stored(const wMain &window, const Field &row)
     return Globals::SysVal.*value;
 }
 
+// The field still shows the stored value that is no finite number (from a file): the text
+// stands for that value, which stays as it is rather than becoming Val's 0.
+bool showsStoredNonFinite(const wMain &window, const Field &row)
+{
+    return !row.count &&
+           Globals::ShowsNonFinite(ParamsControls::text(window, row.control), stored(window, row));
+}
+
 void textChange(wMain &window, const Field &row)
 {
-    if (window.LoadFlag)
+    if (window.LoadFlag || showsStoredNonFinite(window, row))
         return;
     const double value = Globals::Val(ParamsControls::text(window, row.control));
     if (row.count)
@@ -83,7 +91,7 @@ void textChange(wMain &window, const Field &row)
 // A count is not rewritten; leaving it only stores it.
 void lostFocus(wMain &window, const Field &row)
 {
-    if (window.LoadFlag)
+    if (window.LoadFlag || showsStoredNonFinite(window, row))
         return;
     if (row.decimals < 0) {
         textChange(window, row);
@@ -267,8 +275,10 @@ void wMain::cboOrificeSize_TextChanged()
     try {
         if (LoadFlag)
             return;
-        storeSingle(*this, Globals::SysVal.OrificeSize,
-                    Globals::StringDivision(ParamsControls::text(*this, orificeSize().control)));
+        const QString text = ParamsControls::text(*this, orificeSize().control);
+        if (Globals::ShowsNonFinite(text, Globals::SysVal.OrificeSize))
+            return;
+        storeSingle(*this, Globals::SysVal.OrificeSize, Globals::StringDivision(text));
     } catch (...) {
         ErrorReportingProperties::reportCurrent(0, QStringLiteral("cboOrificeSize_TextChanged"));
     }
@@ -364,6 +374,8 @@ void wMain::orificeSizeCommit(const char *module)
             return;
         const Field &row = orificeSize();
         const QString typed = ParamsControls::text(*this, row.control);
+        if (Globals::ShowsNonFinite(typed, Globals::SysVal.OrificeSize))
+            return;
         double value = 0;
         if (typed.contains(QLatin1Char('/'))) {
             // A fraction stays as typed; its value is stored, as a number written out and read

@@ -6,6 +6,7 @@
 #include "model/Globals.h"
 #include "model/gui/PipeMenus.h"
 #include "projectfiles/ProjectFile.h"
+#include "tank/PackageSummary.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -160,12 +161,15 @@ void wMain::Params_Load()
 
         showTank(*this);
 
-        writeText(*this, "efHWA", Globals::FormatDecimal(Globals::Str(sys.QVFloatHWA), 0));
-        writeText(*this, "efPumpOn", Globals::FormatDecimal(Globals::Str(sys.QVFloatOn), 0));
-        writeText(*this, "efPumpOff", Globals::FormatDecimal(Globals::Str(sys.QVFloatOff), 0));
-        writeText(*this, "efGalsPerDay", Globals::FormatDecimal(Globals::Str(sys.QVGalsPerDay), 0));
-        writeText(*this, "efTankDepth", Globals::FormatDecimal(Globals::Str(sys.QVTankDepth), 0));
+        writeText(*this, "efHWA", Tank::figureText(sys.QVFloatHWA, 0));
+        writeText(*this, "efPumpOn", Tank::figureText(sys.QVFloatOn, 0));
+        writeText(*this, "efPumpOff", Tank::figureText(sys.QVFloatOff, 0));
+        writeText(*this, "efGalsPerDay", Tank::figureText(sys.QVGalsPerDay, 0));
+        writeText(*this, "efTankDepth", Tank::figureText(sys.QVTankDepth, 0));
         selectDoses(*this);
+        // The package's own checks, as for values the user typed: whatever brought these
+        // values (a file, the preferences), one outside its range is marked.
+        QV_CheckParams();
 
         if (!PressurizedFlag)
             step = 1;

@@ -23,6 +23,13 @@ const PrefType &prefSet(int32_t index)
     return Globals::PrefValues[size_t(index)];
 }
 
+// A default input: one beyond a Single's range (a hand-edited preferences file) stays the
+// infinity it is, so the new project's checks refuse it instead of starting from 0.
+float defaultInput(const QString &text)
+{
+    return Globals::InputSingleVal(text);
+}
+
 } // namespace
 
 void wMain::Prefs_Load()
@@ -55,57 +62,57 @@ void wMain::Prefs_Load()
         {
             const PrefType &p = prefSet(units);
             sys.DischSize = p.DischSize;
-            sys.TransLengthPreV = Globals::SingleVal(p.TransLenPreV);
+            sys.TransLengthPreV = defaultInput(p.TransLenPreV);
             sys.TransPCPreV = p.TransPCPreV;
             sys.TransSizePreV = p.TransSizePreV;
             sys.ValveModel = p.ValveModel;
-            sys.TransLengthPostV = Globals::SingleVal(p.TransLenPostV);
+            sys.TransLengthPostV = defaultInput(p.TransLenPostV);
             sys.TransPCPostV = p.TransPCPostV;
             sys.TransSizePostV = p.TransSizePostV;
-            sys.ManifoldLift = Globals::SingleVal(p.ManifoldLift);
-            sys.ManifoldLength = Globals::SingleVal(p.ManifoldLength);
+            sys.ManifoldLift = defaultInput(p.ManifoldLift);
+            sys.ManifoldLength = defaultInput(p.ManifoldLength);
             sys.ManifoldPC = p.ManifoldPC;
             sys.ManifoldSize = p.ManifoldSize;
             sys.LateralsPerCell = Globals::Int32Val(p.LateralsPerCell);
-            sys.LateralLength = Globals::SingleVal(p.LateralLength);
+            sys.LateralLength = defaultInput(p.LateralLength);
             sys.LateralPC = p.LateralPC;
             sys.LateralSize = p.LateralSize;
-            sys.OrificeSize = Globals::SingleVal(p.OrificeSize);
+            sys.OrificeSize = defaultInput(p.OrificeSize);
             sys.OrificeSizeStr = p.OrificeSizeStr;
-            sys.OrificeSpacing = Globals::SingleVal(p.OrificeSpacing);
-            sys.ResidualHead = Globals::SingleVal(p.ResidualHead);
+            sys.OrificeSpacing = defaultInput(p.OrificeSpacing);
+            sys.ResidualHead = defaultInput(p.ResidualHead);
             sys.Flowmeter = p.Flowmeter;
-            sys.Addon = Globals::SingleVal(p.Addon);
+            sys.Addon = defaultInput(p.Addon);
             sys.AddonLbl = p.AddonLbl;
         }
         if (!PressurizedFlag) {
             const PrefType &p = prefSet(units);
             sys.DischSize = p.NPDischSize;
-            sys.TransLengthPreV = Globals::SingleVal(p.NPTransLenPreV);
+            sys.TransLengthPreV = defaultInput(p.NPTransLenPreV);
             sys.TransPCPreV = p.NPTransPCPreV;
             sys.TransSizePreV = p.NPTransSizePreV;
             sys.ValveModel = p.NPValveModel;
-            sys.TransLengthPostV = Globals::SingleVal(p.NPTransLenPostV);
+            sys.TransLengthPostV = defaultInput(p.NPTransLenPostV);
             sys.TransPCPostV = p.NPTransPCPostV;
             sys.TransSizePostV = p.NPTransSizePostV;
             sys.Flowmeter = p.NPFlowmeter;
-            sys.Addon = Globals::SingleVal(p.NPAddon);
+            sys.Addon = defaultInput(p.NPAddon);
             sys.AddonLbl = p.NPAddonLbl;
         }
-        sys.DischargeLift = Globals::SingleVal(prefSet(units).NPDischargeLift);
-        sys.DesignFlow = Globals::SingleVal(prefSet(units).NPDesignFlow);
+        sys.DischargeLift = defaultInput(prefSet(units).NPDischargeLift);
+        sys.DesignFlow = defaultInput(prefSet(units).NPDesignFlow);
         {
             const PrefType &p = prefSet(0);
             sys.QVAnalogTimer = Globals::Int32Val(p.QVAnalogTimer);
             sys.QVColdWeather = Globals::Int32Val(p.QVColdWeather);
-            sys.QVGalsPerDay = Globals::SingleVal(p.QVGalsPerDay);
+            sys.QVGalsPerDay = defaultInput(p.QVGalsPerDay);
             sys.QVDosing = Globals::Int32Val(p.QVDosing);
-            sys.QVFloatHWA = Globals::SingleVal(p.QVFloatHWA);
-            sys.QVFloatOff = Globals::SingleVal(p.QVFloatOff);
-            sys.QVFloatOn = Globals::SingleVal(p.QVFloatOn);
+            sys.QVFloatHWA = defaultInput(p.QVFloatHWA);
+            sys.QVFloatOff = defaultInput(p.QVFloatOff);
+            sys.QVFloatOn = defaultInput(p.QVFloatOn);
             sys.QVTimer = Globals::Int32Val(p.QVTimer);
             sys.qvWOOverride = Globals::Int32Val(p.QVWOOverride);
-            sys.QVTankDepth = Globals::SingleVal(p.QVTankDepth);
+            sys.QVTankDepth = defaultInput(p.QVTankDepth);
             sys.QVTank = p.QVDefaultTank;
         }
 

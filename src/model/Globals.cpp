@@ -140,6 +140,23 @@ float SingleVal(const QString &text)
     return std::isfinite(value) ? value : 0.0f;
 }
 
+float InputSingleVal(const QString &text)
+{
+    const double value = Val(text);
+    // From halfway between the largest Single and the next power of two on, a number rounds to
+    // infinity; said outright, so the conversion never leaves the Single's range.
+    constexpr double kRoundsToInfinity = 0x1.ffffffp127;
+    if (std::fabs(value) >= kRoundsToInfinity)
+        return value < 0 ? -std::numeric_limits<float>::infinity()
+                         : std::numeric_limits<float>::infinity();
+    return float(value);
+}
+
+bool ShowsNonFinite(const QString &text, float stored)
+{
+    return !std::isfinite(stored) && text == Str(stored);
+}
+
 int32_t Int32Of(double value)
 {
     if (std::isnan(value))

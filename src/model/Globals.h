@@ -37,6 +37,16 @@ double Val(const QString &text);
 // unchanged.
 float SingleVal(const QString &text);
 
+// Val for an input read into a Single from a file or the preferences: a number beyond a
+// Single's range is kept as the infinity it is, sign and all, rather than read as 0, so that
+// the input's checks see what the text held and refuse it.
+float InputSingleVal(const QString &text);
+
+// Whether a field's text is what the field shows for a stored value that is no finite number
+// ("inf", which no key types but a file can bring). Such a text stands for the stored value:
+// reading it through Val would silently turn the value into 0.
+bool ShowsNonFinite(const QString &text, float stored);
+
 // Val for numbers read into an Int32: the fraction is dropped (toward zero), and a number beyond
 // the Int32 range, infinity included, is held to the nearest end of the range, so what is read
 // can be written back and read again unchanged. 0 when the text does not start with a number.

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <limits>
 #include <variant>
 
 namespace ProjectFile
@@ -20,6 +21,20 @@ namespace
 float single(const QString &text)
 {
     return Globals::SingleVal(text);
+}
+
+// An input of the project: a number beyond a Single's range stays the infinity it is, and the
+// texts the writer gives a value that is no finite number read back as that value, so that a
+// project holding one opens with it, saved or not, and its checks refuse it rather than
+// calculating with 0.
+float input(const QString &text)
+{
+    for (const float value :
+         {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+          std::numeric_limits<float>::quiet_NaN()})
+        if (text == Globals::Str(value))
+            return value;
+    return Globals::InputSingleVal(text);
 }
 
 QString element(const char *name, const QString &value)
@@ -39,7 +54,7 @@ public:
         const QString raw = Globals::ParseKey(QString::fromLatin1(key), m_body, 1);
         return XmlText::readable(m_decode ? XmlText::decode(raw) : raw);
     }
-    float number(const char *key) const { return single(text(key)); }
+    float number(const char *key) const { return input(text(key)); }
     int32_t integer(const char *key) const { return Globals::Int32Val(text(key)); }
     bool has(const char *key) const
     {
@@ -250,7 +265,9 @@ ReadResult readCurrent(const QString &path, Project &project, const PipeClassTyp
                        [&](float SystemType::*f) { s.*f = k.number(key.element); },
                        [&](int32_t SystemType::*f) { s.*f = k.integer(key.element); },
                        [&](QString Project::*f) { p.*f = k.text(key.element); },
-                       [&](float Project::*f) { p.*f = k.number(key.element); },
+                       // The pipe coefficient is chosen from a list, never typed: one beyond
+                       // a Single's range reads as 0, and so as the preferences' coefficient.
+                       [&](float Project::*f) { p.*f = single(k.text(key.element)); },
                        // The unit system was taken above, once it was known to be 0 or 1.
                        [&](int32_t Project::*) {},
                        [&](bool Project::*f) { p.*f = k.text(key.element) == QLatin1String("0"); },

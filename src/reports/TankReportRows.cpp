@@ -14,12 +14,12 @@ const QString kSuffix = QStringLiteral("  ");
 
 QString number(double value, int places)
 {
-    return Globals::FormatDecimal(Tank::numberText(static_cast<float>(value)), places) + kSuffix;
+    return Tank::figureText(static_cast<float>(value), places) + kSuffix;
 }
 
 QString whole(float value)
 {
-    return Globals::FormatDecimal(Tank::numberText(value), 0);
+    return Tank::figureText(value, 0);
 }
 
 // A figure worked out from the hydraulic results, or nothing while those belong to other inputs.

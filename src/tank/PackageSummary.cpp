@@ -3,6 +3,8 @@
 #include "model/Globals.h"
 #include "tank/PackagePump.h"
 
+#include <cmath>
+
 namespace Tank
 {
 
@@ -13,7 +15,7 @@ enum Unit { Metre = 3, Foot = 5, Litre = 6, Gallon = 7 };
 
 QString figure(double value, int places)
 {
-    return Globals::FormatDecimal(numberText(static_cast<float>(value)), places);
+    return figureText(static_cast<float>(value), places);
 }
 
 } // namespace
@@ -32,6 +34,13 @@ QString numberText(float value)
             plain.chop(1);
     }
     return plain;
+}
+
+QString figureText(float value, int places)
+{
+    if (!std::isfinite(value))
+        return Globals::Str(value);
+    return Globals::FormatDecimal(numberText(value), places);
 }
 
 QString timerText(float value)

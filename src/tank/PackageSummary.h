@@ -12,6 +12,11 @@ namespace Tank
 // A single written as a plain decimal text (never in exponent form), ready for FormatDecimal.
 QString numberText(float value);
 
+// A figure of the package as it is shown and printed: numberText rounded to `places` decimals
+// by its digits; a value that is no finite number (an input from a file) as the program writes
+// it ("inf"), never rounded to a 0 that the record does not hold.
+QString figureText(float value, int places);
+
 // A timer time as shown: two decimals at most.
 QString timerText(float value);
 

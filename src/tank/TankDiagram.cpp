@@ -31,7 +31,7 @@ TankPicture pictureFor(bool coldWeatherChecked, bool drainBackSelected)
 VolumesDiagram volumesDiagram(const SystemType &p, const QString &hwa, const QString &on,
                               const QString &off)
 {
-    const auto whole = [](float value) { return Globals::FormatDecimal(numberText(value), 0); };
+    const auto whole = [](float value) { return figureText(value, 0); };
     VolumesDiagram v;
     v.freeboard = whole(p.QVTankFreeboard);
     v.reserve = whole(p.QVTankReserve);

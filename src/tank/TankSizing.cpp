@@ -49,11 +49,20 @@ FloatSettings sizeTank(const FloatSettings &in, const TankGeometry &tank, bool t
         return out;
     }
 
+    // A float height or volume outside its range (from a file or the preferences) gives
+    // nothing: no volume from such a height, no heights from such a volume.
+    auto height = [](double v) { return InputLimits::within(Value::FloatHeight, v, 0); };
+    auto volume = [](double v) { return InputLimits::within(Value::TankVolume, v, 0); };
+
     if (mode == SizingMode::HeightsToVolumes) {
-        out.surge = timedDosing ? (in.hwa - in.on) * g : (in.on - in.off) * g;
-        out.reserve = (inv - in.hwa) * g;
+        const double upper = timedDosing ? in.hwa : in.on;
+        const double lower = timedDosing ? in.on : in.off;
+        out.surge = height(upper) && height(lower) ? (upper - lower) * g : 0;
+        out.reserve = height(in.hwa) ? (inv - in.hwa) * g : 0;
         return out;
     }
+    if (!volume(in.surge) || !volume(in.reserve) || (!timedDosing && !height(in.off)))
+        return out;
 
     double hwa = 0, on = 0, off = 0;
     if (!timedDosing) {

@@ -41,7 +41,9 @@ QString tankProblem(const TankGeometry &tank);
 // no reserve; the heights and the volumes the user entered stay as they are. Heights to volumes
 // leaves the heights alone (no minimum Off float); volumes to heights leaves the volumes alone.
 // When the heights cannot be derived (no tank chosen, so zero gallons per inch) the heights are
-// kept as they were rather than becoming infinite.
+// kept as they were rather than becoming infinite. A float height or volume outside its range
+// (InputLimits: below zero, beyond the largest, or no finite number) gives nothing either: no
+// volume is worked out from such a height (0), and no heights from such a volume.
 FloatSettings sizeTank(const FloatSettings &in, const TankGeometry &tank, bool timedDosing,
                        SizingMode mode);
 

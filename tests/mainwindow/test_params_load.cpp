@@ -313,16 +313,18 @@ TEST_F(ParamsWindow, FactoryDefaultsMakeTheFirstProject)
 
 TEST_F(ParamsWindow, DefaultsBeyondTheirRangeReadAsTheFilesOfProjectsDo)
 {
-    // A length beyond a Single reads as 0 and a count beyond the whole numbers is held to the
-    // largest, as a project file holding them reads.
+    // A length beyond a Single stays the infinity it is and a count beyond the whole numbers is
+    // held to the largest, as a project file holding them reads; the checks refuse both.
     QString text = readText(testDataPath("prefs/factory_expected.plist"));
     text.replace(text.indexOf("<translenprev>295<"), 18, "<translenprev>1e39<");
     text.replace(text.indexOf("<latspercell>24<"), 16, "<latspercell>1e400<");
     writeText(PrefFiles::prefsFilePath(), text);
     window->Prefs_ReadFile();
-    EXPECT_EQ(Globals::SysVal.TransLengthPreV, 0.f);
-    EXPECT_EQ(edit("efTransLenPreV")->text(), QStringLiteral("0"));
+    EXPECT_EQ(Globals::SysVal.TransLengthPreV, std::numeric_limits<float>::infinity());
+    EXPECT_EQ(edit("efTransLenPreV")->text(), QStringLiteral("inf"));
     EXPECT_EQ(Globals::SysVal.LateralsPerCell, std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(raised(), (std::set<int>{Warnings::TransportPreVLengthTooLarge,
+                                       Warnings::LateralCountOutOfRange}));
     EXPECT_FLOAT_EQ(Globals::SysVal.LateralLength, 56); // the values around them as they stand
     EXPECT_FLOAT_EQ(Globals::SysVal.ManifoldLength, 20);
 }

@@ -53,6 +53,32 @@ TEST(SingleVal, NumbersBeyondASingleAreRefused)
     EXPECT_EQ(Globals::SingleVal(" 12.5x"), 12.5f);
 }
 
+// An input keeps a number beyond a Single as the infinity it is; one within rounds as a Single
+// does, the largest Single included.
+TEST(InputSingleVal, NumbersBeyondASingleStayInfinite)
+{
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        const char *text;
+        float expected;
+    } cases[] = {
+        {"1e39", inf},
+        {"-1e39", -inf},
+        {"1e400", inf},
+        {"1000000000000000000000000000000000000000", inf},
+        {"3.4028235e38", std::numeric_limits<float>::max()},
+        {"3.40282356e38", std::numeric_limits<float>::max()},
+        {"3.40282357e38", inf},
+        {"3e38", 3e38f},
+        {" 12.5x", 12.5f},
+        {"1e-50", 0},
+        {"inf", 0}, // Val's rule: no leading number
+        {"abc", 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Globals::InputSingleVal(QString::fromLatin1(c.text)), c.expected) << c.text;
+}
+
 TEST(Int32Val, DropsTheFractionAndHoldsTheRange)
 {
     constexpr int32_t most = std::numeric_limits<int32_t>::max();

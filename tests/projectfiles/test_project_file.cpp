@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace
 {
 
@@ -158,6 +161,13 @@ TEST_F(ProjectFileTest, ValuesAreTakenAsTheReaderFindsThem)
          [](const Project &p) { EXPECT_EQ(p.currentCoeff, 150); }},
         {"a coefficient stays", head + "<currentcoeffvalue>120</currentcoeffvalue>",
          [](const Project &p) { EXPECT_EQ(p.currentCoeff, 120); }},
+        {"a coefficient beyond a Single is the preferences'",
+         head + "<currentcoeffvalue>1e39</currentcoeffvalue>",
+         [](const Project &p) { EXPECT_EQ(p.currentCoeff, 150); }},
+        {"an input beyond a Single stays infinite", head + "<translenprev>1e39</translenprev>",
+         [](const Project &p) {
+             EXPECT_EQ(p.sys.TransLengthPreV, std::numeric_limits<float>::infinity());
+         }},
         {"first occurrence, any letter case",
          head + "<ProjectName1>One</ProjectName1><projectname1>Two</projectname1>",
          [](const Project &p) { EXPECT_EQ(p.sys.ProjectName, "One"); }},
@@ -290,14 +300,46 @@ TEST_F(ProjectFileTest, TheOlderFormatFillsWhatItCarries)
     EXPECT_TRUE(q.pressurized);
 }
 
+// Inputs that are no finite number (a file's values beyond a Single) save as the program writes
+// them and open again as themselves, never as 0; the writer writes every other value as before.
+TEST_F(ProjectFileTest, InputsThatAreNoFiniteNumberSaveAndOpenAsThemselves)
+{
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    Project saved = sampleProject(0, true);
+    saved.sys.TransLengthPreV = inf;
+    saved.sys.Addon = -inf;
+    saved.sys.OrificeSize = std::numeric_limits<float>::quiet_NaN();
+    saved.sys.QVFloatHWA = inf;
+    saved.sys.QVGalsPerDay = -inf;
+    ASSERT_TRUE(ProjectFile::write(path("beyond.qvk"), saved, catalogue, "2.1", nullptr));
+    const QString text = readText(path("beyond.qvk"));
+    for (const char *line : {"\t<translenprev>inf</translenprev>\n", "\t<addon>-inf</addon>\n",
+                             "\t<osize>nan</osize>\n", "\t<qvfloathwa>inf</qvfloathwa>\n",
+                             "\t<qvgpd>-inf</qvgpd>\n", "\t<manlen>104.125</manlen>\n"})
+        EXPECT_TRUE(text.contains(QLatin1String(line))) << line;
+
+    Project opened;
+    ASSERT_EQ(read(path("beyond.qvk"), opened).status, Status::Read);
+    EXPECT_EQ(opened.sys.TransLengthPreV, inf);
+    EXPECT_EQ(opened.sys.Addon, -inf);
+    EXPECT_TRUE(std::isnan(opened.sys.OrificeSize));
+    EXPECT_EQ(opened.sys.QVFloatHWA, inf);
+    EXPECT_EQ(opened.sys.QVGalsPerDay, -inf);
+    EXPECT_EQ(opened.sys.ManifoldLength, saved.sys.ManifoldLength);
+    // Saved again, the file is the same to the byte.
+    ASSERT_TRUE(ProjectFile::write(path("again.qvk"), opened, catalogue, "2.1", nullptr));
+    EXPECT_EQ(readText(path("again.qvk")), text);
+}
+
 // A damaged older file (NUL characters in a value, a number beyond a Single) reads as values
-// that save in the current format and read again unchanged.
+// that save in the current format and read again unchanged. The number beyond a Single stays
+// the infinity it is, for the input checks to refuse.
 TEST_F(ProjectFileTest, DamagedOlderValuesSaveAndReadAgainUnchanged)
 {
     Project first;
     ASSERT_EQ(read(fixture("older_damaged.qvk"), first).status, Status::Read);
     EXPECT_EQ(first.sys.Flowmeter, "None");
-    EXPECT_EQ(first.sys.DesignFlow, 0);
+    EXPECT_EQ(first.sys.DesignFlow, std::numeric_limits<float>::infinity());
     EXPECT_EQ(first.sys.LateralLength, 55);
     ASSERT_TRUE(ProjectFile::write(path("saved.qvk"), first, catalogue, "2.1", nullptr));
     Project again;
@@ -308,12 +350,12 @@ TEST_F(ProjectFileTest, DamagedOlderValuesSaveAndReadAgainUnchanged)
     EXPECT_EQ(again.sys.DesignFlow, first.sys.DesignFlow);
     EXPECT_EQ(again.sys.LateralLength, first.sys.LateralLength);
 
-    // The current format refuses the out-of-range number alike.
+    // The current format keeps the out-of-range number alike, sign and all.
     writeText(path("huge.qvk"), QStringLiteral("<QuorvidRorizu><version>2.1</version>"
                                                "<manlen>-1e39</manlen></QuorvidRorizu>\n"));
     Project huge;
     ASSERT_EQ(read(path("huge.qvk"), huge).status, Status::Read);
-    EXPECT_EQ(huge.sys.ManifoldLength, 0);
+    EXPECT_EQ(huge.sys.ManifoldLength, -std::numeric_limits<float>::infinity());
 }
 
 TEST_F(ProjectFileTest, TheVersionChoosesTheFormat)

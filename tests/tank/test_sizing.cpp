@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 using namespace Tank;
 
@@ -167,6 +168,68 @@ TEST(TankSizing, ATankThatCannotHoldAPackageGivesNoNegativeVolume)
     EXPECT_TRUE(tankProblem({0, 0, 0}).isEmpty());
     EXPECT_EQ(tankProblem(inverted),
               "Its invert height (100 inches) must be below its height (5 inches).");
+}
+
+// A float height or volume outside its range (a file's infinity, a height below zero) gives no
+// volume and no heights: never a negative or infinite one, and the other volume still follows
+// from the heights it uses.
+TEST(TankSizing, AnInputOutsideItsRangeGivesNothing)
+{
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const TankGeometry tank{18.75, 52, 60};
+    const struct {
+        const char *name;
+        bool timed;
+        SizingMode mode;
+        FloatSettings in;
+        FloatSettings expected;
+    } cases[] = {
+        // Heights to volumes: each volume from the heights it uses.
+        {"DemandHighWaterBeyond",
+         false,
+         toVolumes,
+         {inf, 30, 20, 5, 5, 0},
+         {inf, 30, 20, 187.5, 0, 150}},
+        {"DemandOnBeyond", false, toVolumes, {40, inf, 20, 5, 5, 0}, {40, inf, 20, 0, 225, 150}},
+        {"DemandOffBelowZero",
+         false,
+         toVolumes,
+         {40, 30, -inf, 5, 5, 0},
+         {40, 30, -inf, 0, 225, 150}},
+        {"TimedHighWaterBeyond", true, toVolumes, {inf, 30, 20, 5, 5, 0}, {inf, 30, 20, 0, 0, 150}},
+        {"TimedOffBeyond", true, toVolumes, {40, 30, 2e6, 5, 5, 0}, {40, 30, 2e6, 187.5, 225, 150}},
+        // Volumes to heights: the heights stay as they were.
+        {"DemandReserveBeyond",
+         false,
+         toHeights,
+         {40, 30, 20, 100, inf, 0},
+         {40, 30, 20, 100, inf, 150}},
+        {"DemandDoseFarBeyond",
+         false,
+         toHeights,
+         {40, 30, 20, 1e30, 100, 0},
+         {40, 30, 20, 1e30, 100, 150}},
+        {"DemandOffBeyond",
+         false,
+         toHeights,
+         {40, 30, inf, 100, 100, 0},
+         {40, 30, inf, 100, 100, 150}},
+        {"TimedSurgeBelowZero",
+         true,
+         toHeights,
+         {40, 30, 20, -inf, 100, 0},
+         {40, 30, 20, -inf, 100, 150}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const FloatSettings out = sizeTank(c.in, tank, c.timed, c.mode);
+        EXPECT_EQ(out.hwa, c.expected.hwa);
+        EXPECT_EQ(out.on, c.expected.on);
+        EXPECT_EQ(out.off, c.expected.off);
+        EXPECT_EQ(out.surge, c.expected.surge);
+        EXPECT_EQ(out.reserve, c.expected.reserve);
+        EXPECT_EQ(out.freeboard, c.expected.freeboard);
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 
 using namespace Tank;
 
@@ -80,6 +81,56 @@ TEST(PackageChecks, Texts)
     const QVector<FieldMark> timed = checkFloats(50, 40, 30, 100, 0, true);
     ASSERT_EQ(timed.size(), 1);
     EXPECT_EQ(timed[0].tip, "The surge volume can not be less than zero.");
+}
+
+// Each package input outside its range is marked with the range, whatever else holds; one
+// within it never is.
+TEST(PackageChecks, RangeMarks)
+{
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    SystemType sound;
+    sound.QVFloatHWA = 40;
+    sound.QVFloatOn = 30;
+    sound.QVFloatOff = 20;
+    sound.QVTankSurge = 187.5;
+    sound.QVGalsPerDay = 450;
+    sound.QVTankDepth = 0; // the bounds themselves lie within
+    sound.QVTankReserve = 1e9f;
+    EXPECT_TRUE(rangeMarks(sound).isEmpty());
+
+    const struct {
+        float SystemType::*value;
+        float v;
+        bool timed;
+        const char *field;
+        const char *tip;
+    } cases[] = {
+        {&SystemType::QVFloatHWA, inf, false, "efHWA",
+         "The height of the HWA float must be from 0 to 1,000,000 inches."},
+        {&SystemType::QVFloatOn, -1, false, "efPumpOn",
+         "The height of the On float must be from 0 to 1,000,000 inches."},
+        {&SystemType::QVFloatOff, 1000001, false, "efPumpOff",
+         "The height of the Off float must be from 0 to 1,000,000 inches."},
+        {&SystemType::QVTankReserve, -inf, false, "efReserve",
+         "The reserve volume must be from 0 to 1,000,000,000 gallons."},
+        {&SystemType::QVTankSurge, inf, false, "efSurge",
+         "The dose volume must be from 0 to 1,000,000,000 gallons."},
+        {&SystemType::QVTankSurge, inf, true, "efSurge",
+         "The surge volume must be from 0 to 1,000,000,000 gallons."},
+        {&SystemType::QVGalsPerDay, std::numeric_limits<float>::quiet_NaN(), false, "efGalsPerDay",
+         "The design flow must be from 0 to 1,000,000,000 gallons per day."},
+        {&SystemType::QVTankDepth, inf, false, "efTankDepth",
+         "The burial depth must be from 0 to 1,000,000 inches."},
+    };
+    for (const auto &c : cases) {
+        SystemType p = sound;
+        p.*c.value = c.v;
+        p.QVDosing = c.timed ? 1 : 0;
+        const QVector<FieldMark> marks = rangeMarks(p);
+        ASSERT_EQ(marks.size(), 1) << c.field;
+        EXPECT_EQ(marks[0].field, c.field);
+        EXPECT_EQ(marks[0].tip, c.tip);
+    }
 }
 
 } // namespace

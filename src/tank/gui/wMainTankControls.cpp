@@ -3,6 +3,7 @@
 #include "mainwindow/ResultFields.h"
 #include "mainwindow/wMain.h"
 #include "model/ErrorReportingProperties.h"
+#include "model/Globals.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -52,6 +53,13 @@ bool storeSingle(float &field, double value)
     const bool changed = !(stored == field);
     field = stored;
     return changed;
+}
+
+bool storeTyped(float &field, const QString &text)
+{
+    if (Globals::ShowsNonFinite(text, field))
+        return false;
+    return storeSingle(field, Globals::Val(text));
 }
 
 } // namespace TankUi

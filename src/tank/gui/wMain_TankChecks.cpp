@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QPalette>
 
+#include <algorithm>
+
 using namespace TankUi;
 
 namespace
@@ -28,6 +30,20 @@ void setBackground(QLineEdit *edit, const QColor &colour)
     edit->setPalette(palette);
 }
 
+// A field marked as holding a fault, with the fault in its help tag.
+void mark(QLineEdit *edit, const QString &tip)
+{
+    setBackground(edit, kWarningYellow);
+    edit->setToolTip(tip);
+}
+
+const Tank::FieldMark *markOf(const QVector<Tank::FieldMark> &marks, const QString &field)
+{
+    const auto found = std::find_if(marks.begin(), marks.end(),
+                                    [&](const Tank::FieldMark &m) { return m.field == field; });
+    return found == marks.end() ? nullptr : &*found;
+}
+
 } // namespace
 
 void wMain::QV_CheckParams()
@@ -37,16 +53,34 @@ void wMain::QV_CheckParams()
         for (const FloatField &f : kFloatFields)
             setBackground(control<QLineEdit>(f.name), Qt::white);
         const SystemType &p = Globals::SysVal;
-        const QVector<Tank::FieldMark> marks =
-            Tank::checkFloats(p.QVFloatHWA, p.QVFloatOn, p.QVFloatOff, p.QVTankReserve,
-                              p.QVTankSurge, p.QVDosing != 0);
-        for (const Tank::FieldMark &m : marks) {
-            QLineEdit *edit = control<QLineEdit>(m.field);
-            setBackground(edit, kWarningYellow);
-            edit->setToolTip(m.tip);
-        }
+        // A value outside its range keeps the mark that says so.
+        QVector<Tank::FieldMark> marks = Tank::rangeMarks(p);
+        for (const Tank::FieldMark &m :
+             Tank::checkFloats(p.QVFloatHWA, p.QVFloatOn, p.QVFloatOff, p.QVTankReserve,
+                               p.QVTankSurge, p.QVDosing != 0))
+            if (!markOf(marks, m.field))
+                marks.append(m);
+        for (const FloatField &f : kFloatFields)
+            if (const Tank::FieldMark *m = markOf(marks, QLatin1String(f.name)))
+                mark(control<QLineEdit>(f.name), m->tip);
+        QV_CheckRanges();
     } catch (...) {
         ErrorReportingProperties::reportCurrent(0, QStringLiteral("QVCheckParams"));
+    }
+}
+
+void wMain::QV_CheckRanges()
+{
+    const QVector<Tank::FieldMark> marks = Tank::rangeMarks(Globals::SysVal);
+    for (const char *name : {"efGalsPerDay", "efTankDepth"}) {
+        QLineEdit *edit = control<QLineEdit>(name);
+        if (const Tank::FieldMark *m = markOf(marks, QLatin1String(name))) {
+            mark(edit, m->tip);
+        } else {
+            // Neither field has a help tag of its own.
+            setBackground(edit, Qt::white);
+            edit->setToolTip(QString());
+        }
     }
 }
 

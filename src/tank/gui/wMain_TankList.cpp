@@ -144,7 +144,8 @@ void wMain::QV_KeepProjectTank()
     tank.Name = sys.QVTank;
     tank.Manufacturer = sys.QVTankManuf;
     tank.Type = sys.QVTankType;
-    tank.Size = static_cast<int32_t>(std::lround(double(sys.QVTankSize)));
+    // A size beyond the whole numbers (a file's) is held to their range, never left to chance.
+    tank.Size = Globals::Int32Of(std::round(double(sys.QVTankSize)));
     tank.Height = sys.QVTankHeight;
     tank.InvertHeight = sys.QVTankInvertHeight;
     tank.GalsPerInch = sys.QVTankGalPerInch;

@@ -67,8 +67,7 @@ void wMain::QV_CalcTank(int32_t mode)
                       {"efReserve", p.QVTankReserve},
                       {"efSurge", p.QVTankSurge}};
         for (const auto &w : writes)
-            control<QLineEdit>(w.name)->setText(
-                Globals::FormatDecimal(Tank::numberText(w.value), 0));
+            control<QLineEdit>(w.name)->setText(Tank::figureText(w.value, 0));
     } catch (...) {
         TankLoadFlag = false;
         ErrorReportingProperties::reportCurrent(0, QStringLiteral("QV_CalcTank"));
@@ -92,7 +91,7 @@ void wMain::tankFieldTextChange(float SystemType::*value)
     const FloatField &f = floatField(value);
     if (!LoadFlag && !TankLoadFlag) {
         // Typing into a tank field is an edit of the project like any other input.
-        if (storeSingle(Globals::SysVal.*f.value, Globals::Val(fieldText(*this, f.name))))
+        if (storeTyped(Globals::SysVal.*f.value, fieldText(*this, f.name)))
             Globals::WeNeedToSaveFlag = true;
     }
     tankRepaint();
@@ -103,7 +102,7 @@ void wMain::tankFieldLostFocus(float SystemType::*value)
 {
     const FloatField &f = floatField(value);
     if (!LoadFlag && !TankLoadFlag) {
-        if (storeSingle(Globals::SysVal.*f.value, Globals::Val(fieldText(*this, f.name))))
+        if (storeTyped(Globals::SysVal.*f.value, fieldText(*this, f.name)))
             Globals::WeNeedToSaveFlag = true;
         QV_CheckParams();
         QV_CalcTank(f.mode);

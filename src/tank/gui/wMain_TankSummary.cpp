@@ -5,6 +5,7 @@
 
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
+#include "model/InputLimits.h"
 #include "tank/DoseTimer.h"
 #include "tank/PackagePump.h"
 #include "tank/PackageSummary.h"
@@ -79,8 +80,10 @@ void wMain::QV_CalcDoseTimes()
     try {
         const double doses = Globals::Val(control<QComboBox>("pmTimerDose")->currentText());
         const SystemType &p = Globals::SysVal;
-        // Both times follow from the zone flow: none stands without a flow for these inputs.
-        if (!resultsShown(p)) {
+        // Both times follow from the zone flow and the daily flow: none stands without a flow
+        // for these inputs, nor from a daily flow outside its range.
+        if (!resultsShown(p) ||
+            !InputLimits::within(InputLimits::Value::DailyFlow, p.QVGalsPerDay, 0)) {
             setNumber(*this, "stTimerOn", QString());
             setNumber(*this, "stTimerOff", QString());
             return;
@@ -108,17 +111,17 @@ void wMain::pmTimerDose_Change()
 
 void wMain::efGalsPerDay_TextChange()
 {
-    if (!LoadFlag &&
-        storeSingle(Globals::SysVal.QVGalsPerDay, Globals::Val(fieldText(*this, "efGalsPerDay"))))
+    if (!LoadFlag && storeTyped(Globals::SysVal.QVGalsPerDay, fieldText(*this, "efGalsPerDay")))
         Globals::WeNeedToSaveFlag = true;
+    QV_CheckRanges();
     QV_DisplayInfo();
 }
 
 void wMain::efTankDepth_TextChange()
 {
-    if (!LoadFlag &&
-        storeSingle(Globals::SysVal.QVTankDepth, Globals::Val(fieldText(*this, "efTankDepth"))))
+    if (!LoadFlag && storeTyped(Globals::SysVal.QVTankDepth, fieldText(*this, "efTankDepth")))
         Globals::WeNeedToSaveFlag = true;
+    QV_CheckRanges();
     QV_DisplayInfo();
 }
 
