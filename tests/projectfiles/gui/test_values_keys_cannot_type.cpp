@@ -1,6 +1,7 @@
-// Values the keys of the Parameters page cannot type (below zero) that arrive from a project file
-// or from the preferences: each is an input error with its marker and message beside its own
-// field, and nothing is calculated from it.
+// Values the keys cannot type (below zero, beyond a Single, no finite number) that arrive from a
+// project file or from the preferences: each is an input error with its marker and message
+// beside its own field, and nothing is calculated from it.
+#include "PrintTestSupport.h"
 #include "ProjectWindowFixture.h"
 
 #include "hydraulics/WarningTable.h"
@@ -8,7 +9,12 @@
 #include "window/WindowGeometry.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QRegularExpression>
 #include <QTextEdit>
+
+#include <cmath>
 
 namespace
 {
@@ -41,6 +47,44 @@ protected:
                         ->toPlainText()
                         .contains(window->WarningText[id]))
             << id;
+    }
+
+    // The written project (non-pressurized) or as a pressurized system; both pass every check.
+    static QString soundProject(bool pressurized)
+    {
+        QString text = readText(testDataPath(QStringLiteral("projectfiles/written.qvk")));
+        if (pressurized)
+            text.replace(QStringLiteral("<pressurizedflag>1<"),
+                         QStringLiteral("<pressurizedflag>0<"));
+        return text;
+    }
+
+    // The project's text with one element's value replaced.
+    static QString withValue(QString text, const char *element, const QString &value)
+    {
+        const QString name = QString::fromLatin1(element);
+        const qsizetype from = text.indexOf(QLatin1Char('<') + name + QLatin1Char('>'));
+        const qsizetype to = text.indexOf(QStringLiteral("</") + name, from);
+        EXPECT_GT(from, 0) << element;
+        text.replace(from, to - from, QLatin1Char('<') + name + QLatin1Char('>') + value);
+        return text;
+    }
+
+    // The package field carries the mark of its range: yellow, with the range in its help tag.
+    void expectMarked(const char *field, const char *tip)
+    {
+        EXPECT_EQ(edit(field)->palette().color(QPalette::Base), QColor(0xFF, 0xE8, 0x00)) << field;
+        EXPECT_EQ(edit(field)->toolTip(), QLatin1String(tip)) << field;
+    }
+
+    // The figures of the package summary on the Tank Volumes page.
+    QStringList packageFigures() const
+    {
+        QStringList texts;
+        for (const char *name : {"stTVFreeboard", "stTVReserve", "stTVSurge", "stTimerOn",
+                                 "stTimerOff", "efReserve", "efSurge"})
+            texts << window->control<QWidget>(name)->property("text").toString();
+        return texts;
     }
 };
 
@@ -86,6 +130,181 @@ TEST_F(ValuesFromFiles, AProjectValueBelowZeroIsAnInputErrorOfItsField)
         expectShown(c.id);
     }
     EXPECT_EQ(presenter->errorReportsShown, 0);
+}
+
+// A number beyond a Single (written in a project file as 1e39, as forty digits or, by the
+// program itself, as "inf") opens as the infinity it is: the field's error with its marker and
+// message, no result anywhere, and saved and opened again it is still in error, never 0.
+TEST_F(ValuesFromFiles, AProjectValueBeyondASingleIsAnInputErrorOfItsFieldSavedOrNot)
+{
+    const QString forty = QStringLiteral("1") + QString(39, QLatin1Char('0'));
+    const struct {
+        bool pressurized;
+        const char *element;
+        QString value;
+        int id;
+        const char *field;
+        const char *alsoIn = nullptr; // another element given the same value
+    } cases[] = {
+        {true, "translenprev", QStringLiteral("1e39"), Warnings::TransportPreVLengthTooLarge,
+         "efTransLenPreV"},
+        {true, "translenpostv", forty, Warnings::TransportPostVLengthTooLarge, "efTransLenPostV"},
+        {true, "manlift", QStringLiteral("-1e39"), Warnings::LiftTooLarge, "efManifoldLift"},
+        {true, "manlen", QStringLiteral("1e39"), Warnings::ManifoldLengthTooLarge,
+         "efManifoldLength"},
+        {true, "latlen", QStringLiteral("1e39"), Warnings::LateralLengthInvalid, "efLateralLength"},
+        // The size's text too: the file's fraction would otherwise be shown.
+        {true, "osize", QStringLiteral("1e39"), Warnings::OrificeSizeInvalid, "cboOrificeSize",
+         "osizestr"},
+        {true, "ospace", QStringLiteral("1e39"), Warnings::OrificeSpacingInvalid,
+         "cboOrificeSpacing"},
+        {true, "rhead", QStringLiteral("1e39"), Warnings::ResidualHeadTooLarge, "cboResidualHead"},
+        {true, "addon", QStringLiteral("1e39"), Warnings::AddonTooLarge, "efAddon"},
+        {true, "addon", QStringLiteral("-inf"), Warnings::AddonNegative, "efAddon"},
+        {false, "designflow", QStringLiteral("1e39"), Warnings::DesignFlowTooLarge,
+         "efDesignFlowRate"},
+        {false, "dischlift", QStringLiteral("inf"), Warnings::LiftTooLarge, "efManifoldLift"},
+    };
+    window->tabBar()->setCurrentIndex(1);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.element) + " " + c.value.left(8).toStdString());
+        const QString sound = soundProject(c.pressurized);
+        writeText(path("sound.qvk"), sound);
+        fileOpen(path("sound.qvk"));
+        ASSERT_TRUE(window->CalculatingOK);
+        ASSERT_FALSE(edit("efTDH")->text().isEmpty());
+
+        QString text = withValue(sound, c.element, c.value);
+        if (c.alsoIn)
+            text = withValue(text, c.alsoIn, c.value);
+        writeText(path("site.qvk"), text);
+        fileOpen(path("site.qvk"));
+        // The field shows the value as the program writes it.
+        QWidget *field = window->control<QWidget>(QLatin1String(c.field));
+        const char *shownAs = qobject_cast<QComboBox *>(field) ? "currentText" : "text";
+        const QString infinity =
+            c.value.startsWith(QLatin1Char('-')) ? QStringLiteral("-inf") : QStringLiteral("inf");
+        for (int pass = 0; pass < 2; ++pass) {
+            EXPECT_EQ(field->property(shownAs).toString(), infinity) << pass;
+            EXPECT_TRUE(raised().count(c.id)) << pass;
+            EXPECT_FALSE(window->CalculatingOK) << pass;
+            EXPECT_FALSE(window->ChartingOK) << pass;
+            expectShown(c.id);
+            // No result on the Parameters page nor in the package summary.
+            EXPECT_FALSE(resultsShown(Globals::SysVal)) << pass;
+            for (const char *result : {"efTDH", "efActualFlowRate", "efAddonHL"})
+                EXPECT_TRUE(edit(result)->text().isEmpty()) << result << " " << pass;
+            for (const char *result : {"stTVTDH", "stTVGPM", "stTVPakName"})
+                EXPECT_TRUE(label(result)->text().isEmpty()) << result << " " << pass;
+            if (pass == 1)
+                break;
+            // File > Save writes the value as the program writes it; opened again after
+            // another project, the value is still the field's error.
+            fileSave();
+            const QString saved = readText(path("site.qvk"));
+            EXPECT_TRUE(saved.contains(
+                QRegularExpression(QStringLiteral("<%1>-?inf<").arg(QLatin1String(c.element)))));
+            fileOpen(path("sound.qvk"));
+            ASSERT_TRUE(window->CalculatingOK);
+            fileOpen(path("site.qvk"));
+        }
+    }
+    EXPECT_EQ(presenter->errorReportsShown, 0);
+}
+
+// The package's float heights, daily flow and burial depth beyond a Single: the field shows the
+// value and carries the mark of its range, and no volume, height or time is worked out from it.
+// The hydraulic results do not follow from the package and stand.
+TEST_F(ValuesFromFiles, APackageValueBeyondASingleIsMarkedAndSizesNothing)
+{
+    const QString sound = soundProject(true);
+    writeText(path("sound.qvk"), sound);
+    const struct {
+        const char *element;
+        const char *value;
+        const char *field;
+        const char *tip;
+    } cases[] = {
+        {"qvfloathwa", "1e39", "efHWA",
+         "The height of the HWA float must be from 0 to 1,000,000 inches."},
+        {"qvfloaton", "-1e39", "efPumpOn",
+         "The height of the On float must be from 0 to 1,000,000 inches."},
+        {"qvgpd", "1e39", "efGalsPerDay",
+         "The design flow must be from 0 to 1,000,000,000 gallons per day."},
+        {"qvtankdepth", "1e39", "efTankDepth",
+         "The burial depth must be from 0 to 1,000,000 inches."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.element);
+        writeText(path("site.qvk"), withValue(sound, c.element, QLatin1String(c.value)));
+        fileOpen(path("site.qvk"));
+        for (int pass = 0; pass < 2; ++pass) {
+            expectMarked(c.field, c.tip);
+            EXPECT_EQ(edit(c.field)->text(), QLatin1String(c.value[0] == '-' ? "-inf" : "inf"));
+            for (const QString &figure : packageFigures())
+                EXPECT_FALSE(figure.contains(QLatin1String("inf")) ||
+                             figure.contains(QLatin1Char('-')))
+                    << figure.toStdString();
+            EXPECT_TRUE(window->CalculatingOK);
+            if (pass == 1)
+                break;
+            fileSave();
+            EXPECT_TRUE(readText(path("site.qvk"))
+                            .contains(QStringLiteral("<%1>%2<").arg(
+                                QLatin1String(c.element),
+                                QLatin1String(c.value[0] == '-' ? "-inf" : "inf"))));
+            fileOpen(path("sound.qvk"));
+            EXPECT_EQ(edit(c.field)->palette().color(QPalette::Base), QColor(Qt::white));
+            fileOpen(path("site.qvk"));
+        }
+    }
+
+    // Print Package prints the height as the file holds it and no volume worked out from it.
+    writeText(path("site.qvk"), withValue(sound, "qvfloathwa", QStringLiteral("1e39")));
+    fileOpen(path("site.qvk"));
+    printIntoPdf(path("package.pdf"));
+    emit window->FileMenu()->menu()->aboutToShow();
+    window->menuItem(QStringLiteral("FilePrintPackage"))->trigger();
+    const QString printed = pdfText(path("package.pdf"));
+    EXPECT_TRUE(printed.contains(QRegularExpression("HWA/Override \\(YG\\):\\s+inf\\s+inches")));
+    EXPECT_FALSE(printed.contains(QLatin1String("-inf")));
+    EXPECT_TRUE(printed.contains(QRegularExpression("Reserve Volume\\s+0.0\\s+gals")));
+    EXPECT_TRUE(printed.contains(QRegularExpression("Surge Volume\\s+0.0\\s+gals")));
+    EXPECT_EQ(presenter->errorReportsShown, 0);
+}
+
+// Leaving a field that shows a file's infinity keeps the value and its error; typing a number
+// over it mends it.
+TEST_F(ValuesFromFiles, LeavingAFieldShowingAFilesInfinityKeepsIt)
+{
+    QString text = withValue(soundProject(true), "translenprev", QStringLiteral("1e39"));
+    text = withValue(text, "qvfloathwa", QStringLiteral("1e39"));
+    writeText(path("site.qvk"), text);
+    fileOpen(path("site.qvk"));
+
+    window->tabBar()->setCurrentIndex(1);
+    QLineEdit *length = edit("efTransLenPreV");
+    length->setFocus(Qt::MouseFocusReason);
+    leave(length);
+    EXPECT_EQ(length->text(), QStringLiteral("inf"));
+    EXPECT_EQ(Globals::SysVal.TransLengthPreV, std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(raised().count(Warnings::TransportPreVLengthTooLarge));
+    EXPECT_FALSE(window->CalculatingOK);
+
+    window->tabBar()->setCurrentIndex(0);
+    QLineEdit *hwa = edit("efHWA");
+    hwa->setFocus(Qt::MouseFocusReason);
+    leave(hwa);
+    EXPECT_EQ(hwa->text(), QStringLiteral("inf"));
+    EXPECT_EQ(Globals::SysVal.QVFloatHWA, std::numeric_limits<float>::infinity());
+    expectMarked("efHWA", "The height of the HWA float must be from 0 to 1,000,000 inches.");
+
+    window->tabBar()->setCurrentIndex(1);
+    typeInto(length, QStringLiteral("250"));
+    leave(length);
+    EXPECT_FLOAT_EQ(Globals::SysVal.TransLengthPreV, 250);
+    EXPECT_FALSE(raised().count(Warnings::TransportPreVLengthTooLarge));
+    EXPECT_TRUE(window->CalculatingOK);
 }
 
 // A field that shows what the file held stays a field the user can mend, and still refuses what
@@ -154,6 +373,39 @@ protected:
         PrefsFile::writeFromMainWindow(sets);
     }
 };
+
+// The preferences, edited by hand, bring defaults beyond a Single: the new project opens with
+// them as the errors of their fields, at start-up and at File > New, rather than with 0.
+class ValuesBeyondASingleFromPreferences : public ValuesFromFiles
+{
+protected:
+    void beforeStart() override
+    {
+        std::vector<PrefType> sets(2);
+        Globals::Setup_PrefDefaults(sets, -1, -1);
+        sets[0].PressurizedFlag = QStringLiteral("0");
+        sets[0].TransLenPreV = QStringLiteral("1e39");
+        sets[0].QVFloatHWA = QStringLiteral("1e39");
+        PrefsFile::writeFromMainWindow(sets);
+    }
+};
+
+TEST_F(ValuesBeyondASingleFromPreferences, ADefaultBeyondASingleIsAnInputErrorOfTheNewProject)
+{
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "start-up" : "File > New");
+        window->tabBar()->setCurrentIndex(1);
+        ASSERT_TRUE(window->PressurizedFlag);
+        EXPECT_EQ(Globals::SysVal.TransLengthPreV, std::numeric_limits<float>::infinity());
+        EXPECT_EQ(edit("efTransLenPreV")->text(), QStringLiteral("inf"));
+        EXPECT_EQ(raised(), std::set<int>{Warnings::TransportPreVLengthTooLarge});
+        EXPECT_FALSE(window->CalculatingOK);
+        expectShown(Warnings::TransportPreVLengthTooLarge);
+        EXPECT_TRUE(edit("efTDH")->text().isEmpty());
+        expectMarked("efHWA", "The height of the HWA float must be from 0 to 1,000,000 inches.");
+        fileNew();
+    }
+}
 
 TEST_F(ValuesFromPreferences, ADefaultBelowZeroIsAnInputErrorOfTheNewProject)
 {
