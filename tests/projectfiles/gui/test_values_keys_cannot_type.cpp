@@ -360,33 +360,38 @@ TEST_F(ValuesFromFiles, AProjectsTankThatCannotHoldAPackageGivesNoNegativeVolume
                     .startsWith(QLatin1String("The tank \"Odd\" cannot hold a package.")));
 }
 
-// The preferences bring a default below zero: the new project opens with it as an input error.
-class ValuesFromPreferences : public ValuesFromFiles
+// A preferences file of the factory defaults of a pressurized system with some of the US set
+// changed, written before the program starts.
+class DefaultsFromPreferences : public ValuesFromFiles
 {
 protected:
+    virtual void changeDefaults(PrefType &us) = 0;
     void beforeStart() override
     {
         std::vector<PrefType> sets(2);
         Globals::Setup_PrefDefaults(sets, -1, -1);
         sets[0].PressurizedFlag = QStringLiteral("0");
-        sets[0].OrificeSpacing = QStringLiteral("-5");
+        changeDefaults(sets[0]);
         PrefsFile::writeFromMainWindow(sets);
     }
 };
 
-// The preferences, edited by hand, bring defaults beyond a Single: the new project opens with
-// them as the errors of their fields, at start-up and at File > New, rather than with 0.
-class ValuesBeyondASingleFromPreferences : public ValuesFromFiles
+// The preferences bring a default below zero: the new project opens with it as an input error.
+class ValuesFromPreferences : public DefaultsFromPreferences
 {
 protected:
-    void beforeStart() override
+    void changeDefaults(PrefType &us) override { us.OrificeSpacing = QStringLiteral("-5"); }
+};
+
+// The preferences, edited by hand, bring defaults beyond a Single: the new project opens with
+// them as the errors of their fields, at start-up and at File > New, rather than with 0.
+class ValuesBeyondASingleFromPreferences : public DefaultsFromPreferences
+{
+protected:
+    void changeDefaults(PrefType &us) override
     {
-        std::vector<PrefType> sets(2);
-        Globals::Setup_PrefDefaults(sets, -1, -1);
-        sets[0].PressurizedFlag = QStringLiteral("0");
-        sets[0].TransLenPreV = QStringLiteral("1e39");
-        sets[0].QVFloatHWA = QStringLiteral("1e39");
-        PrefsFile::writeFromMainWindow(sets);
+        us.TransLenPreV = QStringLiteral("1e39");
+        us.QVFloatHWA = QStringLiteral("1e39");
     }
 };
 
