@@ -26,16 +26,11 @@ bool unknownDiameter(float id)
     return !(id > 0);
 }
 
-// A value no real system comes near, or no number at all.
-bool tooLarge(double value)
-{
-    return !(std::fabs(value) <= kLargestInput);
-}
-
 } // namespace
 
 bool checkInputs(const Inputs &in, Table &table)
 {
+    using InputLimits::Standing;
     using InputLimits::Value;
     bool ok = true;
     auto raiseId = [&](int id) {
@@ -44,26 +39,40 @@ bool checkInputs(const Inputs &in, Table &table)
             ok = false;
     };
     const bool metric = Globals::isMetric(in.metricFlag);
-    auto largest = [&](Value v) { return InputLimits::largest(v, in.metricFlag); };
-    // A value below zero, which the input's keys cannot type, is an error of its own; a value
-    // beyond the largest (or no number at all) is another.
-    auto checkLength = [&](double value, Value v, int negative, int beyond) {
-        if (value < InputLimits::lowest(v))
-            raiseId(negative);
-        else if (!(value <= largest(v)))
-            raiseId(beyond);
+    // Each value against both ends of its own range: the warning of the end it passed (none
+    // where that end cannot be passed), and whether it stands within.
+    constexpr int kNone = -1;
+    auto inRange = [&](Value value, double v, int atLowest, int belowLowest, int aboveLargest) {
+        int id = kNone;
+        switch (InputLimits::standing(value, v, in.metricFlag)) {
+        case Standing::Within:
+            return true;
+        case Standing::AtLowest:
+            id = atLowest;
+            break;
+        case Standing::BelowLowest:
+            id = belowLowest;
+            break;
+        case Standing::AboveLargest:
+            id = aboveLargest;
+            break;
+        }
+        if (id != kNone)
+            raiseId(id);
+        return false;
     };
 
-    checkLength(in.transLengthPreV, Value::TransportLength, TransportPreVLengthNegative,
-                TransportPreVLengthTooLarge);
-    checkLength(in.transLengthPostV, Value::TransportLength, TransportPostVLengthNegative,
-                TransportPostVLengthTooLarge);
-    if (tooLarge(in.pressurized ? in.manifoldLift : in.dischargeLift))
-        raiseId(LiftTooLarge);
+    // Lengths and losses may be 0, never below it; a lift may go down as far as up.
+    inRange(Value::TransportLength, in.transLengthPreV, kNone, TransportPreVLengthNegative,
+            TransportPreVLengthTooLarge);
+    inRange(Value::TransportLength, in.transLengthPostV, kNone, TransportPostVLengthNegative,
+            TransportPostVLengthTooLarge);
+    inRange(Value::Lift, in.pressurized ? in.manifoldLift : in.dischargeLift, kNone, LiftTooLarge,
+            LiftTooLarge);
     if (in.pressurized)
-        checkLength(in.manifoldLength, Value::ManifoldLength, ManifoldLengthNegative,
-                    ManifoldLengthTooLarge);
-    checkLength(in.addon, Value::Addon, AddonNegative, AddonTooLarge);
+        inRange(Value::ManifoldLength, in.manifoldLength, kNone, ManifoldLengthNegative,
+                ManifoldLengthTooLarge);
+    inRange(Value::Addon, in.addon, kNone, AddonNegative, AddonTooLarge);
 
     if (in.pressurized) {
         const int32_t zones = in.valveZones > 0 ? in.valveZones : 1;
@@ -76,47 +85,41 @@ bool checkInputs(const Inputs &in, Table &table)
         if (transport < in.manifoldLift)
             raiseId(LiftAboveTransportLength);
 
-        if (!InputLimits::within(Value::LateralsPerCell, in.lateralsPerCell, in.metricFlag))
-            raiseId(LateralCountOutOfRange);
+        inRange(Value::LateralsPerCell, in.lateralsPerCell, kNone, LateralCountOutOfRange,
+                LateralCountOutOfRange);
 
-        const double length = in.lateralLengthText;
-        if (length == 0 || !(length <= largest(Value::LateralLength)))
-            raiseId(LateralLengthInvalid);
-        else if (length < 0)
-            raiseId(LateralLengthNegative);
+        inRange(Value::LateralLength, in.lateralLengthText, LateralLengthInvalid,
+                LateralLengthNegative, LateralLengthInvalid);
 
         // A fraction with a zero denominator has no size at all ("0/0"): an error, like zero.
         const double orifice = metric ? double(in.orificeSizeText) : double(in.orificeSize);
-        if (orifice == 0 || !(orifice <= largest(Value::OrificeSize)))
-            raiseId(OrificeSizeInvalid);
-        else if (orifice < 0)
-            raiseId(OrificeSizeNegative);
-        else if (metric ? (orifice < 1.5 || orifice > 8.0) : (orifice < 0.0625 || orifice > 0.25))
+        if (inRange(Value::OrificeSize, orifice, OrificeSizeInvalid, OrificeSizeNegative,
+                    OrificeSizeInvalid) &&
+            (metric ? (orifice < 1.5 || orifice > 8.0) : (orifice < 0.0625 || orifice > 0.25)))
             raiseId(OrificeSizeUnusual);
 
+        // Orifices are no farther apart than the lateral is long. So close a spacing that the
+        // lateral would carry more orifices than any real one is as unusable as one below zero.
         const double spacing = in.orificeSpacingText;
-        if (spacing == 0 || spacing > double(in.lateralLength))
+        const Standing spaced =
+            InputLimits::standing(Value::OrificeSpacing, spacing, in.metricFlag);
+        if (spaced == Standing::AtLowest || spaced == Standing::AboveLargest ||
+            spacing > double(in.lateralLength))
             raiseId(OrificeSpacingInvalid);
-        // So close a spacing that the lateral would carry more orifices than any real one is
-        // as unusable as a spacing below zero.
-        else if (spacing < 0 || Hydraulics::tooManyOrifices(double(in.lateralLength), spacing))
+        else if (spaced == Standing::BelowLowest ||
+                 Hydraulics::tooManyOrifices(double(in.lateralLength), spacing))
             raiseId(OrificeSpacingUnusable);
         else if (metric ? (spacing < 0.3 || spacing > 2.4) : (spacing < 1.0 || spacing > 8.0))
             raiseId(OrificeSpacingUnusual);
 
         const double head = in.residualHeadText;
-        if (head == 0)
-            raiseId(ResidualHeadZero);
-        else if (head < 0)
-            raiseId(ResidualHeadNegative);
-        else if (!(head <= largest(Value::ResidualHead)))
-            raiseId(ResidualHeadTooLarge);
-        else if (head > (metric ? 3.0 : 10.0))
+        if (inRange(Value::ResidualHead, head, ResidualHeadZero, ResidualHeadNegative,
+                    ResidualHeadTooLarge) &&
+            head > (metric ? 3.0 : 10.0))
             raiseId(ResidualHeadExcessive);
-    } else if (!(in.designFlow > 0)) {
-        raiseId(DesignFlowNotPositive);
-    } else if (!(in.designFlow <= largest(Value::DesignFlow))) {
-        raiseId(DesignFlowTooLarge);
+    } else {
+        inRange(Value::DesignFlow, in.designFlow, DesignFlowNotPositive, DesignFlowNotPositive,
+                DesignFlowTooLarge);
     }
 
     if (in.dischSize.compare(QLatin1String("Other"), Qt::CaseInsensitive) == 0)

@@ -1,6 +1,8 @@
 #include "hydraulics/WarningTable.h"
 
+#include "hydraulics/LateralIteration.h"
 #include "model/Globals.h"
+#include "model/InputLimits.h"
 
 #include <stdexcept>
 
@@ -14,6 +16,21 @@ const char kNotDivisible[] =
     "Error: The total number of laterals per cell is not divisible by the number of distributing "
     "valve discharges.  Check the number of laterals, or try a different distributing valve "
     "model.";
+
+// The limits the messages name are the checks' own.
+QString largestText(InputLimits::Value value, int32_t metricFlag)
+{
+    return InputLimits::limitText(InputLimits::largest(value, metricFlag));
+}
+
+// "cannot be greater than 1,000,000,000 feet." in the unit of either system.
+QString notAbove(InputLimits::Value value, int32_t metricFlag, const char *usUnit,
+                 const char *metricUnit)
+{
+    return QStringLiteral("cannot be greater than %1 %2.")
+        .arg(largestText(value, metricFlag),
+             QLatin1String(Globals::isMetric(metricFlag) ? metricUnit : usUnit));
+}
 
 const char kLessThanEighth[] = "(no less than 1/8\").";
 const char kLessThan3mm[] = "(no less than 3mm).";
@@ -66,6 +83,38 @@ const Definition kDefinitions[Count] = {
     {"efAddon", AnchorKind::Input, Error},
 };
 
+// The errors of a value beyond the largest a project takes.
+QString beyondLargest(int id, int32_t metricFlag)
+{
+    using V = InputLimits::Value;
+    const auto length = [&](const char *what, V value) {
+        return QStringLiteral("Error: The %1 %2")
+            .arg(QLatin1String(what), notAbove(value, metricFlag, "feet", "meters"));
+    };
+    switch (id) {
+    case 29:
+        return length("transport length before the valve", V::TransportLength);
+    case 30:
+        return length("transport length after the valve", V::TransportLength);
+    case 31: {
+        QString text = length("lift", V::Lift);
+        text.chop(1);
+        return text + QStringLiteral(", up or down.");
+    }
+    case 32:
+        return length("manifold length", V::ManifoldLength);
+    case 33:
+        return length("residual head", V::ResidualHead);
+    case 34:
+        return QStringLiteral("Error: The design flow rate ") +
+               notAbove(V::DesignFlow, metricFlag, "gpm", "L/s");
+    case 35:
+        return length("\"Add-on\" friction head loss", V::Addon);
+    default:
+        throw std::out_of_range("no such warning");
+    }
+}
+
 QString usText(int id)
 {
     switch (id) {
@@ -77,7 +126,9 @@ QString usText(int id)
                               "transport pipe length.");
     case 2:
         return QStringLiteral(
-            "Error: The total number of laterals per cell cannot be zero, or greater than 100.");
+                   "Error: The total number of laterals per cell cannot be zero, or greater than "
+                   "%1.")
+            .arg(largestText(InputLimits::Value::LateralsPerCell, 0));
     case 4:
         return QStringLiteral("Caution: Values for orifice size should be 1/16\" to 1/4\".");
     case 5:
@@ -152,7 +203,8 @@ QString usText(int id)
     case 21:
         return QStringLiteral("Error: The design flow rate must be greater than zero.");
     case 22:
-        return QStringLiteral("Error: The lateral length cannot be zero, or greater than 500 feet");
+        return QStringLiteral("Error: The lateral length cannot be zero, or greater than %1 feet")
+            .arg(largestText(InputLimits::Value::LateralLength, 0));
     case 23:
         return QStringLiteral("Note: You have selected \"Other\" for a discharge assembly.  Please "
                               "input the discharge head loss in the \"Add-on\" entry field.");
@@ -174,26 +226,13 @@ QString usText(int id)
         return QStringLiteral("Error: The pipe class and size of the laterals are not in the "
                               "pipe list.  Choose another size or pipe class.");
     case 29:
-        return QStringLiteral("Error: The transport length before the valve cannot be greater "
-                              "than 1,000,000,000 feet.");
     case 30:
-        return QStringLiteral("Error: The transport length after the valve cannot be greater "
-                              "than 1,000,000,000 feet.");
     case 31:
-        return QStringLiteral("Error: The lift cannot be greater than 1,000,000,000 feet, up or "
-                              "down.");
     case 32:
-        return QStringLiteral("Error: The manifold length cannot be greater than 1,000,000,000 "
-                              "feet.");
     case 33:
-        return QStringLiteral(
-            "Error: The residual head cannot be greater than 1,000,000,000 feet.");
     case 34:
-        return QStringLiteral("Error: The design flow rate cannot be greater than 1,000,000,000 "
-                              "gpm.");
     case 35:
-        return QStringLiteral("Error: The \"Add-on\" friction head loss cannot be greater than "
-                              "1,000,000,000 feet.");
+        return beyondLargest(id, 0);
     case 36:
         return QStringLiteral("Error: The results are too large to be worked out.  Check the "
                               "input values and the pipe diameters in the preferences.");
@@ -211,7 +250,8 @@ QString usText(int id)
         return QStringLiteral("Error: Values for orifice diameters cannot be less than zero.");
     case 42:
         return QStringLiteral("Error: The value for the orifice spacing cannot be less than zero, "
-                              "nor so small that a lateral carries more than 2000 orifices.");
+                              "nor so small that a lateral carries more than %1 orifices.")
+            .arg(Hydraulics::kMostOrifices);
     case 43:
         return QStringLiteral("Error: The value for the residual head cannot be less than zero.");
     case 44:
@@ -247,21 +287,17 @@ QString metricText(int id)
         return us + QLatin1String(kLessThan3mm);
     }
     case 22:
-        return QStringLiteral("Error: The lateral length cannot be zero or greater than 150 "
-                              "meters.");
+        return QStringLiteral("Error: The lateral length cannot be zero or greater than %1 "
+                              "meters.")
+            .arg(largestText(InputLimits::Value::LateralLength, 1));
     case 29:
     case 30:
     case 31:
     case 32:
     case 33:
-    case 35: {
-        QString us = usText(id);
-        return us.replace(QLatin1String("1,000,000,000 feet"),
-                          QLatin1String("1,000,000,000 meters"));
-    }
     case 34:
-        return QStringLiteral("Error: The design flow rate cannot be greater than 1,000,000,000 "
-                              "L/s.");
+    case 35:
+        return beyondLargest(id, 1);
     default:
         return {};
     }

@@ -2,76 +2,35 @@
 
 #include "model/Globals.h"
 
-#include <QLocale>
-
 #include <cmath>
-#include <stdexcept>
 
 namespace InputLimits
 {
 
-Range range(Value value)
-{
-    switch (value) {
-    case Value::TransportLength:
-    case Value::ManifoldLength:
-    case Value::Addon:
-        return {0, false, kLargestInput, kLargestInput};
-    case Value::Lift:
-        return {-kLargestInput, false, kLargestInput, kLargestInput};
-    case Value::LateralsPerCell:
-        return {1, false, 100, 100};
-    case Value::LateralLength:
-        return {0, true, 500, 150};
-    case Value::OrificeSize:
-        return {0, true, 0.5, 12};
-    case Value::OrificeSpacing:
-    case Value::ResidualHead:
-    case Value::DesignFlow:
-        return {0, true, kLargestInput, kLargestInput};
-    case Value::FloatHeight:
-    case Value::BurialDepth:
-        return {0, false, kLargestTankDimension, kLargestTankDimension};
-    case Value::TankVolume:
-    case Value::DailyFlow:
-        return {0, false, kLargestInput, kLargestInput};
-    case Value::TankDimension:
-        return {0, true, kLargestTankDimension, kLargestTankDimension};
-    }
-    throw std::out_of_range("no such value");
-}
-
-double lowest(Value value)
-{
-    return range(value).lowest;
-}
-
-double largest(Value value, int32_t metricFlag)
+Standing standing(Value value, double v, int32_t metricFlag)
 {
     const Range r = range(value);
-    return Globals::isMetric(metricFlag) ? r.largestMetric : r.largest;
+    if (std::isnan(v) || v > largest(value, metricFlag))
+        return Standing::AboveLargest;
+    if (v < r.lowest)
+        return Standing::BelowLowest;
+    if (v == r.lowest && r.aboveLowest)
+        return Standing::AtLowest;
+    return Standing::Within;
 }
 
 bool within(Value value, double v, int32_t metricFlag)
 {
-    const Range r = range(value);
-    const bool aboveLowest = r.aboveLowest ? v > r.lowest : v >= r.lowest;
-    return aboveLowest && v <= largest(value, metricFlag);
+    return standing(value, v, metricFlag) == Standing::Within;
 }
 
 QString rangeText(Value value, int32_t metricFlag)
 {
     const Range r = range(value);
-    // Whole limits with their thousands separators, as the warnings write them.
-    auto number = [](double v) {
-        if (v == std::trunc(v) && std::fabs(v) < 1e15)
-            return QLocale(QLocale::English, QLocale::UnitedStates).toString(qint64(v));
-        return QString::number(v);
-    };
-    const QString top = number(largest(value, metricFlag));
+    const QString top = limitText(largest(value, metricFlag));
     if (r.aboveLowest)
-        return QStringLiteral("above %1 and at most %2").arg(number(r.lowest), top);
-    return QStringLiteral("from %1 to %2").arg(number(r.lowest), top);
+        return QStringLiteral("above %1 and at most %2").arg(limitText(r.lowest), top);
+    return QStringLiteral("from %1 to %2").arg(limitText(r.lowest), top);
 }
 
 QString tankProblem(double height, double invertHeight, double galsPerInch)

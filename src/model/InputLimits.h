@@ -1,8 +1,13 @@
 #pragma once
 
+#include "model/Globals.h"
+
+#include <QLocale>
 #include <QString>
 
+#include <cmath>
 #include <cstdint>
+#include <stdexcept>
 
 // The one range of every value a project takes, in the project's own units (feet, inches and
 // gpm, or metres, millimetres and L/s; the tank package always in inches and US gallons). The
@@ -42,14 +47,71 @@ struct Range {
     double largest;
     double largestMetric;
 };
-Range range(Value value);
-double lowest(Value value);
-double largest(Value value, int32_t metricFlag);
+// The ranges are written here, in the header, so that a message naming a limit reads it from
+// the one place the checks do, wherever that message is built.
+inline Range range(Value value)
+{
+    switch (value) {
+    case Value::TransportLength:
+    case Value::ManifoldLength:
+    case Value::Addon:
+        return {0, false, kLargestInput, kLargestInput};
+    case Value::Lift:
+        return {-kLargestInput, false, kLargestInput, kLargestInput};
+    case Value::LateralsPerCell:
+        return {1, false, 100, 100};
+    case Value::LateralLength:
+        return {0, true, 500, 150};
+    case Value::OrificeSize:
+        return {0, true, 0.5, 12};
+    case Value::OrificeSpacing:
+    case Value::ResidualHead:
+    case Value::DesignFlow:
+        return {0, true, kLargestInput, kLargestInput};
+    case Value::FloatHeight:
+    case Value::BurialDepth:
+        return {0, false, kLargestTankDimension, kLargestTankDimension};
+    case Value::TankVolume:
+    case Value::DailyFlow:
+        return {0, false, kLargestInput, kLargestInput};
+    case Value::TankDimension:
+        return {0, true, kLargestTankDimension, kLargestTankDimension};
+    }
+    throw std::out_of_range("no such value");
+}
 
+inline double lowest(Value value)
+{
+    return range(value).lowest;
+}
+
+inline double largest(Value value, int32_t metricFlag)
+{
+    const Range r = range(value);
+    return Globals::isMetric(metricFlag) ? r.largestMetric : r.largest;
+}
+
+// Where a number stands against the value's range for the unit system. No number at all stands
+// beyond the largest: no calculation can use it, whichever end it came closest to.
+enum class Standing {
+    Within,
+    AtLowest,    // on a lowest end that the range leaves out (0 where a value must be above 0)
+    BelowLowest, // under the lowest end, -infinity included
+    AboveLargest // over the largest end, +infinity and no number included
+};
+Standing standing(Value value, double v, int32_t metricFlag);
 // Whether `v` lies in the value's range for the unit system; no number never does.
 bool within(Value value, double v, int32_t metricFlag);
 // The range in words: "from 0 to 1,000,000,000", "above 0 and at most 500".
 QString rangeText(Value value, int32_t metricFlag);
+// A limit as the messages write it: whole numbers with their thousands separators
+// ("1,000,000,000", "500"), others as they are ("0.5").
+inline QString limitText(double limit)
+{
+    if (limit == std::trunc(limit) && std::fabs(limit) < 1e15)
+        return QLocale(QLocale::English, QLocale::UnitedStates).toString(qint64(limit));
+    return QString::number(limit);
+}
 
 // Why a tank of these dimensions (inches, and US gallons per inch) cannot hold a package, as a
 // sentence ("Its height must be ..."); empty when it can: each dimension above 0 within the

@@ -90,10 +90,11 @@ struct SystemType {
     float QVTankFreeboard = 0; // gal
     float QVTankDepth = 0;     // in, burial depth
 
-    // False from the moment the inputs failed the checks, or were replaced by an opened project
-    // or the defaults, until the next calculation stores results for them: the results above
-    // then belong to other inputs. Never written to a file.
-    bool ResultsValid = true;
+    // True only while the results above were worked out from the inputs the record holds: set
+    // by the calculation, withdrawn when the inputs fail the checks or are replaced by an opened
+    // project or the defaults. A record nothing has calculated shows no results. Never written
+    // to a file.
+    bool ResultsValid = false;
 };
 
 // Whether the results of `project` may be shown, printed or exported: they were worked out from

@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <set>
 #include <string>
+#include <vector>
 
 using namespace Warnings;
 
@@ -335,6 +338,142 @@ INSTANTIATE_TEST_SUITE_P(Checks, InputCheckCases, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case> &info) {
                              return std::string(info.param.name);
                          });
+
+// Every value a project file or the preferences can bring, checked against both ends of its own
+// range as InputLimits gives it: just inside each end passes, just outside raises the error of
+// that end, and no number at all (NaN, either infinity) never passes.
+TEST(InputChecks, EachValueIsCheckedAgainstBothEndsOfItsOwnRange)
+{
+    using InputLimits::Value;
+    constexpr int kNone = -1;
+    struct Row {
+        const char *name;
+        bool pressurized;
+        bool metric;
+        Value value;
+        void (*set)(In &, double);
+        int atLowest, belowLowest, aboveLargest;
+        bool whole = false; // a count: no fractions, and no NaN or infinity can reach it
+    };
+    const Row rows[] = {
+        {"transport length before the valve", true, false, Value::TransportLength,
+         [](In &in, double v) { in.transLengthPreV = float(v); }, kNone,
+         TransportPreVLengthNegative, TransportPreVLengthTooLarge},
+        {"transport length after the valve", true, false, Value::TransportLength,
+         [](In &in, double v) { in.transLengthPostV = float(v); }, kNone,
+         TransportPostVLengthNegative, TransportPostVLengthTooLarge},
+        {"maximum lift", true, false, Value::Lift,
+         [](In &in, double v) { in.manifoldLift = float(v); }, kNone, LiftTooLarge, LiftTooLarge},
+        {"discharge lift", false, false, Value::Lift,
+         [](In &in, double v) { in.dischargeLift = float(v); }, kNone, LiftTooLarge, LiftTooLarge},
+        {"manifold length", true, false, Value::ManifoldLength,
+         [](In &in, double v) { in.manifoldLength = float(v); }, kNone, ManifoldLengthNegative,
+         ManifoldLengthTooLarge},
+        {"laterals per cell", true, false, Value::LateralsPerCell,
+         [](In &in, double v) { in.lateralsPerCell = int32_t(v); }, kNone, LateralCountOutOfRange,
+         LateralCountOutOfRange, true},
+        {"lateral length, US", true, false, Value::LateralLength,
+         [](In &in, double v) { in.lateralLengthText = v; }, LateralLengthInvalid,
+         LateralLengthNegative, LateralLengthInvalid},
+        {"lateral length, metric", true, true, Value::LateralLength,
+         [](In &in, double v) { in.lateralLengthText = v; }, LateralLengthInvalid,
+         LateralLengthNegative, LateralLengthInvalid},
+        {"orifice size, US", true, false, Value::OrificeSize,
+         [](In &in, double v) { in.orificeSize = float(v); }, OrificeSizeInvalid,
+         OrificeSizeNegative, OrificeSizeInvalid},
+        {"orifice size, metric", true, true, Value::OrificeSize,
+         [](In &in, double v) { in.orificeSizeText = float(v); }, OrificeSizeInvalid,
+         OrificeSizeNegative, OrificeSizeInvalid},
+        {"residual head", true, false, Value::ResidualHead,
+         [](In &in, double v) { in.residualHeadText = v; }, ResidualHeadZero, ResidualHeadNegative,
+         ResidualHeadTooLarge},
+        {"design flow rate", false, false, Value::DesignFlow,
+         [](In &in, double v) { in.designFlow = float(v); }, DesignFlowNotPositive,
+         DesignFlowNotPositive, DesignFlowTooLarge},
+        {"add-on loss", true, false, Value::Addon, [](In &in, double v) { in.addon = float(v); },
+         kNone, AddonNegative, AddonTooLarge},
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const Row &row : rows) {
+        const int32_t units = row.metric ? 1 : 0;
+        const InputLimits::Range range = InputLimits::range(row.value);
+        const double lowest = range.lowest;
+        const double largest = InputLimits::largest(row.value, units);
+        // One step outside an end, large enough to survive a single's rounding.
+        auto outside = [&](double end, double direction) {
+            return row.whole ? end + direction
+                             : end + direction * std::max(std::fabs(end) * 1e-6, 1e-3);
+        };
+        struct Probe {
+            double value;
+            int expected;
+        };
+        std::vector<Probe> probes = {
+            {lowest, range.aboveLowest ? row.atLowest : kNone},
+            {outside(lowest, -1), row.belowLowest},
+            {largest, kNone},
+            {outside(largest, +1), row.aboveLargest},
+        };
+        if (!row.whole)
+            probes.insert(probes.end(), {{std::nan(""), row.aboveLargest},
+                                         {inf, row.aboveLargest},
+                                         {-inf, row.belowLowest}});
+        for (const Probe &probe : probes) {
+            SCOPED_TRACE(std::string(row.name) + " at " + std::to_string(probe.value));
+            In in = row.metric ? passingMetric() : passingUS();
+            in.pressurized = row.pressurized;
+            in.designFlow = 10;
+            // Nothing else in the way: one zone, a transport line as long as any lift.
+            in.valveZones = 1;
+            in.transLengthPreV = float(InputLimits::largest(Value::TransportLength, units));
+            in.transLengthPostV = 0;
+            in.lengthAfterValveText = 0;
+            row.set(in, probe.value);
+            const Raised r = run(in);
+            // Errors of this value's range; a lift beyond the transport line's length is a
+            // relation of two values, checked on its own.
+            std::set<int> errors;
+            for (int id : r.ids)
+                if (definition(id).level == Error && id != LiftAboveTransportLength)
+                    errors.insert(id);
+            EXPECT_EQ(errors,
+                      probe.expected == kNone ? std::set<int>{} : std::set<int>{probe.expected});
+            if (!r.ids.count(LiftAboveTransportLength)) {
+                EXPECT_EQ(r.ok, probe.expected == kNone);
+            }
+        }
+    }
+}
+
+// The spacing's upper end is the laterals' own length; below it, the same range rule.
+TEST(InputChecks, TheOrificeSpacingLiesAboveZeroAndWithinTheLateral)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double spacing;
+        int expected; // -1: no error
+    } cases[] = {
+        {50, -1},
+        {50.001, OrificeSpacingInvalid},
+        {0, OrificeSpacingInvalid},
+        {-0.001, OrificeSpacingUnusable},
+        {std::nan(""), OrificeSpacingInvalid},
+        {inf, OrificeSpacingInvalid},
+        {-inf, OrificeSpacingUnusable},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.spacing);
+        In in = passingUS();
+        in.lateralLength = 50;
+        in.orificeSpacingText = c.spacing;
+        const Raised r = run(in);
+        std::set<int> errors;
+        for (int id : r.ids)
+            if (definition(id).level == Error)
+                errors.insert(id);
+        EXPECT_EQ(errors, c.expected < 0 ? std::set<int>{} : std::set<int>{c.expected});
+    }
+}
 
 TEST(InputChecks, NoteAloneLetsTheCalculationRun)
 {

@@ -126,9 +126,10 @@ TEST(SystemCurve, ManyOrificesStillRiseWithTheRow)
     EXPECT_NEAR(curve[26][0] / curve[10][0], 4.0, 1e-5);
 }
 
-TEST(SystemCurve, UncalculatedProjectGivesFiniteRows)
+TEST(SystemCurve, UncalculatedProjectGivesNoCurveAndAZeroFlowFiniteRows)
 {
-    // Before the first calculation, or with a design flow of 0, every row stays finite.
+    // Before the first calculation there is no curve at all; with a design flow of 0 every row
+    // stays finite.
     const struct {
         const char *name;
         SystemType project;
@@ -152,6 +153,10 @@ TEST(SystemCurve, UncalculatedProjectGivesFiniteRows)
         settings.coeff = 0; // the coefficient is not loaded yet either
         for (const CalcSettings &cs : {c.settings, settings}) {
             const CurveArray curve = calcSystemCurve(s, cs);
+            if (!s.ResultsValid) {
+                EXPECT_TRUE(curve.empty()) << c.name;
+                continue;
+            }
             ASSERT_EQ(curve.size(), 27u);
             for (const auto &row : curve) {
                 EXPECT_TRUE(std::isfinite(row[0])) << c.name;

@@ -32,6 +32,7 @@ SystemType project(bool valve)
     SystemType s = workedProject();
     s.ValveModel = valve ? "VX-03" : "none";
     s.AddonLbl = "Ozone, UV and filter";
+    s.ResultsValid = true; // the results set below stand for a calculation of these inputs
     return s;
 }
 

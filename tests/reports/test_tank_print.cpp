@@ -42,6 +42,8 @@ SystemType packageProject()
     p.QVTankFreeboard = 120.25f;
     p.QVTankReserve = 123.4f;
     p.QVTankSurge = 100;
+    // Results of a calculation of these inputs.
+    p.ResultsValid = true;
     p.TDH = 30.5f;
     p.ActualFlowRate = 25.25f;
     p.VolTransPreV = 8.5f;

@@ -46,6 +46,8 @@ SystemType project(const PrintCase &c)
     p.QVTankFreeboard = 120;
     p.QVTankReserve = 123.4f;
     p.QVTankSurge = 100;
+    // Results of a calculation of these inputs.
+    p.ResultsValid = true;
     p.TDH = c.metric ? 10.0f : 30.5f;
     p.ActualFlowRate = c.metric ? 1.5f : 25.25f;
     p.VolTransPreV = c.metric ? 37.854f : 8.5f;

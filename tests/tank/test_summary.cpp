@@ -12,6 +12,8 @@ SystemType demandProject()
     SystemType p;
     p.ProjectName = "Lakeside";
     p.ProjectName2 = "Lot 7";
+    // Results of a calculation of these inputs.
+    p.ResultsValid = true;
     p.ActualFlowRate = 23.26f;
     p.TDH = 41.37f;
     p.VolTransPreV = 12.34f;

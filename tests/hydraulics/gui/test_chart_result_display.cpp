@@ -33,6 +33,7 @@ TEST_F(ResultDisplay, NumbersThroughTheMaskAndCutToTheirPlaces)
 {
     SystemType &v = Globals::SysVal;
     v = SystemType();
+    v.ResultsValid = true; // results of a calculation of these inputs
     v.FlowRatePerOrifice = 0.412f;
     v.OrificesPerZone = 12;
     v.LinesPerZone = 6;
@@ -71,6 +72,7 @@ TEST_F(ResultDisplay, MissingFieldIsReported)
 {
     auto *volLat = window->findChild<QLineEdit *>("efVolLat");
     ASSERT_NE(volLat, nullptr);
+    Globals::SysVal.ResultsValid = true;
     volLat->setObjectName("efVolLatHidden");
     window->Params_DisplayCalculations();
     volLat->setObjectName("efVolLat");
@@ -84,6 +86,7 @@ TEST_F(ResultDisplay, ANumberIsFittedAnewWhenItsFieldNarrowsOrItsFontGrows)
     // The same result shown again after the field changed must be measured in the field as it
     // is now, not as it was.
     Globals::SysVal = SystemType();
+    Globals::SysVal.ResultsValid = true;
     Globals::SysVal.TDH = 1234.5f;
     auto *tdh = window->findChild<QLineEdit *>(QStringLiteral("efTDH"));
     const QSize size = tdh->size();

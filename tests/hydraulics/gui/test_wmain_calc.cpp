@@ -152,20 +152,17 @@ TEST_F(MainWindowCalc, SystemCurveReplacesItsRowsAndTheDesignRow)
     EXPECT_FLOAT_EQ(w().SystemCurve[10][1], Globals::SysVal.TDH);
 }
 
-TEST_F(MainWindowCalc, SystemCurveBeforeAnyCalculationIsFinite)
+TEST_F(MainWindowCalc, NoSystemCurveBeforeAnyCalculation)
 {
-    // At start-up the chart asks for the curve before the first calculation.
+    // At start-up the chart asks for the curve before the first calculation: a record nothing
+    // has calculated has no results, so there is no curve to draw, and nothing fails.
     Globals::SysVal = SystemType();
     Globals::SysVal.Addon = 2;
     w().CurrentCoeff = 0;
     for (bool pressurized : {true, false}) {
         w().PressurizedFlag = pressurized;
         w().Chart_CalcSystemCurve();
-        ASSERT_EQ(w().SystemCurve.size(), 27u);
-        for (const auto &row : w().SystemCurve) {
-            EXPECT_TRUE(std::isfinite(row[0]));
-            EXPECT_TRUE(std::isfinite(row[1]));
-        }
+        EXPECT_TRUE(w().SystemCurve.empty());
     }
     EXPECT_EQ(presenter->errorReportsShown, 0);
 }

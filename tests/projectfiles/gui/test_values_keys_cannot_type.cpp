@@ -158,6 +158,14 @@ TEST_F(ValuesFromFiles, AProjectValueBeyondASingleIsAnInputErrorOfItsFieldSavedO
          "osizestr"},
         {true, "ospace", QStringLiteral("1e39"), Warnings::OrificeSpacingInvalid,
          "cboOrificeSpacing"},
+        // No number at all, as the program writes one that is none: beyond every range.
+        {true, "ospace", QStringLiteral("nan"), Warnings::OrificeSpacingInvalid,
+         "cboOrificeSpacing"},
+        {true, "rhead", QStringLiteral("nan"), Warnings::ResidualHeadTooLarge, "cboResidualHead"},
+        {true, "translenprev", QStringLiteral("nan"), Warnings::TransportPreVLengthTooLarge,
+         "efTransLenPreV"},
+        {false, "designflow", QStringLiteral("nan"), Warnings::DesignFlowTooLarge,
+         "efDesignFlowRate"},
         {true, "rhead", QStringLiteral("1e39"), Warnings::ResidualHeadTooLarge, "cboResidualHead"},
         {true, "addon", QStringLiteral("1e39"), Warnings::AddonTooLarge, "efAddon"},
         {true, "addon", QStringLiteral("-inf"), Warnings::AddonNegative, "efAddon"},
@@ -182,8 +190,9 @@ TEST_F(ValuesFromFiles, AProjectValueBeyondASingleIsAnInputErrorOfItsFieldSavedO
         // The field shows the value as the program writes it.
         QWidget *field = window->control<QWidget>(QLatin1String(c.field));
         const char *shownAs = qobject_cast<QComboBox *>(field) ? "currentText" : "text";
-        const QString infinity =
-            c.value.startsWith(QLatin1Char('-')) ? QStringLiteral("-inf") : QStringLiteral("inf");
+        const QString infinity = c.value == QLatin1String("nan")        ? QStringLiteral("nan")
+                                 : c.value.startsWith(QLatin1Char('-')) ? QStringLiteral("-inf")
+                                                                        : QStringLiteral("inf");
         for (int pass = 0; pass < 2; ++pass) {
             EXPECT_EQ(field->property(shownAs).toString(), infinity) << pass;
             EXPECT_TRUE(raised().count(c.id)) << pass;
@@ -202,8 +211,8 @@ TEST_F(ValuesFromFiles, AProjectValueBeyondASingleIsAnInputErrorOfItsFieldSavedO
             // another project, the value is still the field's error.
             fileSave();
             const QString saved = readText(path("site.qvk"));
-            EXPECT_TRUE(saved.contains(
-                QRegularExpression(QStringLiteral("<%1>-?inf<").arg(QLatin1String(c.element)))));
+            EXPECT_TRUE(saved.contains(QRegularExpression(
+                QStringLiteral("<%1>(-?inf|nan)<").arg(QLatin1String(c.element)))));
             fileOpen(path("sound.qvk"));
             ASSERT_TRUE(window->CalculatingOK);
             fileOpen(path("site.qvk"));

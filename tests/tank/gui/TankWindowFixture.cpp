@@ -8,6 +8,8 @@ void TankWindowTest::SetUp()
     for (const char *name : {"efHWA", "efPumpOn", "efPumpOff", "efSurge", "efReserve"})
         edit(name)->clear();
     w().LoadFlag = false;
+    // The record stands for a calculated project, whose package pump the summary names.
+    p.ResultsValid = true;
 }
 
 QAbstractButton *TankWindowTest::arrayButton(const char *name, int index)

@@ -99,6 +99,7 @@ TEST_F(HandOver, AfterAnEditTheNextCalculationFollows)
 TEST_F(HandOver, MetricProjectChoosesByGpmAndShowsUsFigures)
 {
     p = SystemType();
+    p.ResultsValid = true; // results of a calculation of these inputs
     Globals::MetricFlag = 1;
     p.ActualFlowRate = 2.0f; // L/s, about 31.7 gpm
     p.TDH = 12;              // m
