@@ -5,10 +5,6 @@
 
 #include <QRegularExpression>
 
-#include <cfloat>
-#include <climits>
-#include <cmath>
-
 namespace PrefsEntryRules
 {
 
@@ -63,53 +59,26 @@ const char *admitted(Number kind)
     return InputKeys::Decimal;
 }
 
-QString numberProblem(const QString &text, Number kind)
-{
-    const QString trimmed = text.trimmed();
-    const bool formed = wellFormed(trimmed, kind);
-    switch (kind) {
-    case Number::Decimal:
-        if (!formed)
-            return QStringLiteral("must be a number of 0 or more");
-        break;
-    case Number::SignedDecimal:
-        if (!formed)
-            return QStringLiteral("must be a number");
-        break;
-    case Number::Count:
-        if (!formed || Globals::Val(trimmed) > INT32_MAX)
-            return QStringLiteral("must be a whole number from 0 to %1").arg(INT32_MAX);
-        return {};
-    case Number::Fraction: {
-        const float size = Globals::StringDivision(trimmed);
-        if (!formed || !std::isfinite(size))
-            return QStringLiteral("must be a size such as 1/8 or 0.125");
-        return {};
-    }
-    }
-    // Held as a single-precision value, it must stay a number.
-    if (std::fabs(Globals::Val(trimmed)) > FLT_MAX)
-        return QStringLiteral("is too large");
-    return {};
-}
-
 QString numberProblem(const QString &text, Number kind, InputLimits::Value value, int32_t units)
 {
+    // One rule and one wording, whatever is wrong with the text: what the field must hold,
+    // with both ends of the range the project's own checks take.
     const QString trimmed = text.trimmed();
-    if (kind == Number::Count) {
-        if (!wellFormed(trimmed, kind) || !InputLimits::within(value, Globals::Val(trimmed), units))
-            return QStringLiteral("must be a whole number %1")
-                .arg(InputLimits::rangeText(value, units));
-        return {};
-    }
-    QString problem = numberProblem(text, kind);
-    if (!problem.isEmpty())
-        return problem;
     const double number =
         kind == Number::Fraction ? double(Globals::StringDivision(trimmed)) : Globals::Val(trimmed);
-    if (!InputLimits::within(value, number, units))
-        return QStringLiteral("must be %1").arg(InputLimits::rangeText(value, units));
-    return {};
+    if (wellFormed(trimmed, kind) && InputLimits::within(value, number, units))
+        return {};
+    const QString range = InputLimits::rangeText(value, units);
+    switch (kind) {
+    case Number::Count:
+        return QStringLiteral("must be a whole number %1").arg(range);
+    case Number::Fraction:
+        return QStringLiteral("must be a size such as 1/8 or 0.125, %1").arg(range);
+    case Number::Decimal:
+    case Number::SignedDecimal:
+        break;
+    }
+    return QStringLiteral("must be a number %1").arg(range);
 }
 
 const QVector<NumberField> &numberFields()

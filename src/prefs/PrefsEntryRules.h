@@ -27,10 +27,9 @@ enum class Number {
 const char *admitted(Number kind);
 
 // Why `text` cannot stand in a field of the kind, completing "The <field> ..." ("must be a
-// number of 0 or more"); empty when it can. The whole text must be the number.
-QString numberProblem(const QString &text, Number kind);
-// The same, and the number must lie in the value's range for the unit set (0 US, 1 metric) that
-// the project's own checks take ("must be from 0 to 1,000,000,000").
+// number from 0 to 1,000,000,000"); empty when it can. The whole text must be a number of the
+// kind, within the value's range for the unit set (0 US, 1 metric) that the project's own
+// checks take.
 QString numberProblem(const QString &text, Number kind, InputLimits::Value value, int32_t units);
 
 // A number field of the Pressurized, Non-Pressurized and Settings tabs, by the default it

@@ -76,8 +76,8 @@ TEST_F(PrefsEntries, OkRefusesAnEntryItCannotUseAndSaysWhy)
     open();
     showTab(TabPressurized);
     type("efPLateralLength", "");
-    EXPECT_EQ(okRefusal(), "The lateral length (US units) must be a number of 0 or more; \"\" "
-                           "cannot be used.");
+    EXPECT_EQ(okRefusal(), "The lateral length (US units) must be a number above 0 and at most "
+                           "500; \"\" cannot be used.");
     EXPECT_EQ(Preferences::current(), prefs);
     EXPECT_EQ(c<QTabBar>("TabPanel1")->currentIndex(), TabPressurized);
     EXPECT_EQ(QApplication::focusWidget(), c("efPLateralLength"));
@@ -94,15 +94,15 @@ TEST_F(PrefsEntries, OkRefusesAnEntryItCannotUseAndSaysWhy)
     paste(c("efNPDesignFlow"), "12abc");
     EXPECT_EQ(shown("efNPDesignFlow"), "12abc");
     showTab(TabGeneral);
-    EXPECT_EQ(okRefusal(), "The design flow rate (US units) must be a number of 0 or more; "
-                           "\"12abc\" cannot be used.");
+    EXPECT_EQ(okRefusal(), "The design flow rate (US units) must be a number above 0 and at "
+                           "most 1,000,000,000; \"12abc\" cannot be used.");
     EXPECT_EQ(c<QTabBar>("TabPanel1")->currentIndex(), TabNonPressurized);
     type("efNPDesignFlow", "12");
 
     showTab(TabPressurized);
     paste(c("cboPOrificeSize"), "1/0");
-    EXPECT_EQ(okRefusal(), "The orifice size (US units) must be a size such as 1/8 or 0.125; "
-                           "\"1/0\" cannot be used.");
+    EXPECT_EQ(okRefusal(), "The orifice size (US units) must be a size such as 1/8 or 0.125, "
+                           "above 0 and at most 0.5; \"1/0\" cannot be used.");
     type("cboPOrificeSize", "1/8");
 
     EXPECT_EQ(okRefusal(), QString());
@@ -122,23 +122,24 @@ TEST_F(PrefsEntries, OkRefusesAPackageDefaultANewProjectCannotUse)
     showTab(TabSettings);
     type("efHWA", "abc");
     showTab(TabGeneral);
-    EXPECT_EQ(okRefusal(), "The high water float height must be a number of 0 or more; \"abc\" "
-                           "cannot be used.");
+    EXPECT_EQ(okRefusal(), "The high water float height must be a number from 0 to "
+                           "1,000,000; \"abc\" cannot be used.");
     EXPECT_EQ(c<QTabBar>("TabPanel1")->currentIndex(), TabSettings);
     EXPECT_EQ(QApplication::focusWidget(), c("efHWA"));
     EXPECT_EQ(prefsFileText(), file);
 
     type("efHWA", "38");
     type("efReserve", "-3");
-    EXPECT_EQ(okRefusal(), "The reserve volume must be a number of 0 or more; \"-3\" cannot be "
-                           "used.");
+    EXPECT_EQ(okRefusal(), "The reserve volume must be a number from 0 to 1,000,000,000; "
+                           "\"-3\" cannot be used.");
     type("efReserve", "2000000000");
-    EXPECT_EQ(okRefusal(), "The reserve volume must be from 0 to 1,000,000,000; \"2000000000\" "
-                           "cannot be used.");
+    EXPECT_EQ(okRefusal(),
+              "The reserve volume must be a number from 0 to 1,000,000,000; \"2000000000\" "
+              "cannot be used.");
     type("efReserve", "600");
     type("efTankDepth", "1,5");
-    EXPECT_EQ(okRefusal(),
-              "The burial depth must be a number of 0 or more; \"1,5\" cannot be used.");
+    EXPECT_EQ(okRefusal(), "The burial depth must be a number from 0 to 1,000,000; \"1,5\" cannot "
+                           "be used.");
     type("efTankDepth", "15");
 
     EXPECT_EQ(okRefusal(), QString());
@@ -155,24 +156,30 @@ TEST_F(PrefsEntries, OkRefusesADefaultBeyondWhatTheProjectsChecksTake)
     open();
     showTab(TabPressurized);
     type("efPTransLenPreV", "99999999999");
-    EXPECT_EQ(okRefusal(), "The transport length before the valve (US units) must be from 0 to "
-                           "1,000,000,000; \"99999999999\" cannot be used.");
+    EXPECT_EQ(okRefusal(), "The transport length before the valve (US units) must be a number "
+                           "from 0 to 1,000,000,000; \"99999999999\" cannot be used.");
     type("efPTransLenPreV", "1000000000");
     type("efPLateralsPerCell", "0");
     EXPECT_EQ(okRefusal(), "The number of laterals per cell (US units) must be a whole number "
                            "from 1 to 100; \"0\" cannot be used.");
     type("efPLateralsPerCell", "100");
-    type("efPLateralLength", "501");
-    EXPECT_EQ(okRefusal(), "The lateral length (US units) must be above 0 and at most 500; "
-                           "\"501\" cannot be used.");
+    // One rule, one wording, whichever end the entry misses and whether it is a number at all
+    // (this window's fields take any paste).
+    for (const char *entry : {"501", "0", "-5", "5 ft"}) {
+        type("efPLateralLength", "");
+        paste(c("efPLateralLength"), QString::fromLatin1(entry));
+        EXPECT_EQ(okRefusal(), QStringLiteral("The lateral length (US units) must be a number "
+                                              "above 0 and at most 500; \"%1\" cannot be used.")
+                                   .arg(QLatin1String(entry)));
+    }
     type("efPLateralLength", "500");
     type("cboPOrificeSize", "3/4");
-    EXPECT_EQ(okRefusal(), "The orifice size (US units) must be above 0 and at most 0.5; \"3/4\" "
-                           "cannot be used.");
+    EXPECT_EQ(okRefusal(), "The orifice size (US units) must be a size such as 1/8 or 0.125, "
+                           "above 0 and at most 0.5; \"3/4\" cannot be used.");
     type("cboPOrificeSize", "1/2");
     showTab(TabNonPressurized);
     type("efNPDesignFlow", "0");
-    EXPECT_EQ(okRefusal(), "The design flow rate (US units) must be above 0 and at most "
+    EXPECT_EQ(okRefusal(), "The design flow rate (US units) must be a number above 0 and at most "
                            "1,000,000,000; \"0\" cannot be used.");
     type("efNPDesignFlow", "12");
 
