@@ -68,14 +68,23 @@ QValidator::State FieldGuard::validate(QString &input, int &pos) const
         ++tail;
     const QString arrived = input.mid(head, input.size() - head - tail);
 
-    const std::optional<QString> taken = InputKeys::takenWhole(arrived, m_admitted);
+    // Typing: text taken away, or one key the field takes, which its key filter has judged.
+    // A text the program wrote (a negative value from a file) stays editable that way.
+    if (arrived.isEmpty() ||
+        (arrived.size() == 1 && InputKeys::admits(arrived.at(0), m_admitted))) {
+        m_held = input;
+        return Acceptable;
+    }
+    // Anything else (a paste, a drop, a middle click) is judged by the text it would leave,
+    // whatever was selected and whatever the field held.
+    const std::optional<QString> taken = InputKeys::takenWhole(input, m_admitted);
     if (!taken) {
         emit const_cast<FieldGuard *>(this)->refused(arrived);
         return Invalid;
     }
-    if (*taken != arrived) {
-        input.replace(head, arrived.size(), *taken);
-        pos = int(head + taken->size());
+    if (*taken != input) {
+        input = *taken;
+        pos = int(input.size());
     }
     m_held = input;
     return Acceptable;

@@ -8,10 +8,11 @@ class QWidget;
 
 // Keeps a text field (a line edit, or the text of an editable combo box) to what its keys take,
 // whatever else brings text in: a paste by Ctrl+V or the context menu, a drop, a middle click.
-// Text that arrives whole is judged as a whole (InputKeys::takenWhole): taken, taken as the plain
-// number it writes, or refused, in which case the field keeps its text and refused() is
-// emitted. The key filter still judges single keys; only the text that arrived is judged, so
-// a text the program itself wrote (a negative value read from a file) stays editable.
+// Text that arrives whole is judged by the whole text it would leave in the field
+// (InputKeys::takenWhole), whatever was selected and whatever the field held: taken, taken as
+// the plain number it writes, or refused, in which case the field keeps its text and refused()
+// is emitted. The key filter still judges single keys, and taking text away is never refused,
+// so a text the program itself wrote (a negative value read from a file) stays editable.
 class FieldGuard : public QValidator
 {
     Q_OBJECT

@@ -7,6 +7,8 @@
 #include <QComboBox>
 
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -35,6 +37,10 @@ TEST_P(KeyFilter, AdmitsOnlyTheFieldsCharactersAndMarksTheProjectForThem)
     const KeyCase &c = GetParam();
     QWidget *field = widget(c.field);
     ASSERT_NE(field, nullptr);
+    // The length after the valve takes keys once a valve is chosen.
+    if (!field->isEnabled())
+        choose(combo("pmValveModel"), QStringLiteral("VX-03"));
+    ASSERT_TRUE(field->isEnabled());
     field->setFocus(Qt::MouseFocusReason);
     auto *line = qobject_cast<QLineEdit *>(field);
     auto *box = qobject_cast<QComboBox *>(field);
@@ -46,18 +52,32 @@ TEST_P(KeyFilter, AdmitsOnlyTheFieldsCharactersAndMarksTheProjectForThem)
     EXPECT_EQ(Globals::WeNeedToSaveFlag, c.admitted);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Params, KeyFilter,
-    ::testing::Values(KeyCase{"efTransLenPreV", 'a', false}, KeyCase{"efTransLenPreV", ' ', false},
-                      KeyCase{"efTransLenPreV", ',', false}, KeyCase{"efTransLenPreV", '/', false},
-                      KeyCase{"efTransLenPreV", '-', false}, KeyCase{"efTransLenPreV", '7', true},
-                      KeyCase{"efTransLenPreV", '.', true}, KeyCase{"efManifoldLift", '-', true},
-                      KeyCase{"efLateralsPerCell", '.', false},
-                      KeyCase{"efLateralsPerCell", '3', true}, KeyCase{"cboOrificeSize", '/', true},
-                      KeyCase{"cboOrificeSize", 'x', false},
-                      KeyCase{"cboOrificeSpacing", '/', false},
-                      KeyCase{"cboResidualHead", '2', true}, KeyCase{"efAddon", 'e', false},
-                      KeyCase{"efAddonLbl", 'e', true}));
+// Every input of the page with the characters its keys take besides the editing keys: digits and
+// the point, the sign in the lift only, the fraction bar in the orifice size only, digits alone
+// in the count, anything in the add-on label. Each is tried with keys it must refuse and take.
+std::vector<KeyCase> everyInputsKeys()
+{
+    const struct {
+        const char *field;
+        const char *takes;
+    } inputs[] = {
+        {"efTransLenPreV", ".0123456789"},   {"efTransLenPostV", ".0123456789"},
+        {"efManifoldLift", "-.0123456789"},  {"efManifoldLength", ".0123456789"},
+        {"efLateralsPerCell", "0123456789"}, {"efLateralLength", ".0123456789"},
+        {"cboOrificeSize", "./0123456789"},  {"cboOrificeSpacing", ".0123456789"},
+        {"cboResidualHead", ".0123456789"},  {"efDesignFlowRate", ".0123456789"},
+        {"efAddon", ".0123456789"},          {"efAddonLbl", nullptr},
+    };
+    std::vector<KeyCase> cases;
+    for (const auto &input : inputs)
+        for (const char key : std::string("-/.7aZ ,e+*"))
+            cases.push_back(
+                {input.field, key,
+                 !input.takes || std::string(input.takes).find(key) != std::string::npos});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Params, KeyFilter, ::testing::ValuesIn(everyInputsKeys()));
 
 TEST_F(ParamsWindow, ArrowKeysMarkTheProjectChangedWithoutStoring)
 {

@@ -3,6 +3,14 @@
 // other paste is refused whole with a word to the user, and the field keeps its text.
 #include "ParamsFixture.h"
 
+#include "app/gui/WidgetPresenter.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTimer>
+#include <QToolTip>
+
 namespace
 {
 
@@ -97,6 +105,155 @@ TEST_F(Pastes, APlainNumberIsTakenAsThatNumber)
     QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(field->text(), QStringLiteral("25"));
     EXPECT_FLOAT_EQ(Globals::SysVal.ManifoldLength, 25);
+}
+
+// The same paste gives the same outcome whatever the field held and wherever the cursor stood:
+// it is judged by the text it would leave.
+TEST_F(Pastes, APasteIsJudgedByTheTextItWouldLeave)
+{
+    const struct {
+        const char *field;
+        const char *held;
+        bool whole; // the paste replaces the whole text; else it goes after it
+        const char *pasted;
+        const char *left; // nullptr: refused, the field keeps what it held
+    } cases[] = {
+        {"efTransLenPreV", "20", true, "1,200", "1200"},
+        {"efTransLenPreV", "6", true, "1,200", "1200"},
+        {"efTransLenPreV", "5", true, " 5", "5"},
+        {"efTransLenPreV", "5", true, " 6", "6"},
+        {"efAddon", "20.0", true, "1,250", "1250"},
+        {"efTransLenPreV", "20", false, "1,200", "201200"},
+        {"efTransLenPreV", "20", false, " 5", nullptr},
+        {"efLateralsPerCell", "1", false, "2,000", "12000"},
+        {"efManifoldLength", "3", false, "-1", nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.held + " + '" + c.pasted + "'");
+        QLineEdit *field = edit(c.field);
+        typeInto(field, QString::fromLatin1(c.held));
+        const qsizetype notices = presenter->notices.size();
+        QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+        if (c.whole)
+            field->selectAll();
+        else
+            field->end(false);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(field->text(), QString::fromLatin1(c.left ? c.left : c.held));
+        EXPECT_EQ(presenter->notices.size(), notices + (c.left ? 0 : 1));
+    }
+
+    // Edit > Paste over a selected text, as the menu brings it.
+    QLineEdit *addon = edit("efAddon");
+    typeInto(addon, QStringLiteral("20.0"));
+    addon->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("1,250"));
+    window->EditPaste()->trigger();
+    EXPECT_EQ(addon->text(), QStringLiteral("1250"));
+    EXPECT_FLOAT_EQ(Globals::SysVal.Addon, 1250);
+}
+
+} // namespace
+
+namespace
+{
+
+// The program's own presenter while it lives: words shown as the user sees them.
+class RealDialogs
+{
+public:
+    RealDialogs() : m_previous(Dialogs::setPresenter(std::make_unique<WidgetPresenter>())) {}
+    ~RealDialogs() { Dialogs::setPresenter(std::move(m_previous)); }
+
+private:
+    std::unique_ptr<Dialogs::Presenter> m_previous;
+};
+
+// Once a popup menu is up, chooses its row whose text starts with `caption` with the keyboard.
+void chooseInPopupWhenShown(const QString &caption)
+{
+    QTimer::singleShot(0, [caption] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu) {
+            chooseInPopupWhenShown(caption);
+            return;
+        }
+        for (QAction *a : menu->actions())
+            if (a->text().remove(QLatin1Char('&')).startsWith(caption)) {
+                menu->setActiveAction(a);
+                QTest::keyClick(menu, Qt::Key_Return);
+                return;
+            }
+        menu->close();
+    });
+}
+
+// The word beside a field the user can see now: a small window showing the text, whichever kind
+// the program uses.
+QString wordShown()
+{
+    QApplication::processEvents();
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *label = qobject_cast<QLabel *>(w); label && label->isVisible())
+            return label->text();
+    for (QWidget *w : QApplication::allWidgets())
+        if (auto *label = qobject_cast<QLabel *>(w);
+            label && label->isVisible() && label->isWindow() && label->windowType() == Qt::ToolTip)
+            return label->text();
+    return {};
+}
+
+// However a refused paste came in, the user is told, and the word stays up once the menu that
+// brought it has closed and the focus has come back.
+TEST_F(Pastes, ARefusedPasteIsToldWhicheverWayItCame)
+{
+    RealDialogs dialogs;
+    QLineEdit *field = edit("efLateralsPerCell");
+    const QString before = field->text();
+    const QString told = QStringLiteral("Not pasted: this field takes only a whole number.");
+    auto ready = [&] {
+        for (QWidget *w : QApplication::allWidgets())
+            if (qobject_cast<QLabel *>(w) && w->isWindow() && w->windowType() == Qt::ToolTip)
+                w->hide();
+        QToolTip::hideText();
+        QApplication::clipboard()->setText(QStringLiteral("twelve"));
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        field->setFocus(Qt::MouseFocusReason);
+        field->selectAll();
+        QApplication::processEvents();
+        ASSERT_EQ(wordShown(), QString());
+    };
+    // What a menu closing brings the field: its window active again and the focus back.
+    auto menuClosed = [&] {
+        QFocusEvent out(QEvent::FocusOut, Qt::PopupFocusReason);
+        QApplication::sendEvent(field, &out);
+        QEvent deactivate(QEvent::WindowDeactivate);
+        QApplication::sendEvent(window.get(), &deactivate);
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(window.get(), &activate);
+        QFocusEvent in(QEvent::FocusIn, Qt::PopupFocusReason);
+        QApplication::sendEvent(field, &in);
+    };
+
+    ready();
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(wordShown(), told) << "Ctrl+V";
+
+    ready();
+    chooseInPopupWhenShown(QStringLiteral("Paste"));
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(4, 4),
+                                field->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(field, &menuEvent);
+    menuClosed();
+    EXPECT_EQ(wordShown(), told) << "the field's own menu";
+
+    ready();
+    window->EditPaste()->trigger();
+    menuClosed();
+    EXPECT_EQ(wordShown(), told) << "Edit > Paste";
+
+    EXPECT_EQ(field->text(), before);
 }
 
 } // namespace

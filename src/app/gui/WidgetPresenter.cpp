@@ -1,5 +1,7 @@
 #include "app/gui/WidgetPresenter.h"
 
+#include "app/gui/FieldNotice.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -7,7 +9,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QToolTip>
 #include <QWidget>
 
 namespace
@@ -122,8 +123,5 @@ bool WidgetPresenter::pageSetupDialog(QPagedPaintDevice *printer, QObject *paren
 
 void WidgetPresenter::notice(const QString &text, QObject *control)
 {
-    auto *w = qobject_cast<QWidget *>(control);
-    if (!w || !w->isVisible())
-        return;
-    QToolTip::showText(w->mapToGlobal(QPoint(0, w->height())), text, w);
+    FieldNotice::show(qobject_cast<QWidget *>(control), text);
 }
