@@ -30,17 +30,37 @@ const QVector<Field> &fields()
         {"efTransLenPostV", Decimal, &SystemType::TransLengthPostV},
         // One field holds the lift of either system type.
         {"efManifoldLift", SignedDecimal, &SystemType::ManifoldLift, &SystemType::DischargeLift},
-        {"efManifoldLength", Decimal, &SystemType::ManifoldLength},
-        {"efLateralsPerCell", Digits, nullptr, nullptr, &SystemType::LateralsPerCell, -1},
-        {"efLateralLength", Decimal, &SystemType::LateralLength},
+        {"efManifoldLength", Decimal, &SystemType::ManifoldLength, nullptr, nullptr, 1,
+         Layout::Pressurized},
+        {"efLateralsPerCell", Digits, nullptr, nullptr, &SystemType::LateralsPerCell, -1,
+         Layout::Pressurized},
+        {"efLateralLength", Decimal, &SystemType::LateralLength, nullptr, nullptr, 1,
+         Layout::Pressurized},
         // A fraction stays as typed; a decimal shows three places.
-        {"cboOrificeSize", Fraction, &SystemType::OrificeSize, nullptr, nullptr, 3},
-        {"cboOrificeSpacing", Decimal, &SystemType::OrificeSpacing},
-        {"cboResidualHead", Decimal, &SystemType::ResidualHead},
-        {"efDesignFlowRate", Decimal, &SystemType::DesignFlow},
+        {"cboOrificeSize", Fraction, &SystemType::OrificeSize, nullptr, nullptr, 3,
+         Layout::Pressurized},
+        {"cboOrificeSpacing", Decimal, &SystemType::OrificeSpacing, nullptr, nullptr, 1,
+         Layout::Pressurized},
+        {"cboResidualHead", Decimal, &SystemType::ResidualHead, nullptr, nullptr, 1,
+         Layout::Pressurized},
+        {"efDesignFlowRate", Decimal, &SystemType::DesignFlow, nullptr, nullptr, 1,
+         Layout::NonPressurized},
         {"efAddon", Decimal, &SystemType::Addon},
     };
     return rows;
+}
+
+bool shown(const Field &row, bool pressurized)
+{
+    switch (row.layout) {
+    case Layout::Pressurized:
+        return pressurized;
+    case Layout::NonPressurized:
+        return !pressurized;
+    case Layout::Both:
+        break;
+    }
+    return true;
 }
 
 const Field &of(float SystemType::*value)

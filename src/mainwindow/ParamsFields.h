@@ -14,6 +14,9 @@
 namespace ParamsFields
 {
 
+// Which layout of the page shows a row.
+enum class Layout { Both, Pressurized, NonPressurized };
+
 struct Field {
     const char *control;
     const char *admitted;                      // an InputKeys set
@@ -22,7 +25,11 @@ struct Field {
     int32_t SystemType::*count = nullptr;      // the one whole-number input
     // Decimals the text shows once the user leaves the field; -1: the text stays as typed.
     int32_t decimals = 1;
+    Layout layout = Layout::Both;
 };
+
+// Whether the layout of the system type shows the row.
+bool shown(const Field &row, bool pressurized);
 
 // Every row, in the order of the page.
 const QVector<Field> &fields();

@@ -1,5 +1,6 @@
 // Writing the whole project into the form, and the switch between the two system types.
 #include "mainwindow/ParamsControls.h"
+#include "mainwindow/ParamsFields.h"
 #include "mainwindow/wMain.h"
 
 #include "model/ErrorReportingProperties.h"
@@ -11,6 +12,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScopeGuard>
 
 #include <cmath>
 
@@ -40,14 +42,46 @@ void pipeLine(wMain &w, const char *classPopup, const char *sizePopup, const QSt
 }
 
 // A combo box shows the number; a row of the same text is selected when there is one.
-void comboByText(wMain &w, const char *combo, float value)
+void comboByText(wMain &w, const char *combo, const QString &text)
 {
-    const QString text = Globals::Str(value);
     auto *box = w.control<QComboBox>(combo);
     ParamsControls::setText(w, combo, text);
     const int row = Globals::FindPopIndex(text, box, -1);
     if (row >= 0)
         box->setCurrentIndex(row);
+}
+
+// The orifice size shows the stored size; a fraction the project names is selected from the
+// list, whose rows write the fractions.
+void orificeRule(wMain &w, const char *combo, const QString &text)
+{
+    const SystemType &sys = Globals::SysVal;
+    auto *box = w.control<QComboBox>(combo);
+    ParamsControls::setText(w, combo, text);
+    if (sys.OrificeSizeStr.contains(QLatin1Char('/'))) {
+        const int row = Globals::FindPopIndex(sys.OrificeSizeStr, box, -1);
+        if (row >= 0)
+            box->setCurrentIndex(row);
+    }
+}
+
+// Every number input of the layout shown, each from the record field its row names.
+void numberFields(wMain &w)
+{
+    const SystemType &sys = Globals::SysVal;
+    for (const ParamsFields::Field &row : ParamsFields::fields()) {
+        if (!ParamsFields::shown(row, w.PressurizedFlag))
+            continue;
+        const float SystemType::*value =
+            row.gravityValue && !w.PressurizedFlag ? row.gravityValue : row.value;
+        const QString text = row.count ? Globals::Str(sys.*row.count) : Globals::Str(sys.*value);
+        if (!qobject_cast<QComboBox *>(w.control<QWidget>(row.control)))
+            writeText(w, row.control, text);
+        else if (value == &SystemType::OrificeSize)
+            orificeRule(w, row.control, text);
+        else
+            comboByText(w, row.control, text);
+    }
 }
 
 void check(wMain &w, const char *box, bool on)
@@ -105,18 +139,6 @@ void selectDoses(wMain &w)
     }
 }
 
-void orificeRule(wMain &w)
-{
-    const SystemType &sys = Globals::SysVal;
-    auto *box = w.control<QComboBox>("cboOrificeSize");
-    ParamsControls::setText(w, "cboOrificeSize", Globals::Str(sys.OrificeSize));
-    if (sys.OrificeSizeStr.contains(QLatin1Char('/'))) {
-        const int row = Globals::FindPopIndex(sys.OrificeSizeStr, box, -1);
-        if (row >= 0)
-            box->setCurrentIndex(row);
-    }
-}
-
 } // namespace
 
 void wMain::Params_Load()
@@ -124,6 +146,8 @@ void wMain::Params_Load()
     int32_t step = 0;
     try {
         LoadFlag = true;
+        // However the filling ends, the fields take the user's typing again.
+        const auto typingAgain = qScopeGuard([this] { LoadFlag = false; });
         Setup_USMetric();
         // A project in the other unit system gets the help and warning wording of its units
         // too, not only the captions.
@@ -173,28 +197,18 @@ void wMain::Params_Load()
 
         if (!PressurizedFlag)
             step = 1;
+        // The lists first: choosing the valve "None" writes 0 as the length after it, which the
+        // project's own length then replaces.
         selectByText(*this, "pmDischSize", sys.DischSize);
-        writeText(*this, "efTransLenPreV", Globals::Str(sys.TransLengthPreV));
         pipeLine(*this, "pmTransPCPreV", "pmTransSizePreV", sys.TransPCPreV, sys.TransSizePreV);
         selectByText(*this, "pmValveModel", sys.ValveModel);
-        writeText(*this, "efTransLenPostV", Globals::Str(sys.TransLengthPostV));
         pipeLine(*this, "pmTransPCPostV", "pmTransSizePostV", sys.TransPCPostV, sys.TransSizePostV);
         if (PressurizedFlag) {
-            writeText(*this, "efManifoldLift", Globals::Str(sys.ManifoldLift));
-            writeText(*this, "efManifoldLength", Globals::Str(sys.ManifoldLength));
             pipeLine(*this, "pmManifoldPC", "pmManifoldSize", sys.ManifoldPC, sys.ManifoldSize);
-            writeText(*this, "efLateralsPerCell", Globals::Str(sys.LateralsPerCell));
-            writeText(*this, "efLateralLength", Globals::Str(sys.LateralLength));
             pipeLine(*this, "pmLateralPC", "pmLateralSize", sys.LateralPC, sys.LateralSize);
-            orificeRule(*this);
-            comboByText(*this, "cboOrificeSpacing", sys.OrificeSpacing);
-            comboByText(*this, "cboResidualHead", sys.ResidualHead);
-        } else {
-            writeText(*this, "efManifoldLift", Globals::Str(sys.DischargeLift));
-            writeText(*this, "efDesignFlowRate", Globals::Str(sys.DesignFlow));
         }
         selectByText(*this, "pmFlowmeter", sys.Flowmeter);
-        writeText(*this, "efAddon", Globals::Str(sys.Addon));
+        numberFields(*this);
         writeText(*this, "efAddonLbl", sys.AddonLbl);
 
         LoadFlag = false;

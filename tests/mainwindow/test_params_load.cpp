@@ -369,6 +369,30 @@ TEST_F(ParamsWindow, UserPipeClassesAreListedOnceAfterEveryLoad)
     EXPECT_EQ(classes->itemText(classes->count() - 1), QStringLiteral("Mine"));
 }
 
+// A filling that fails part-way is reported, and the fields take the user's typing afterwards
+// as before: nothing typed is dropped because the filling never finished.
+TEST_F(ParamsWindow, AFillingThatFailsLeavesTheFieldsTakingTyping)
+{
+    // A control the filling cannot find: the switch of system type fills the form anew.
+    QWidget *flowmeter = widget("pmFlowmeter");
+    flowmeter->setObjectName(QStringLiteral("pmFlowmeterGone"));
+    window->tabBar()->setCurrentIndex(0);
+    QApplication::processEvents();
+    auto *gravity =
+        qobject_cast<QAbstractButton *>(window->control(QStringLiteral("rbPressurized"), 1));
+    QTest::mouseClick(gravity, Qt::LeftButton, {}, QPoint(8, gravity->height() / 2));
+    flowmeter->setObjectName(QStringLiteral("pmFlowmeter"));
+    EXPECT_GE(presenter->errorReportsShown, 1);
+    EXPECT_EQ(ErrorReportingProperties::ErrorReport_Module, QStringLiteral("Params_Load"));
+    EXPECT_FALSE(window->LoadFlag);
+
+    window->tabBar()->setCurrentIndex(1);
+    QApplication::processEvents();
+    typeInto(edit("efTransLenPreV"), QStringLiteral("321"));
+    EXPECT_FLOAT_EQ(Globals::SysVal.TransLengthPreV, 321);
+    EXPECT_TRUE(Globals::WeNeedToSaveFlag);
+}
+
 TEST_F(ParamsWindow, ASystemTypeWithoutAButtonIsReported)
 {
     Globals::PrefValues[0].MetricFlag = QStringLiteral("1");
