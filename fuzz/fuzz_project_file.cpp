@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString in = Fuzz::put(QStringLiteral("in.qvk"), data, size);
     ProjectFile::Project first = startingProject();
     const ProjectFile::ReadResult firstRead =
-        ProjectFile::read(in, first, catalogue(), kPrefsCoeff);
+        ProjectFile::read(in, first, catalogue(), {kPrefsCoeff});
     if (firstRead.status != ProjectFile::Status::Read)
         return 0;
 
@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::abort(); // a project just read must always be writable
     ProjectFile::Project again = startingProject();
     const ProjectFile::ReadResult secondRead =
-        ProjectFile::read(out, again, catalogue(), kPrefsCoeff);
+        ProjectFile::read(out, again, catalogue(), {kPrefsCoeff});
     if (secondRead.status != ProjectFile::Status::Read || secondRead.older)
         std::abort();
 

@@ -22,6 +22,10 @@
 #include <vector>
 
 class cAutoUpdate;
+namespace ProjectFile
+{
+struct Project;
+}
 class ControlArray;
 class QAction;
 class QCloseEvent;
@@ -490,7 +494,8 @@ public:
     // read; on failure they have said why and the open project is as it was.
     bool File_Write(const QString &path);
     bool File_Read(const QString &path);
-    bool File_ReadOld(const QString &path);
+    // Takes a project read from a file of the older format, which names no tank.
+    bool File_ReadOld(const ProjectFile::Project &project);
     void File_LoadPipeID(QVector<PipeType> &classes, const QString &className, const QString &size,
                          const QString &diameter);
     // Commands. File_SaveCheck asks about unsaved changes and answers whether the caller may

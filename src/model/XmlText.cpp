@@ -2,7 +2,6 @@
 
 #include "model/WholeFile.h"
 
-
 #include <sstream>
 
 namespace
@@ -144,6 +143,11 @@ void loadFile(pugi::xml_document &doc, const QString &path)
     QString error;
     if (WholeFile::readBytes(path, bytes, &error) != WholeFile::Status::Read)
         throw std::runtime_error(error.toStdString());
+    loadBytes(doc, bytes);
+}
+
+void loadBytes(pugi::xml_document &doc, const QByteArray &bytes)
+{
     pugi::xml_parse_result result =
         doc.load_buffer(bytes.constData(), size_t(bytes.size()), kParseFlags, pugi::encoding_auto);
     if (isParseError(result.status))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <pugixml.hpp>
@@ -34,6 +35,8 @@ QString readable(const QString &text);
 // Parses a file. No DTD or external entity is ever loaded. Throws NotWellFormed for a file
 // that does not parse and std::runtime_error when the file cannot be read at all.
 void loadFile(pugi::xml_document &doc, const QString &path);
+// The same for the bytes of a file already read.
+void loadBytes(pugi::xml_document &doc, const QByteArray &bytes);
 
 // The XML text of a node or of a node list: each element with its start and end tags, values
 // escaped, empty elements written as a start tag followed by an end tag.

@@ -80,16 +80,24 @@ using Field = std::variant<QString SystemType::*, float SystemType::*, int32_t S
                            bool Project::*, RunDiameter, WriterVersion>;
 
 enum class Use {
-    Both,        // written and read
-    ReadOnly,    // read like the others; never written
-    KeepMissing, // a file without the element keeps the project's value
+    Both,     // written and read
+    ReadOnly, // read like the others; never written
 };
+
+// What a new project holds in a single-precision field, for a file that lacks its element.
+using Fresh = float (*)(const NewProject &fresh, int32_t metricFlag);
 
 struct Key {
     const char *element;
     Field field;
     Use use = Use::Both;
+    Fresh whenMissing = nullptr; // none: a missing element reads as an empty text or 0
 };
+
+float freshDischargeLift(const NewProject &fresh, int32_t metricFlag)
+{
+    return fresh.dischargeLift[Globals::isMetric(metricFlag) ? 1 : 0];
+}
 
 // The elements of the file in the order they are written, each with the value it holds. The
 // writer and the reader both walk this one table, so an element can be neither misnamed on one
@@ -130,9 +138,9 @@ const Key kKeys[] = {
     {"addon", &SystemType::Addon},
     {"addonlbl", &SystemType::AddonLbl},
     {"designflow", &SystemType::DesignFlow},
-    // The lift of a non-pressurized system, under the name the older files gave it. Files
-    // written before the lift was saved keep the lift the project had.
-    {"dischlift", &SystemType::DischargeLift, Use::KeepMissing},
+    // The lift of a non-pressurized system, under the name the older files gave it. A file
+    // written before the lift was saved gives the lift a new project has in its units.
+    {"dischlift", &SystemType::DischargeLift, Use::Both, freshDischargeLift},
     {"currentcoeffvalue", &Project::currentCoeff},
     {"pumpselections", &Project::curveList},
     {"qvdosing", &SystemType::QVDosing},
@@ -212,24 +220,36 @@ bool isOlderFormat(const QString &wholeText)
 }
 
 ReadResult read(const QString &path, Project &project, const PipeClassType &catalogue,
-                float prefsCoeff)
+                const NewProject &fresh)
 {
-    QString whole;
-    if (WholeFile::readText(path, whole) != WholeFile::Status::Read)
+    QByteArray bytes;
+    QString error;
+    switch (WholeFile::readBytes(path, bytes, &error, kLargestFile)) {
+    case WholeFile::Status::Read:
+        break;
+    case WholeFile::Status::TooLarge: {
+        ReadResult result;
+        result.status = Status::TooLarge;
+        return result;
+    }
+    case WholeFile::Status::Missing:
+    case WholeFile::Status::Unreadable:
         return {};
+    }
+    const QString whole = QString::fromUtf8(bytes);
     if (isOlderFormat(whole))
         return readOlder(whole, project);
-    return readCurrent(path, project, catalogue, prefsCoeff);
+    return readCurrent(bytes, project, catalogue, fresh);
 }
 
-ReadResult readCurrent(const QString &path, Project &project, const PipeClassType &catalogue,
-                       float prefsCoeff)
+ReadResult readCurrent(const QByteArray &bytes, Project &project, const PipeClassType &catalogue,
+                       const NewProject &fresh)
 {
     ReadResult result;
     QString body;
     try {
         pugi::xml_document doc;
-        XmlText::loadFile(doc, path);
+        XmlText::loadBytes(doc, bytes);
         const pugi::xpath_node_set root = doc.select_nodes(("/" + std::string(RootName)).c_str());
         if (root.empty()) {
             result.status = Status::Corrupt;
@@ -258,8 +278,11 @@ ReadResult readCurrent(const QString &path, Project &project, const PipeClassTyp
     }
     p.metricFlag = int32_t(units);
     for (const Key &key : kKeys) {
-        if (key.use == Use::KeepMissing && !k.has(key.element))
+        // Never the value of the project open before, which may even be in other units.
+        if (key.whenMissing && !k.has(key.element)) {
+            s.*std::get<float SystemType::*>(key.field) = key.whenMissing(fresh, p.metricFlag);
             continue;
+        }
         std::visit(Overloaded{
                        [&](QString SystemType::*f) { s.*f = k.text(key.element); },
                        [&](float SystemType::*f) { s.*f = k.number(key.element); },
@@ -283,7 +306,7 @@ ReadResult readCurrent(const QString &path, Project &project, const PipeClassTyp
                    key.field);
     }
     if (p.currentCoeff == 0)
-        p.currentCoeff = prefsCoeff;
+        p.currentCoeff = fresh.coefficient;
 
     project = p;
     result.status = Status::Read;

@@ -3,6 +3,7 @@
 #include "model/PipeClassType.h"
 #include "model/SystemType.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -44,11 +45,12 @@ bool write(const QString &path, const Project &project, const PipeClassType &cat
 // ---- reading ----
 
 enum class Status {
-    Read,    // `project` holds the file's values
-    NoFile,  // no file, or one that cannot be opened: nothing to say
-    Corrupt, // not well-formed, not a project file, cut short, or a unit system neither 0 nor 1
-    NotOurs, // older format with another application's name
-    Failed,  // any other failure; `error` says what
+    Read,     // `project` holds the file's values
+    NoFile,   // no file, or one that cannot be opened: nothing to say
+    TooLarge, // far larger than any project: not read at all
+    Corrupt,  // not well-formed, not a project file, cut short, or a unit system neither 0 nor 1
+    NotOurs,  // older format with another application's name
+    Failed,   // any other failure; `error` says what
 };
 
 struct ReadResult {
@@ -60,19 +62,31 @@ struct ReadResult {
     QVector<PipeType> missingClasses;
 };
 
+// The largest file taken as a project. A project is a few kilobytes, and a thousand characters
+// in each of its texts keep it far below this.
+inline constexpr qint64 kLargestFile = 4 * 1024 * 1024;
+
+// What a new project would hold, for what a file does not carry.
+struct NewProject {
+    float coefficient = 0; // the preferences' pipe coefficient
+    // The lift of a non-pressurized system, in US and in metric units.
+    float dischargeLift[2] = {0, 0};
+};
+
 // True when the number in the first <version> element (letter case ignored) of the text is
 // below 2.0, or there is none: such files are of the older format.
 bool isOlderFormat(const QString &wholeText);
 
-// Reads the file at `path` into `project`. `project` is changed only when the answer is Read.
-// The runs' classes and sizes are looked up in `catalogue` in the file's unit system;
-// `prefsCoeff` stands in for a stored coefficient of 0 or none.
+// Reads the file at `path` into `project`, reading it once and refusing one larger than
+// kLargestFile. `project` is changed only when the answer is Read. The runs' classes and sizes
+// are looked up in `catalogue` in the file's unit system; `fresh` stands in for what the file
+// leaves out (a stored coefficient of 0 or none, a lift of a non-pressurized system).
 ReadResult read(const QString &path, Project &project, const PipeClassType &catalogue,
-                float prefsCoeff);
+                const NewProject &fresh);
 
-// The current format (the file at `path` parsed as XML).
-ReadResult readCurrent(const QString &path, Project &project, const PipeClassType &catalogue,
-                       float prefsCoeff);
+// The current format, from the file's bytes.
+ReadResult readCurrent(const QByteArray &bytes, Project &project, const PipeClassType &catalogue,
+                       const NewProject &fresh);
 
 // The older format, from the file's text. Besides the keys it carries, doses per day become 4
 // and the transport length after the valve 0; the caller puts in the first tank of its list.

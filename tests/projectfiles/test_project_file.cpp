@@ -31,10 +31,11 @@ class ProjectFileTest : public ::testing::Test
 {
 protected:
     QString path(const QString &name) const { return QDir(dir.path()).filePath(name); }
-    // Reads with the built-in catalogue; 150 is the preferences' coefficient.
+    // Reads with the built-in catalogue; a new project has the coefficient 150 and a lift of
+    // 5 ft or 1.5 m.
     ProjectFile::ReadResult read(const QString &file, Project &into)
     {
-        return ProjectFile::read(file, into, catalogue, 150);
+        return ProjectFile::read(file, into, catalogue, {150, {5, 1.5f}});
     }
 
     QTemporaryDir dir;
@@ -171,8 +172,11 @@ TEST_F(ProjectFileTest, ValuesAreTakenAsTheReaderFindsThem)
         {"first occurrence, any letter case",
          head + "<ProjectName1>One</ProjectName1><projectname1>Two</projectname1>",
          [](const Project &p) { EXPECT_EQ(p.sys.ProjectName, "One"); }},
-        {"no lift keeps the lift", head,
-         [](const Project &p) { EXPECT_EQ(p.sys.DischargeLift, 42); }},
+        // Never the lift of the project open before, which may be in other units.
+        {"no lift is a new project's lift in US units", head + "<metricflag>0</metricflag>",
+         [](const Project &p) { EXPECT_EQ(p.sys.DischargeLift, 5); }},
+        {"no lift is a new project's lift in metric units", head + "<metricflag>1</metricflag>",
+         [](const Project &p) { EXPECT_EQ(p.sys.DischargeLift, 1.5f); }},
         {"an empty lift is 0", head + "<dischlift></dischlift>",
          [](const Project &p) { EXPECT_EQ(p.sys.DischargeLift, 0); }},
         {"no tank elements", head,
@@ -210,6 +214,11 @@ TEST_F(ProjectFileTest, DamagedAndForeignFilesLeaveTheProjectAlone)
                      QStringLiteral("<metricflag>%1</metricflag>").arg(QLatin1String(flag)));
         writeText(path(QStringLiteral("flag %1.qvk").arg(QLatin1String(flag))), text);
     }
+    // A well-formed project whose text runs far beyond any project's.
+    QString huge = written;
+    huge.replace(QLatin1String("<addonlbl>"),
+                 QLatin1String("<addonlbl>") + QString(int(ProjectFile::kLargestFile), 'x'));
+    writeText(path("huge.qvk"), huge);
     struct Case {
         QString file;
         Status status;
@@ -224,6 +233,7 @@ TEST_F(ProjectFileTest, DamagedAndForeignFilesLeaveTheProjectAlone)
         {path("flag 1e309.qvk"), Status::Corrupt},
         {path("flag 0.5.qvk"), Status::Corrupt},
         {fixture("older_wrong_appname.qvk"), Status::NotOurs},
+        {path("huge.qvk"), Status::TooLarge},
         {path("missing.qvk"), Status::NoFile},
         {path("folder.qvk"), Status::NoFile},
         {QString(), Status::NoFile},

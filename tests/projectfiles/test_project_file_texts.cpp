@@ -29,7 +29,7 @@ TEST(ProjectFileTexts, AreHeldToTheLengthOfADataFilesText)
                                         {"qvtankname", QString(3000, 't')}}));
     ProjectFile::Project p;
     PipeClassType catalogue;
-    ASSERT_EQ(ProjectFile::read(file, p, catalogue, 150).status, ProjectFile::Status::Read);
+    ASSERT_EQ(ProjectFile::read(file, p, catalogue, {150}).status, ProjectFile::Status::Read);
     EXPECT_EQ(p.sys.ProjectName, QString(kMost, '&'));
     EXPECT_EQ(p.sys.ProjectName2, QString::fromUtf8("\xF0\x9F\x98\x80").repeated(kMost / 2));
     EXPECT_EQ(p.sys.AddonLbl, QString(kMost, 'a'));

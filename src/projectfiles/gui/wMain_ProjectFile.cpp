@@ -7,12 +7,10 @@
 #include "model/AtomicTextFile.h"
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
-#include "model/WholeFile.h"
 #include "prefs/PrefType.h"
 #include "projectfiles/ProjectFile.h"
 
 #include "model/Presenter.h"
-
 
 namespace
 {
@@ -39,11 +37,17 @@ void takeProject(wMain &w, const ProjectFile::Project &p)
     w.CurveList = p.curveList;
 }
 
-float preferencesCoefficient()
+// What a new project would take from the preferences, for what a file leaves out.
+ProjectFile::NewProject newProject()
 {
-    return Globals::PrefValues.empty()
-               ? 0.0f
-               : Globals::SingleVal(Globals::PrefValues[0].PipeCoeff_CurrentValue);
+    ProjectFile::NewProject fresh;
+    if (Globals::PrefValues.empty())
+        return fresh;
+    fresh.coefficient = Globals::SingleVal(Globals::PrefValues[0].PipeCoeff_CurrentValue);
+    for (size_t units = 0; units < 2 && units < Globals::PrefValues.size(); ++units)
+        fresh.dischargeLift[units] =
+            Globals::InputSingleVal(Globals::PrefValues[units].NPDischargeLift);
+    return fresh;
 }
 
 void showReadFailure(wMain *w, const ProjectFile::ReadResult &result)
@@ -61,6 +65,14 @@ void showReadFailure(wMain *w, const ProjectFile::ReadResult &result)
     case ProjectFile::Status::Failed:
         Globals::DisplayMessage(QStringLiteral("An error occured in reading project file:"),
                                 result.error, QStringLiteral("OK"), QString(), QString(), 0, w);
+        break;
+    case ProjectFile::Status::TooLarge:
+        Globals::DisplayMessage(
+            QStringLiteral("Error reading project file."),
+            QStringLiteral("The file is larger than %1 MB, far larger than any project, and was "
+                           "not opened.")
+                .arg(ProjectFile::kLargestFile / (1024 * 1024)),
+            QStringLiteral("OK"), QString(), QString(), 0, w);
         break;
     default:
         break;
@@ -105,13 +117,8 @@ bool wMain::File_Read(const QString &path)
     ProjectFile::Project project = currentProject(*this);
     ProjectFile::ReadResult result;
     try {
-        QString whole;
-        if (WholeFile::readText(path, whole) != WholeFile::Status::Read)
-            return false;
-        if (ProjectFile::isOlderFormat(whole))
-            return File_ReadOld(path);
-        result =
-            ProjectFile::readCurrent(path, project, *Globals::PipeData, preferencesCoefficient());
+        // The file is read once, whichever format it is.
+        result = ProjectFile::read(path, project, *Globals::PipeData, newProject());
     } catch (...) {
         result.status = ProjectFile::Status::Failed;
         result.error =
@@ -121,6 +128,8 @@ bool wMain::File_Read(const QString &path)
         showReadFailure(this, result);
         return false;
     }
+    if (result.older)
+        return File_ReadOld(project);
     // The whole file was read: now it becomes the open project.
     QVector<PipeType> rebuilt;
     for (const PipeType &run : result.missingClasses)
@@ -132,24 +141,8 @@ bool wMain::File_Read(const QString &path)
     return true;
 }
 
-bool wMain::File_ReadOld(const QString &path)
+bool wMain::File_ReadOld(const ProjectFile::Project &project)
 {
-    ProjectFile::Project project = currentProject(*this);
-    ProjectFile::ReadResult result;
-    try {
-        QString whole;
-        if (WholeFile::readText(path, whole) != WholeFile::Status::Read)
-            return false;
-        result = ProjectFile::readOlder(whole, project);
-    } catch (...) {
-        result.status = ProjectFile::Status::Failed;
-        result.error =
-            ErrorReportingProperties::errorFromException(std::current_exception()).message();
-    }
-    if (result.status != ProjectFile::Status::Read) {
-        showReadFailure(this, result);
-        return false;
-    }
     takeProject(*this, project);
     // The older files name no tank: the project gets the first of the list.
     QV_LoadTankData(0);

@@ -268,6 +268,13 @@ TEST_F(ProjectCommands, FilesThatCannotBeOpenedLeaveTheProjectAsItWas)
     fileSaveAs(path("open.qvk"));
     QDir(files.path()).mkdir(QStringLiteral("folder.qvk"));
     const QString data = testDataPath(QStringLiteral("projectfiles/"));
+    // Far larger than any project: refused unread.
+    {
+        QFile huge(path("huge.qvk"));
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+        huge.write(readText(data + "written.qvk").toUtf8());
+        huge.write(QByteArray(int(ProjectFile::kLargestFile), ' '));
+    }
     struct Case {
         QString file;
         QString message; // the message or message box shown; empty for none
@@ -279,6 +286,7 @@ TEST_F(ProjectCommands, FilesThatCannotBeOpenedLeaveTheProjectAsItWas)
         {data + "unit_flag_2.qvk", "Error reading project file."},
         {data + "older_wrong_appname.qvk",
          "Open File Error - This file is not an QuorvidRorizu file."},
+        {path("huge.qvk"), "Error reading project file."},
         {path("folder.qvk"), QString()},
         {path("missing.qvk"), QString()},
     };
@@ -438,6 +446,34 @@ TEST_F(ProjectCommands, AnOlderProjectOpensWithTheFirstTankAndTheUnitSystemItHad
     EXPECT_FLOAT_EQ(Globals::SysVal.DischargeLift, 9);
     EXPECT_EQ(edit("efDesignFlowRate")->text(), "12.5");
     EXPECT_FALSE(Globals::WeNeedToSaveFlag);
+}
+
+// A file that carries no lift for a non-pressurized system gives the lift a new project has in
+// the file's units, never the lift of the project open before (which may be in other units).
+TEST_F(ProjectCommands, AProjectWithoutALiftTakesANewProjectsLiftNeverTheOneOpenBefore)
+{
+    fileOpen(testDataPath(QStringLiteral("projectfiles/metric_site.qvk")));
+    ASSERT_EQ(Globals::MetricFlag, 1);
+    ASSERT_FLOAT_EQ(Globals::SysVal.DischargeLift, 2.5f);
+
+    QString text = readText(testDataPath(QStringLiteral("projectfiles/written.qvk")));
+    text.replace(QLatin1String("<pressurizedflag>1</pressurizedflag>"),
+                 QLatin1String("<pressurizedflag>2</pressurizedflag>"));
+    text.remove(QLatin1String("\t<dischlift>7.5</dischlift>\n"));
+    ASSERT_FALSE(text.contains(QLatin1String("dischlift")));
+    writeText(path("no lift.qvk"), text);
+    fileOpen(path("no lift.qvk"));
+    ASSERT_EQ(Globals::MetricFlag, 0);
+    ASSERT_FALSE(window->PressurizedFlag);
+    const float usDefault = Globals::InputSingleVal(Globals::PrefValues.at(0).NPDischargeLift);
+    ASSERT_NE(usDefault, 2.5f);
+    EXPECT_FLOAT_EQ(Globals::SysVal.DischargeLift, usDefault);
+    EXPECT_EQ(edit("efManifoldLift")->text(), Globals::Str(usDefault));
+
+    fileSaveAs(path("saved.qvk"));
+    EXPECT_TRUE(
+        readText(path("saved.qvk"))
+            .contains(QStringLiteral("<dischlift>%1</dischlift>").arg(Globals::Str(usDefault))));
 }
 
 TEST_F(ProjectCommands, AProjectHandedOverByTheDesktopOpensAndTheTimerPicksTheTab)
