@@ -173,3 +173,26 @@ TEST_F(PrefsWindow, SettingsTabCaptionsAndOptionsFollowTheDosingType)
     EXPECT_EQ(prefs->PrefsTemp[0].QVColdWeather, "0");
     EXPECT_FALSE(c("rbColdWeather", 0)->isEnabled());
 }
+
+// A fill of the window that stops half-way (here Restore Defaults, with a control the fill needs
+// gone missing) is reported, and what the user types afterwards is still taken: the window is
+// not left thinking it is still filling its fields.
+TEST_F(PrefsWindow, AValueTypedAfterAFailedFillIsStored)
+{
+    usePrefs();
+    open();
+    QWidget *gone = c("stTankDefault");
+    gone->setObjectName(QStringLiteral("gone"));
+    click("pbDefaults");
+    EXPECT_EQ(presenter->errorReportsShown, 1);
+    EXPECT_EQ(ErrorReportingProperties::ErrorReport_Module, "Prefs-Pref_Load");
+    gone->setObjectName(QStringLiteral("stTankDefault"));
+
+    showTab(2);
+    type("efPManifoldLength", "61.5");
+    click("pbOK");
+    settle();
+    ASSERT_EQ(Preferences::current(), nullptr);
+    EXPECT_TRUE(prefsFileText().contains("<manlen>61.5</manlen>"));
+    EXPECT_EQ(Globals::PrefValues[0].ManifoldLength, "61.5");
+}
