@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 TEST_F(PrefsWindow, AChangeOnEachTabIsInThePreferencesFileAfterOk)
 {
@@ -195,4 +197,25 @@ TEST_F(PrefsWindow, AValueTypedAfterAFailedFillIsStored)
     ASSERT_EQ(Preferences::current(), nullptr);
     EXPECT_TRUE(prefsFileText().contains("<manlen>61.5</manlen>"));
     EXPECT_EQ(Globals::PrefValues[0].ManifoldLength, "61.5");
+}
+
+// Preferences kept in a dotfiles folder, reached through a link: OK writes the real file there
+// and the link stays.
+TEST_F(PrefsWindow, APreferencesFileThatIsALinkIsWrittenWhereItLeads)
+{
+    usePrefs();
+    QTemporaryDir dotfiles;
+    const QString real = dotfiles.filePath("prefs.plist");
+    ASSERT_TRUE(QFile::rename(PrefFiles::prefsFilePath(), real));
+    ASSERT_TRUE(QFile::link(real, PrefFiles::prefsFilePath()));
+    open();
+    showTab(2);
+    type("efPManifoldLength", "61.5");
+    click("pbOK");
+    settle();
+    ASSERT_EQ(Preferences::current(), nullptr);
+    EXPECT_TRUE(QFileInfo(PrefFiles::prefsFilePath()).isSymLink());
+    EXPECT_TRUE(readText(real).contains("<manlen>61.5</manlen>"));
+    EXPECT_EQ(QDir(dotfiles.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"prefs.plist"});
 }
