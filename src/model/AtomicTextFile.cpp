@@ -7,11 +7,15 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace AtomicTextFile
@@ -24,6 +28,172 @@ WriteHook &hook()
 {
     static WriteHook h;
     return h;
+}
+
+LockTest &lockTest()
+{
+    static LockTest t;
+    return t;
+}
+
+// A file nobody holds, in a folder whose locks cannot be trusted, is a leftover only after this
+// long without a write.
+constexpr std::time_t kQuietBeforeRemoval = 60 * 60;
+
+// Whether the locks of the folder open as `dir` reach every copy of the program that may write
+// there: on a local disk, where every such copy runs on this machine, they do. A network or
+// FUSE file system may keep each machine's (or each mount's) locks to itself, and one not
+// named here is not known to share them.
+bool locksReachEveryCopy(int dir)
+{
+    if (lockTest().cannotTell)
+        return false;
+    struct statfs fs;
+    if (::fstatfs(dir, &fs) != 0)
+        return false;
+    switch (static_cast<std::uint32_t>(fs.f_type)) {
+    case EXT4_SUPER_MAGIC: // ext2, ext3 and ext4 alike
+    case XFS_SUPER_MAGIC:
+    case BTRFS_SUPER_MAGIC:
+    case TMPFS_MAGIC:
+    case RAMFS_MAGIC:
+    case F2FS_SUPER_MAGIC:
+    case OVERLAYFS_SUPER_MAGIC:
+    case REISERFS_SUPER_MAGIC:
+    case MSDOS_SUPER_MAGIC:
+    case 0x482b: // hfsplus
+    case NILFS_SUPER_MAGIC:
+    case ECRYPTFS_SUPER_MAGIC:
+    case 0x3153464a: // jfs
+    case 0x2fc12fc1: // zfs
+    case 0x2011bab0: // exfat
+    case 0x7366746e: // ntfs3
+    case 0xca451a4e: // bcachefs
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool quietForLong(const struct stat &st)
+{
+    return std::time(nullptr) - st.st_mtime >= kQuietBeforeRemoval;
+}
+
+// Takes the writer's lock on its new file `fd`, named `name` in `dir`, and checks that it took:
+// a lock the file system only pretends to take would let a second hold of the file through.
+// False with the reason in `error` when there is no lock.
+bool takeLock(int dir, const QByteArray &name, int fd, int *error)
+{
+    if (lockTest().refused) {
+        *error = ENOLCK;
+        return false;
+    }
+    int locked;
+    do
+        locked = ::flock(fd, LOCK_EX);
+    while (locked != 0 && errno == EINTR);
+    if (locked != 0) {
+        *error = errno;
+        return false;
+    }
+    const int other =
+        ::openat(dir, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (other < 0) {
+        *error = errno;
+        return errno == ENOENT; // the name is gone: the caller sees it and starts anew
+    }
+    const bool held = ::flock(other, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(other);
+    if (!held)
+        *error = ENOLCK;
+    return held;
+}
+
+// Where a path leads: its folder, opened, and the file's name in it.
+struct Place {
+    int folder = -1;
+    QString folderPath;
+    QByteArray name;
+};
+
+// Follows a link (or a chain of them) standing at `place` to the file it finally names, which
+// need not exist yet. Each link is read relative to the folder that holds it. False, with the
+// reason in `error` and the folder closed, when a link leads into a folder that is not there,
+// to a folder itself, or round in a loop.
+bool followLinks(Place &place, int *error)
+{
+    bool moved = false;
+    for (int hops = 0;; ++hops) {
+        struct stat st;
+        if (::fstatat(place.folder, place.name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISLNK(st.st_mode))
+            break;
+        if (hops == 40) {
+            *error = ELOOP;
+            break;
+        }
+        QByteArray to(4096, '\0');
+        const ssize_t n = ::readlinkat(place.folder, place.name.constData(), to.data(), to.size());
+        if (n <= 0 || n >= to.size()) {
+            *error = n < 0 ? errno : ENAMETOOLONG;
+            break;
+        }
+        to.truncate(n);
+        const qsizetype slash = to.lastIndexOf('/');
+        const QByteArray folder = slash < 0    ? QByteArray(".")
+                                  : slash == 0 ? QByteArray("/")
+                                               : to.left(slash);
+        const QByteArray name = to.mid(slash + 1);
+        if (name.isEmpty() || name == "." || name == "..") {
+            *error = EISDIR;
+            break;
+        }
+        const int next =
+            ::openat(place.folder, folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (next < 0) {
+            *error = errno;
+            break;
+        }
+        ::close(place.folder);
+        place.folder = next;
+        place.folderPath = folder.startsWith('/')
+                               ? QFile::decodeName(folder)
+                               : place.folderPath + QLatin1Char('/') + QFile::decodeName(folder);
+        place.name = name;
+        moved = true;
+    }
+    if (*error != 0) {
+        ::close(place.folder);
+        place.folder = -1;
+        return false;
+    }
+    if (moved) {
+        // The kernel, not the text, says where ".." of a folder reached through a link leads.
+        const QString real = QFileInfo(place.folderPath).canonicalFilePath();
+        if (!real.isEmpty())
+            place.folderPath = real;
+    }
+    return true;
+}
+
+// Opens the folder of `path` and, with Follow, follows links to the file. False with the reason
+// in `error`.
+bool locate(const QString &path, Links links, Place &place, int *error)
+{
+    *error = 0;
+    const QFileInfo file(path);
+    place.folderPath = file.absolutePath();
+    place.name = QFile::encodeName(file.fileName());
+    int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+    if (links == Links::NeverFollow)
+        flags |= O_NOFOLLOW;
+    place.folder = ::open(QFile::encodeName(place.folderPath).constData(), flags);
+    if (place.folder < 0) {
+        *error = errno;
+        return false;
+    }
+    return links == Links::NeverFollow || followLinks(place, error);
 }
 
 QString systemError(int error)
@@ -97,13 +267,15 @@ int clearLeftoversAt(int dir, const QByteArray &of)
             names << QByteArray(e->d_name);
     ::closedir(entries);
 
+    // See removeLeftovers() for when a file nobody holds is a leftover.
+    const bool locksSeen = locksReachEveryCopy(dir);
     int removed = 0;
     for (const QByteArray &name : names) {
         // A plain file, opened without following a link, that no writer holds: a writer that
         // was ended lost its lock with it.
         struct stat named;
         if (::fstatat(dir, name.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
-            !S_ISREG(named.st_mode))
+            !S_ISREG(named.st_mode) || (!locksSeen && !quietForLong(named)))
             continue;
         const int fd =
             ::openat(dir, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -121,39 +293,44 @@ int clearLeftoversAt(int dir, const QByteArray &of)
     return removed;
 }
 
-int clearLeftovers(const QString &folder, const QByteArray &of, bool noLink)
+} // namespace
+
+int removeLeftovers(const QString &folder, Links links)
 {
     if (folder.isEmpty())
         return 0;
     int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
-    if (noLink)
+    if (links == Links::NeverFollow)
         flags |= O_NOFOLLOW;
     const int dir = ::open(QFile::encodeName(folder).constData(), flags);
     if (dir < 0)
         return 0;
-    const int removed = clearLeftoversAt(dir, of);
+    const int removed = clearLeftoversAt(dir, QByteArray());
     ::close(dir);
     return removed;
 }
 
-} // namespace
-
-int removeLeftovers(const QString &folder, Stream::Folder access)
-{
-    return clearLeftovers(folder, QByteArray(), access == Stream::Folder::NoLink);
-}
-
 int removeLeftoversOf(const QString &path)
 {
-    const QFileInfo file(path);
-    if (path.isEmpty() || file.fileName().isEmpty())
+    if (path.isEmpty() || QFileInfo(path).fileName().isEmpty())
         return 0;
-    return clearLeftovers(file.absolutePath(), QFile::encodeName(file.fileName()), false);
+    Place place;
+    int error = 0;
+    if (!locate(path, Links::Follow, place, &error))
+        return 0;
+    const int removed = clearLeftoversAt(place.folder, place.name);
+    ::close(place.folder);
+    return removed;
 }
 
 void setWriteHook(WriteHook h)
 {
     hook() = std::move(h);
+}
+
+void setLockTest(const LockTest &test)
+{
+    lockTest() = test;
 }
 
 // ---- Stream ----
@@ -163,24 +340,25 @@ Stream::~Stream()
     discard();
 }
 
-bool Stream::open(const QString &path, Folder folder)
+bool Stream::open(const QString &path, Links links)
 {
     discard();
     m_failed = false;
     m_error.clear();
     m_size = 0;
-    const QFileInfo target(path);
-    m_folderPath = target.absolutePath();
-    m_target = QFile::encodeName(target.fileName());
-    int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
-    if (folder == Folder::NoLink)
-        flags |= O_NOFOLLOW;
-    m_folder = ::open(QFile::encodeName(m_folderPath).constData(), flags);
-    if (m_folder < 0) {
-        const int e = errno;
-        m_error = folder == Folder::NoLink && (e == ELOOP || e == ENOTDIR)
+    Place place;
+    int error = 0;
+    const bool located = locate(path, links, place, &error);
+    m_folder = place.folder;
+    m_folderPath = place.folderPath;
+    m_target = place.name;
+    if (!located) {
+        m_error = links == Links::NeverFollow && (error == ELOOP || error == ENOTDIR)
                       ? QStringLiteral("\"%1\" is no real folder.").arg(m_folderPath)
-                      : systemError(e);
+                  : error == EISDIR
+                      ? QStringLiteral("A folder stands where the file \"%1\" belongs.").arg(path)
+                      : systemError(error);
+        closeAll();
         m_failed = true;
         return false;
     }
@@ -193,6 +371,7 @@ bool Stream::open(const QString &path, Folder folder)
     }
     // What earlier writes of this file left goes first.
     clearLeftoversAt(m_folder, m_target);
+    const bool locksSeen = locksReachEveryCopy(m_folder);
     // A name nobody else has made: O_EXCL refuses anything already there, a link included.
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QByteArray name = m_target + kTemporaryMarker + randomSuffix();
@@ -203,18 +382,25 @@ bool Stream::open(const QString &path, Folder folder)
                 break;
             continue;
         }
-        // Held until the write is done: a file of this naming that nobody holds is a leftover.
-        // Another program's clearing may have taken the name before the lock: then anew.
-        int locked;
-        do
-            locked = ::flock(fd, LOCK_EX);
-        while (locked != 0 && errno == EINTR);
+        // Held until the write is done: where locks reach every copy of the program, a file of
+        // this naming that nobody holds is a leftover. Another program's clearing may have
+        // taken the name before the lock: then anew.
+        int lockError = 0;
+        const bool locked = takeLock(m_folder, name, fd, &lockError);
         struct stat mine, named;
         if (::fstat(fd, &mine) == 0 &&
             ::fstatat(m_folder, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
             mine.st_dev == named.st_dev && mine.st_ino == named.st_ino) {
             m_fd = fd;
             m_newName = name;
+            // Unheld where locks are trusted, the file would be taken for a leftover and
+            // removed mid-write. Where they are not, the write goes on: its file is kept until
+            // nothing was written to it for an hour.
+            if (!locked && locksSeen) {
+                discard();
+                fail(lockError);
+                return false;
+            }
             return true;
         }
         ::close(fd);

@@ -12,21 +12,47 @@
 namespace AtomicTextFile
 {
 
-// Each line is written as UTF-8 followed by "\n". Answers false with the reason in `error`.
+// Each line is written as UTF-8 followed by "\n". Answers false with the reason in `error`. A
+// path that is a link is written where the link leads (Links::Follow).
 bool writeLines(const QString &path, const QStringList &lines, QString *error);
 // The same for bytes written as they stand (a picture, for instance).
 bool writeBytes(const QString &path, const QByteArray &bytes, QString *error);
 
 // The new file of a write in progress is named after the file it replaces followed by this
-// marker and six random characters. The writer holds it locked (flock) until it is done, so a
-// file of that name that nobody holds is what a write cut short (a crash, the program killed,
-// a power cut) left behind.
+// marker and six random characters. The writer holds it locked (flock) until it is done and
+// checks that the lock took; what a write cut short (a crash, the program killed, a power cut)
+// left behind is told from a live write as removeLeftovers() says.
 inline constexpr char kTemporaryMarker[] = ".qvwrite-";
 
 // A seam for tests: when set, called with the bytes about to be written; answering false makes
 // that write fail as a full disk does. An empty hook lets every write through.
 using WriteHook = std::function<bool(qint64 bytes)>;
 void setWriteHook(WriteHook hook);
+
+// A seam for tests: how locks behave in every folder while set. The default is as the file
+// system has them.
+struct LockTest {
+    // Whether locks reach every copy of the program that writes in a folder cannot be told, as
+    // in a network folder or with two mounts of one share.
+    bool cannotTell = false;
+    // Every writer's own lock is refused.
+    bool refused = false;
+};
+void setLockTest(const LockTest &test);
+
+// How a write treats links on the way to the file.
+enum class Links {
+    // A link where the file belongs (or a chain of them) stands for the file it finally names:
+    // that file is replaced, its new file made in that file's own folder, and the link stays
+    // and shows the new content. A link to a file not there yet makes a plain file there. The
+    // user's own files (a project in a synced folder, preferences in a dotfiles folder) are
+    // written so.
+    Follow,
+    // The folder must be a real folder, not a link to one, and a link where the file belongs is
+    // replaced by the new file, never written through: for the program's own folders, which
+    // nobody else should point elsewhere.
+    NeverFollow,
+};
 
 // The streaming form, for data that arrive piece by piece (a download): each piece is written
 // at once, so memory stays small whatever the size. The new file is created by this object
@@ -35,21 +61,16 @@ void setWriteHook(WriteHook hook);
 class Stream
 {
 public:
-    // How the folder of the file may be reached.
-    enum class Folder {
-        AsNamed, // the path as it stands, links included
-        NoLink,  // the folder itself must be a real folder, not a link to one
-    };
-
     Stream() = default;
     ~Stream(); // discards what was not committed
     Stream(const Stream &) = delete;
     Stream &operator=(const Stream &) = delete;
 
-    // Creates the new file beside `path`. False, with the reason in errorString(), when the
-    // folder cannot be opened (or is a link where NoLink is asked for), when a folder stands
-    // where the file belongs, or when no new file can be made.
-    bool open(const QString &path, Folder folder = Folder::AsNamed);
+    // Creates the new file beside the file `path` names (see Links). False, with the reason in
+    // errorString(), when the folder cannot be opened (or is a link where NeverFollow is asked
+    // for), when a folder stands where the file belongs, when no new file can be made, or when
+    // its lock is refused in a folder whose locks every copy of the program sees.
+    bool open(const QString &path, Links links = Links::Follow);
     bool isOpen() const { return m_fd >= 0; }
 
     // Appends the bytes; short writes are carried on. False on any failure, a full disk
@@ -73,7 +94,7 @@ public:
     // leaves the old file as it was.
     void discard();
 
-    // Path of the new file while it exists.
+    // Path of the new file while it exists: beside the file a link led to, when it did.
     QString fileName() const;
     QString errorString() const { return m_error; }
 
@@ -81,7 +102,7 @@ private:
     void fail(int error);
     void closeAll();
 
-    int m_folder = -1; // the folder, opened once: every name below is taken inside it
+    int m_folder = -1; // the target's folder, opened once: every name below is taken inside it
     int m_fd = -1;
     QString m_folderPath;
     QByteArray m_target;  // the file's name in the folder
@@ -92,10 +113,20 @@ private:
 };
 
 // Removes what writes cut short left in `folder`: plain files of the writer's naming that no
-// write in progress holds. Links are neither followed nor removed, nor is anything else.
-// Answers how many were removed.
-int removeLeftovers(const QString &folder, Stream::Folder access = Stream::Folder::AsNamed);
-// The same for the leftovers of one file alone (every write of it clears them first, too).
+// write in progress holds. Links are neither followed nor removed, nor is anything else; with
+// NeverFollow a folder that is a link is left alone. Answers how many were removed.
+//
+// A file nobody holds locked is taken for a leftover only where the folder's locks reach every
+// copy of the program that may write there: a local disk, where every such copy runs on this
+// machine. In any other folder (a network share, a FUSE mount, a file system not known to be
+// local) a copy on another machine, or behind another mount, may hold its file locked where
+// this one cannot see it, or may have had its lock refused: such a file is a leftover only
+// when, besides, nothing was written to it for an hour, far longer than a save or a stalled
+// download lasts and than the clocks of machines sharing a folder commonly differ. A running
+// copy's file is never removed.
+int removeLeftovers(const QString &folder, Links links = Links::Follow);
+// The same for the leftovers of one file alone, in the folder of the file a link leads to (every
+// write of it clears them first, too).
 int removeLeftoversOf(const QString &path);
 
 } // namespace AtomicTextFile

@@ -7,6 +7,7 @@
 #include "prefswindow/Preferences.h"
 
 #include "model/ErrorReportingProperties.h"
+#include "model/FlagGuard.h"
 #include "model/Globals.h"
 #include "model/gui/PipeMenus.h"
 #include "prefs/PrefsEntryRules.h"
@@ -50,7 +51,7 @@ void Preferences::Prefs_Load()
 {
     int32_t spot = 0;
     try {
-        SetupFlag = true;
+        const FlagGuard filling(SetupFlag);
         syncCatalogue(*this);
         PopulatePipeMenus();
 
@@ -67,7 +68,6 @@ void Preferences::Prefs_Load()
         PopulatePipeTypes();
         PopulatePipeCoeff();
         control<QLabel>("stTankDefault")->setText(defaultTankCaption(*this));
-        SetupFlag = false;
     } catch (...) {
         ErrorReportingProperties::reportCurrent(spot, "Prefs-Pref_Load");
     }

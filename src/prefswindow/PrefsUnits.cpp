@@ -3,6 +3,7 @@
 #include "prefswindow/Preferences.h"
 
 #include "model/ErrorReportingProperties.h"
+#include "model/FlagGuard.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,7 +35,7 @@ void Preferences::Switch_USM_Pressurized(int32_t units)
 {
     int32_t spot = 0;
     try {
-        SetupFlag = true;
+        const FlagGuard filling(SetupFlag);
         P_US_MetricFlag = units;
         spot = units == 0 ? 1 : 2;
         replaceRows("pmPDischSize", dischargeSizes(units));
@@ -46,7 +47,6 @@ void Preferences::Switch_USM_Pressurized(int32_t units)
         relabel(pressurizedCaptions(), units);
         PopulatePipeMenus();
         Prefs_Load();
-        SetupFlag = false;
     } catch (...) {
         ErrorReportingProperties::reportCurrent(spot, "Prefs-Switch-USM_Pressurized");
     }
@@ -56,7 +56,7 @@ void Preferences::Switch_USM_NonPressurized(int32_t units)
 {
     int32_t spot = 0;
     try {
-        SetupFlag = true;
+        const FlagGuard filling(SetupFlag);
         NP_US_MetricFlag = units;
         if (units != 0)
             spot = 1;
@@ -66,7 +66,6 @@ void Preferences::Switch_USM_NonPressurized(int32_t units)
         relabel(nonPressurizedCaptions(), units);
         PopulatePipeMenus();
         Prefs_Load();
-        SetupFlag = false;
     } catch (...) {
         ErrorReportingProperties::reportCurrent(spot, "Prefs-Switch_USM-NonPressurized");
     }

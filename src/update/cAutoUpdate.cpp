@@ -91,7 +91,7 @@ void cAutoUpdate::CheckVersion(const QString &names, QObject *parent, bool quiet
     try {
         // What downloads of an earlier run left when the program was ended mid-way.
         AtomicTextFile::removeLeftovers(Paths::programFolder() + QStringLiteral("/temp"),
-                                        AtomicTextFile::Stream::Folder::NoLink);
+                                        AtomicTextFile::Links::NeverFollow);
         // A quiet check shows nothing about the list itself: only an offer.
         m_listQuietly = quiet;
         GetUpdateList(m_settings.listUrl, names);

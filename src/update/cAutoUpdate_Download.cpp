@@ -130,7 +130,7 @@ bool cAutoUpdate::openDownloadFile(const QString &folder, const QString &name)
         real != program + QStringLiteral("/temp") || !UpdateList::isPlainName(name))
         return false;
     auto download = std::make_unique<AtomicTextFile::Stream>();
-    if (!download->open(folder + QLatin1Char('/') + name, AtomicTextFile::Stream::Folder::NoLink))
+    if (!download->open(folder + QLatin1Char('/') + name, AtomicTextFile::Links::NeverFollow))
         return false;
     m_download = std::move(download);
     DownloadedFile = m_download->fileName();

@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "OtherCopy.h"
+
 #include "model/Paths.h"
 
 #include <QCoreApplication>
@@ -9,6 +11,8 @@
 
 int runAllTests()
 {
+    if (OtherCopy::playIfChild())
+        return 0;
     QCoreApplication::setOrganizationName(QStringLiteral("QuorvidTest"));
     QCoreApplication::setApplicationName(QStringLiteral("Quorvid Rorizu Test"));
     QTemporaryDir prefs;

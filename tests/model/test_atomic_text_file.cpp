@@ -1,17 +1,20 @@
 // Whole-file writes: a failure at any byte keeps the earlier file, and new files left by an
 // interrupted write are cleared away.
+#include "OtherCopy.h"
 #include "TestSupport.h"
 
 #include "model/AtomicTextFile.h"
 
-#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
+#include <QFileInfo>
 #include <QTemporaryDir>
-#include <QThread>
 
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -86,40 +89,21 @@ TEST(AtomicTextFile, LeftoversOfInterruptedWritesAreRemovedAndNothingElse)
     EXPECT_EQ(AtomicTextFile::removeLeftovers(QString()), 0);
 }
 
-// A write cut short by the program's end (here a child process killed in the middle of one)
-// leaves its new file beside the file; the next write of that file clears it, and only that
-// file's leftovers, never a write still under way.
+// A write cut short by the program's end (here another copy of the program killed in the middle
+// of one) leaves its new file beside the file; the next write of that file clears it, and only
+// that file's leftovers, never a write still under way.
 TEST(AtomicTextFile, WhatAKilledWriteLeftGoesWithTheNextWriteOfTheSameFile)
 {
-    const QByteArray childPath = qgetenv("QV_TEST_WRITE_AND_WAIT");
-    if (!childPath.isEmpty()) {
-        // The child: writes part of the file and waits to be killed.
-        AtomicTextFile::Stream out;
-        if (out.open(QString::fromUtf8(childPath)) && out.write(QByteArray(300000, 'k'))) {
-            std::printf("written\n");
-            std::fflush(stdout);
-        }
-        QThread::sleep(60);
-        return;
-    }
     QTemporaryDir dir;
     const QString path = dir.filePath("plan.qvk");
     writeText(path, "earlier");
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QV_TEST_WRITE_AND_WAIT", path);
-    child.setProcessEnvironment(environment);
-    child.start(
-        QCoreApplication::applicationFilePath(),
-        {"--gtest_filter=AtomicTextFile.WhatAKilledWriteLeftGoesWithTheNextWriteOfTheSameFile"});
-    ASSERT_TRUE(child.waitForStarted(10000));
-    while (!child.readAllStandardOutput().contains("written") && child.waitForReadyRead(10000)) {
+    {
+        OtherCopy killed;
+        const QString left = killed.start(path, OtherCopy::Locks::Shared);
+        ASSERT_TRUE(left.startsWith("plan.qvk.qvwrite-")) << left.toStdString();
+        killed.kill();
+        EXPECT_EQ(entries(dir.path()), (QStringList{"plan.qvk", left}));
     }
-    child.kill();
-    ASSERT_TRUE(child.waitForFinished(10000));
-    const QStringList left = entries(dir.path());
-    ASSERT_EQ(left.size(), 2) << left.join(" ").toStdString();
-    EXPECT_TRUE(left[1].startsWith("plan.qvk.qvwrite-")) << left[1].toStdString();
 
     writeText(dir.filePath("other.qvk.qvwrite-Xy12Zz"), "another file's");
     AtomicTextFile::Stream underWay; // a write of the same file in progress meanwhile
@@ -130,6 +114,89 @@ TEST(AtomicTextFile, WhatAKilledWriteLeftGoesWithTheNextWriteOfTheSameFile)
     EXPECT_EQ(entries(dir.path()).join(' ').toStdString(),
               "other.qvk.qvwrite-Xy12Zz plan.qvk " +
                   QFileInfo(underWay.fileName()).fileName().toStdString());
+}
+
+// Another running copy of the program saving the same file keeps its new file, whether its lock
+// is seen here (a local disk) or not (a network folder whose locks stay on each machine): this
+// copy's clearing and its own save of the file leave it, and the other copy's save ends well.
+TEST(AtomicTextFile, ASaveUnderWayInAnotherCopyIsNeverRemoved)
+{
+    for (const OtherCopy::Locks locks : {OtherCopy::Locks::Shared, OtherCopy::Locks::NotShared}) {
+        SCOPED_TRACE(locks == OtherCopy::Locks::Shared ? "locks shared" : "locks not shared");
+        QTemporaryDir dir;
+        const QString path = dir.filePath("plan.qvk");
+        writeText(path, "earlier");
+        OtherCopy other;
+        const QString its = other.start(path, locks);
+        ASSERT_FALSE(its.isEmpty());
+        {
+            std::optional<UnsharedLocks> unshared;
+            if (locks == OtherCopy::Locks::NotShared)
+                unshared.emplace();
+            EXPECT_EQ(AtomicTextFile::removeLeftovers(dir.path()), 0);
+            EXPECT_EQ(AtomicTextFile::removeLeftoversOf(path), 0);
+            QString error;
+            ASSERT_TRUE(AtomicTextFile::writeLines(path, {"this copy's"}, &error));
+            EXPECT_EQ(entries(dir.path()), (QStringList{"plan.qvk", its}));
+        }
+        EXPECT_EQ(other.finish(), "saved");
+        EXPECT_TRUE(readText(path).endsWith("the other copy's end\n"));
+        EXPECT_EQ(entries(dir.path()), QStringList{"plan.qvk"});
+    }
+}
+
+// Where locks cannot be told to reach every copy, a file of the writer's naming that nobody
+// seems to hold is a leftover only once nothing was written to it for an hour; a time ahead of
+// this machine's clock (another machine's) keeps it too.
+TEST(AtomicTextFile, WhereLocksAreNotSeenOnlyAQuietLeftoverIsRemoved)
+{
+    const struct {
+        int minutesAgo;
+        bool removed;
+    } cases[] = {{0, false}, {30, false}, {59, false}, {-10, false}, {61, true}, {60 * 24, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.minutesAgo);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("a.xml");
+        const QString leftover = path + AtomicTextFile::kTemporaryMarker + "Ab12Cd";
+        writeText(leftover, "x");
+        QFile file(leftover);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-60 * c.minutesAgo),
+                                     QFileDevice::FileModificationTime));
+        file.close();
+        UnsharedLocks unshared;
+        // Every way in judges alike: the folder's clearing, a file's, and a write of that file.
+        EXPECT_EQ(AtomicTextFile::removeLeftovers(dir.path()), c.removed ? 1 : 0);
+        EXPECT_EQ(AtomicTextFile::removeLeftoversOf(path), 0);
+        ASSERT_TRUE(AtomicTextFile::writeLines(path, {"saved"}, nullptr));
+        EXPECT_EQ(QFileInfo::exists(leftover), !c.removed);
+    }
+}
+
+// The writer checks that it holds its lock. Where a lock is trusted to keep its file from being
+// cleared away, a refused one fails the write before anything is written, with the reason;
+// where locks are not trusted anyway, the write goes on.
+TEST(AtomicTextFile, AWriteWhoseLockIsRefusedFailsOnlyWhereLocksAreTrusted)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.xml");
+    writeText(path, "earlier");
+    AtomicTextFile::LockTest refused;
+    refused.refused = true;
+    AtomicTextFile::setLockTest(refused);
+    QString error;
+    EXPECT_FALSE(AtomicTextFile::writeLines(path, {"new"}, &error));
+    EXPECT_EQ(error.toStdString(), std::strerror(ENOLCK));
+    EXPECT_EQ(readText(path), "earlier");
+    EXPECT_EQ(entries(dir.path()), QStringList{"a.xml"});
+
+    refused.cannotTell = true;
+    AtomicTextFile::setLockTest(refused);
+    EXPECT_TRUE(AtomicTextFile::writeLines(path, {"new"}, &error));
+    AtomicTextFile::setLockTest({});
+    EXPECT_EQ(readText(path), "new\n");
+    EXPECT_EQ(entries(dir.path()), QStringList{"a.xml"});
 }
 
 // The streaming form, as a download uses it: pieces written as they come, read back, then moved
@@ -166,32 +233,120 @@ TEST(AtomicTextFile, StreamWritesPiecesAndMovesThemIntoPlace)
     EXPECT_EQ(entries(dir.path()), QStringList{"data.bin"});
 }
 
-TEST(AtomicTextFile, StreamNeverWritesThroughALink)
+// A file that is a link (a project in a synced folder, preferences in a dotfiles folder) is
+// written where the link leads, in that folder, and the link stays and shows the new content.
+TEST(AtomicTextFile, ALinkIsWrittenThroughToTheFileItLeadsTo)
+{
+    QTemporaryDir dir, outside;
+    const QString target = outside.filePath("real.xml");
+    writeText(target, "earlier");
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    // Left by a cut-short write of the target, beside it, and a link named like such a file.
+    writeText(target + AtomicTextFile::kTemporaryMarker + "Ab12Cd", "left");
+    ASSERT_TRUE(QFile::link(target, target + AtomicTextFile::kTemporaryMarker + "Zz99zz"));
+    // A chain: a relative link to a link that leads out of the folder.
+    const QString path = dir.filePath("a.xml");
+    ASSERT_TRUE(QFile::link(target, dir.filePath("b.xml")));
+    ASSERT_TRUE(::symlink("b.xml", QFile::encodeName(path).constData()) == 0);
+
+    AtomicTextFile::Stream out;
+    ASSERT_TRUE(out.open(path)) << out.errorString().toStdString();
+    EXPECT_EQ(QFileInfo(out.fileName()).absolutePath(),
+              QFileInfo(outside.path()).canonicalFilePath());
+    ASSERT_TRUE(out.write("new"));
+    ASSERT_TRUE(out.commit());
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+    EXPECT_TRUE(QFileInfo(dir.filePath("b.xml")).isSymLink());
+    EXPECT_EQ(readText(path), "new");
+    EXPECT_EQ(readText(target), "new");
+    EXPECT_EQ(QFile::permissions(target) & 0x0777,
+              QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup);
+    EXPECT_EQ(entries(dir.path()), (QStringList{"a.xml", "b.xml"}));
+    EXPECT_EQ(entries(outside.path()),
+              (QStringList{"real.xml",
+                           QString("real.xml") + AtomicTextFile::kTemporaryMarker + "Zz99zz"}));
+
+    // Clearing a file's leftovers goes where its link leads, too.
+    writeText(target + AtomicTextFile::kTemporaryMarker + "Cd34Ef", "left");
+    EXPECT_EQ(AtomicTextFile::removeLeftoversOf(path), 1);
+
+    // A link to a file not there yet makes a plain file where it leads.
+    const QString later = outside.filePath("later.xml");
+    ASSERT_TRUE(QFile::link(later, dir.filePath("later.xml")));
+    ASSERT_TRUE(AtomicTextFile::writeBytes(dir.filePath("later.xml"), "made", nullptr));
+    EXPECT_TRUE(QFileInfo(dir.filePath("later.xml")).isSymLink());
+    EXPECT_FALSE(QFileInfo(later).isSymLink());
+    EXPECT_EQ(readText(later), "made");
+}
+
+// Links that lead nowhere a file can be written are refused with the reason, and nothing changes.
+TEST(AtomicTextFile, ALinkThatLeadsNowhereWritableIsRefused)
+{
+    QTemporaryDir dir, outside;
+    const struct {
+        const char *name;
+        QString to;
+    } cases[] = {
+        {"missing-folder.xml", outside.filePath("none/a.xml")},
+        {"folder.xml", outside.path()},
+        {"loop.xml", dir.filePath("loop2.xml")},
+    };
+    ASSERT_TRUE(QFile::link(dir.filePath("loop.xml"), dir.filePath("loop2.xml")));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(c.name);
+        ASSERT_TRUE(QFile::link(c.to, path));
+        QString error;
+        EXPECT_FALSE(AtomicTextFile::writeBytes(path, "new", &error));
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_TRUE(QFileInfo(path).isSymLink());
+        EXPECT_EQ(AtomicTextFile::removeLeftoversOf(path), 0);
+    }
+    EXPECT_EQ(QDir(dir.path())
+                  .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                             QDir::Name),
+              (QStringList{"folder.xml", "loop.xml", "loop2.xml", "missing-folder.xml"}));
+    EXPECT_TRUE(QDir(outside.path()).isEmpty());
+}
+
+// The program's own folders are written without following any link: a link where the file
+// belongs is replaced, never written through, and a folder that is a link is refused.
+TEST(AtomicTextFile, NeverFollowWritesNoLink)
 {
     QTemporaryDir dir, outside;
     const QString victim = outside.filePath("victim.txt");
     writeText(victim, "untouched");
-
-    // A link where the file belongs is replaced, not written through.
     const QString path = dir.filePath("data.bin");
     ASSERT_TRUE(QFile::link(victim, path));
-    ASSERT_TRUE(AtomicTextFile::writeBytes(path, "new", nullptr));
+    AtomicTextFile::Stream replaced;
+    ASSERT_TRUE(replaced.open(path, AtomicTextFile::Links::NeverFollow));
+    EXPECT_EQ(QFileInfo(replaced.fileName()).absolutePath(),
+              QFileInfo(dir.path()).absoluteFilePath());
+    ASSERT_TRUE(replaced.write("new"));
+    ASSERT_TRUE(replaced.commit());
     EXPECT_FALSE(QFileInfo(path).isSymLink());
     EXPECT_EQ(readText(path), "new");
     EXPECT_EQ(readText(victim), "untouched");
 
-    // A folder that is a link is refused where a real folder is asked for.
     const QString linkedFolder = dir.filePath("temp");
     ASSERT_TRUE(QFile::link(outside.path(), linkedFolder));
     AtomicTextFile::Stream refused;
-    EXPECT_FALSE(refused.open(linkedFolder + "/data.bin", AtomicTextFile::Stream::Folder::NoLink));
+    EXPECT_FALSE(refused.open(linkedFolder + "/data.bin", AtomicTextFile::Links::NeverFollow));
     EXPECT_FALSE(refused.errorString().isEmpty());
     EXPECT_FALSE(refused.write("x"));
-    EXPECT_EQ(entries(outside.path()), QStringList{"victim.txt"});
+    writeText(outside.filePath("x.qvwrite-Ab12Cd"), "outside");
+    EXPECT_EQ(AtomicTextFile::removeLeftovers(linkedFolder, AtomicTextFile::Links::NeverFollow), 0);
+    EXPECT_EQ(entries(outside.path()), (QStringList{"victim.txt", "x.qvwrite-Ab12Cd"}));
+}
 
-    // What was put in the new file's place is not the stream's to remove.
+// What was put in the new file's place is not the stream's to remove.
+TEST(AtomicTextFile, StreamRemovesOnlyTheFileItMade)
+{
+    QTemporaryDir dir, outside;
+    const QString victim = outside.filePath("victim.txt");
+    writeText(victim, "untouched");
     AtomicTextFile::Stream out;
-    ASSERT_TRUE(out.open(path));
+    ASSERT_TRUE(out.open(dir.filePath("data.bin")));
     const QString made = out.fileName();
     ASSERT_TRUE(QFile::remove(made));
     ASSERT_TRUE(QFile::link(victim, made));

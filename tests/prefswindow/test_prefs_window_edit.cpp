@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 TEST_F(PrefsWindow, AChangeOnEachTabIsInThePreferencesFileAfterOk)
 {
@@ -172,4 +174,48 @@ TEST_F(PrefsWindow, SettingsTabCaptionsAndOptionsFollowTheDosingType)
     click("cbColdWeather");
     EXPECT_EQ(prefs->PrefsTemp[0].QVColdWeather, "0");
     EXPECT_FALSE(c("rbColdWeather", 0)->isEnabled());
+}
+
+// A fill of the window that stops half-way (here Restore Defaults, with a control the fill needs
+// gone missing) is reported, and what the user types afterwards is still taken: the window is
+// not left thinking it is still filling its fields.
+TEST_F(PrefsWindow, AValueTypedAfterAFailedFillIsStored)
+{
+    usePrefs();
+    open();
+    QWidget *gone = c("stTankDefault");
+    gone->setObjectName(QStringLiteral("gone"));
+    click("pbDefaults");
+    EXPECT_EQ(presenter->errorReportsShown, 1);
+    EXPECT_EQ(ErrorReportingProperties::ErrorReport_Module, "Prefs-Pref_Load");
+    gone->setObjectName(QStringLiteral("stTankDefault"));
+
+    showTab(2);
+    type("efPManifoldLength", "61.5");
+    click("pbOK");
+    settle();
+    ASSERT_EQ(Preferences::current(), nullptr);
+    EXPECT_TRUE(prefsFileText().contains("<manlen>61.5</manlen>"));
+    EXPECT_EQ(Globals::PrefValues[0].ManifoldLength, "61.5");
+}
+
+// Preferences kept in a dotfiles folder, reached through a link: OK writes the real file there
+// and the link stays.
+TEST_F(PrefsWindow, APreferencesFileThatIsALinkIsWrittenWhereItLeads)
+{
+    usePrefs();
+    QTemporaryDir dotfiles;
+    const QString real = dotfiles.filePath("prefs.plist");
+    ASSERT_TRUE(QFile::rename(PrefFiles::prefsFilePath(), real));
+    ASSERT_TRUE(QFile::link(real, PrefFiles::prefsFilePath()));
+    open();
+    showTab(2);
+    type("efPManifoldLength", "61.5");
+    click("pbOK");
+    settle();
+    ASSERT_EQ(Preferences::current(), nullptr);
+    EXPECT_TRUE(QFileInfo(PrefFiles::prefsFilePath()).isSymLink());
+    EXPECT_TRUE(readText(real).contains("<manlen>61.5</manlen>"));
+    EXPECT_EQ(QDir(dotfiles.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"prefs.plist"});
 }

@@ -8,8 +8,11 @@
 #include "model/AtomicTextFile.h"
 #include "model/Paths.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <unistd.h>
@@ -563,6 +566,9 @@ TEST_F(UpdateCheck, ADownloadIsWrittenOnlyToAFileOfItsOwn)
     const QString temp = folders.program() + QStringLiteral("/temp");
     ASSERT_TRUE(QDir().mkpath(temp));
     ASSERT_TRUE(QFile::link(victim, temp + QStringLiteral("/PumpData.xml")));
+    // Nothing is made, even for a while, in the folder the link leads to: it stays untouched.
+    const QDateTime outsideTouched = QFileInfo(outside.path()).lastModified();
+    QThread::msleep(20);
 
     ListEntry tampered = offering(kData, "/PumpData.xml", kNewData);
     tampered.filesig = UpdateSigner::sign("other bytes", privateKey);
@@ -582,6 +588,7 @@ TEST_F(UpdateCheck, ADownloadIsWrittenOnlyToAFileOfItsOwn)
     EXPECT_EQ(readBytes(folders.program() + QStringLiteral("/PumpData.xml")), kNewData);
     EXPECT_EQ(readBytes(victim), "untouched");
     EXPECT_EQ(tempEntries(), QStringList{"PumpData.xml"});
+    EXPECT_EQ(QFileInfo(outside.path()).lastModified(), outsideTouched);
 
     // The temporary folder a link to another folder: nothing is fetched and nothing lands there.
     ASSERT_TRUE(QFile::remove(temp + QStringLiteral("/PumpData.xml")));

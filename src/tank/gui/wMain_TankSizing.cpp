@@ -3,6 +3,7 @@
 #include "mainwindow/wMain.h"
 
 #include "model/ErrorReportingProperties.h"
+#include "model/FlagGuard.h"
 #include "model/Globals.h"
 #include "tank/PackageSummary.h"
 #include "tank/TankSizing.h"
@@ -14,22 +15,6 @@
 #include <QTimer>
 
 using namespace TankUi;
-
-namespace
-{
-
-// Raises a flag for the lifetime of the object, also when an exception leaves the scope.
-class FlagGuard
-{
-public:
-    explicit FlagGuard(bool &flag) : m_flag(flag) { m_flag = true; }
-    ~FlagGuard() { m_flag = false; }
-
-private:
-    bool &m_flag;
-};
-
-} // namespace
 
 void wMain::QV_CalcTank(int32_t mode)
 {

@@ -1,9 +1,12 @@
 // A save cut short (the program killed in the middle of writing the project) leaves the
 // writer's new file beside the project: the next File > Open or File > Save of that project
-// clears it, and only that project's.
+// clears it, and only that project's, never a save another copy of the program has under way.
+// A project file that is a link is saved where the link leads.
+#include "OtherCopy.h"
 #include "ProjectWindowFixture.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace
 {
@@ -46,6 +49,47 @@ TEST_F(SaveLeftovers, OpenAndSaveClearWhatAnEarlierSaveOfTheProjectLeft)
     EXPECT_FALSE(Globals::WeNeedToSaveFlag);
     EXPECT_TRUE(readText(path("plan.qvk")).contains("<projectname1>Changed</projectname1>"));
     EXPECT_EQ(names(), "other.qvk.qvwrite-Xy34Zw plan.qvk plan.qvk.notes");
+}
+
+// Two copies of the program open one project in a network folder whose locks stay on each
+// machine: opening it here leaves the save the other copy has under way, which then ends well.
+TEST_F(SaveLeftovers, OpeningAProjectLeavesASaveAnotherCopyHasUnderWay)
+{
+    fileSaveAs(path("plan.qvk"));
+    OtherCopy other;
+    const QString its = other.start(path("plan.qvk"), OtherCopy::Locks::NotShared);
+    ASSERT_FALSE(its.isEmpty());
+    {
+        UnsharedLocks unshared;
+        fileOpen(path("plan.qvk"));
+        EXPECT_EQ(Globals::OpenSaveFileName, "plan.qvk");
+        EXPECT_EQ(names(), "plan.qvk " + its.toStdString());
+    }
+    EXPECT_EQ(other.finish(), "saved");
+    EXPECT_TRUE(readText(path("plan.qvk")).endsWith("the other copy's end\n"));
+    EXPECT_EQ(names(), "plan.qvk");
+}
+
+// A project in a synced folder, opened through a link to it: File > Open clears what a cut-short
+// save left beside the real file, and File > Save writes the real file and keeps the link.
+TEST_F(SaveLeftovers, ALinkedProjectIsSavedWhereTheLinkLeads)
+{
+    QTemporaryDir synced;
+    const QString real = synced.filePath("plan.qvk");
+    fileSaveAs(real);
+    ASSERT_TRUE(QFile::link(real, path("plan.qvk")));
+    writeText(real + AtomicTextFile::kTemporaryMarker + "Ab12Cd", "half a save");
+
+    fileOpen(path("plan.qvk"));
+    EXPECT_EQ(QDir(synced.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"plan.qvk"});
+    typeInto(window->control<QLineEdit>(QStringLiteral("efProjectName1")),
+             QStringLiteral("Changed"));
+    fileSave();
+    EXPECT_FALSE(Globals::WeNeedToSaveFlag);
+    EXPECT_TRUE(QFileInfo(path("plan.qvk")).isSymLink());
+    EXPECT_TRUE(readText(real).contains("<projectname1>Changed</projectname1>"));
+    EXPECT_EQ(names(), "plan.qvk");
+    EXPECT_EQ(QDir(synced.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"plan.qvk"});
 }
 
 } // namespace
