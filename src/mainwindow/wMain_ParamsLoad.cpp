@@ -4,6 +4,7 @@
 #include "mainwindow/wMain.h"
 
 #include "model/ErrorReportingProperties.h"
+#include "model/FlagGuard.h"
 #include "model/Globals.h"
 #include "model/gui/PipeMenus.h"
 #include "projectfiles/ProjectFile.h"
@@ -12,7 +13,6 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QScopeGuard>
 
 #include <cmath>
 
@@ -145,9 +145,8 @@ void wMain::Params_Load()
 {
     int32_t step = 0;
     try {
-        LoadFlag = true;
         // However the filling ends, the fields take the user's typing again.
-        const auto typingAgain = qScopeGuard([this] { LoadFlag = false; });
+        const FlagGuard filling(LoadFlag);
         Setup_USMetric();
         // A project in the other unit system gets the help and warning wording of its units
         // too, not only the captions.
