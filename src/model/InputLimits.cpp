@@ -5,6 +5,7 @@
 #include <QLocale>
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace InputLimits
@@ -31,10 +32,11 @@ Range range(Value value)
         return {0, true, kLargestInput, kLargestInput};
     case Value::FloatHeight:
     case Value::BurialDepth:
-        return {0, false, kLargestTankDimension, kLargestTankDimension};
     case Value::TankVolume:
-    case Value::DailyFlow:
-        return {0, false, kLargestInput, kLargestInput};
+    case Value::DailyFlow: {
+        constexpr double kAny = std::numeric_limits<double>::infinity();
+        return {-kAny, false, kAny, kAny};
+    }
     case Value::TankDimension:
         return {0, true, kLargestTankDimension, kLargestTankDimension};
     }
@@ -54,9 +56,21 @@ double largest(Value value, int32_t metricFlag)
 
 bool within(Value value, double v, int32_t metricFlag)
 {
+    if (!std::isfinite(v))
+        return false;
     const Range r = range(value);
     const bool aboveLowest = r.aboveLowest ? v > r.lowest : v >= r.lowest;
     return aboveLowest && v <= largest(value, metricFlag);
+}
+
+QString singleProblem(float stored)
+{
+    if (std::isnan(stored))
+        return QStringLiteral("is not a number");
+    if (std::isinf(stored))
+        return stored > 0 ? QStringLiteral("is too large")
+                          : QStringLiteral("is too far below zero");
+    return {};
 }
 
 QString rangeText(Value value, int32_t metricFlag)

@@ -8,14 +8,15 @@
 // gpm, or metres, millimetres and L/s; the tank package always in inches and US gallons). The
 // project's input checks raise their errors outside these ranges, and the Preferences window
 // refuses a default outside them, so a new project never opens with a default its own checks
-// refuse.
+// refuse. Every value is held as a Single: one that is no number there (beyond its range, or
+// none at all) is refused whatever the value's range (singleProblem).
 namespace InputLimits
 {
 
 // The largest length, lift, head or flow rate an input takes, in either unit system: far beyond
 // any real system, and small enough that every result stays a number.
 inline constexpr double kLargestInput = 1000000000;
-// The largest tank dimension, float height or burial depth, in inches.
+// The largest height, invert height or gallons per inch of a tank, in inches and US gallons.
 inline constexpr double kLargestTankDimension = 1000000;
 
 enum class Value {
@@ -29,6 +30,8 @@ enum class Value {
     ResidualHead,
     DesignFlow,
     Addon,
+    // The package sizes, shows and checks these as they are, below zero or crossing: any
+    // number a Single holds.
     FloatHeight,   // the package's float heights
     TankVolume,    // reserve and dose or surge volumes
     DailyFlow,     // gallons per day
@@ -46,8 +49,15 @@ Range range(Value value);
 double lowest(Value value);
 double largest(Value value, int32_t metricFlag);
 
-// Whether `v` lies in the value's range for the unit system; no number never does.
+// Whether `v` lies in the value's range for the unit system; no number and no infinity ever
+// does.
 bool within(Value value, double v, int32_t metricFlag);
+
+// Why a value held as a Single is no number it can be used as, completing "The <field> ...":
+// "is too large", "is too far below zero" (beyond the Single's range, held as an infinity) or
+// "is not a number"; empty for every finite value.
+QString singleProblem(float stored);
+
 // The range in words: "from 0 to 1,000,000,000", "above 0 and at most 500".
 QString rangeText(Value value, int32_t metricFlag);
 

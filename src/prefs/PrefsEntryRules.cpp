@@ -5,7 +5,6 @@
 
 #include <QRegularExpression>
 
-#include <cfloat>
 #include <climits>
 #include <cmath>
 
@@ -87,10 +86,8 @@ QString numberProblem(const QString &text, Number kind)
         return {};
     }
     }
-    // Held as a single-precision value, it must stay a number.
-    if (std::fabs(Globals::Val(trimmed)) > FLT_MAX)
-        return QStringLiteral("is too large");
-    return {};
+    // Held as a Single, as a project holds it, it must stay a number.
+    return InputLimits::singleProblem(Globals::InputSingleVal(trimmed));
 }
 
 QString numberProblem(const QString &text, Number kind, InputLimits::Value value, int32_t units)
@@ -116,13 +113,15 @@ const QVector<NumberField> &numberFields()
 {
     using V = InputLimits::Value;
     static const QVector<NumberField> fields = {
-        {&PrefType::QVFloatHWA, Number::Decimal, V::FloatHeight, "high water float height"},
-        {&PrefType::QVFloatOn, Number::Decimal, V::FloatHeight, "pump on float height"},
-        {&PrefType::QVFloatOff, Number::Decimal, V::FloatHeight, "pump off float height"},
-        {&PrefType::QVTankReserve, Number::Decimal, V::TankVolume, "reserve volume"},
-        {&PrefType::QVTankSurge, Number::Decimal, V::TankVolume, "dose or surge volume"},
-        {&PrefType::QVGalsPerDay, Number::Decimal, V::DailyFlow, "design flow per day"},
-        {&PrefType::QVTankDepth, Number::Decimal, V::BurialDepth, "burial depth"},
+        // The package takes its values as they are, below zero too: a project sizes, shows
+        // and checks them so.
+        {&PrefType::QVFloatHWA, Number::SignedDecimal, V::FloatHeight, "high water float height"},
+        {&PrefType::QVFloatOn, Number::SignedDecimal, V::FloatHeight, "pump on float height"},
+        {&PrefType::QVFloatOff, Number::SignedDecimal, V::FloatHeight, "pump off float height"},
+        {&PrefType::QVTankReserve, Number::SignedDecimal, V::TankVolume, "reserve volume"},
+        {&PrefType::QVTankSurge, Number::SignedDecimal, V::TankVolume, "dose or surge volume"},
+        {&PrefType::QVGalsPerDay, Number::SignedDecimal, V::DailyFlow, "design flow per day"},
+        {&PrefType::QVTankDepth, Number::SignedDecimal, V::BurialDepth, "burial depth"},
         {&PrefType::TransLenPreV, Number::Decimal, V::TransportLength,
          "transport length before the valve"},
         {&PrefType::TransLenPostV, Number::Decimal, V::TransportLength,
