@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QPainter>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -419,9 +420,11 @@ public:
     QString QV_DeterminePump();
     void QV_LoadTankData(int32_t index);
     void QV_CheckParams();
-    // Marks the daily flow and the burial depth while they lie outside their ranges, and takes
-    // the mark away when they do not (QV_CheckParams marks the float and volume fields).
-    void QV_CheckRanges();
+    // Marks each package field whose value is no number (a file's "inf", a number typed beyond
+    // a Single) as the input error it is, and takes such a mark away once the value is a number
+    // again: on filling the form, with the help tags, and as the daily flow and the burial depth
+    // are typed. The plausibility colours of the float and volume fields stay QV_CheckParams'.
+    void QV_CheckNumbers();
     void QV_SetupHelp();
     // Marks the tank choice when the project's tank cannot hold a package (an input error of the
     // package: no volume is worked out from it), with the tank's name and why in its help tag.
@@ -485,6 +488,8 @@ private:
     void tankRepaint();
     // True while File_LoadTanks selects the list's first tank.
     bool TankListLoading = false;
+    // The package fields QV_CheckNumbers has marked.
+    QSet<QString> m_numberMarks;
 
 public:
     // ---- end of tank package ----

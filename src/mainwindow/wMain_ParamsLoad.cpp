@@ -184,15 +184,15 @@ void wMain::Params_Load()
 
         showTank(*this);
 
-        writeText(*this, "efHWA", Tank::figureText(sys.QVFloatHWA, 0));
-        writeText(*this, "efPumpOn", Tank::figureText(sys.QVFloatOn, 0));
-        writeText(*this, "efPumpOff", Tank::figureText(sys.QVFloatOff, 0));
-        writeText(*this, "efGalsPerDay", Tank::figureText(sys.QVGalsPerDay, 0));
-        writeText(*this, "efTankDepth", Tank::figureText(sys.QVTankDepth, 0));
+        writeText(*this, "efHWA", Tank::inputText(sys.QVFloatHWA));
+        writeText(*this, "efPumpOn", Tank::inputText(sys.QVFloatOn));
+        writeText(*this, "efPumpOff", Tank::inputText(sys.QVFloatOff));
+        writeText(*this, "efGalsPerDay", Tank::inputText(sys.QVGalsPerDay));
+        writeText(*this, "efTankDepth", Tank::inputText(sys.QVTankDepth));
         selectDoses(*this);
-        // The package's own checks, as for values the user typed: whatever brought these
-        // values (a file, the preferences), one outside its range is marked.
-        QV_CheckParams();
+        // Whatever brought these values (a file, the preferences), one that is no number is
+        // the input error of its field; the plausibility colours stay until a field is left.
+        QV_CheckNumbers();
 
         if (!PressurizedFlag)
             step = 1;

@@ -3,6 +3,7 @@
 #include "model/Globals.h"
 
 #include <cmath>
+#include <limits>
 
 namespace InputLimits
 {
@@ -10,9 +11,10 @@ namespace InputLimits
 Standing standing(Value value, double v, int32_t metricFlag)
 {
     const Range r = range(value);
-    if (std::isnan(v) || v > largest(value, metricFlag))
+    if (std::isnan(v) || v == std::numeric_limits<double>::infinity() ||
+        v > largest(value, metricFlag))
         return Standing::AboveLargest;
-    if (v < r.lowest)
+    if (v == -std::numeric_limits<double>::infinity() || v < r.lowest)
         return Standing::BelowLowest;
     if (v == r.lowest && r.aboveLowest)
         return Standing::AtLowest;
@@ -22,6 +24,16 @@ Standing standing(Value value, double v, int32_t metricFlag)
 bool within(Value value, double v, int32_t metricFlag)
 {
     return standing(value, v, metricFlag) == Standing::Within;
+}
+
+QString singleProblem(float stored)
+{
+    if (std::isnan(stored))
+        return QStringLiteral("is not a number");
+    if (std::isinf(stored))
+        return stored > 0 ? QStringLiteral("is too large")
+                          : QStringLiteral("is too far below zero");
+    return {};
 }
 
 QString rangeText(Value value, int32_t metricFlag)

@@ -7,20 +7,22 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 // The one range of every value a project takes, in the project's own units (feet, inches and
 // gpm, or metres, millimetres and L/s; the tank package always in inches and US gallons). The
 // project's input checks raise their errors outside these ranges, and the Preferences window
 // refuses a default outside them, so a new project never opens with a default its own checks
-// refuse.
+// refuse. Every value is held as a Single: one that is no number there (beyond its range, or
+// none at all) is refused whatever the value's range (singleProblem).
 namespace InputLimits
 {
 
 // The largest length, lift, head or flow rate an input takes, in either unit system: far beyond
 // any real system, and small enough that every result stays a number.
 inline constexpr double kLargestInput = 1000000000;
-// The largest tank dimension, float height or burial depth, in inches.
+// The largest height, invert height or gallons per inch of a tank, in inches and US gallons.
 inline constexpr double kLargestTankDimension = 1000000;
 
 enum class Value {
@@ -34,6 +36,8 @@ enum class Value {
     ResidualHead,
     DesignFlow,
     Addon,
+    // The package sizes, shows and checks these as they are, below zero or crossing: any
+    // number a Single holds.
     FloatHeight,   // the package's float heights
     TankVolume,    // reserve and dose or surge volumes
     DailyFlow,     // gallons per day
@@ -68,12 +72,14 @@ inline Range range(Value value)
     case Value::ResidualHead:
     case Value::DesignFlow:
         return {0, true, kLargestInput, kLargestInput};
+    // The package sizes whatever finite number it is given; only no number at all is refused.
     case Value::FloatHeight:
     case Value::BurialDepth:
-        return {0, false, kLargestTankDimension, kLargestTankDimension};
     case Value::TankVolume:
-    case Value::DailyFlow:
-        return {0, false, kLargestInput, kLargestInput};
+    case Value::DailyFlow: {
+        constexpr double kAny = std::numeric_limits<double>::infinity();
+        return {-kAny, false, kAny, kAny};
+    }
     case Value::TankDimension:
         return {0, true, kLargestTankDimension, kLargestTankDimension};
     }
@@ -92,7 +98,8 @@ inline double largest(Value value, int32_t metricFlag)
 }
 
 // Where a number stands against the value's range for the unit system. No number at all stands
-// beyond the largest: no calculation can use it, whichever end it came closest to.
+// beyond the largest, and an infinity beyond its own end, also where a range has no end: no
+// calculation can use it.
 enum class Standing {
     Within,
     AtLowest,    // on a lowest end that the range leaves out (0 where a value must be above 0)
@@ -100,8 +107,15 @@ enum class Standing {
     AboveLargest // over the largest end, +infinity and no number included
 };
 Standing standing(Value value, double v, int32_t metricFlag);
-// Whether `v` lies in the value's range for the unit system; no number never does.
+// Whether `v` lies in the value's range for the unit system; no number and no infinity ever
+// does.
 bool within(Value value, double v, int32_t metricFlag);
+
+// Why a value held as a Single is no number it can be used as, completing "The <field> ...":
+// "is too large", "is too far below zero" (beyond the Single's range, held as an infinity) or
+// "is not a number"; empty for every finite value.
+QString singleProblem(float stored);
+
 // The range in words: "from 0 to 1,000,000,000", "above 0 and at most 500".
 QString rangeText(Value value, int32_t metricFlag);
 // A limit as the messages write it: whole numbers with their thousands separators

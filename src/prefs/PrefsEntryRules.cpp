@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace PrefsEntryRules
 {
 
@@ -64,34 +66,44 @@ QString numberProblem(const QString &text, Number kind, InputLimits::Value value
     // One rule and one wording, whatever is wrong with the text: what the field must hold,
     // with both ends of the range the project's own checks take.
     const QString trimmed = text.trimmed();
+    const InputLimits::Range range = InputLimits::range(value);
+    if (std::isinf(range.lowest) && std::isinf(InputLimits::largest(value, units))) {
+        // A value the package sizes as it stands: any number a project can hold, worded as the
+        // project's own field tags word the others.
+        if (!wellFormed(trimmed, kind))
+            return QStringLiteral("must be a number");
+        return InputLimits::singleProblem(Globals::InputSingleVal(trimmed));
+    }
     const double number =
         kind == Number::Fraction ? double(Globals::StringDivision(trimmed)) : Globals::Val(trimmed);
     if (wellFormed(trimmed, kind) && InputLimits::within(value, number, units))
         return {};
-    const QString range = InputLimits::rangeText(value, units);
+    const QString ends = InputLimits::rangeText(value, units);
     switch (kind) {
     case Number::Count:
-        return QStringLiteral("must be a whole number %1").arg(range);
+        return QStringLiteral("must be a whole number %1").arg(ends);
     case Number::Fraction:
-        return QStringLiteral("must be a size such as 1/8 or 0.125, %1").arg(range);
+        return QStringLiteral("must be a size such as 1/8 or 0.125, %1").arg(ends);
     case Number::Decimal:
     case Number::SignedDecimal:
         break;
     }
-    return QStringLiteral("must be a number %1").arg(range);
+    return QStringLiteral("must be a number %1").arg(ends);
 }
 
 const QVector<NumberField> &numberFields()
 {
     using V = InputLimits::Value;
     static const QVector<NumberField> fields = {
-        {&PrefType::QVFloatHWA, Number::Decimal, V::FloatHeight, "high water float height"},
-        {&PrefType::QVFloatOn, Number::Decimal, V::FloatHeight, "pump on float height"},
-        {&PrefType::QVFloatOff, Number::Decimal, V::FloatHeight, "pump off float height"},
-        {&PrefType::QVTankReserve, Number::Decimal, V::TankVolume, "reserve volume"},
-        {&PrefType::QVTankSurge, Number::Decimal, V::TankVolume, "dose or surge volume"},
-        {&PrefType::QVGalsPerDay, Number::Decimal, V::DailyFlow, "design flow per day"},
-        {&PrefType::QVTankDepth, Number::Decimal, V::BurialDepth, "burial depth"},
+        // The package takes its values as they are, below zero too: a project sizes, shows
+        // and checks them so.
+        {&PrefType::QVFloatHWA, Number::SignedDecimal, V::FloatHeight, "high water float height"},
+        {&PrefType::QVFloatOn, Number::SignedDecimal, V::FloatHeight, "pump on float height"},
+        {&PrefType::QVFloatOff, Number::SignedDecimal, V::FloatHeight, "pump off float height"},
+        {&PrefType::QVTankReserve, Number::SignedDecimal, V::TankVolume, "reserve volume"},
+        {&PrefType::QVTankSurge, Number::SignedDecimal, V::TankVolume, "dose or surge volume"},
+        {&PrefType::QVGalsPerDay, Number::SignedDecimal, V::DailyFlow, "design flow per day"},
+        {&PrefType::QVTankDepth, Number::SignedDecimal, V::BurialDepth, "burial depth"},
         {&PrefType::TransLenPreV, Number::Decimal, V::TransportLength,
          "transport length before the valve"},
         {&PrefType::TransLenPostV, Number::Decimal, V::TransportLength,

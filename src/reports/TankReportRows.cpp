@@ -3,6 +3,8 @@
 #include "model/Globals.h"
 #include "tank/PackageSummary.h"
 
+#include <cmath>
+
 namespace TankReport
 {
 
@@ -144,21 +146,24 @@ Tank::DiagramLayout diagramLayout(const SystemType &p)
     layout.designSize = QSize(kDiagramWidth, kDiagramHeight);
     layout.fontFamily = QStringLiteral("Arial");
     layout.textSize = 8;
-    layout.labels = {
-        {whole(p.QVFloatHWA), 209, 262, L::Centre, inch},
-        {whole(p.QVFloatOn), 240, 290, L::Centre, inch},
-        {whole(p.QVFloatOff), 271, 317, L::Centre, inch},
-        {whole(p.QVTankInvertHeight), 112, 202, L::Centre, inch},
-        {whole(p.QVTankHeight), 153, 224, L::Centre, inch},
-        {whole(p.QVTankFreeboard), 455, 164, L::Right, gals},
-        {QStringLiteral("Freeboard"), 378, 164, L::Left},
-        {whole(p.QVTankReserve), 455, 220, L::Right, gals},
-        {QStringLiteral("Reserve"), 378, 220, L::Left},
-        {whole(p.QVTankSurge), 455, demand ? 259 : 240, L::Right, gals},
-        {demand ? QStringLiteral("Dose") : QStringLiteral("Surge"), 378, demand ? 259 : 240,
-         L::Left},
-        {whole(p.QVTankDepth), 235, 104, L::Centre, inch},
+    // A figure that is no number is left out, unit and all, as on the screen's diagram.
+    auto figure = [&layout](float value, double x, int y, L::Align align, const QString &unit) {
+        if (std::isfinite(value))
+            layout.labels.append({whole(value), x, y, align, unit});
     };
+    figure(p.QVFloatHWA, 209, 262, L::Centre, inch);
+    figure(p.QVFloatOn, 240, 290, L::Centre, inch);
+    figure(p.QVFloatOff, 271, 317, L::Centre, inch);
+    figure(p.QVTankInvertHeight, 112, 202, L::Centre, inch);
+    figure(p.QVTankHeight, 153, 224, L::Centre, inch);
+    figure(p.QVTankFreeboard, 455, 164, L::Right, gals);
+    layout.labels.append({QStringLiteral("Freeboard"), 378, 164, L::Left});
+    figure(p.QVTankReserve, 455, 220, L::Right, gals);
+    layout.labels.append({QStringLiteral("Reserve"), 378, 220, L::Left});
+    figure(p.QVTankSurge, 455, demand ? 259 : 240, L::Right, gals);
+    layout.labels.append({demand ? QStringLiteral("Dose") : QStringLiteral("Surge"), 378,
+                          demand ? 259 : 240, L::Left});
+    figure(p.QVTankDepth, 235, 104, L::Centre, inch);
     layout.masks = {{QRect(375, demand ? 227 : 248, 100, 18), true}};
     return layout;
 }

@@ -2,39 +2,42 @@
 
 #include "model/InputLimits.h"
 
+#include <cmath>
+
 namespace Tank
 {
 
 const char *const kFloatFields[5] = {"efHWA", "efPumpOn", "efPumpOff", "efSurge", "efReserve"};
+const char *const kInputFields[7] = {"efHWA",     "efPumpOn",     "efPumpOff",  "efSurge",
+                                     "efReserve", "efGalsPerDay", "efTankDepth"};
 
 namespace
 {
 
-using InputLimits::Value;
-
-// A package input with a range of its own and the field that shows it.
-struct RangedInput {
+// A package input and the field that shows it.
+struct PackageInput {
     const char *field;
     float SystemType::*value;
-    Value range;
-    const char *what; // how a mark names it
-    const char *unit;
+    const char *what;                // how a mark names it
     const char *timedWhat = nullptr; // its name with timed dosing, where that differs
+    bool sized = false;              // worked out by the sizing as well as typed
 };
 
-const RangedInput kRangedInputs[] = {
-    {"efHWA", &SystemType::QVFloatHWA, Value::FloatHeight, "The height of the HWA float", "inches"},
-    {"efPumpOn", &SystemType::QVFloatOn, Value::FloatHeight, "The height of the On float",
-     "inches"},
-    {"efPumpOff", &SystemType::QVFloatOff, Value::FloatHeight, "The height of the Off float",
-     "inches"},
-    {"efReserve", &SystemType::QVTankReserve, Value::TankVolume, "The reserve volume", "gallons"},
-    {"efSurge", &SystemType::QVTankSurge, Value::TankVolume, "The dose volume", "gallons",
-     "The surge volume"},
-    {"efGalsPerDay", &SystemType::QVGalsPerDay, Value::DailyFlow, "The design flow",
-     "gallons per day"},
-    {"efTankDepth", &SystemType::QVTankDepth, Value::BurialDepth, "The burial depth", "inches"},
+const PackageInput kPackageInputs[] = {
+    {"efHWA", &SystemType::QVFloatHWA, "The height of the HWA float"},
+    {"efPumpOn", &SystemType::QVFloatOn, "The height of the On float"},
+    {"efPumpOff", &SystemType::QVFloatOff, "The height of the Off float"},
+    {"efReserve", &SystemType::QVTankReserve, "The reserve volume", nullptr, true},
+    {"efSurge", &SystemType::QVTankSurge, "The dose volume", "The surge volume", true},
+    {"efGalsPerDay", &SystemType::QVGalsPerDay, "The design flow"},
+    {"efTankDepth", &SystemType::QVTankDepth, "The burial depth"},
 };
+
+// Whether `a` is not above `b`, where both are numbers.
+bool notAbove(double a, double b)
+{
+    return std::isfinite(a) && std::isfinite(b) && !(a > b);
+}
 
 } // namespace
 
@@ -42,36 +45,40 @@ QVector<FieldMark> checkFloats(double hwa, double on, double off, double reserve
                                bool timedDosing)
 {
     QVector<FieldMark> marks;
-    if (!(hwa > on) || !(hwa > off))
+    if (notAbove(hwa, on) || notAbove(hwa, off))
         marks.append({QStringLiteral("efHWA"),
                       QStringLiteral("The height of the HWA float must be greater than the floats "
                                      "below it.")});
-    if (!(on > off))
+    if (notAbove(on, off))
         marks.append({QStringLiteral("efPumpOn"),
                       QStringLiteral("The height of the On float must be greater than the float "
                                      "below it.")});
-    if (!(reserve > 0))
+    if (notAbove(reserve, 0))
         marks.append({QStringLiteral("efReserve"),
                       QStringLiteral("The reserve volume can not be less than zero.")});
-    if (!(surge > 0))
+    if (notAbove(surge, 0))
         marks.append({QStringLiteral("efSurge"),
                       timedDosing ? QStringLiteral("The surge volume can not be less than zero.")
                                   : QStringLiteral("The dose volume can not be less than zero.")});
     return marks;
 }
 
-QVector<FieldMark> rangeMarks(const SystemType &p)
+QVector<FieldMark> numberMarks(const SystemType &p)
 {
     const bool timedDosing = p.QVDosing != 0;
     QVector<FieldMark> marks;
-    for (const RangedInput &input : kRangedInputs) {
-        if (InputLimits::within(input.range, p.*input.value, 0))
+    for (const PackageInput &input : kPackageInputs) {
+        const float value = p.*input.value;
+        if (input.sized && std::isnan(value))
+            continue;
+        const QString problem = InputLimits::singleProblem(value);
+        if (problem.isEmpty())
             continue;
         marks.append(
             {QLatin1String(input.field),
-             QStringLiteral("%1 must be %2 %3.")
-                 .arg(QLatin1String(timedDosing && input.timedWhat ? input.timedWhat : input.what),
-                      InputLimits::rangeText(input.range, 0), QLatin1String(input.unit))});
+             QStringLiteral("%1 %2.").arg(
+                 QLatin1String(timedDosing && input.timedWhat ? input.timedWhat : input.what),
+                 problem)});
     }
     return marks;
 }

@@ -17,18 +17,21 @@ struct FieldMark {
 
 // Plausibility of the floats and volumes, which only informs the user: the marks for the given
 // values, in the order efHWA, efPumpOn, efReserve, efSurge; empty when all is well. efPumpOff is
-// never marked here.
+// never marked here. A value that is no number takes no part in a test: its own mark
+// (numberMarks) says what is wrong with it.
 QVector<FieldMark> checkFloats(double hwa, double on, double off, double reserve, double surge,
                                bool timedDosing);
 
-// The marks of the package's inputs outside their ranges (InputLimits, in inches and US
-// gallons): the float heights, the volumes, the daily flow (efGalsPerDay) and the burial depth
-// (efTankDepth). No key types such a value but a project file or the preferences can bring one:
-// below zero, beyond the largest, or no finite number at all. Each mark names the range. The
-// package works out nothing from such a value.
-QVector<FieldMark> rangeMarks(const SystemType &project);
+// The marks of the package's inputs that are no number a Single holds (InputLimits::
+// singleProblem): a file's "inf" or "nan", or a number typed beyond a Single. Any finite value
+// is sized as it is and passes. A volume that is no number but not infinite was not worked out
+// from the heights (one of them is in error and marked) and is no input of the user's: it is
+// not marked. Each mark names the field's value and the problem.
+QVector<FieldMark> numberMarks(const SystemType &project);
 
 // The five fields the checks colour.
 extern const char *const kFloatFields[5];
+// Every field that a numberMarks mark can name: the five, the daily flow and the burial depth.
+extern const char *const kInputFields[7];
 
 } // namespace Tank

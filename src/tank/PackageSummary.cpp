@@ -39,8 +39,15 @@ QString numberText(float value)
 QString figureText(float value, int places)
 {
     if (!std::isfinite(value))
-        return Globals::Str(value);
+        return QString();
     return Globals::FormatDecimal(numberText(value), places);
+}
+
+QString inputText(float value)
+{
+    if (std::isinf(value))
+        return Globals::Str(value);
+    return figureText(value, 0);
 }
 
 QString timerText(float value)

@@ -13,9 +13,15 @@ namespace Tank
 QString numberText(float value);
 
 // A figure of the package as it is shown and printed: numberText rounded to `places` decimals
-// by its digits; a value that is no finite number (an input from a file) as the program writes
-// it ("inf"), never rounded to a 0 that the record does not hold.
+// by its digits. A value that is no finite number (an input in error, a volume that could not be
+// worked out) is shown as nothing: never as "inf", nor rounded to a 0 the record does not hold.
 QString figureText(float value, int places);
+
+// The text of a package edit field: its value as a whole number. An infinity (a file's, or a
+// number typed beyond a Single) is written as the program writes it ("inf"), as the
+// Parameters page shows such an input, so the field shows its error and keeps it when left; no
+// number (a volume that could not be worked out, a file's "nan") leaves the field empty.
+QString inputText(float value);
 
 // A timer time as shown: two decimals at most.
 QString timerText(float value);

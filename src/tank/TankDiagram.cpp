@@ -43,7 +43,9 @@ VolumesDiagram volumesDiagram(const SystemType &p, const QString &hwa, const QSt
     v.on = on;
     v.off = off;
     v.timedDosing = p.QVDosing != 0;
-    v.showOff = p.QVAnalogTimer == 0;
+    v.showHwa = std::isfinite(p.QVFloatHWA);
+    v.showOn = std::isfinite(p.QVFloatOn);
+    v.showOff = p.QVAnalogTimer == 0 && std::isfinite(p.QVFloatOff);
     return v;
 }
 
@@ -74,29 +76,38 @@ void drawVolumesDiagram(QPainter &painter, const QSize &size, const QImage &pict
     layout.designSize = QSize(kVolumesWidth, kVolumesHeight);
     layout.textSize = 10;
     using L = DiagramLabel;
+    // A volume or dimension that is no number (empty) is left out, unit and all.
+    auto figure = [&](const QString &value, double x, int y, L::Align align, const QString &unit,
+                      bool measureUnit) {
+        if (!value.isEmpty())
+            layout.labels.append({value, x, y, align, unit, measureUnit});
+    };
     layout.labels = {{QStringLiteral("Freeboard"), 553, 237},
-                     {v.freeboard + kGals, 620, 237},
-                     {QStringLiteral("Reserve"), 553, 318},
-                     {v.reserve + kGals, 620, 318}};
+                     {QStringLiteral("Reserve"), 553, 318}};
+    figure(v.freeboard, 620, 237, L::Left, kGals, true);
+    figure(v.reserve, 620, 318, L::Left, kGals, true);
     // Each mode's white box covers where the other mode's caption would stand in the picture.
     if (!v.timedDosing) {
         layout.masks.append({QRect(545, 330, 125, 25), false});
         layout.labels.append({QStringLiteral("Dose"), 553, 375});
-        layout.labels.append({v.surge + kGals, 620, 375});
+        figure(v.surge, 620, 375, L::Left, kGals, true);
     } else {
         layout.masks.append({QRect(545, 360, 125, 25), false});
         layout.labels.append({QStringLiteral("Surge"), 553, 348});
-        layout.labels.append({v.surge + kGals, 620, 348});
+        figure(v.surge, 620, 348, L::Left, kGals, true);
     }
-    // Dimensions and floats: the value, without its inch mark, centred on x.
+    // Dimensions and floats: the value, without its inch mark, centred on x. A float field left
+    // empty still shows its inch mark.
     auto centred = [&](double x, int y, const QString &value) {
         layout.labels.append({value, x, y, L::Centre, kInchMark, false});
     };
-    centred(342, 151, v.depth);
-    centred(164, 294, v.invert);
-    centred(224, 325, v.height);
-    centred(304, 380, v.hwa);
-    centred(350, 420, v.on);
+    figure(v.depth, 342, 151, L::Centre, kInchMark, false);
+    figure(v.invert, 164, 294, L::Centre, kInchMark, false);
+    figure(v.height, 224, 325, L::Centre, kInchMark, false);
+    if (v.showHwa)
+        centred(304, 380, v.hwa);
+    if (v.showOn)
+        centred(350, 420, v.on);
     if (v.showOff)
         centred(395, 460, v.off);
     drawDiagram(painter, size, picture, layout);

@@ -38,11 +38,15 @@ struct VolumesDiagram {
     QString on;
     QString off;
     bool timedDosing = false;
-    bool showOff = true; // the lowest float is left out with an analog timer
+    // A float whose height is no number is left out, inch mark and all, as on paper; the
+    // lowest float also with an analog timer.
+    bool showHwa = true;
+    bool showOn = true;
+    bool showOff = true;
 };
 
 // The project's values for the diagram; the float heights are the texts of the Start tab's
-// fields, as the user typed them.
+// fields, as the user typed them. A volume or dimension that is no number is empty and left out.
 VolumesDiagram volumesDiagram(const SystemType &project, const QString &hwa, const QString &on,
                               const QString &off);
 

@@ -18,6 +18,15 @@ bool fitsSingle(double v)
     return std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max();
 }
 
+// The volume between two heights; none from a height that is no number.
+double volumeBetween(double upper, double lower, double galsPerInch)
+{
+    const double v = (upper - lower) * galsPerInch;
+    if (!std::isfinite(upper) || !std::isfinite(lower) || !fitsSingle(v))
+        return std::numeric_limits<double>::quiet_NaN();
+    return v;
+}
+
 } // namespace
 
 QString tankProblem(const TankGeometry &tank)
@@ -49,19 +58,15 @@ FloatSettings sizeTank(const FloatSettings &in, const TankGeometry &tank, bool t
         return out;
     }
 
-    // A float height or volume outside its range (from a file or the preferences) gives
-    // nothing: no volume from such a height, no heights from such a volume.
-    auto height = [](double v) { return InputLimits::within(Value::FloatHeight, v, 0); };
-    auto volume = [](double v) { return InputLimits::within(Value::TankVolume, v, 0); };
-
     if (mode == SizingMode::HeightsToVolumes) {
         const double upper = timedDosing ? in.hwa : in.on;
         const double lower = timedDosing ? in.on : in.off;
-        out.surge = height(upper) && height(lower) ? (upper - lower) * g : 0;
-        out.reserve = height(in.hwa) ? (inv - in.hwa) * g : 0;
+        out.surge = volumeBetween(upper, lower, g);
+        out.reserve = volumeBetween(inv, in.hwa, g);
         return out;
     }
-    if (!volume(in.surge) || !volume(in.reserve) || (!timedDosing && !height(in.off)))
+    if (!std::isfinite(in.surge) || !std::isfinite(in.reserve) ||
+        (!timedDosing && !std::isfinite(in.off)))
         return out;
 
     double hwa = 0, on = 0, off = 0;

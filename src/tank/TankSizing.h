@@ -38,12 +38,13 @@ QString tankProblem(const TankGeometry &tank);
 
 // Sizes the package. The freeboard is always recomputed. A tank that cannot hold a package gives
 // no volume (0) rather than a negative one: no freeboard, and from heights no dose or surge and
-// no reserve; the heights and the volumes the user entered stay as they are. Heights to volumes
-// leaves the heights alone (no minimum Off float); volumes to heights leaves the volumes alone.
-// When the heights cannot be derived (no tank chosen, so zero gallons per inch) the heights are
-// kept as they were rather than becoming infinite. A float height or volume outside its range
-// (InputLimits: below zero, beyond the largest, or no finite number) gives nothing either: no
-// volume is worked out from such a height (0), and no heights from such a volume.
+// no reserve; the heights and the volumes the user entered stay as they are. Otherwise every
+// finite height and volume is sized as it is, below zero or crossing. Heights to volumes leaves
+// the heights alone (no minimum Off float); volumes to heights leaves the volumes alone.
+// A volume that cannot be worked out (from a float height that is no number, or one that would
+// lie beyond a Single) is no number (NaN): it is shown as nothing, never as a 0 the heights do
+// not give. Heights that cannot be worked out (no tank chosen, so zero gallons per inch, or from
+// a volume or Off float that is no number) are kept as they were.
 FloatSettings sizeTank(const FloatSettings &in, const TankGeometry &tank, bool timedDosing,
                        SizingMode mode);
 

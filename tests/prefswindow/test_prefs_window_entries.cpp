@@ -112,8 +112,11 @@ TEST_F(PrefsEntries, OkRefusesAnEntryItCannotUseAndSaysWhy)
     EXPECT_EQ(presenter->errorReportsShown, 0);
 }
 
-// The Settings tab's package defaults: OK refuses what a new project could not use, names the
-// field and why, and keeps the window open; what it takes stays stored as typed.
+// The Settings tab's package defaults: a project sizes and shows its float heights, volumes,
+// daily flow and burial depth as they are, below zero or far beyond a tank, so OK takes every
+// number there. It refuses a text that is no number and a number a Single cannot hold (which
+// the project would mark as its field's error, in the same words), names the field and why, and
+// keeps the window open; what it takes stays stored as typed.
 TEST_F(PrefsEntries, OkRefusesAPackageDefaultANewProjectCannotUse)
 {
     usePrefs();
@@ -122,30 +125,45 @@ TEST_F(PrefsEntries, OkRefusesAPackageDefaultANewProjectCannotUse)
     showTab(TabSettings);
     type("efHWA", "abc");
     showTab(TabGeneral);
-    EXPECT_EQ(okRefusal(), "The high water float height must be a number from 0 to "
-                           "1,000,000; \"abc\" cannot be used.");
+    EXPECT_EQ(okRefusal(), "The high water float height must be a number; \"abc\" cannot be used.");
     EXPECT_EQ(c<QTabBar>("TabPanel1")->currentIndex(), TabSettings);
     EXPECT_EQ(QApplication::focusWidget(), c("efHWA"));
     EXPECT_EQ(prefsFileText(), file);
 
+    const QString beyond = QStringLiteral("1") + QString(39, QLatin1Char('0'));
     type("efHWA", "38");
-    type("efReserve", "-3");
-    EXPECT_EQ(okRefusal(), "The reserve volume must be a number from 0 to 1,000,000,000; "
-                           "\"-3\" cannot be used.");
-    type("efReserve", "2000000000");
+    type("efReserve", beyond);
+    EXPECT_EQ(
+        okRefusal(),
+        QStringLiteral("The reserve volume is too large; \"%1\" cannot be used.").arg(beyond));
+    type("efReserve", QLatin1Char('-') + beyond);
     EXPECT_EQ(okRefusal(),
-              "The reserve volume must be a number from 0 to 1,000,000,000; \"2000000000\" "
-              "cannot be used.");
-    type("efReserve", "600");
+              QStringLiteral("The reserve volume is too far below zero; \"-%1\" cannot be used.")
+                  .arg(beyond));
+    type("efReserve", "-3");
+    type("efPumpOff", "-5");
+    type("efGalsPerDay", "2000000000");
     type("efTankDepth", "1,5");
-    EXPECT_EQ(okRefusal(), "The burial depth must be a number from 0 to 1,000,000; \"1,5\" cannot "
-                           "be used.");
+    EXPECT_EQ(okRefusal(), "The burial depth must be a number; \"1,5\" cannot be used.");
     type("efTankDepth", "15");
 
     EXPECT_EQ(okRefusal(), QString());
     EXPECT_EQ(Globals::PrefValues.at(0).QVFloatHWA, "38");
-    EXPECT_EQ(Globals::PrefValues.at(0).QVTankReserve, "600");
+    EXPECT_EQ(Globals::PrefValues.at(0).QVTankReserve, "-3");
+    EXPECT_EQ(Globals::PrefValues.at(0).QVFloatOff, "-5");
+    EXPECT_EQ(Globals::PrefValues.at(0).QVGalsPerDay, "2000000000");
     EXPECT_EQ(Globals::PrefValues.at(0).QVTankDepth, "15");
+
+    // The next start's project takes the defaults as the user gave them and marks none of
+    // them: the Off float below zero is the project's own, sized as it is.
+    restartProgram();
+    EXPECT_FLOAT_EQ(Globals::SysVal.QVFloatOff, -5);
+    EXPECT_FLOAT_EQ(Globals::SysVal.QVGalsPerDay, 2e9f);
+    EXPECT_EQ(window->control<QLineEdit>("efPumpOff")->text(), "-5");
+    for (const char *field : {"efHWA", "efPumpOff", "efGalsPerDay", "efTankDepth"})
+        EXPECT_EQ(window->control<QLineEdit>(field)->palette().color(QPalette::Base),
+                  QColor(Qt::white))
+            << field;
     EXPECT_EQ(presenter->errorReportsShown, 0);
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace Tank;
 
 namespace
@@ -94,6 +96,27 @@ TEST(TankDiagram, LowestFloatOnlyWithTheDigitalTimer)
     EXPECT_TRUE(hasInk(render(v), QRect(380, 448, 40, 14)));
     v.showOff = false;
     EXPECT_FALSE(hasInk(render(v), QRect(380, 448, 40, 14)));
+}
+
+// A float height that is no number and a volume that could not be worked out are left out,
+// unit and inch mark and all, where an emptied float field still shows its inch mark.
+TEST(TankDiagram, FiguresThatAreNoNumberAreLeftOut)
+{
+    SystemType p;
+    p.QVFloatHWA = std::numeric_limits<float>::infinity();
+    p.QVFloatOn = 40;
+    p.QVFloatOff = 30;
+    p.QVTankReserve = std::numeric_limits<float>::quiet_NaN();
+    p.QVTankSurge = 100;
+    const VolumesDiagram v = volumesDiagram(p, "inf", "40", "30");
+    EXPECT_FALSE(v.showHwa);
+    EXPECT_TRUE(v.showOn);
+    EXPECT_TRUE(v.reserve.isEmpty());
+    const QImage image = render(v);
+    EXPECT_FALSE(hasInk(image, QRect(280, 366, 50, 15))); // the high-water float on 380
+    EXPECT_FALSE(hasInk(image, QRect(620, 305, 60, 15))); // the reserve on 318
+    EXPECT_TRUE(hasInk(image, QRect(330, 406, 40, 15)));  // the On float on 420
+    EXPECT_TRUE(hasInk(image, QRect(620, 362, 60, 15)));  // the dose on 375
 }
 
 TEST(TankDiagram, EmptyFloatTextPutsTheInchMarkAtTheCentre)

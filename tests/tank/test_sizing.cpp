@@ -170,13 +170,11 @@ TEST(TankSizing, ATankThatCannotHoldAPackageGivesNoNegativeVolume)
               "Its invert height (100 inches) must be below its height (5 inches).");
 }
 
-// A float height or volume outside its range (a file's infinity, a height below zero) gives no
-// volume and no heights: never a negative or infinite one, and the other volume still follows
-// from the heights it uses.
-TEST(TankSizing, AnInputOutsideItsRangeGivesNothing)
+// Finite heights and volumes are sized as they are, below zero, crossing or far beyond any real
+// tank: the volumes follow the heights and the heights the volumes without a bound.
+TEST(TankSizing, FiniteHeightsAndVolumesAreSizedAsTheyAre)
 {
-    constexpr double inf = std::numeric_limits<double>::infinity();
-    const TankGeometry tank{18.75, 52, 60};
+    const TankGeometry tank{10, 60, 72};
     const struct {
         const char *name;
         bool timed;
@@ -184,51 +182,120 @@ TEST(TankSizing, AnInputOutsideItsRangeGivesNothing)
         FloatSettings in;
         FloatSettings expected;
     } cases[] = {
+        {"DemandOffBelowZero",
+         false,
+         toVolumes,
+         {50, 40, -5, 0, 0, 0},
+         {50, 40, -5, 450, 100, 120}},
+        {"DemandOnUnderOff", false, toVolumes, {50, 20, 30, 0, 0, 0}, {50, 20, 30, -100, 100, 120}},
+        {"TimedHighWaterBelowZero",
+         true,
+         toVolumes,
+         {-10, 40, 30, 0, 0, 0},
+         {-10, 40, 30, -500, 700, 120}},
+        {"HeightsFarBeyondATank",
+         false,
+         toVolumes,
+         {2e6, 1e7, 0, 0, 0, 0},
+         {2e6, 1e7, 0, 1e8, 60 * 10 - 2e7, 120}},
+        {"DemandVolumesBelowZero",
+         false,
+         toHeights,
+         {0, 0, 20, -50, -30, 0},
+         {63, 15, 20, -50, -30, 120}},
+        {"DemandOffBelowZeroRaised",
+         false,
+         toHeights,
+         {0, 0, -5, 100, 50, 0},
+         {55, 27, 17, 100, 50, 120}},
+        {"TimedSurgeBelowZero",
+         true,
+         toHeights,
+         {0, 0, 0, -100, 50, 0},
+         {55, 65, 61, -100, 50, 120}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const FloatSettings out = sizeTank(c.in, tank, c.timed, c.mode);
+        EXPECT_DOUBLE_EQ(out.hwa, c.expected.hwa);
+        EXPECT_DOUBLE_EQ(out.on, c.expected.on);
+        EXPECT_DOUBLE_EQ(out.off, c.expected.off);
+        EXPECT_DOUBLE_EQ(out.surge, c.expected.surge);
+        EXPECT_DOUBLE_EQ(out.reserve, c.expected.reserve);
+        EXPECT_DOUBLE_EQ(out.freeboard, c.expected.freeboard);
+    }
+}
+
+// A height or volume that is no number (a file's infinity or "nan", a number typed beyond a
+// Single) works nothing out: a volume from such a height is no number either, never a 0 or an
+// infinity, and the other volume still follows from the heights it uses; from such a volume the
+// heights stay as they were. So does a volume that would lie beyond a Single.
+TEST(TankSizing, AnInputThatIsNoNumberWorksNothingOut)
+{
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    const TankGeometry tank{18.75, 52, 60};
+    const struct {
+        const char *name;
+        bool timed;
+        SizingMode mode;
+        FloatSettings in;
+        FloatSettings expected; // nan: no number
+    } cases[] = {
         // Heights to volumes: each volume from the heights it uses.
         {"DemandHighWaterBeyond",
          false,
          toVolumes,
          {inf, 30, 20, 5, 5, 0},
-         {inf, 30, 20, 187.5, 0, 150}},
-        {"DemandOnBeyond", false, toVolumes, {40, inf, 20, 5, 5, 0}, {40, inf, 20, 0, 225, 150}},
-        {"DemandOffBelowZero",
+         {inf, 30, 20, 187.5, nan, 150}},
+        {"DemandOnBeyond", false, toVolumes, {40, inf, 20, 5, 5, 0}, {40, inf, 20, nan, 225, 150}},
+        {"DemandOffFarBelowZero",
          false,
          toVolumes,
          {40, 30, -inf, 5, 5, 0},
-         {40, 30, -inf, 0, 225, 150}},
-        {"TimedHighWaterBeyond", true, toVolumes, {inf, 30, 20, 5, 5, 0}, {inf, 30, 20, 0, 0, 150}},
-        {"TimedOffBeyond", true, toVolumes, {40, 30, 2e6, 5, 5, 0}, {40, 30, 2e6, 187.5, 225, 150}},
+         {40, 30, -inf, nan, 225, 150}},
+        {"TimedHighWaterNoNumber",
+         true,
+         toVolumes,
+         {nan, 30, 20, 5, 5, 0},
+         {nan, 30, 20, nan, nan, 150}},
+        {"VolumeBeyondASingle",
+         false,
+         toVolumes,
+         {40, 3e38, -3e38, 5, 5, 0},
+         {40, 3e38, -3e38, nan, 225, 150}},
         // Volumes to heights: the heights stay as they were.
         {"DemandReserveBeyond",
          false,
          toHeights,
          {40, 30, 20, 100, inf, 0},
          {40, 30, 20, 100, inf, 150}},
-        {"DemandDoseFarBeyond",
-         false,
-         toHeights,
-         {40, 30, 20, 1e30, 100, 0},
-         {40, 30, 20, 1e30, 100, 150}},
         {"DemandOffBeyond",
          false,
          toHeights,
          {40, 30, inf, 100, 100, 0},
          {40, 30, inf, 100, 100, 150}},
-        {"TimedSurgeBelowZero",
+        {"TimedSurgeFarBelowZero",
          true,
          toHeights,
          {40, 30, 20, -inf, 100, 0},
          {40, 30, 20, -inf, 100, 150}},
+        {"VolumeNotWorkedOut",
+         true,
+         toHeights,
+         {40, 30, 20, 100, nan, 0},
+         {40, 30, 20, 100, nan, 150}},
     };
+    auto same = [](double a, double b) { return std::isnan(b) ? std::isnan(a) : a == b; };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const FloatSettings out = sizeTank(c.in, tank, c.timed, c.mode);
-        EXPECT_EQ(out.hwa, c.expected.hwa);
-        EXPECT_EQ(out.on, c.expected.on);
-        EXPECT_EQ(out.off, c.expected.off);
-        EXPECT_EQ(out.surge, c.expected.surge);
-        EXPECT_EQ(out.reserve, c.expected.reserve);
-        EXPECT_EQ(out.freeboard, c.expected.freeboard);
+        EXPECT_PRED2(same, out.hwa, c.expected.hwa);
+        EXPECT_PRED2(same, out.on, c.expected.on);
+        EXPECT_PRED2(same, out.off, c.expected.off);
+        EXPECT_PRED2(same, out.surge, c.expected.surge);
+        EXPECT_PRED2(same, out.reserve, c.expected.reserve);
+        EXPECT_PRED2(same, out.freeboard, c.expected.freeboard);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <limits>
+#include <optional>
 
 using namespace Tank;
 
@@ -21,11 +22,14 @@ TEST(DoseTimer, WorkedCases)
         {0, 25, 4, 0, 6},
         {0, 12, 18, 0, 24.0 / 18},
         {10000, 10, 4, 250, 6.0 - 250.0 / 60}, // more than the doses allow: negative off time
+        {-500, 25, 4, -5.0, 6.0 + 5.0 / 60},   // a daily flow below zero is timed as it is
+        {1e30, 1, 4, 2.5e29, 6.0 - 2.5e29 / 60},
     };
     for (const auto &c : cases) {
-        const DoseTimes t = doseTimes(c.gpd, c.gpm, c.doses);
-        EXPECT_FLOAT_EQ(t.onMinutes, float(c.on)) << c.gpd << " " << c.gpm << " " << c.doses;
-        EXPECT_FLOAT_EQ(t.offHours, float(c.off)) << c.gpd << " " << c.gpm << " " << c.doses;
+        const std::optional<DoseTimes> t = doseTimes(c.gpd, c.gpm, c.doses);
+        ASSERT_TRUE(t.has_value()) << c.gpd;
+        EXPECT_FLOAT_EQ(t->onMinutes, float(c.on)) << c.gpd << " " << c.gpm << " " << c.doses;
+        EXPECT_FLOAT_EQ(t->offHours, float(c.off)) << c.gpd << " " << c.gpm << " " << c.doses;
     }
 }
 
@@ -33,10 +37,22 @@ TEST(DoseTimer, NoFlowOrNoDosesGivesZeros)
 {
     for (const auto &in : {std::array<double, 3>{500, 0, 4}, std::array<double, 3>{0, 0, 4},
                            std::array<double, 3>{500, 25, 0}, std::array<double, 3>{0, 0, 0}}) {
-        const DoseTimes t = doseTimes(in[0], in[1], in[2]);
-        EXPECT_EQ(t.onMinutes, 0.0f);
-        EXPECT_EQ(t.offHours, 0.0f);
+        const std::optional<DoseTimes> t = doseTimes(in[0], in[1], in[2]);
+        ASSERT_TRUE(t.has_value());
+        EXPECT_EQ(t->onMinutes, 0.0f);
+        EXPECT_EQ(t->offHours, 0.0f);
     }
+}
+
+// A daily flow that is no number times nothing, with a flow or without; nor does one whose
+// times would lie beyond a Single.
+TEST(DoseTimer, NoTimesFromADailyFlowThatIsNoNumber)
+{
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    for (const auto &in : {std::array<double, 3>{inf, 25, 4}, std::array<double, 3>{-inf, 25, 4},
+                           std::array<double, 3>{std::numeric_limits<double>::quiet_NaN(), 25, 4},
+                           std::array<double, 3>{inf, 0, 4}, std::array<double, 3>{3e38, 0.01, 4}})
+        EXPECT_FALSE(doseTimes(in[0], in[1], in[2]).has_value()) << in[0] << " " << in[1];
 }
 
 QStringList markedFields(const QVector<FieldMark> &marks)
@@ -83,20 +99,42 @@ TEST(PackageChecks, Texts)
     EXPECT_EQ(timed[0].tip, "The surge volume can not be less than zero.");
 }
 
-// Each package input outside its range is marked with the range, whatever else holds; one
-// within it never is.
-TEST(PackageChecks, RangeMarks)
+// A value that is no number takes no part in the tests: its own mark says what is wrong, and the
+// tests of the numbers beside it still run.
+TEST(PackageChecks, AValueThatIsNoNumberTakesNoPart)
+{
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        double hwa, on, off, reserve, surge;
+        QStringList marked;
+    } cases[] = {
+        {-inf, 40, 30, 100, 100, {}},       {inf, 40, 60, 100, 100, {"efPumpOn"}},
+        {20, inf, 30, 100, 100, {"efHWA"}}, // HWA under Off still fails
+        {50, 40, 30, nan, -inf, {}},        {50, 40, 30, -inf, 0, {"efSurge"}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(markedFields(checkFloats(c.hwa, c.on, c.off, c.reserve, c.surge, false)),
+                  c.marked)
+            << c.hwa << " " << c.on << " " << c.off << " " << c.reserve << " " << c.surge;
+}
+
+// Each package input that is no number is marked, saying why, whatever else holds; every finite
+// value passes, below zero or far beyond a tank. A volume that is no number but not infinite
+// was not worked out and is left to the height it came from.
+TEST(PackageChecks, NumberMarks)
 {
     constexpr float inf = std::numeric_limits<float>::infinity();
-    SystemType sound;
-    sound.QVFloatHWA = 40;
-    sound.QVFloatOn = 30;
-    sound.QVFloatOff = 20;
-    sound.QVTankSurge = 187.5;
-    sound.QVGalsPerDay = 450;
-    sound.QVTankDepth = 0; // the bounds themselves lie within
-    sound.QVTankReserve = 1e9f;
-    EXPECT_TRUE(rangeMarks(sound).isEmpty());
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    SystemType finite;
+    finite.QVFloatHWA = -40;
+    finite.QVFloatOn = 3e38f;
+    finite.QVFloatOff = -3e38f;
+    finite.QVTankSurge = -187.5;
+    finite.QVGalsPerDay = -450;
+    finite.QVTankDepth = 1e30f;
+    finite.QVTankReserve = nan; // not worked out
+    EXPECT_TRUE(numberMarks(finite).isEmpty());
 
     const struct {
         float SystemType::*value;
@@ -105,28 +143,23 @@ TEST(PackageChecks, RangeMarks)
         const char *field;
         const char *tip;
     } cases[] = {
-        {&SystemType::QVFloatHWA, inf, false, "efHWA",
-         "The height of the HWA float must be from 0 to 1,000,000 inches."},
-        {&SystemType::QVFloatOn, -1, false, "efPumpOn",
-         "The height of the On float must be from 0 to 1,000,000 inches."},
-        {&SystemType::QVFloatOff, 1000001, false, "efPumpOff",
-         "The height of the Off float must be from 0 to 1,000,000 inches."},
+        {&SystemType::QVFloatHWA, inf, false, "efHWA", "The height of the HWA float is too large."},
+        {&SystemType::QVFloatOn, -inf, false, "efPumpOn",
+         "The height of the On float is too far below zero."},
+        {&SystemType::QVFloatOff, nan, false, "efPumpOff",
+         "The height of the Off float is not a number."},
         {&SystemType::QVTankReserve, -inf, false, "efReserve",
-         "The reserve volume must be from 0 to 1,000,000,000 gallons."},
-        {&SystemType::QVTankSurge, inf, false, "efSurge",
-         "The dose volume must be from 0 to 1,000,000,000 gallons."},
-        {&SystemType::QVTankSurge, inf, true, "efSurge",
-         "The surge volume must be from 0 to 1,000,000,000 gallons."},
-        {&SystemType::QVGalsPerDay, std::numeric_limits<float>::quiet_NaN(), false, "efGalsPerDay",
-         "The design flow must be from 0 to 1,000,000,000 gallons per day."},
-        {&SystemType::QVTankDepth, inf, false, "efTankDepth",
-         "The burial depth must be from 0 to 1,000,000 inches."},
+         "The reserve volume is too far below zero."},
+        {&SystemType::QVTankSurge, inf, false, "efSurge", "The dose volume is too large."},
+        {&SystemType::QVTankSurge, inf, true, "efSurge", "The surge volume is too large."},
+        {&SystemType::QVGalsPerDay, nan, false, "efGalsPerDay", "The design flow is not a number."},
+        {&SystemType::QVTankDepth, inf, false, "efTankDepth", "The burial depth is too large."},
     };
     for (const auto &c : cases) {
-        SystemType p = sound;
+        SystemType p = finite;
         p.*c.value = c.v;
         p.QVDosing = c.timed ? 1 : 0;
-        const QVector<FieldMark> marks = rangeMarks(p);
+        const QVector<FieldMark> marks = numberMarks(p);
         ASSERT_EQ(marks.size(), 1) << c.field;
         EXPECT_EQ(marks[0].field, c.field);
         EXPECT_EQ(marks[0].tip, c.tip);

@@ -4,9 +4,12 @@
 #include "mainwindow/wMain.h"
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
+#include "tank/PackageSummary.h"
 
 #include <QLabel>
 #include <QLineEdit>
+
+#include <cmath>
 
 namespace TankUi
 {
@@ -57,7 +60,7 @@ bool storeSingle(float &field, double value)
 
 bool storeTyped(float &field, const QString &text)
 {
-    if (Globals::ShowsNonFinite(text, field))
+    if (!std::isfinite(field) && text == Tank::inputText(field))
         return false;
     return storeSingle(field, Globals::Val(text));
 }

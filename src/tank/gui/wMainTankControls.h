@@ -35,7 +35,8 @@ void setShown(const wMain &window, const char *name, bool visible);
 // Stores `value` into a record field; answers whether the stored single changed.
 bool storeSingle(float &field, double value);
 // Stores the value of a field's text; a text that still shows a stored value that is no finite
-// number (from a file) leaves that value as it is. Answers whether the stored single changed.
+// number (Tank::inputText: a file's "inf", a volume that could not be worked out) leaves that
+// value as it is. Answers whether the stored single changed.
 bool storeTyped(float &field, const QString &text);
 
 } // namespace TankUi

@@ -50,36 +50,40 @@ void wMain::QV_CheckParams()
 {
     try {
         QV_SetupHelp();
-        for (const FloatField &f : kFloatFields)
+        for (const FloatField &f : kFloatFields) {
             setBackground(control<QLineEdit>(f.name), Qt::white);
+            m_numberMarks.remove(QLatin1String(f.name));
+        }
         const SystemType &p = Globals::SysVal;
-        // A value outside its range keeps the mark that says so.
-        QVector<Tank::FieldMark> marks = Tank::rangeMarks(p);
         for (const Tank::FieldMark &m :
              Tank::checkFloats(p.QVFloatHWA, p.QVFloatOn, p.QVFloatOff, p.QVTankReserve,
                                p.QVTankSurge, p.QVDosing != 0))
-            if (!markOf(marks, m.field))
-                marks.append(m);
-        for (const FloatField &f : kFloatFields)
-            if (const Tank::FieldMark *m = markOf(marks, QLatin1String(f.name)))
-                mark(control<QLineEdit>(f.name), m->tip);
-        QV_CheckRanges();
+            mark(control<QLineEdit>(m.field), m.tip);
+        QV_CheckNumbers();
     } catch (...) {
         ErrorReportingProperties::reportCurrent(0, QStringLiteral("QVCheckParams"));
     }
 }
 
-void wMain::QV_CheckRanges()
+void wMain::QV_CheckNumbers()
 {
-    const QVector<Tank::FieldMark> marks = Tank::rangeMarks(Globals::SysVal);
-    for (const char *name : {"efGalsPerDay", "efTankDepth"}) {
-        QLineEdit *edit = control<QLineEdit>(name);
-        if (const Tank::FieldMark *m = markOf(marks, QLatin1String(name))) {
+    const SystemType &p = Globals::SysVal;
+    const QVector<Tank::FieldMark> marks = Tank::numberMarks(p);
+    const QVector<Tank::HelpTag> tags = Tank::packageHelpTags(p.QVDosing != 0);
+    for (const char *name : Tank::kInputFields) {
+        const QString field = QLatin1String(name);
+        QLineEdit *edit = control<QLineEdit>(field);
+        if (const Tank::FieldMark *m = markOf(marks, field)) {
             mark(edit, m->tip);
-        } else {
-            // Neither field has a help tag of its own.
+            m_numberMarks.insert(field);
+        } else if (m_numberMarks.remove(field)) {
+            // The field's value is a number again: its own help tag, or none (the daily flow
+            // and the burial depth have none).
             setBackground(edit, Qt::white);
-            edit->setToolTip(QString());
+            const auto tag = std::find_if(tags.begin(), tags.end(), [&](const Tank::HelpTag &t) {
+                return t.control == field && t.index < 0;
+            });
+            edit->setToolTip(tag == tags.end() ? QString() : tag->text);
         }
     }
 }
@@ -116,8 +120,9 @@ void wMain::QV_SetupHelp()
                 tag.index < 0 ? control(tag.control) : control(tag.control, tag.index);
             tagged->setToolTip(tag.text);
         }
-        // A tank that cannot hold a package keeps saying so.
+        // A tank that cannot hold a package, and a value that is no number, keep saying so.
         QV_CheckTank();
+        QV_CheckNumbers();
     } catch (...) {
         ErrorReportingProperties::reportCurrent(0, QStringLiteral("QV_SetupHelp"));
     }

@@ -14,6 +14,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <cmath>
+
 using namespace TankUi;
 
 void wMain::QV_CalcTank(int32_t mode)
@@ -41,7 +43,7 @@ void wMain::QV_CalcTank(int32_t mode)
 
         // The fields show whole numbers; the record keeps the unrounded values. Each write runs
         // the field's text-change handler, which with the flag raised only refreshes the tank
-        // drawing and the summary.
+        // drawing and the summary. A volume that could not be worked out leaves its field empty.
         FlagGuard guard(TankLoadFlag);
         const struct {
             const char *name;
@@ -52,7 +54,7 @@ void wMain::QV_CalcTank(int32_t mode)
                       {"efReserve", p.QVTankReserve},
                       {"efSurge", p.QVTankSurge}};
         for (const auto &w : writes)
-            control<QLineEdit>(w.name)->setText(Tank::figureText(w.value, 0));
+            control<QLineEdit>(w.name)->setText(Tank::inputText(w.value));
     } catch (...) {
         TankLoadFlag = false;
         ErrorReportingProperties::reportCurrent(0, QStringLiteral("QV_CalcTank"));
@@ -61,12 +63,19 @@ void wMain::QV_CalcTank(int32_t mode)
 
 void wMain::tankRepaint()
 {
-    // The float labels on the tank picture repeat the fields as typed. They are set here, not in
-    // the paint, so that painting never changes a control.
-    const QString inch = QStringLiteral("\"");
-    setLabel(*this, "stCVHWA", fieldText(*this, "efHWA") + inch);
-    setLabel(*this, "stCVOn", fieldText(*this, "efPumpOn") + inch);
-    setLabel(*this, "stCVOff", fieldText(*this, "efPumpOff") + inch);
+    // The float labels on the tank picture repeat the fields as typed; a height that is no
+    // number is shown as nothing, as on the Tank Volumes diagram and on paper. They are set
+    // here, not in the paint, so that painting never changes a control.
+    const struct {
+        const char *label, *field;
+        float stored;
+    } floats[] = {{"stCVHWA", "efHWA", Globals::SysVal.QVFloatHWA},
+                  {"stCVOn", "efPumpOn", Globals::SysVal.QVFloatOn},
+                  {"stCVOff", "efPumpOff", Globals::SysVal.QVFloatOff}};
+    for (const auto &f : floats)
+        setLabel(*this, f.label,
+                 std::isfinite(f.stored) ? fieldText(*this, f.field) + QStringLiteral("\"")
+                                         : QString());
     control("cvTank")->update();
     control("cvTank2")->update();
 }

@@ -5,7 +5,6 @@
 
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
-#include "model/InputLimits.h"
 #include "tank/DoseTimer.h"
 #include "tank/PackagePump.h"
 #include "tank/PackageSummary.h"
@@ -80,18 +79,15 @@ void wMain::QV_CalcDoseTimes()
     try {
         const double doses = Globals::Val(control<QComboBox>("pmTimerDose")->currentText());
         const SystemType &p = Globals::SysVal;
-        // Both times follow from the zone flow and the daily flow: none stands without a flow
-        // for these inputs, nor from a daily flow outside its range.
-        if (!resultsShown(p) ||
-            !InputLimits::within(InputLimits::Value::DailyFlow, p.QVGalsPerDay, 0)) {
-            setNumber(*this, "stTimerOn", QString());
-            setNumber(*this, "stTimerOff", QString());
-            return;
-        }
-        const Tank::DoseTimes t = Tank::doseTimes(
-            p.QVGalsPerDay, Tank::zoneFlowGpm(p.ActualFlowRate, Globals::MetricFlag), doses);
-        setNumber(*this, "stTimerOn", Tank::timerText(t.onMinutes));
-        setNumber(*this, "stTimerOff", Tank::timerText(t.offHours));
+        // Both times follow from the zone flow: none stands without a flow for these inputs,
+        // nor from a daily flow that is no number.
+        const std::optional<Tank::DoseTimes> t =
+            resultsShown(p)
+                ? Tank::doseTimes(p.QVGalsPerDay,
+                                  Tank::zoneFlowGpm(p.ActualFlowRate, Globals::MetricFlag), doses)
+                : std::nullopt;
+        setNumber(*this, "stTimerOn", t ? Tank::timerText(t->onMinutes) : QString());
+        setNumber(*this, "stTimerOff", t ? Tank::timerText(t->offHours) : QString());
     } catch (...) {
         ErrorReportingProperties::reportCurrent(0, QStringLiteral("QV_CalcDoseTimes"));
     }
@@ -113,7 +109,7 @@ void wMain::efGalsPerDay_TextChange()
 {
     if (!LoadFlag && storeTyped(Globals::SysVal.QVGalsPerDay, fieldText(*this, "efGalsPerDay")))
         Globals::WeNeedToSaveFlag = true;
-    QV_CheckRanges();
+    QV_CheckNumbers();
     QV_DisplayInfo();
 }
 
@@ -121,7 +117,7 @@ void wMain::efTankDepth_TextChange()
 {
     if (!LoadFlag && storeTyped(Globals::SysVal.QVTankDepth, fieldText(*this, "efTankDepth")))
         Globals::WeNeedToSaveFlag = true;
-    QV_CheckRanges();
+    QV_CheckNumbers();
     QV_DisplayInfo();
 }
 

@@ -70,21 +70,31 @@ protected:
         return text;
     }
 
-    // The package field carries the mark of its range: yellow, with the range in its help tag.
+    // The package field carries the mark of its error: yellow, with the problem in its help tag.
     void expectMarked(const char *field, const char *tip)
     {
         EXPECT_EQ(edit(field)->palette().color(QPalette::Base), QColor(0xFF, 0xE8, 0x00)) << field;
         EXPECT_EQ(edit(field)->toolTip(), QLatin1String(tip)) << field;
     }
 
-    // The figures of the package summary on the Tank Volumes page.
+    // Every text of the Tank Volumes page (the package summary and the timer), and the two
+    // volume fields the sizing writes.
     QStringList packageFigures() const
     {
         QStringList texts;
-        for (const char *name : {"stTVFreeboard", "stTVReserve", "stTVSurge", "stTimerOn",
-                                 "stTimerOff", "efReserve", "efSurge"})
-            texts << window->control<QWidget>(name)->property("text").toString();
+        for (QLabel *l : window->findChildren<QLabel *>())
+            if (l->objectName().startsWith(QLatin1String("stTV")) ||
+                l->objectName().startsWith(QLatin1String("stTimer")))
+                texts << l->objectName() + QLatin1Char('=') + l->text();
+        for (const char *name : {"efReserve", "efSurge"})
+            texts << QLatin1String(name) + QLatin1Char('=') + edit(name)->text();
         return texts;
+    }
+    // A text that shows a value that is no number as the program writes one.
+    static bool showsNoNumber(const QString &text)
+    {
+        return text.contains(QLatin1String("inf"), Qt::CaseInsensitive) ||
+               text.contains(QLatin1String("nan"), Qt::CaseInsensitive);
     }
 };
 
@@ -221,10 +231,12 @@ TEST_F(ValuesFromFiles, AProjectValueBeyondASingleIsAnInputErrorOfItsFieldSavedO
     EXPECT_EQ(presenter->errorReportsShown, 0);
 }
 
-// The package's float heights, daily flow and burial depth beyond a Single: the field shows the
-// value and carries the mark of its range, and no volume, height or time is worked out from it.
-// The hydraulic results do not follow from the package and stand.
-TEST_F(ValuesFromFiles, APackageValueBeyondASingleIsMarkedAndSizesNothing)
+// The package's float heights, daily flow and burial depth beyond a Single or no number at all:
+// the field shows the value as the program writes it (nothing for no number) and carries the
+// mark of its error, and no volume or time is worked out from it: the Tank Volumes page and the
+// printed package show nothing for it, never "inf". The hydraulic results do not follow from the
+// package and stand.
+TEST_F(ValuesFromFiles, APackageValueThatIsNoNumberIsMarkedAndSizesNothing)
 {
     const QString sound = soundProject(true);
     writeText(path("sound.qvk"), sound);
@@ -232,16 +244,17 @@ TEST_F(ValuesFromFiles, APackageValueBeyondASingleIsMarkedAndSizesNothing)
         const char *element;
         const char *value;
         const char *field;
+        const char *shown;
+        const char *saved;
         const char *tip;
     } cases[] = {
-        {"qvfloathwa", "1e39", "efHWA",
-         "The height of the HWA float must be from 0 to 1,000,000 inches."},
-        {"qvfloaton", "-1e39", "efPumpOn",
-         "The height of the On float must be from 0 to 1,000,000 inches."},
-        {"qvgpd", "1e39", "efGalsPerDay",
-         "The design flow must be from 0 to 1,000,000,000 gallons per day."},
-        {"qvtankdepth", "1e39", "efTankDepth",
-         "The burial depth must be from 0 to 1,000,000 inches."},
+        {"qvfloathwa", "1e39", "efHWA", "inf", "inf", "The height of the HWA float is too large."},
+        {"qvfloaton", "-1e39", "efPumpOn", "-inf", "-inf",
+         "The height of the On float is too far below zero."},
+        {"qvfloatoff", "nan", "efPumpOff", "", "nan",
+         "The height of the Off float is not a number."},
+        {"qvgpd", "inf", "efGalsPerDay", "inf", "inf", "The design flow is too large."},
+        {"qvtankdepth", "1e39", "efTankDepth", "inf", "inf", "The burial depth is too large."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.element);
@@ -249,36 +262,42 @@ TEST_F(ValuesFromFiles, APackageValueBeyondASingleIsMarkedAndSizesNothing)
         fileOpen(path("site.qvk"));
         for (int pass = 0; pass < 2; ++pass) {
             expectMarked(c.field, c.tip);
-            EXPECT_EQ(edit(c.field)->text(), QLatin1String(c.value[0] == '-' ? "-inf" : "inf"));
+            EXPECT_EQ(edit(c.field)->text(), QLatin1String(c.shown));
             for (const QString &figure : packageFigures())
-                EXPECT_FALSE(figure.contains(QLatin1String("inf")) ||
-                             figure.contains(QLatin1Char('-')))
-                    << figure.toStdString();
+                EXPECT_FALSE(showsNoNumber(figure)) << figure.toStdString();
             EXPECT_TRUE(window->CalculatingOK);
             if (pass == 1)
                 break;
             fileSave();
             EXPECT_TRUE(readText(path("site.qvk"))
-                            .contains(QStringLiteral("<%1>%2<").arg(
-                                QLatin1String(c.element),
-                                QLatin1String(c.value[0] == '-' ? "-inf" : "inf"))));
+                            .contains(QStringLiteral("<%1>%2<").arg(QLatin1String(c.element),
+                                                                    QLatin1String(c.saved))));
             fileOpen(path("sound.qvk"));
             EXPECT_EQ(edit(c.field)->palette().color(QPalette::Base), QColor(Qt::white));
             fileOpen(path("site.qvk"));
         }
     }
+    // No timer time from a daily flow that is no number, where a sound one gives both.
+    fileOpen(path("sound.qvk"));
+    EXPECT_FALSE(label("stTimerOn")->text().isEmpty());
+    EXPECT_FALSE(label("stTimerOff")->text().isEmpty());
+    writeText(path("site.qvk"), withValue(sound, "qvgpd", QStringLiteral("inf")));
+    fileOpen(path("site.qvk"));
+    EXPECT_TRUE(label("stTimerOn")->text().isEmpty());
+    EXPECT_TRUE(label("stTimerOff")->text().isEmpty());
+    EXPECT_TRUE(label("stTVGalsPerDay")->text().isEmpty());
 
-    // Print Package prints the height as the file holds it and no volume worked out from it.
+    // Print Package prints nothing for the height and for the volume worked out from it.
     writeText(path("site.qvk"), withValue(sound, "qvfloathwa", QStringLiteral("1e39")));
     fileOpen(path("site.qvk"));
     printIntoPdf(path("package.pdf"));
     emit window->FileMenu()->menu()->aboutToShow();
     window->menuItem(QStringLiteral("FilePrintPackage"))->trigger();
     const QString printed = pdfText(path("package.pdf"));
-    EXPECT_TRUE(printed.contains(QRegularExpression("HWA/Override \\(YG\\):\\s+inf\\s+inches")));
-    EXPECT_FALSE(printed.contains(QLatin1String("-inf")));
-    EXPECT_TRUE(printed.contains(QRegularExpression("Reserve Volume\\s+0.0\\s+gals")));
-    EXPECT_TRUE(printed.contains(QRegularExpression("Surge Volume\\s+0.0\\s+gals")));
+    EXPECT_FALSE(showsNoNumber(printed)) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QRegularExpression("HWA/Override \\(YG\\):\\s+inches")));
+    EXPECT_TRUE(printed.contains(QRegularExpression("Reserve Volume\\s+gals")));
+    EXPECT_TRUE(printed.contains(QRegularExpression("Surge Volume\\s+gals")));
     EXPECT_EQ(presenter->errorReportsShown, 0);
 }
 
@@ -306,7 +325,7 @@ TEST_F(ValuesFromFiles, LeavingAFieldShowingAFilesInfinityKeepsIt)
     leave(hwa);
     EXPECT_EQ(hwa->text(), QStringLiteral("inf"));
     EXPECT_EQ(Globals::SysVal.QVFloatHWA, std::numeric_limits<float>::infinity());
-    expectMarked("efHWA", "The height of the HWA float must be from 0 to 1,000,000 inches.");
+    expectMarked("efHWA", "The height of the HWA float is too large.");
 
     window->tabBar()->setCurrentIndex(1);
     typeInto(length, QStringLiteral("250"));
@@ -416,7 +435,7 @@ TEST_F(ValuesBeyondASingleFromPreferences, ADefaultBeyondASingleIsAnInputErrorOf
         EXPECT_FALSE(window->CalculatingOK);
         expectShown(Warnings::TransportPreVLengthTooLarge);
         EXPECT_TRUE(edit("efTDH")->text().isEmpty());
-        expectMarked("efHWA", "The height of the HWA float must be from 0 to 1,000,000 inches.");
+        expectMarked("efHWA", "The height of the HWA float is too large.");
         fileNew();
     }
 }
