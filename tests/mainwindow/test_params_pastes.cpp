@@ -3,7 +3,7 @@
 // other paste is refused whole with a word to the user, and the field keeps its text.
 #include "ParamsFixture.h"
 
-#include "app/gui/WidgetPresenter.h"
+#include "RealDialogs.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -152,22 +152,6 @@ TEST_F(Pastes, APasteIsJudgedByTheTextItWouldLeave)
     EXPECT_EQ(addon->text(), QStringLiteral("1250"));
     EXPECT_FLOAT_EQ(Globals::SysVal.Addon, 1250);
 }
-
-} // namespace
-
-namespace
-{
-
-// The program's own presenter while it lives: words shown as the user sees them.
-class RealDialogs
-{
-public:
-    RealDialogs() : m_previous(Dialogs::setPresenter(std::make_unique<WidgetPresenter>())) {}
-    ~RealDialogs() { Dialogs::setPresenter(std::move(m_previous)); }
-
-private:
-    std::unique_ptr<Dialogs::Presenter> m_previous;
-};
 
 // Once a popup menu is up, chooses its row whose text starts with `caption` with the keyboard.
 void chooseInPopupWhenShown(const QString &caption)

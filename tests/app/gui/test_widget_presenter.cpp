@@ -1,7 +1,7 @@
 // The program's own message dialog: a real message box whose buttons a user presses.
 #include "TestSupport.h"
 
-#include "app/gui/WidgetPresenter.h"
+#include "RealDialogs.h"
 #include "model/Globals.h"
 
 #include <QAbstractButton>
@@ -16,17 +16,6 @@
 
 namespace
 {
-
-// The program's presenter while it lives.
-class RealDialogs
-{
-public:
-    RealDialogs() : m_previous(Dialogs::setPresenter(std::make_unique<WidgetPresenter>())) {}
-    ~RealDialogs() { Dialogs::setPresenter(std::move(m_previous)); }
-
-private:
-    std::unique_ptr<Dialogs::Presenter> m_previous;
-};
 
 // Once the message box is up, notes its buttons and clicks the one captioned `caption` (or
 // presses Escape when the caption is empty).
