@@ -14,10 +14,6 @@
 namespace InputChecks
 {
 
-// The largest length, lift, head or flow rate an input takes, in either unit system (the ranges
-// of every input are InputLimits', which the Preferences window checks its defaults against).
-inline constexpr double kLargestInput = InputLimits::kLargestInput;
-
 // What the input checks look at: stored fields, and the texts of a few inputs valued as the
 // form shows them.
 struct Inputs {

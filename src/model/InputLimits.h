@@ -86,11 +86,6 @@ inline Range range(Value value)
     throw std::out_of_range("no such value");
 }
 
-inline double lowest(Value value)
-{
-    return range(value).lowest;
-}
-
 inline double largest(Value value, int32_t metricFlag)
 {
     const Range r = range(value);

@@ -8,8 +8,6 @@ namespace Tank
 {
 
 const char *const kFloatFields[5] = {"efHWA", "efPumpOn", "efPumpOff", "efSurge", "efReserve"};
-const char *const kInputFields[7] = {"efHWA",     "efPumpOn",     "efPumpOff",  "efSurge",
-                                     "efReserve", "efGalsPerDay", "efTankDepth"};
 
 namespace
 {
@@ -61,6 +59,14 @@ QVector<FieldMark> checkFloats(double hwa, double on, double off, double reserve
                       timedDosing ? QStringLiteral("The surge volume can not be less than zero.")
                                   : QStringLiteral("The dose volume can not be less than zero.")});
     return marks;
+}
+
+QStringList inputFields()
+{
+    QStringList fields;
+    for (const PackageInput &input : kPackageInputs)
+        fields << QLatin1String(input.field);
+    return fields;
 }
 
 QVector<FieldMark> numberMarks(const SystemType &p)

@@ -3,6 +3,7 @@
 #include "model/SystemType.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 // Checks of the package's float heights, tank volumes, daily flow and burial depth. A failed
@@ -32,6 +33,6 @@ QVector<FieldMark> numberMarks(const SystemType &project);
 // The five fields the checks colour.
 extern const char *const kFloatFields[5];
 // Every field that a numberMarks mark can name: the five, the daily flow and the burial depth.
-extern const char *const kInputFields[7];
+QStringList inputFields();
 
 } // namespace Tank

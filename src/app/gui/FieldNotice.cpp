@@ -30,8 +30,8 @@ QLabel *labelOf(QWidget *window, bool create)
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setMargin(3);
     label->setWordWrap(false);
+    // The label's one timer, which hides it.
     auto *timer = new QTimer(label);
-    timer->setObjectName(QStringLiteral("fieldNoticeTimer"));
     timer->setSingleShot(true);
     QObject::connect(timer, &QTimer::timeout, label, &QWidget::hide);
     return label;
@@ -50,8 +50,8 @@ void show(QWidget *control, const QString &text)
     label->show();
     label->raise();
     // Long enough to read: a few seconds, more for a longer word.
-    if (auto *timer = label->findChild<QTimer *>(QStringLiteral("fieldNoticeTimer")))
-        timer->start(std::max(4000, int(text.size()) * 80));
+    label->findChild<QTimer *>(QString(), Qt::FindDirectChildrenOnly)
+        ->start(std::max(4000, int(text.size()) * 80));
 }
 
 QWidget *shown(QWidget *control)

@@ -70,8 +70,7 @@ void wMain::QV_CheckNumbers()
     const SystemType &p = Globals::SysVal;
     const QVector<Tank::FieldMark> marks = Tank::numberMarks(p);
     const QVector<Tank::HelpTag> tags = Tank::packageHelpTags(p.QVDosing != 0);
-    for (const char *name : Tank::kInputFields) {
-        const QString field = QLatin1String(name);
+    for (const QString &field : Tank::inputFields()) {
         QLineEdit *edit = control<QLineEdit>(field);
         if (const Tank::FieldMark *m = markOf(marks, field)) {
             mark(edit, m->tip);
