@@ -28,6 +28,31 @@ bool unknownDiameter(float id)
 
 } // namespace
 
+Inputs inputsOf(const SystemType &sys, bool pressurized, int32_t metricFlag, int32_t valveZones)
+{
+    Inputs in;
+    in.pressurized = pressurized;
+    in.metricFlag = metricFlag;
+    in.valveZones = valveZones;
+    in.lateralsPerCell = sys.LateralsPerCell;
+    in.transLengthPreV = sys.TransLengthPreV;
+    in.transLengthPostV = sys.TransLengthPostV;
+    in.manifoldLift = sys.ManifoldLift;
+    in.dischargeLift = sys.DischargeLift;
+    in.manifoldLength = sys.ManifoldLength;
+    in.addon = sys.Addon;
+    in.lateralLength = sys.LateralLength;
+    in.orificeSize = sys.OrificeSize;
+    in.designFlow = sys.DesignFlow;
+    in.dischSize = sys.DischSize;
+    in.lateralLengthText = sys.LateralLength;
+    in.orificeSizeText = sys.OrificeSize;
+    in.orificeSpacingText = sys.OrificeSpacing;
+    in.residualHeadText = sys.ResidualHead;
+    in.lengthAfterValveText = sys.TransLengthPostV;
+    return in;
+}
+
 bool checkInputs(const Inputs &in, Table &table)
 {
     using InputLimits::Standing;
@@ -40,21 +65,30 @@ bool checkInputs(const Inputs &in, Table &table)
     };
     const bool metric = Globals::isMetric(in.metricFlag);
     // Each value against both ends of its own range: the warning of the end it passed (none
-    // where that end cannot be passed), and whether it stands within.
+    // where that end cannot be passed), or of no number at all, and whether it stands within.
     constexpr int kNone = -1;
-    auto inRange = [&](Value value, double v, int atLowest, int belowLowest, int aboveLargest) {
+    struct Ends {
+        int atLowest = kNone;
+        int belowLowest = kNone;
+        int aboveLargest = kNone;
+        int notANumber = kNone;
+    };
+    auto inRange = [&](Value value, double v, const Ends &ends) {
         int id = kNone;
         switch (InputLimits::standing(value, v, in.metricFlag)) {
         case Standing::Within:
             return true;
         case Standing::AtLowest:
-            id = atLowest;
+            id = ends.atLowest;
             break;
         case Standing::BelowLowest:
-            id = belowLowest;
+            id = ends.belowLowest;
             break;
         case Standing::AboveLargest:
-            id = aboveLargest;
+            id = ends.aboveLargest;
+            break;
+        case Standing::NotANumber:
+            id = ends.notANumber;
             break;
         }
         if (id != kNone)
@@ -63,16 +97,18 @@ bool checkInputs(const Inputs &in, Table &table)
     };
 
     // Lengths and losses may be 0, never below it; a lift may go down as far as up.
-    inRange(Value::TransportLength, in.transLengthPreV, kNone, TransportPreVLengthNegative,
-            TransportPreVLengthTooLarge);
-    inRange(Value::TransportLength, in.transLengthPostV, kNone, TransportPostVLengthNegative,
-            TransportPostVLengthTooLarge);
-    inRange(Value::Lift, in.pressurized ? in.manifoldLift : in.dischargeLift, kNone, LiftTooLarge,
-            LiftTooLarge);
+    inRange(Value::TransportLength, in.transLengthPreV,
+            {kNone, TransportPreVLengthNegative, TransportPreVLengthTooLarge,
+             TransportPreVLengthNotANumber});
+    inRange(Value::TransportLength, in.transLengthPostV,
+            {kNone, TransportPostVLengthNegative, TransportPostVLengthTooLarge,
+             TransportPostVLengthNotANumber});
+    inRange(Value::Lift, in.pressurized ? in.manifoldLift : in.dischargeLift,
+            {kNone, LiftTooLarge, LiftTooLarge, LiftNotANumber});
     if (in.pressurized)
-        inRange(Value::ManifoldLength, in.manifoldLength, kNone, ManifoldLengthNegative,
-                ManifoldLengthTooLarge);
-    inRange(Value::Addon, in.addon, kNone, AddonNegative, AddonTooLarge);
+        inRange(Value::ManifoldLength, in.manifoldLength,
+                {kNone, ManifoldLengthNegative, ManifoldLengthTooLarge, ManifoldLengthNotANumber});
+    inRange(Value::Addon, in.addon, {kNone, AddonNegative, AddonTooLarge, AddonNotANumber});
 
     if (in.pressurized) {
         const int32_t zones = in.valveZones > 0 ? in.valveZones : 1;
@@ -85,16 +121,18 @@ bool checkInputs(const Inputs &in, Table &table)
         if (transport < in.manifoldLift)
             raiseId(LiftAboveTransportLength);
 
-        inRange(Value::LateralsPerCell, in.lateralsPerCell, kNone, LateralCountOutOfRange,
-                LateralCountOutOfRange);
+        inRange(Value::LateralsPerCell, in.lateralsPerCell,
+                {kNone, LateralCountOutOfRange, LateralCountOutOfRange});
 
-        inRange(Value::LateralLength, in.lateralLengthText, LateralLengthInvalid,
-                LateralLengthNegative, LateralLengthInvalid);
+        inRange(Value::LateralLength, in.lateralLengthText,
+                {LateralLengthInvalid, LateralLengthNegative, LateralLengthInvalid,
+                 LateralLengthNotANumber});
 
         // A fraction with a zero denominator has no size at all ("0/0"): an error, like zero.
         const double orifice = metric ? double(in.orificeSizeText) : double(in.orificeSize);
-        if (inRange(Value::OrificeSize, orifice, OrificeSizeInvalid, OrificeSizeNegative,
-                    OrificeSizeInvalid) &&
+        if (inRange(Value::OrificeSize, orifice,
+                    {OrificeSizeInvalid, OrificeSizeNegative, OrificeSizeInvalid,
+                     OrificeSizeNotANumber}) &&
             (metric ? (orifice < 1.5 || orifice > 8.0) : (orifice < 0.0625 || orifice > 0.25)))
             raiseId(OrificeSizeUnusual);
 
@@ -103,8 +141,10 @@ bool checkInputs(const Inputs &in, Table &table)
         const double spacing = in.orificeSpacingText;
         const Standing spaced =
             InputLimits::standing(Value::OrificeSpacing, spacing, in.metricFlag);
-        if (spaced == Standing::AtLowest || spaced == Standing::AboveLargest ||
-            spacing > double(in.lateralLength))
+        if (spaced == Standing::NotANumber)
+            raiseId(OrificeSpacingNotANumber);
+        else if (spaced == Standing::AtLowest || spaced == Standing::AboveLargest ||
+                 spacing > double(in.lateralLength))
             raiseId(OrificeSpacingInvalid);
         else if (spaced == Standing::BelowLowest ||
                  Hydraulics::tooManyOrifices(double(in.lateralLength), spacing))
@@ -113,13 +153,15 @@ bool checkInputs(const Inputs &in, Table &table)
             raiseId(OrificeSpacingUnusual);
 
         const double head = in.residualHeadText;
-        if (inRange(Value::ResidualHead, head, ResidualHeadZero, ResidualHeadNegative,
-                    ResidualHeadTooLarge) &&
+        if (inRange(Value::ResidualHead, head,
+                    {ResidualHeadZero, ResidualHeadNegative, ResidualHeadTooLarge,
+                     ResidualHeadNotANumber}) &&
             head > (metric ? 3.0 : 10.0))
             raiseId(ResidualHeadExcessive);
     } else {
-        inRange(Value::DesignFlow, in.designFlow, DesignFlowNotPositive, DesignFlowNotPositive,
-                DesignFlowTooLarge);
+        inRange(Value::DesignFlow, in.designFlow,
+                {DesignFlowNotPositive, DesignFlowNotPositive, DesignFlowTooLarge,
+                 DesignFlowNotANumber});
     }
 
     if (in.dischSize.compare(QLatin1String("Other"), Qt::CaseInsensitive) == 0)

@@ -38,7 +38,11 @@ struct Inputs {
     float addon = 0;
 };
 
-// Raises the input warnings (ids 0 to 9, 21 to 24, 29 to 35 and 37 to 44) into `table`, which the
+// The inputs of a project as it stores them, each input the form shows as text valued as its
+// stored number. The main window then values those texts as the form shows them.
+Inputs inputsOf(const SystemType &sys, bool pressurized, int32_t metricFlag, int32_t valveZones);
+
+// Raises the input warnings (ids 0 to 9, 21 to 24, 29 to 35 and 37 to 54) into `table`, which the
 // caller has lowered first. Answers true when no error was raised, i.e. the calculation may run.
 bool checkInputs(const Inputs &in, Warnings::Table &table);
 

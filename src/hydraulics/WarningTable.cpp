@@ -32,6 +32,12 @@ QString notAbove(InputLimits::Value value, int32_t metricFlag, const char *usUni
              QLatin1String(Globals::isMetric(metricFlag) ? metricUnit : usUnit));
 }
 
+// The error of a value that is no number at all: a file can bring one, no key types it.
+QString notANumber(const char *what)
+{
+    return QStringLiteral("Error: %1 is not a number.").arg(QLatin1String(what));
+}
+
 const char kLessThanEighth[] = "(no less than 1/8\").";
 const char kLessThan3mm[] = "(no less than 3mm).";
 
@@ -80,6 +86,16 @@ const Definition kDefinitions[Count] = {
     {"cboOrificeSize", AnchorKind::Combo, Error},
     {"cboOrificeSpacing", AnchorKind::Combo, Error},
     {"cboResidualHead", AnchorKind::Combo, Error},
+    {"efAddon", AnchorKind::Input, Error},
+    {"efTransLenPreV", AnchorKind::Input, Error},
+    {"efTransLenPostV", AnchorKind::Input, Error},
+    {"efManifoldLift", AnchorKind::Input, Error},
+    {"efManifoldLength", AnchorKind::Input, Error},
+    {"efLateralLength", AnchorKind::Input, Error},
+    {"cboOrificeSize", AnchorKind::Combo, Error},
+    {"cboOrificeSpacing", AnchorKind::Combo, Error},
+    {"cboResidualHead", AnchorKind::Combo, Error},
+    {"efDesignFlowRate", AnchorKind::Input, Error},
     {"efAddon", AnchorKind::Input, Error},
 };
 
@@ -256,6 +272,26 @@ QString usText(int id)
         return QStringLiteral("Error: The value for the residual head cannot be less than zero.");
     case 44:
         return QStringLiteral("Error: The \"Add-on\" friction head loss cannot be less than zero.");
+    case 45:
+        return notANumber("The transport length before the valve");
+    case 46:
+        return notANumber("The transport length after the valve");
+    case 47:
+        return notANumber("The lift");
+    case 48:
+        return notANumber("The manifold length");
+    case 49:
+        return notANumber("The lateral length");
+    case 50:
+        return notANumber("The value for the orifice size");
+    case 51:
+        return notANumber("The value for the orifice spacing");
+    case 52:
+        return notANumber("The value for the residual head");
+    case 53:
+        return notANumber("The design flow rate");
+    case 54:
+        return notANumber("The \"Add-on\" friction head loss");
     default:
         throw std::out_of_range("no such warning");
     }

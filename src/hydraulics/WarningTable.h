@@ -73,8 +73,20 @@ enum Id : int {
     OrificeSpacingUnusable = 42,
     ResidualHeadNegative = 43,
     AddonNegative = 44,
+    // An input that is no number at all, which no key types but a project file or the
+    // preferences can bring ("nan").
+    TransportPreVLengthNotANumber = 45,
+    TransportPostVLengthNotANumber = 46,
+    LiftNotANumber = 47,
+    ManifoldLengthNotANumber = 48,
+    LateralLengthNotANumber = 49,
+    OrificeSizeNotANumber = 50,
+    OrificeSpacingNotANumber = 51,
+    ResidualHeadNotANumber = 52,
+    DesignFlowNotANumber = 53,
+    AddonNotANumber = 54,
 };
-constexpr int Count = 45;
+constexpr int Count = 55;
 
 // How a marker is placed beside its anchor control.
 enum class AnchorKind {

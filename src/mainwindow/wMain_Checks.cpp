@@ -16,21 +16,8 @@ void wMain::Check_Parameters()
         Warning_Clear();
 
         const SystemType &sys = Globals::SysVal;
-        InputChecks::Inputs in;
-        in.pressurized = PressurizedFlag;
-        in.metricFlag = Globals::MetricFlag;
-        in.valveZones = Calc_ValvePorts(sys.ValveModel);
-        in.lateralsPerCell = sys.LateralsPerCell;
-        in.transLengthPreV = sys.TransLengthPreV;
-        in.transLengthPostV = sys.TransLengthPostV;
-        in.manifoldLift = sys.ManifoldLift;
-        in.dischargeLift = sys.DischargeLift;
-        in.manifoldLength = sys.ManifoldLength;
-        in.addon = sys.Addon;
-        in.lateralLength = sys.LateralLength;
-        in.orificeSize = sys.OrificeSize;
-        in.designFlow = sys.DesignFlow;
-        in.dischSize = sys.DischSize;
+        InputChecks::Inputs in = InputChecks::inputsOf(sys, PressurizedFlag, Globals::MetricFlag,
+                                                       Calc_ValvePorts(sys.ValveModel));
         // The texts are read as the form shows them, each time: the checks run after every
         // stored keystroke and see exactly what the user sees. A field showing a stored value
         // that is no finite number (from a file) is checked with that value, not with 0.

@@ -3,6 +3,8 @@
 #include "model/ErrorReportingProperties.h"
 #include "model/Presenter.h"
 
+#include <QRegularExpression>
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -142,6 +144,18 @@ float SingleVal(const QString &text)
 
 float InputSingleVal(const QString &text)
 {
+    // Every spelling of no number and of infinity, whatever its case and sign: "nan", "-nan",
+    // "NaN", "inf", "-Infinity"... A hand-edited file holds them as readily as the program's own.
+    static const QRegularExpression nonFinite(
+        QStringLiteral("^[ \\t]*([+-]?)(nan|inf|infinity)[ \\t]*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch spelled = nonFinite.match(text);
+    if (spelled.hasMatch()) {
+        if (spelled.captured(2).compare(QLatin1String("nan"), Qt::CaseInsensitive) == 0)
+            return std::numeric_limits<float>::quiet_NaN();
+        return spelled.captured(1) == QLatin1String("-") ? -std::numeric_limits<float>::infinity()
+                                                         : std::numeric_limits<float>::infinity();
+    }
     const double value = Val(text);
     // From halfway between the largest Single and the next power of two on, a number rounds to
     // infinity; said outright, so the conversion never leaves the Single's range.

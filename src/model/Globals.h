@@ -38,8 +38,9 @@ double Val(const QString &text);
 float SingleVal(const QString &text);
 
 // Val for an input read into a Single from a file or the preferences: a number beyond a
-// Single's range is kept as the infinity it is, sign and all, rather than read as 0, so that
-// the input's checks see what the text held and refuse it.
+// Single's range is kept as the infinity it is, sign and all, rather than read as 0, and a text
+// that spells no number or an infinity ("nan", "-inf", "Infinity", in any case) reads as that
+// value, so that the input's checks see what the text held and refuse it.
 float InputSingleVal(const QString &text);
 
 // Whether a field's text is what the field shows for a stored value that is no finite number

@@ -11,8 +11,9 @@ namespace InputLimits
 Standing standing(Value value, double v, int32_t metricFlag)
 {
     const Range r = range(value);
-    if (std::isnan(v) || v == std::numeric_limits<double>::infinity() ||
-        v > largest(value, metricFlag))
+    if (std::isnan(v))
+        return Standing::NotANumber;
+    if (v == std::numeric_limits<double>::infinity() || v > largest(value, metricFlag))
         return Standing::AboveLargest;
     if (v == -std::numeric_limits<double>::infinity() || v < r.lowest)
         return Standing::BelowLowest;
@@ -43,6 +44,14 @@ QString rangeText(Value value, int32_t metricFlag)
     if (r.aboveLowest)
         return QStringLiteral("above %1 and at most %2").arg(limitText(r.lowest), top);
     return QStringLiteral("from %1 to %2").arg(limitText(r.lowest), top);
+}
+
+QString tankSizeProblem(double size)
+{
+    if (within(Value::TankDimension, size, 0))
+        return {};
+    return QStringLiteral("Its size must be a number above 0 and at most %1.")
+        .arg(QString::number(kLargestTankDimension, 'f', 0));
 }
 
 QString tankProblem(double height, double invertHeight, double galsPerInch)

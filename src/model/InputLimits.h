@@ -24,6 +24,10 @@ namespace InputLimits
 inline constexpr double kLargestInput = 1000000000;
 // The largest height, invert height or gallons per inch of a tank, in inches and US gallons.
 inline constexpr double kLargestTankDimension = 1000000;
+// The largest pipe coefficient, and the largest inside diameter of a pipe in inches: no real
+// pipe comes near either, and results stay numbers below them.
+inline constexpr double kLargestCoefficient = 1000;
+inline constexpr double kLargestDiameterInches = 1000;
 
 enum class Value {
     TransportLength,
@@ -43,6 +47,10 @@ enum class Value {
     DailyFlow,     // gallons per day
     BurialDepth,   // the tank's burial depth
     TankDimension, // a tank's height, invert height and gallons per inch
+    // The Hazen-Williams coefficient of the pipes, and a pipe's inside diameter (inches, or
+    // millimetres in metric units).
+    PipeCoefficient,
+    PipeDiameter,
 };
 
 struct Range {
@@ -82,6 +90,10 @@ inline Range range(Value value)
     }
     case Value::TankDimension:
         return {0, true, kLargestTankDimension, kLargestTankDimension};
+    case Value::PipeCoefficient:
+        return {0, true, kLargestCoefficient, kLargestCoefficient};
+    case Value::PipeDiameter:
+        return {0, true, kLargestDiameterInches, kLargestDiameterInches * 25.4};
     }
     throw std::out_of_range("no such value");
 }
@@ -92,14 +104,15 @@ inline double largest(Value value, int32_t metricFlag)
     return Globals::isMetric(metricFlag) ? r.largestMetric : r.largest;
 }
 
-// Where a number stands against the value's range for the unit system. No number at all stands
-// beyond the largest, and an infinity beyond its own end, also where a range has no end: no
-// calculation can use it.
+// Where a number stands against the value's range for the unit system. An infinity stands
+// beyond its own end, also where a range has no end, and no number at all stands apart: no
+// calculation can use either.
 enum class Standing {
     Within,
-    AtLowest,    // on a lowest end that the range leaves out (0 where a value must be above 0)
-    BelowLowest, // under the lowest end, -infinity included
-    AboveLargest // over the largest end, +infinity and no number included
+    AtLowest,     // on a lowest end that the range leaves out (0 where a value must be above 0)
+    BelowLowest,  // under the lowest end, -infinity included
+    AboveLargest, // over the largest end, +infinity included
+    NotANumber,   // no number at all (NaN)
 };
 Standing standing(Value value, double v, int32_t metricFlag);
 // Whether `v` lies in the value's range for the unit system; no number and no infinity ever
@@ -127,5 +140,7 @@ inline QString limitText(double limit)
 // largest, and the inlet invert below the top, so no volume of the package can come out
 // negative.
 QString tankProblem(double height, double invertHeight, double galsPerInch);
+// The same for a tank's size (US gallons): "Its size must be ..."; empty when it lies within.
+QString tankSizeProblem(double size);
 
 } // namespace InputLimits

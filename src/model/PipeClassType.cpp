@@ -2,6 +2,7 @@
 
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
+#include "model/InputLimits.h"
 
 namespace
 {
@@ -161,7 +162,11 @@ void PipeClassType::LoadUserClasses(const QVector<PipeType> &given, int32_t unit
             // the shorter list instead of failing.
             const qsizetype pairs = qMin(source.Size.size(), source.ID.size());
             for (qsizetype j = 0; j < pairs; ++j) {
-                if (Globals::Val(source.ID[j]) == 0)
+                // A size without a diameter is left out, and so is one whose diameter no pipe
+                // has (a hand-edited file's): no calculation may use it.
+                if (Globals::Val(source.ID[j]) == 0 ||
+                    !InputLimits::within(InputLimits::Value::PipeDiameter,
+                                         Globals::Val(source.ID[j]), units))
                     continue;
                 pipe.Size.append(source.Size[j]);
                 pipe.ID.append(source.ID[j]);

@@ -34,13 +34,14 @@ bool wellFormed(const QString &text, Number kind)
     return false;
 }
 
-QString bounded(const QString &text, double largest, const QString &what)
+// One wording for a value that must lie above 0, within the largest of its range.
+QString bounded(const QString &text, InputLimits::Value value, int32_t units, const QString &what)
 {
     const QString trimmed = text.trimmed();
-    const double value = Globals::Val(trimmed);
-    if (!wellFormed(trimmed, Number::Decimal) || !(value > 0) || value > largest)
+    const double number = Globals::Val(trimmed);
+    if (!wellFormed(trimmed, Number::Decimal) || !InputLimits::within(value, number, units))
         return QStringLiteral("%1 must be a number above 0 and at most %2")
-            .arg(what, QString::number(largest, 'f', 0));
+            .arg(what, QString::number(InputLimits::largest(value, units), 'f', 0));
     return {};
 }
 
@@ -139,21 +140,22 @@ const NumberField *findNumberField(QString PrefType::*field)
 QString diameterProblem(const QString &text, int32_t units)
 {
     const bool metric = Globals::isMetric(units);
-    return bounded(text, metric ? kLargestDiameterInches * 25.4 : kLargestDiameterInches,
+    return bounded(text, InputLimits::Value::PipeDiameter, units,
                    metric ? QStringLiteral("An inside diameter in millimetres")
                           : QStringLiteral("An inside diameter in inches"));
 }
 
 QString coefficientProblem(const QString &text)
 {
-    return bounded(text, kLargestCoefficient, QStringLiteral("A pipe coefficient"));
+    return bounded(text, InputLimits::Value::PipeCoefficient, 0,
+                   QStringLiteral("A pipe coefficient"));
 }
 
 QString tankProblem(const TankType &tank)
 {
-    if (!InputLimits::within(InputLimits::Value::TankDimension, double(tank.Size), 0))
-        return QStringLiteral("Its size must be a number above 0 and at most %1.")
-            .arg(QString::number(kLargestTankDimension, 'f', 0));
+    const QString size = InputLimits::tankSizeProblem(double(tank.Size));
+    if (!size.isEmpty())
+        return size;
     return InputLimits::tankProblem(tank.Height, tank.InvertHeight, tank.GalsPerInch);
 }
 

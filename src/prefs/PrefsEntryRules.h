@@ -44,11 +44,6 @@ const QVector<NumberField> &numberFields();
 // nullptr for a field that no number field edits.
 const NumberField *findNumberField(QString PrefType::*field);
 
-// The largest inside diameter, pipe coefficient and tank dimension taken.
-inline constexpr double kLargestDiameterInches = 1000;
-inline constexpr double kLargestCoefficient = 1000;
-inline constexpr double kLargestTankDimension = InputLimits::kLargestTankDimension;
-
 // Why an inside diameter cell (inches, or millimetres in metric units) cannot be taken; empty
 // when it can.
 QString diameterProblem(const QString &text, int32_t units);

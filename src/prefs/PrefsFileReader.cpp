@@ -1,6 +1,7 @@
 #include "prefs/PrefsFileReader.h"
 
 #include "model/Globals.h"
+#include "model/InputLimits.h"
 #include "model/Presenter.h"
 #include "model/WholeFile.h"
 #include "model/XmlText.h"
@@ -240,8 +241,10 @@ void repairSettings(PrefType &set0)
     set0.MetricFlag = indexInRange(set0.MetricFlag, 1);
     set0.PressurizedFlag = indexInRange(set0.PressurizedFlag, 1);
     set0.ProjectType = indexInRange(set0.ProjectType, 2);
-    // Checked as the main window reads it into a Single: one beyond a Single's range reads as 0.
-    if (!(Globals::SingleVal(set0.PipeCoeff_CurrentValue) > 0)) {
+    // Checked as the main window reads it into a Single (one beyond a Single's range reads as
+    // 0), against the range every coefficient must lie in: no calculation may use another.
+    if (!InputLimits::within(InputLimits::Value::PipeCoefficient,
+                             Globals::SingleVal(set0.PipeCoeff_CurrentValue), 0)) {
         set0.PipeCoeff_CurrentName = QStringLiteral("Default");
         set0.PipeCoeff_CurrentValue = QStringLiteral("150");
     }

@@ -29,7 +29,8 @@ void readDocument(const pugi::xml_document &doc, std::vector<PrefType> &sets, bo
 
 // Settings a damaged file could make unusable are put back to safe values: a unit system,
 // system type or project type outside its range reads as "0"; a current coefficient that is
-// missing, not a number or not above 0 becomes "Default" with 150.
+// missing, not a number or outside the coefficients' range (InputLimits) becomes "Default" with
+// 150.
 void repairSettings(PrefType &set0);
 
 // The main window's reading: fills `sets` from the preferences file or with the factory

@@ -2,13 +2,14 @@
 
 #include "model/AtomicTextFile.h"
 #include "model/Globals.h"
+#include "model/InputLimits.h"
 #include "model/WholeFile.h"
 #include "model/XmlText.h"
 
 #include <QFile>
 #include <QFileInfo>
 
-#include <limits>
+#include <optional>
 #include <variant>
 
 namespace ProjectFile
@@ -23,17 +24,12 @@ float single(const QString &text)
     return Globals::SingleVal(text);
 }
 
-// An input of the project: a number beyond a Single's range stays the infinity it is, and the
-// texts the writer gives a value that is no finite number read back as that value, so that a
-// project holding one opens with it, saved or not, and its checks refuse it rather than
-// calculating with 0.
+// An input of the project: a number beyond a Single's range stays the infinity it is, and a
+// text that spells no number or an infinity (the writer's own "nan" and "inf", or a hand-edited
+// "NaN" or "-Infinity") reads as that value, so that a project holding one opens with it, saved
+// or not, and its checks refuse it rather than calculating with 0.
 float input(const QString &text)
 {
-    for (const float value :
-         {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
-          std::numeric_limits<float>::quiet_NaN()})
-        if (text == Globals::Str(value))
-            return value;
     return Globals::InputSingleVal(text);
 }
 
@@ -87,9 +83,19 @@ enum class Use {
 // What a new project holds in a single-precision field, for a file that lacks its element.
 using Fresh = float (*)(const NewProject &fresh, int32_t metricFlag);
 
+// The range a number element's value must lie in, or why it has none; nothing for a text.
+struct Bounds {
+    Bounds() = default;
+    Bounds(InputLimits::Value value) : range(value) {}
+    Bounds(const char *why) : unranged(why) {}
+    std::optional<InputLimits::Value> range;
+    const char *unranged = nullptr;
+};
+
 struct Key {
     const char *element;
     Field field;
+    Bounds bounds = {};
     Use use = Use::Both;
     Fresh whenMissing = nullptr; // none: a missing element reads as an empty text or 0
 };
@@ -99,67 +105,80 @@ float freshDischargeLift(const NewProject &fresh, int32_t metricFlag)
     return fresh.dischargeLift[Globals::isMetric(metricFlag) ? 1 : 0];
 }
 
-// The elements of the file in the order they are written, each with the value it holds. The
-// writer and the reader both walk this one table, so an element can be neither misnamed on one
-// side only nor left out of one of them.
+using V = InputLimits::Value;
+// Why a choice between two has no range: 0 is one, any other value the other.
+const char kOption[] = "a choice of two: 0 is one, any other value the other";
+
+// The elements of the file in the order they are written, each with the value it holds and,
+// for a number, the range the project's checks hold it to. The writer and the reader both walk
+// this one table, so an element can be neither misnamed on one side only nor left out of one of
+// them.
 const Key kKeys[] = {
     {"version", WriterVersion{}},
-    {"metricflag", &Project::metricFlag},
+    {"metricflag", &Project::metricFlag, "the unit system: a file with one other than 0 or 1 is "
+                                         "refused whole"},
     {"projectname1", &SystemType::ProjectName},
     {"projectname2", &SystemType::ProjectName2},
     // 0 for a pressurized system.
-    {"pressurizedflag", &Project::pressurized},
-    {"projecttype", &SystemType::ProjectType, Use::ReadOnly},
+    {"pressurizedflag", &Project::pressurized, "the system type: 0 is pressurized, anything "
+                                               "else is not"},
+    {"projecttype", &SystemType::ProjectType, "kept as the file gives it; nothing is worked out "
+                                              "from it",
+     Use::ReadOnly},
     {"dischsize", &SystemType::DischSize},
-    {"translenprev", &SystemType::TransLengthPreV},
+    {"translenprev", &SystemType::TransLengthPreV, V::TransportLength},
     {"transpcprev", &SystemType::TransPCPreV},
     {"transsizeprev", &SystemType::TransSizePreV},
-    {"transprevid", RunDiameter{&SystemType::TransPCPreV, &SystemType::TransSizePreV}},
+    {"transprevid", RunDiameter{&SystemType::TransPCPreV, &SystemType::TransSizePreV},
+     V::PipeDiameter},
     {"valve", &SystemType::ValveModel},
-    {"translenpostv", &SystemType::TransLengthPostV},
+    {"translenpostv", &SystemType::TransLengthPostV, V::TransportLength},
     {"transpcpostv", &SystemType::TransPCPostV},
     {"transsizepostv", &SystemType::TransSizePostV},
-    {"transpostvid", RunDiameter{&SystemType::TransPCPostV, &SystemType::TransSizePostV}},
-    {"manlift", &SystemType::ManifoldLift},
-    {"manlen", &SystemType::ManifoldLength},
+    {"transpostvid", RunDiameter{&SystemType::TransPCPostV, &SystemType::TransSizePostV},
+     V::PipeDiameter},
+    {"manlift", &SystemType::ManifoldLift, V::Lift},
+    {"manlen", &SystemType::ManifoldLength, V::ManifoldLength},
     {"manpc", &SystemType::ManifoldPC},
     {"mansize", &SystemType::ManifoldSize},
-    {"manid", RunDiameter{&SystemType::ManifoldPC, &SystemType::ManifoldSize}},
-    {"latspercell", &SystemType::LateralsPerCell},
-    {"latlen", &SystemType::LateralLength},
+    {"manid", RunDiameter{&SystemType::ManifoldPC, &SystemType::ManifoldSize}, V::PipeDiameter},
+    {"latspercell", &SystemType::LateralsPerCell, V::LateralsPerCell},
+    {"latlen", &SystemType::LateralLength, V::LateralLength},
     {"latpc", &SystemType::LateralPC},
     {"latsize", &SystemType::LateralSize},
-    {"latid", RunDiameter{&SystemType::LateralPC, &SystemType::LateralSize}},
-    {"osize", &SystemType::OrificeSize},
+    {"latid", RunDiameter{&SystemType::LateralPC, &SystemType::LateralSize}, V::PipeDiameter},
+    {"osize", &SystemType::OrificeSize, V::OrificeSize},
     {"osizestr", &SystemType::OrificeSizeStr},
-    {"ospace", &SystemType::OrificeSpacing},
-    {"rhead", &SystemType::ResidualHead},
+    {"ospace", &SystemType::OrificeSpacing, V::OrificeSpacing},
+    {"rhead", &SystemType::ResidualHead, V::ResidualHead},
     {"flowmeter", &SystemType::Flowmeter},
-    {"addon", &SystemType::Addon},
+    {"addon", &SystemType::Addon, V::Addon},
     {"addonlbl", &SystemType::AddonLbl},
-    {"designflow", &SystemType::DesignFlow},
+    {"designflow", &SystemType::DesignFlow, V::DesignFlow},
     // The lift of a non-pressurized system, under the name the older files gave it. A file
     // written before the lift was saved gives the lift a new project has in its units.
-    {"dischlift", &SystemType::DischargeLift, Use::Both, freshDischargeLift},
-    {"currentcoeffvalue", &Project::currentCoeff},
+    {"dischlift", &SystemType::DischargeLift, V::Lift, Use::Both, freshDischargeLift},
+    {"currentcoeffvalue", &Project::currentCoeff, V::PipeCoefficient},
     {"pumpselections", &Project::curveList},
-    {"qvdosing", &SystemType::QVDosing},
-    {"qvwooverride", &SystemType::qvWOOverride},
-    {"qvanalogtimer", &SystemType::QVAnalogTimer},
-    {"qvcoldweather", &SystemType::QVColdWeather},
+    {"qvdosing", &SystemType::QVDosing, kOption},
+    {"qvwooverride", &SystemType::qvWOOverride, kOption},
+    {"qvanalogtimer", &SystemType::QVAnalogTimer, kOption},
+    {"qvcoldweather", &SystemType::QVColdWeather, "a choice among the form's options, kept as "
+                                                  "the file gives it"},
     {"qvtankname", &SystemType::QVTank},
     {"qvtankmanuf", &SystemType::QVTankManuf},
-    {"qvtanksize", &SystemType::QVTankSize},
+    {"qvtanksize", &SystemType::QVTankSize, V::TankDimension},
     {"qvtanktype", &SystemType::QVTankType},
-    {"qvtankheight", &SystemType::QVTankHeight},
-    {"qvtankinvert", &SystemType::QVTankInvertHeight},
-    {"qvtankgpi", &SystemType::QVTankGalPerInch},
-    {"qvfloathwa", &SystemType::QVFloatHWA},
-    {"qvfloaton", &SystemType::QVFloatOn},
-    {"qvfloatoff", &SystemType::QVFloatOff},
-    {"qvgpd", &SystemType::QVGalsPerDay},
-    {"qvtimer", &SystemType::QVTimer},
-    {"qvtankdepth", &SystemType::QVTankDepth},
+    {"qvtankheight", &SystemType::QVTankHeight, V::TankDimension},
+    {"qvtankinvert", &SystemType::QVTankInvertHeight, V::TankDimension},
+    {"qvtankgpi", &SystemType::QVTankGalPerInch, V::TankDimension},
+    {"qvfloathwa", &SystemType::QVFloatHWA, V::FloatHeight},
+    {"qvfloaton", &SystemType::QVFloatOn, V::FloatHeight},
+    {"qvfloatoff", &SystemType::QVFloatOff, V::FloatHeight},
+    {"qvgpd", &SystemType::QVGalsPerDay, V::DailyFlow},
+    {"qvtimer", &SystemType::QVTimer, "doses per day: a number no row of the list offers "
+                                      "selects none and is kept"},
+    {"qvtankdepth", &SystemType::QVTankDepth, V::BurialDepth},
 };
 
 template <class... Ts> struct Overloaded : Ts... {
@@ -190,6 +209,25 @@ QString valueText(const Key &key, const Project &p, const PipeClassType &catalog
 }
 
 } // namespace
+
+QVector<NumberElement> numberElements()
+{
+    QVector<NumberElement> numbers;
+    for (const Key &key : kKeys) {
+        const bool number = std::visit(
+            Overloaded{
+                [](QString SystemType::*) { return false; },
+                [](QString Project::*) { return false; },
+                [](WriterVersion) { return false; },
+                [](auto) { return true; },
+            },
+            key.field);
+        if (number)
+            numbers.append({QString::fromLatin1(key.element), key.bounds.range,
+                            QString::fromLatin1(key.bounds.unranged)});
+    }
+    return numbers;
+}
 
 QStringList lines(const Project &p, const PipeClassType &catalogue, const QString &version)
 {
@@ -288,9 +326,7 @@ ReadResult readCurrent(const QByteArray &bytes, Project &project, const PipeClas
                        [&](float SystemType::*f) { s.*f = k.number(key.element); },
                        [&](int32_t SystemType::*f) { s.*f = k.integer(key.element); },
                        [&](QString Project::*f) { p.*f = k.text(key.element); },
-                       // The pipe coefficient is chosen from a list, never typed: one beyond
-                       // a Single's range reads as 0, and so as the preferences' coefficient.
-                       [&](float Project::*f) { p.*f = single(k.text(key.element)); },
+                       [&](float Project::*f) { p.*f = input(k.text(key.element)); },
                        // The unit system was taken above, once it was known to be 0 or 1.
                        [&](int32_t Project::*) {},
                        [&](bool Project::*f) { p.*f = k.text(key.element) == QLatin1String("0"); },
@@ -305,8 +341,14 @@ ReadResult readCurrent(const QByteArray &bytes, Project &project, const PipeClas
                    },
                    key.field);
     }
-    if (p.currentCoeff == 0)
+    // No coefficient (0, or none saved) is the preferences' coefficient. Neither is one outside
+    // the coefficients' range, which no calculation may use: the caller tells the user so.
+    if (p.currentCoeff == 0) {
         p.currentCoeff = fresh.coefficient;
+    } else if (!InputLimits::within(InputLimits::Value::PipeCoefficient, p.currentCoeff, 0)) {
+        result.coefficientReplaced = k.text("currentcoeffvalue");
+        p.currentCoeff = fresh.coefficient;
+    }
 
     project = p;
     result.status = Status::Read;
@@ -411,7 +453,8 @@ void joinRebuiltClasses(PipeClassType &catalogue, const QVector<PipeType> &rebui
         const qsizetype pairs = qMin(pipe.Size.size(), pipe.ID.size());
         for (qsizetype j = 0; j < pairs; ++j) {
             const float inches = single(pipe.ID[j]);
-            if (!(inches > 0) || pipe.Size[j].trimmed().isEmpty() ||
+            if (!InputLimits::within(InputLimits::Value::PipeDiameter, inches, 0) ||
+                pipe.Size[j].trimmed().isEmpty() ||
                 sizes.contains(pipe.Size[j], Qt::CaseInsensitive))
                 continue;
             sizes.append(pipe.Size[j]);

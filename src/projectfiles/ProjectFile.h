@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/InputLimits.h"
 #include "model/PipeClassType.h"
 #include "model/SystemType.h"
 
@@ -9,6 +10,7 @@
 #include <QVector>
 
 #include <cstdint>
+#include <optional>
 
 // The project file (".qvk"): one XML element per input, the unit system, the system type, the
 // pipe coefficient, the pump selection and the inner diameters (inches) of the four pipe runs,
@@ -60,6 +62,10 @@ struct ReadResult {
     // Pipe classes that the catalogue lacked, with each missing size and the diameter stored in
     // the file (inches, as written). Empty for an older file.
     QVector<PipeType> missingClasses;
+    // The file's pipe coefficient, as it wrote it, when that was no coefficient any calculation
+    // may use (outside InputLimits' range) and the preferences' coefficient took its place;
+    // empty otherwise.
+    QString coefficientReplaced;
 };
 
 // The largest file taken as a project. A project is a few kilobytes, and a thousand characters
@@ -80,7 +86,8 @@ bool isOlderFormat(const QString &wholeText);
 // Reads the file at `path` into `project`, reading it once and refusing one larger than
 // kLargestFile. `project` is changed only when the answer is Read. The runs' classes and sizes
 // are looked up in `catalogue` in the file's unit system; `fresh` stands in for what the file
-// leaves out (a stored coefficient of 0 or none, a lift of a non-pressurized system).
+// leaves out (a stored coefficient of 0 or none, a lift of a non-pressurized system) and for a
+// coefficient no calculation may use.
 ReadResult read(const QString &path, Project &project, const PipeClassType &catalogue,
                 const NewProject &fresh);
 
@@ -100,9 +107,19 @@ void addMissingRun(QVector<PipeType> &classes, const QString &className, const Q
 // Puts classes rebuilt from a file into the catalogue: a rebuilt size joins the class of that
 // name the menus show (the first of the name, built-in or the user's), in the order of the
 // sizes' numbers; a class the catalogue lacks is appended after the user's. Only sizes with a
-// diameter above 0 are taken, and a class without a name or without such a size is never
+// diameter within the diameters' range (InputLimits) are taken, and a class without a name or without such a size is never
 // added. In a metric catalogue the file's inches become millimetres.
 void joinRebuiltClasses(PipeClassType &catalogue, const QVector<PipeType> &rebuilt, int32_t units);
+
+// A number element of the file: the range (InputLimits) its value must lie in, or, for an
+// element that has none on purpose (a choice, a flag, a value the reader checks itself), why.
+struct NumberElement {
+    QString element;
+    std::optional<InputLimits::Value> range;
+    QString unranged;
+};
+// Every number element the file holds, in the order they are written.
+QVector<NumberElement> numberElements();
 
 // ---- names ----
 

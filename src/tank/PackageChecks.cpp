@@ -1,13 +1,12 @@
 #include "tank/PackageChecks.h"
 
 #include "model/InputLimits.h"
+#include "tank/TankSizing.h"
 
 #include <cmath>
 
 namespace Tank
 {
-
-const char *const kFloatFields[5] = {"efHWA", "efPumpOn", "efPumpOff", "efSurge", "efReserve"};
 
 namespace
 {
@@ -59,6 +58,15 @@ QVector<FieldMark> checkFloats(double hwa, double on, double off, double reserve
                       timedDosing ? QStringLiteral("The surge volume can not be less than zero.")
                                   : QStringLiteral("The dose volume can not be less than zero.")});
     return marks;
+}
+
+QString tankProblem(const SystemType &p)
+{
+    const TankGeometry tank{p.QVTankGalPerInch, p.QVTankInvertHeight, p.QVTankHeight};
+    if (tank.galsPerInch == 0 && tank.invertHeight == 0 && tank.height == 0)
+        return {};
+    const QString size = InputLimits::tankSizeProblem(p.QVTankSize);
+    return size.isEmpty() ? Tank::tankProblem(tank) : size;
 }
 
 QStringList inputFields()

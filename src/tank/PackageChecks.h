@@ -30,8 +30,10 @@ QVector<FieldMark> checkFloats(double hwa, double on, double off, double reserve
 // not marked. Each mark names the field's value and the problem.
 QVector<FieldMark> numberMarks(const SystemType &project);
 
-// The five fields the checks colour.
-extern const char *const kFloatFields[5];
+// Why the project's tank cannot hold a package (InputLimits::tankProblem, its size first);
+// empty when it can, and for no tank at all (no height, invert or gallons per inch).
+QString tankProblem(const SystemType &project);
+
 // Every field that a numberMarks mark can name: the five, the daily flow and the burial depth.
 QStringList inputFields();
 

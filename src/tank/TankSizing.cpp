@@ -43,11 +43,28 @@ FloatSettings sizeTank(const FloatSettings &in, const TankGeometry &tank, bool t
     const double g = tank.galsPerInch;
     const double inv = tank.invertHeight;
 
+    // From a dimension that is no number or lies below zero (a file's), nothing is worked out:
+    // the freeboard and the volumes it enters are no number and shown as nothing, never as a 0
+    // the tank does not give.
+    auto measured = [](double v) { return std::isfinite(v) && v >= 0; };
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    const bool volumesMeasured = measured(g) && measured(inv);
+    if (!volumesMeasured || !measured(tank.height))
+        out.freeboard = none;
+    if (!volumesMeasured) {
+        if (mode == SizingMode::HeightsToVolumes) {
+            out.surge = none;
+            out.reserve = none;
+        }
+        return out;
+    }
+
     // A tank that cannot hold a package gives no freeboard rather than a negative one; the
     // volumes between the floats still follow from its gallons per inch and invert while those
     // are sound, and from no such tank nothing is worked out at all.
     const bool holds = tankProblem(tank).isEmpty();
-    out.freeboard = holds ? (tank.height - inv) * g : 0;
+    if (measured(tank.height))
+        out.freeboard = holds ? (tank.height - inv) * g : 0;
     using InputLimits::Value;
     if (!holds && !(InputLimits::within(Value::TankDimension, g, 0) &&
                     InputLimits::within(Value::TankDimension, inv, 0))) {

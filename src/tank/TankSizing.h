@@ -36,9 +36,13 @@ enum class SizingMode {
 // tank at all (every dimension 0), which simply sizes to nothing.
 QString tankProblem(const TankGeometry &tank);
 
-// Sizes the package. The freeboard is always recomputed. A tank that cannot hold a package gives
-// no volume (0) rather than a negative one: no freeboard, and from heights no dose or surge and
-// no reserve; the heights and the volumes the user entered stay as they are. Otherwise every
+// Sizes the package. The freeboard is always recomputed. A tank whose gallons per inch or
+// invert (or, for the freeboard, height) is no number or lies below zero works nothing out: the
+// freeboard, and from heights the dose or surge and the reserve, are no number (NaN), shown as
+// nothing. Any other tank that cannot hold a package gives no volume (0) rather than a negative
+// one: no freeboard, and from heights no dose or surge and no reserve while its gallons per inch
+// or invert lies outside their range; the heights and the volumes the user entered stay as they
+// are. Otherwise every
 // finite height and volume is sized as it is, below zero or crossing. Heights to volumes leaves
 // the heights alone (no minimum Off float); volumes to heights leaves the volumes alone.
 // A volume that cannot be worked out (from a float height that is no number, or one that would

@@ -174,7 +174,7 @@ const Case kCases[] = {
     {"Orifice0in", false, [](In &i) { i.orificeSize = 0; }, {5}},
     {"OrificeSixteenth", false, [](In &i) { i.orificeSize = 0.0625f; }, {}},
     {"OrificeBelowSixteenth", false, [](In &i) { i.orificeSize = 0.06f; }, {4}},
-    {"OrificeNoNumber", false, [](In &i) { i.orificeSize = std::nanf(""); }, {5}},
+    {"OrificeNoNumber", false, [](In &i) { i.orificeSize = std::nanf(""); }, {50}},
     // orifice limits, metric (mm, from the field's text)
     {"Orifice6_40mm", true, [](In &i) { i.orificeSizeText = 6.4f; }, {}},
     {"Orifice8_1mm", true, [](In &i) { i.orificeSizeText = 8.1f; }, {4}},
@@ -278,7 +278,7 @@ const Case kCases[] = {
      false,
      [](In &i) { i.residualHeadText = 1e300; },
      {33}},
-    {"AddonNoNumber", false, [](In &i) { i.addon = NAN; }, {35}},
+    {"AddonNoNumber", false, [](In &i) { i.addon = NAN; }, {54}},
     {"DesignFlowInfinite",
      true,
      [](In &i) {
@@ -341,7 +341,7 @@ INSTANTIATE_TEST_SUITE_P(Checks, InputCheckCases, ::testing::ValuesIn(kCases),
 
 // Every value a project file or the preferences can bring, checked against both ends of its own
 // range as InputLimits gives it: just inside each end passes, just outside raises the error of
-// that end, and no number at all (NaN, either infinity) never passes.
+// that end, an infinity the error of its end, and no number at all (NaN) its own error.
 TEST(InputChecks, EachValueIsCheckedAgainstBothEndsOfItsOwnRange)
 {
     using InputLimits::Value;
@@ -352,46 +352,49 @@ TEST(InputChecks, EachValueIsCheckedAgainstBothEndsOfItsOwnRange)
         bool metric;
         Value value;
         void (*set)(In &, double);
-        int atLowest, belowLowest, aboveLargest;
+        int atLowest, belowLowest, aboveLargest, notANumber;
         bool whole = false; // a count: no fractions, and no NaN or infinity can reach it
     };
     const Row rows[] = {
         {"transport length before the valve", true, false, Value::TransportLength,
          [](In &in, double v) { in.transLengthPreV = float(v); }, kNone,
-         TransportPreVLengthNegative, TransportPreVLengthTooLarge},
+         TransportPreVLengthNegative, TransportPreVLengthTooLarge, TransportPreVLengthNotANumber},
         {"transport length after the valve", true, false, Value::TransportLength,
          [](In &in, double v) { in.transLengthPostV = float(v); }, kNone,
-         TransportPostVLengthNegative, TransportPostVLengthTooLarge},
+         TransportPostVLengthNegative, TransportPostVLengthTooLarge,
+         TransportPostVLengthNotANumber},
         {"maximum lift", true, false, Value::Lift,
-         [](In &in, double v) { in.manifoldLift = float(v); }, kNone, LiftTooLarge, LiftTooLarge},
+         [](In &in, double v) { in.manifoldLift = float(v); }, kNone, LiftTooLarge, LiftTooLarge,
+         LiftNotANumber},
         {"discharge lift", false, false, Value::Lift,
-         [](In &in, double v) { in.dischargeLift = float(v); }, kNone, LiftTooLarge, LiftTooLarge},
+         [](In &in, double v) { in.dischargeLift = float(v); }, kNone, LiftTooLarge, LiftTooLarge,
+         LiftNotANumber},
         {"manifold length", true, false, Value::ManifoldLength,
          [](In &in, double v) { in.manifoldLength = float(v); }, kNone, ManifoldLengthNegative,
-         ManifoldLengthTooLarge},
+         ManifoldLengthTooLarge, ManifoldLengthNotANumber},
         {"laterals per cell", true, false, Value::LateralsPerCell,
          [](In &in, double v) { in.lateralsPerCell = int32_t(v); }, kNone, LateralCountOutOfRange,
-         LateralCountOutOfRange, true},
+         LateralCountOutOfRange, kNone, true},
         {"lateral length, US", true, false, Value::LateralLength,
          [](In &in, double v) { in.lateralLengthText = v; }, LateralLengthInvalid,
-         LateralLengthNegative, LateralLengthInvalid},
+         LateralLengthNegative, LateralLengthInvalid, LateralLengthNotANumber},
         {"lateral length, metric", true, true, Value::LateralLength,
          [](In &in, double v) { in.lateralLengthText = v; }, LateralLengthInvalid,
-         LateralLengthNegative, LateralLengthInvalid},
+         LateralLengthNegative, LateralLengthInvalid, LateralLengthNotANumber},
         {"orifice size, US", true, false, Value::OrificeSize,
          [](In &in, double v) { in.orificeSize = float(v); }, OrificeSizeInvalid,
-         OrificeSizeNegative, OrificeSizeInvalid},
+         OrificeSizeNegative, OrificeSizeInvalid, OrificeSizeNotANumber},
         {"orifice size, metric", true, true, Value::OrificeSize,
          [](In &in, double v) { in.orificeSizeText = float(v); }, OrificeSizeInvalid,
-         OrificeSizeNegative, OrificeSizeInvalid},
+         OrificeSizeNegative, OrificeSizeInvalid, OrificeSizeNotANumber},
         {"residual head", true, false, Value::ResidualHead,
          [](In &in, double v) { in.residualHeadText = v; }, ResidualHeadZero, ResidualHeadNegative,
-         ResidualHeadTooLarge},
+         ResidualHeadTooLarge, ResidualHeadNotANumber},
         {"design flow rate", false, false, Value::DesignFlow,
          [](In &in, double v) { in.designFlow = float(v); }, DesignFlowNotPositive,
-         DesignFlowNotPositive, DesignFlowTooLarge},
+         DesignFlowNotPositive, DesignFlowTooLarge, DesignFlowNotANumber},
         {"add-on loss", true, false, Value::Addon, [](In &in, double v) { in.addon = float(v); },
-         kNone, AddonNegative, AddonTooLarge},
+         kNone, AddonNegative, AddonTooLarge, AddonNotANumber},
     };
     const double inf = std::numeric_limits<double>::infinity();
     for (const Row &row : rows) {
@@ -415,7 +418,7 @@ TEST(InputChecks, EachValueIsCheckedAgainstBothEndsOfItsOwnRange)
             {outside(largest, +1), row.aboveLargest},
         };
         if (!row.whole)
-            probes.insert(probes.end(), {{std::nan(""), row.aboveLargest},
+            probes.insert(probes.end(), {{std::nan(""), row.notANumber},
                                          {inf, row.aboveLargest},
                                          {-inf, row.belowLowest}});
         for (const Probe &probe : probes) {
@@ -457,7 +460,7 @@ TEST(InputChecks, TheOrificeSpacingLiesAboveZeroAndWithinTheLateral)
         {50.001, OrificeSpacingInvalid},
         {0, OrificeSpacingInvalid},
         {-0.001, OrificeSpacingUnusable},
-        {std::nan(""), OrificeSpacingInvalid},
+        {std::nan(""), OrificeSpacingNotANumber},
         {inf, OrificeSpacingInvalid},
         {-inf, OrificeSpacingUnusable},
     };

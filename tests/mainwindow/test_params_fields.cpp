@@ -199,7 +199,7 @@ TEST_F(ParamsWindow, OrificeFractionsStayAsTypedAndDecimalsAreRounded)
     // A fraction without a number is an error, not a passing size.
     typeInto(combo("cboOrificeSize"), QStringLiteral("0/0"));
     leave(combo("cboOrificeSize"));
-    EXPECT_TRUE(raised().count(Warnings::OrificeSizeInvalid));
+    EXPECT_TRUE(raised().count(Warnings::OrificeSizeNotANumber));
     EXPECT_FALSE(window->CalculatingOK);
 }
 

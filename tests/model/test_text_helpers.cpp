@@ -72,11 +72,21 @@ TEST(InputSingleVal, NumbersBeyondASingleStayInfinite)
         {"3e38", 3e38f},
         {" 12.5x", 12.5f},
         {"1e-50", 0},
-        {"inf", 0}, // Val's rule: no leading number
         {"abc", 0},
+        {"12inf", 12},
+        {"info", 0},
+        // Every spelling of an infinity, whatever its case and sign.
+        {"inf", inf},
+        {"+INF", inf},
+        {" Infinity ", inf},
+        {"-inf", -inf},
+        {"-Infinity", -inf},
     };
     for (const auto &c : cases)
         EXPECT_EQ(Globals::InputSingleVal(QString::fromLatin1(c.text)), c.expected) << c.text;
+    // And of no number at all.
+    for (const char *text : {"nan", "NaN", "-nan", "+NAN", "\tnan "})
+        EXPECT_TRUE(std::isnan(Globals::InputSingleVal(QString::fromLatin1(text)))) << text;
 }
 
 TEST(Int32Val, DropsTheFractionAndHoldsTheRange)

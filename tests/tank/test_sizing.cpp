@@ -141,7 +141,8 @@ TEST(TankSizing, NeverProducesNonFiniteValues)
 }
 
 // A tank that cannot hold a package gives no negative volume: no freeboard from an invert at or
-// above its top, nothing at all from gallons per inch below zero; what it cannot say is 0.
+// above its top; from gallons per inch or an invert that is no number or lies below zero (a
+// file's), nothing at all: what it cannot say is no number, shown as nothing.
 TEST(TankSizing, ATankThatCannotHoldAPackageGivesNoNegativeVolume)
 {
     const FloatSettings floats{50, 40, 30, 0, 0, 0};
@@ -152,18 +153,28 @@ TEST(TankSizing, ATankThatCannotHoldAPackageGivesNoNegativeVolume)
     EXPECT_DOUBLE_EQ(out.freeboard, 0);
     EXPECT_DOUBLE_EQ(out.surge, 187.5); // between the floats, from the gallons per inch
     EXPECT_DOUBLE_EQ(out.reserve, 937.5);
-    // Gallons per inch below zero: nothing is worked out.
-    for (bool timed : {false, true}) {
-        out = sizeTank(floats, {-3, 60, 72}, timed, toVolumes);
-        EXPECT_DOUBLE_EQ(out.freeboard, 0);
-        EXPECT_DOUBLE_EQ(out.surge, 0);
-        EXPECT_DOUBLE_EQ(out.reserve, 0);
-        out = sizeTank({50, 40, 30, 100, 80, 0}, {-3, 60, 72}, timed, toHeights);
-        EXPECT_DOUBLE_EQ(out.hwa, 50);
-        EXPECT_DOUBLE_EQ(out.surge, 100);
-        EXPECT_DOUBLE_EQ(out.reserve, 80);
-        EXPECT_DOUBLE_EQ(out.freeboard, 0);
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const TankGeometry unmeasured[] = {{-3, 60, 72}, {nan, 60, 72}, {inf, 60, 72},
+                                       {18.75, -1, 72}, {18.75, nan, 72}, {18.75, -inf, 72}};
+    for (const TankGeometry &tank : unmeasured) {
+        SCOPED_TRACE(std::to_string(tank.galsPerInch) + " " + std::to_string(tank.invertHeight));
+        for (bool timed : {false, true}) {
+            out = sizeTank(floats, tank, timed, toVolumes);
+            EXPECT_TRUE(std::isnan(out.freeboard));
+            EXPECT_TRUE(std::isnan(out.surge));
+            EXPECT_TRUE(std::isnan(out.reserve));
+            out = sizeTank({50, 40, 30, 100, 80, 0}, tank, timed, toHeights);
+            EXPECT_DOUBLE_EQ(out.hwa, 50);
+            EXPECT_DOUBLE_EQ(out.surge, 100);
+            EXPECT_DOUBLE_EQ(out.reserve, 80);
+            EXPECT_TRUE(std::isnan(out.freeboard));
+        }
     }
+    // A height that is no number leaves the freeboard alone blank.
+    out = sizeTank(floats, {18.75, 60, nan}, false, toVolumes);
+    EXPECT_TRUE(std::isnan(out.freeboard));
+    EXPECT_DOUBLE_EQ(out.surge, 187.5);
     // No tank at all is no fault: it sizes to nothing, as before a tank is chosen.
     EXPECT_TRUE(tankProblem({0, 0, 0}).isEmpty());
     EXPECT_EQ(tankProblem(inverted),

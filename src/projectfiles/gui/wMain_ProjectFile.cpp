@@ -7,6 +7,7 @@
 #include "model/AtomicTextFile.h"
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
+#include "model/InputLimits.h"
 #include "prefs/PrefType.h"
 #include "projectfiles/ProjectFile.h"
 
@@ -79,6 +80,21 @@ void showReadFailure(wMain *w, const ProjectFile::ReadResult &result)
     }
 }
 
+// The file's pipe coefficient could not be used: the user learns which one the project now has.
+void showCoefficientReplaced(wMain *w, const QString &saved, float used)
+{
+    const QString shown = saved.size() > 40 ? saved.left(40) + QStringLiteral("...") : saved;
+    Globals::DisplayMessage(
+        QStringLiteral("The project's pipe coefficient cannot be used."),
+        QStringLiteral("The project file gives the pipe coefficient as \"%1\"; a pipe coefficient "
+                       "must be a number %2.  The coefficient of the preferences, %3, is used "
+                       "instead.")
+            .arg(shown,
+                 InputLimits::rangeText(InputLimits::Value::PipeCoefficient, Globals::MetricFlag),
+                 Globals::Str(used)),
+        QStringLiteral("OK"), QString(), QString(), 1, w);
+}
+
 } // namespace
 
 bool wMain::File_Write(const QString &path)
@@ -138,6 +154,8 @@ bool wMain::File_Read(const QString &path)
     takeProject(*this, project);
     if (!rebuilt.isEmpty())
         ProjectFile::joinRebuiltClasses(*Globals::PipeData, rebuilt, Globals::MetricFlag);
+    if (!result.coefficientReplaced.isEmpty())
+        showCoefficientReplaced(this, result.coefficientReplaced, CurrentCoeff);
     return true;
 }
 

@@ -90,8 +90,7 @@ void wMain::QV_CheckNumbers()
 void wMain::QV_CheckTank()
 {
     const SystemType &p = Globals::SysVal;
-    const QString problem =
-        Tank::tankProblem({p.QVTankGalPerInch, p.QVTankInvertHeight, p.QVTankHeight});
+    const QString problem = Tank::tankProblem(p);
     auto *tanks = control<QComboBox>("pmTanks");
     QPalette palette = tanks->palette();
     const QColor shown =

@@ -168,13 +168,18 @@ TEST_F(ValuesFromFiles, AProjectValueBeyondASingleIsAnInputErrorOfItsFieldSavedO
          "osizestr"},
         {true, "ospace", QStringLiteral("1e39"), Warnings::OrificeSpacingInvalid,
          "cboOrificeSpacing"},
-        // No number at all, as the program writes one that is none: beyond every range.
-        {true, "ospace", QStringLiteral("nan"), Warnings::OrificeSpacingInvalid,
+        // No number at all, as the program writes one that is none or as a hand may spell it:
+        // an error of its own.
+        {true, "latlen", QStringLiteral("NaN"), Warnings::LateralLengthNotANumber,
+         "efLateralLength"},
+        {true, "manlen", QStringLiteral("-Infinity"), Warnings::ManifoldLengthNegative,
+         "efManifoldLength"},
+        {true, "ospace", QStringLiteral("nan"), Warnings::OrificeSpacingNotANumber,
          "cboOrificeSpacing"},
-        {true, "rhead", QStringLiteral("nan"), Warnings::ResidualHeadTooLarge, "cboResidualHead"},
-        {true, "translenprev", QStringLiteral("nan"), Warnings::TransportPreVLengthTooLarge,
+        {true, "rhead", QStringLiteral("nan"), Warnings::ResidualHeadNotANumber, "cboResidualHead"},
+        {true, "translenprev", QStringLiteral("nan"), Warnings::TransportPreVLengthNotANumber,
          "efTransLenPreV"},
-        {false, "designflow", QStringLiteral("nan"), Warnings::DesignFlowTooLarge,
+        {false, "designflow", QStringLiteral("nan"), Warnings::DesignFlowNotANumber,
          "efDesignFlowRate"},
         {true, "rhead", QStringLiteral("1e39"), Warnings::ResidualHeadTooLarge, "cboResidualHead"},
         {true, "addon", QStringLiteral("1e39"), Warnings::AddonTooLarge, "efAddon"},
@@ -200,7 +205,8 @@ TEST_F(ValuesFromFiles, AProjectValueBeyondASingleIsAnInputErrorOfItsFieldSavedO
         // The field shows the value as the program writes it.
         QWidget *field = window->control<QWidget>(QLatin1String(c.field));
         const char *shownAs = qobject_cast<QComboBox *>(field) ? "currentText" : "text";
-        const QString infinity = c.value == QLatin1String("nan")        ? QStringLiteral("nan")
+        const QString infinity = c.value.compare(QLatin1String("nan"), Qt::CaseInsensitive) == 0
+                                     ? QStringLiteral("nan")
                                  : c.value.startsWith(QLatin1Char('-')) ? QStringLiteral("-inf")
                                                                         : QStringLiteral("inf");
         for (int pass = 0; pass < 2; ++pass) {
