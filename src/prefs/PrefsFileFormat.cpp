@@ -12,58 +12,70 @@
 namespace PrefsFile
 {
 
+// Why an element holds no number with a range of its own (one with a range is a default that a
+// number field of the Preferences window edits, PrefsEntryRules::numberFields).
+const char kText[] = "a text";
+const char kChoice[] = "a choice of the form's options";
+const char kRepaired[] = "a setting the reader puts back to 0 when it lies outside its choices";
+const char kDosesPerDay[] = "doses per day, a row of the list";
+
 const SetKey kSetKeys[36] = {
     {"osize", &PrefType::OrificeSize},
-    {"osizestr", &PrefType::OrificeSizeStr},
+    {"osizestr", &PrefType::OrificeSizeStr, kText},
     {"rhead", &PrefType::ResidualHead},
     {"ospace", &PrefType::OrificeSpacing},
     {"latspercell", &PrefType::LateralsPerCell},
     {"latlen", &PrefType::LateralLength},
-    {"latpc", &PrefType::LateralPC},
-    {"latsize", &PrefType::LateralSize},
-    {"valve", &PrefType::ValveModel},
+    {"latpc", &PrefType::LateralPC, kText},
+    {"latsize", &PrefType::LateralSize, kText},
+    {"valve", &PrefType::ValveModel, kText},
     {"manlen", &PrefType::ManifoldLength},
-    {"manpc", &PrefType::ManifoldPC},
-    {"mansize", &PrefType::ManifoldSize},
+    {"manpc", &PrefType::ManifoldPC, kText},
+    {"mansize", &PrefType::ManifoldSize, kText},
     {"manlift", &PrefType::ManifoldLift},
     {"translenprev", &PrefType::TransLenPreV},
-    {"transpcprev", &PrefType::TransPCPreV},
-    {"transsizeprev", &PrefType::TransSizePreV},
+    {"transpcprev", &PrefType::TransPCPreV, kText},
+    {"transsizeprev", &PrefType::TransSizePreV, kText},
     {"translenpostv", &PrefType::TransLenPostV},
-    {"transpcpostv", &PrefType::TransPCPostV},
-    {"transsizepostv", &PrefType::TransSizePostV},
-    {"dischsize", &PrefType::DischSize},
-    {"flowmeter", &PrefType::Flowmeter},
+    {"transpcpostv", &PrefType::TransPCPostV, kText},
+    {"transsizepostv", &PrefType::TransSizePostV, kText},
+    {"dischsize", &PrefType::DischSize, kText},
+    {"flowmeter", &PrefType::Flowmeter, kText},
     {"addon", &PrefType::Addon},
-    {"addonlbl", &PrefType::AddonLbl},
+    {"addonlbl", &PrefType::AddonLbl, kText},
     {"npdflow", &PrefType::NPDesignFlow},
     {"npdischlift", &PrefType::NPDischargeLift},
-    {"npdischsize", &PrefType::NPDischSize},
-    {"npflowmeter", &PrefType::NPFlowmeter},
+    {"npdischsize", &PrefType::NPDischSize, kText},
+    {"npflowmeter", &PrefType::NPFlowmeter, kText},
     {"nptranslenprev", &PrefType::NPTransLenPreV},
-    {"nptranspcprev", &PrefType::NPTransPCPreV},
-    {"nptranssizeprev", &PrefType::NPTransSizePreV},
+    {"nptranspcprev", &PrefType::NPTransPCPreV, kText},
+    {"nptranssizeprev", &PrefType::NPTransSizePreV, kText},
     {"nptranslenpostv", &PrefType::NPTransLenPostV},
-    {"nptranspcpostv", &PrefType::NPTransPCPostV},
-    {"nptranssizepostv", &PrefType::NPTransSizePostV},
-    {"npvalve", &PrefType::NPValveModel},
+    {"nptranspcpostv", &PrefType::NPTransPCPostV, kText},
+    {"nptranssizepostv", &PrefType::NPTransSizePostV, kText},
+    {"npvalve", &PrefType::NPValveModel, kText},
     {"npaddon", &PrefType::NPAddon},
-    {"npaddonlbl", &PrefType::NPAddonLbl},
+    {"npaddonlbl", &PrefType::NPAddonLbl, kText},
 };
 
 const GeneralKey kGeneralKeys[4] = {
-    {"updatecheck", &PrefType::Update},
-    {"metricflag", &PrefType::MetricFlag},
-    {"pressurizedflag", &PrefType::PressurizedFlag},
-    {"projecttype", &PrefType::ProjectType},
+    {"updatecheck", &PrefType::Update, kChoice},
+    {"metricflag", &PrefType::MetricFlag, kRepaired},
+    {"pressurizedflag", &PrefType::PressurizedFlag, kRepaired},
+    {"projecttype", &PrefType::ProjectType, kRepaired},
 };
 
 const GeneralKey kTankKeys[11] = {
-    {"qvdosing", &PrefType::QVDosing},           {"qvwooverride", &PrefType::QVWOOverride},
-    {"qvanalogtimer", &PrefType::QVAnalogTimer}, {"qvcoldweather", &PrefType::QVColdWeather},
-    {"qvdefaulttank", &PrefType::QVDefaultTank}, {"qvfloathwa", &PrefType::QVFloatHWA},
-    {"qvfloaton", &PrefType::QVFloatOn},         {"qvfloatoff", &PrefType::QVFloatOff},
-    {"qvgpd", &PrefType::QVGalsPerDay},          {"qvtimer", &PrefType::QVTimer},
+    {"qvdosing", &PrefType::QVDosing, kChoice},
+    {"qvwooverride", &PrefType::QVWOOverride, kChoice},
+    {"qvanalogtimer", &PrefType::QVAnalogTimer, kChoice},
+    {"qvcoldweather", &PrefType::QVColdWeather, kChoice},
+    {"qvdefaulttank", &PrefType::QVDefaultTank, kText},
+    {"qvfloathwa", &PrefType::QVFloatHWA},
+    {"qvfloaton", &PrefType::QVFloatOn},
+    {"qvfloatoff", &PrefType::QVFloatOff},
+    {"qvgpd", &PrefType::QVGalsPerDay},
+    {"qvtimer", &PrefType::QVTimer, kDosesPerDay},
     {"qvtankdepth", &PrefType::QVTankDepth},
 };
 

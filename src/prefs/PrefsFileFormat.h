@@ -9,10 +9,13 @@
 namespace PrefsFile
 {
 
-// A value element of a defaults set and the field it holds.
+// A value element of a defaults set and the field it holds. `unranged` says why the element
+// holds no number with a range (a text, a choice); for every other element a number field of
+// the Preferences window edits the default with its range (PrefsEntryRules::numberFields).
 struct SetKey {
     const char *element;
     QString PrefType::*field;
+    const char *unranged = nullptr;
 };
 // A value element of the single-valued settings (set 0 only).
 using GeneralKey = SetKey;

@@ -137,7 +137,8 @@ QString keepDamagedFile(const QString &path)
             path + (n == 1 ? QStringLiteral(".damaged") : QStringLiteral(".damaged-%1").arg(n));
         if (QFileInfo::exists(backup)) {
             QByteArray earlier;
-            if (WholeFile::readBytes(backup, earlier) == WholeFile::Status::Read && earlier == bytes)
+            if (WholeFile::readBytes(backup, earlier) == WholeFile::Status::Read &&
+                earlier == bytes)
                 return QFileInfo(backup).fileName();
             continue;
         }

@@ -115,15 +115,18 @@ const char kOption[] = "a choice of two: 0 is one, any other value the other";
 // them.
 const Key kKeys[] = {
     {"version", WriterVersion{}},
-    {"metricflag", &Project::metricFlag, "the unit system: a file with one other than 0 or 1 is "
-                                         "refused whole"},
+    {"metricflag", &Project::metricFlag,
+     "the unit system: a file with one other than 0 or 1 is "
+     "refused whole"},
     {"projectname1", &SystemType::ProjectName},
     {"projectname2", &SystemType::ProjectName2},
     // 0 for a pressurized system.
-    {"pressurizedflag", &Project::pressurized, "the system type: 0 is pressurized, anything "
-                                               "else is not"},
-    {"projecttype", &SystemType::ProjectType, "kept as the file gives it; nothing is worked out "
-                                              "from it",
+    {"pressurizedflag", &Project::pressurized,
+     "the system type: 0 is pressurized, anything "
+     "else is not"},
+    {"projecttype", &SystemType::ProjectType,
+     "kept as the file gives it; nothing is worked out "
+     "from it",
      Use::ReadOnly},
     {"dischsize", &SystemType::DischSize},
     {"translenprev", &SystemType::TransLengthPreV, V::TransportLength},
@@ -163,8 +166,9 @@ const Key kKeys[] = {
     {"qvdosing", &SystemType::QVDosing, kOption},
     {"qvwooverride", &SystemType::qvWOOverride, kOption},
     {"qvanalogtimer", &SystemType::QVAnalogTimer, kOption},
-    {"qvcoldweather", &SystemType::QVColdWeather, "a choice among the form's options, kept as "
-                                                  "the file gives it"},
+    {"qvcoldweather", &SystemType::QVColdWeather,
+     "a choice among the form's options, kept as "
+     "the file gives it"},
     {"qvtankname", &SystemType::QVTank},
     {"qvtankmanuf", &SystemType::QVTankManuf},
     {"qvtanksize", &SystemType::QVTankSize, V::TankDimension},
@@ -176,8 +180,9 @@ const Key kKeys[] = {
     {"qvfloaton", &SystemType::QVFloatOn, V::FloatHeight},
     {"qvfloatoff", &SystemType::QVFloatOff, V::FloatHeight},
     {"qvgpd", &SystemType::QVGalsPerDay, V::DailyFlow},
-    {"qvtimer", &SystemType::QVTimer, "doses per day: a number no row of the list offers "
-                                      "selects none and is kept"},
+    {"qvtimer", &SystemType::QVTimer,
+     "doses per day: a number no row of the list offers "
+     "selects none and is kept"},
     {"qvtankdepth", &SystemType::QVTankDepth, V::BurialDepth},
 };
 
@@ -214,14 +219,13 @@ QVector<NumberElement> numberElements()
 {
     QVector<NumberElement> numbers;
     for (const Key &key : kKeys) {
-        const bool number = std::visit(
-            Overloaded{
-                [](QString SystemType::*) { return false; },
-                [](QString Project::*) { return false; },
-                [](WriterVersion) { return false; },
-                [](auto) { return true; },
-            },
-            key.field);
+        const bool number = std::visit(Overloaded{
+                                           [](QString SystemType::*) { return false; },
+                                           [](QString Project::*) { return false; },
+                                           [](WriterVersion) { return false; },
+                                           [](auto) { return true; },
+                                       },
+                                       key.field);
         if (number)
             numbers.append({QString::fromLatin1(key.element), key.bounds.range,
                             QString::fromLatin1(key.bounds.unranged)});

@@ -107,8 +107,8 @@ void addMissingRun(QVector<PipeType> &classes, const QString &className, const Q
 // Puts classes rebuilt from a file into the catalogue: a rebuilt size joins the class of that
 // name the menus show (the first of the name, built-in or the user's), in the order of the
 // sizes' numbers; a class the catalogue lacks is appended after the user's. Only sizes with a
-// diameter within the diameters' range (InputLimits) are taken, and a class without a name or without such a size is never
-// added. In a metric catalogue the file's inches become millimetres.
+// diameter within the diameters' range (InputLimits) are taken, and a class without a name or
+// without such a size is never added. In a metric catalogue the file's inches become millimetres.
 void joinRebuiltClasses(PipeClassType &catalogue, const QVector<PipeType> &rebuilt, int32_t units);
 
 // A number element of the file: the range (InputLimits) its value must lie in, or, for an

@@ -418,9 +418,9 @@ TEST(InputChecks, EachValueIsCheckedAgainstBothEndsOfItsOwnRange)
             {outside(largest, +1), row.aboveLargest},
         };
         if (!row.whole)
-            probes.insert(probes.end(), {{std::nan(""), row.notANumber},
-                                         {inf, row.aboveLargest},
-                                         {-inf, row.belowLowest}});
+            probes.insert(
+                probes.end(),
+                {{std::nan(""), row.notANumber}, {inf, row.aboveLargest}, {-inf, row.belowLowest}});
         for (const Probe &probe : probes) {
             SCOPED_TRACE(std::string(row.name) + " at " + std::to_string(probe.value));
             In in = row.metric ? passingMetric() : passingUS();

@@ -2,6 +2,7 @@
 
 #include "model/Paths.h"
 #include "prefs/PrefDefaults.h"
+#include "prefs/PrefsEntryRules.h"
 #include "prefs/PrefsFileFormat.h"
 
 #include <QDir>
@@ -168,4 +169,21 @@ TEST(PrefsFileFormat, ApplicationFolderIsTheProgramsFolder)
     EXPECT_EQ(PrefsFile::applicationFolderText(), QDir::toNativeSeparators(folders.program()));
     Paths::setProgramFolder(folders.program() + "/gone");
     EXPECT_TRUE(PrefsFile::applicationFolderText().isEmpty());
+}
+
+// Every element of the file either holds a default that a number field edits, with that
+// field's range, or says why it holds no such number: an element added without either fails.
+TEST(PrefsFileFormat, EveryElementHasARangeOrIsNamedAsHavingNone)
+{
+    std::vector<PrefsFile::SetKey> rows(std::begin(PrefsFile::kSetKeys),
+                                        std::end(PrefsFile::kSetKeys));
+    rows.insert(rows.end(), std::begin(PrefsFile::kGeneralKeys), std::end(PrefsFile::kGeneralKeys));
+    rows.insert(rows.end(), std::begin(PrefsFile::kTankKeys), std::end(PrefsFile::kTankKeys));
+    int ranged = 0;
+    for (const PrefsFile::SetKey &row : rows) {
+        const bool number = PrefsEntryRules::findNumberField(row.field) != nullptr;
+        EXPECT_NE(number, row.unranged != nullptr) << row.element;
+        ranged += number ? 1 : 0;
+    }
+    EXPECT_EQ(ranged, 20);
 }

@@ -155,7 +155,7 @@ TEST(TankSizing, ATankThatCannotHoldAPackageGivesNoNegativeVolume)
     EXPECT_DOUBLE_EQ(out.reserve, 937.5);
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    const TankGeometry unmeasured[] = {{-3, 60, 72}, {nan, 60, 72}, {inf, 60, 72},
+    const TankGeometry unmeasured[] = {{-3, 60, 72},    {nan, 60, 72},    {inf, 60, 72},
                                        {18.75, -1, 72}, {18.75, nan, 72}, {18.75, -inf, 72}};
     for (const TankGeometry &tank : unmeasured) {
         SCOPED_TRACE(std::to_string(tank.galsPerInch) + " " + std::to_string(tank.invertHeight));

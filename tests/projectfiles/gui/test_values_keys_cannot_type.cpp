@@ -5,6 +5,8 @@
 #include "ProjectWindowFixture.h"
 
 #include "hydraulics/WarningTable.h"
+#include "prefs/PrefsFileFormat.h"
+#include "tank/PackageChecks.h"
 #include "window/ControlArray.h"
 #include "window/WindowGeometry.h"
 
@@ -392,6 +394,126 @@ TEST_F(ValuesFromFiles, AProjectsTankThatCannotHoldAPackageGivesNoNegativeVolume
     EXPECT_TRUE(window->control<QComboBox>(QStringLiteral("pmTanks"))
                     ->toolTip()
                     .startsWith(QLatin1String("The tank \"Odd\" cannot hold a package.")));
+}
+
+// A tank whose gallons per inch or invert is no number or lies below zero works out nothing:
+// freeboard, reserve and dose are blank on the Tank Volumes page, in the volume fields and on
+// the printed package, never "0".
+TEST_F(ValuesFromFiles, AProjectsTankMeasuredByNoNumberWorksOutNoVolume)
+{
+    const QString sound = soundProject(true);
+    const struct {
+        const char *element;
+        const char *value;
+    } cases[] = {{"qvtankgpi", "nan"},
+                 {"qvtankgpi", "-3"},
+                 {"qvtankinvert", "inf"},
+                 {"qvtankinvert", "-Infinity"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.element) + " " + c.value);
+        writeText(path("site.qvk"), withValue(sound, c.element, QLatin1String(c.value)));
+        fileOpen(path("site.qvk"));
+        for (const char *name : {"stTVFreeboard", "stTVReserve", "stTVSurge"})
+            EXPECT_TRUE(label(name)->text().isEmpty()) << name;
+        for (const char *name : {"efReserve", "efSurge"})
+            EXPECT_TRUE(edit(name)->text().isEmpty()) << name;
+        EXPECT_TRUE(window->control<QComboBox>(QStringLiteral("pmTanks"))
+                        ->toolTip()
+                        .contains(QLatin1String("cannot hold a package")));
+    }
+    printIntoPdf(path("package.pdf"));
+    emit window->FileMenu()->menu()->aboutToShow();
+    window->menuItem(QStringLiteral("FilePrintPackage"))->trigger();
+    const QString printed = pdfText(path("package.pdf"));
+    for (const char *row : {"Freeboard", "Reserve Volume", "Surge Volume"})
+        EXPECT_TRUE(printed.contains(QRegularExpression(QLatin1String(row) + "\\s+gals")))
+            << row << "\n"
+            << printed.toStdString();
+    EXPECT_EQ(presenter->errorReportsShown, 0);
+}
+
+// The pipe coefficient a project file gives, when no calculation may use it (at or below zero,
+// above 1,000, no number): the project opens with the preferences' coefficient, says so, and
+// calculates as it does with that one. 0 or none is the preferences' coefficient without a
+// word; a coefficient within the range is the project's own.
+TEST_F(ValuesFromFiles, APipeCoefficientOutsideItsRangeIsNeverCalculatedWith)
+{
+    const QString sound = soundProject(true);
+    writeText(path("sound.qvk"), sound);
+    fileOpen(path("sound.qvk"));
+    ASSERT_TRUE(window->CalculatingOK);
+    ASSERT_EQ(window->CurrentCoeff, 150);
+    const QString tdh = edit("efTDH")->text();
+    const QString flow = edit("efActualFlowRate")->text();
+    ASSERT_FALSE(tdh.isEmpty());
+
+    for (const char *value : {"-5", "5000", "1e30", "1000.5", "nan", "-inf"}) {
+        SCOPED_TRACE(value);
+        presenter->messages.clear();
+        writeText(path("site.qvk"), withValue(sound, "currentcoeffvalue", QLatin1String(value)));
+        fileOpen(path("site.qvk"));
+        EXPECT_EQ(window->CurrentCoeff, 150);
+        EXPECT_TRUE(window->CalculatingOK);
+        EXPECT_EQ(edit("efTDH")->text(), tdh);
+        EXPECT_EQ(edit("efActualFlowRate")->text(), flow);
+        ASSERT_EQ(presenter->messages.size(), 1);
+        EXPECT_EQ(presenter->messages[0].message,
+                  QStringLiteral("The project's pipe coefficient cannot be used."));
+        EXPECT_EQ(presenter->messages[0].explanation,
+                  QStringLiteral("The project file gives the pipe coefficient as \"%1\"; a pipe "
+                                 "coefficient must be a number above 0 and at most 1,000.  The "
+                                 "coefficient of the preferences, 150, is used instead.")
+                      .arg(QLatin1String(value)));
+    }
+    for (const auto &[value, used] : {std::make_pair("0", 150.f), std::make_pair("120", 120.f),
+                                      std::make_pair("1000", 1000.f)}) {
+        SCOPED_TRACE(value);
+        presenter->messages.clear();
+        writeText(path("site.qvk"), withValue(sound, "currentcoeffvalue", QLatin1String(value)));
+        fileOpen(path("site.qvk"));
+        EXPECT_EQ(window->CurrentCoeff, used);
+        EXPECT_TRUE(presenter->messages.isEmpty());
+    }
+    EXPECT_EQ(presenter->errorReportsShown, 0);
+}
+
+// Every number default the preferences file holds, written as no number or as an infinity by a
+// hand: the project File > New makes from it refuses it, as an input error or its package
+// field's mark, in the system type that uses it. Walks the file's own element tables.
+TEST_F(ValuesFromFiles, EveryDefaultThatIsNoNumberIsRefusedByTheNewProject)
+{
+    auto marked = [this] {
+        for (const QString &field : Tank::inputFields())
+            if (edit(field.toLatin1().constData())->palette().color(QPalette::Base) ==
+                QColor(0xFF, 0xE8, 0x00))
+                return true;
+        return false;
+    };
+    std::vector<PrefsFile::SetKey> rows(std::begin(PrefsFile::kSetKeys),
+                                        std::end(PrefsFile::kSetKeys));
+    rows.insert(rows.end(), std::begin(PrefsFile::kTankKeys), std::end(PrefsFile::kTankKeys));
+    int probed = 0;
+    for (const PrefsFile::SetKey &row : rows) {
+        if (row.unranged)
+            continue;
+        ++probed;
+        for (const char *value : {"nan", "-Infinity"}) {
+            SCOPED_TRACE(std::string(row.element) + " " + value);
+            bool refused = false;
+            for (bool pressurized : {true, false}) {
+                std::vector<PrefType> sets(2);
+                Globals::Setup_PrefDefaults(sets, -1, -1);
+                sets[0].PressurizedFlag = pressurized ? QStringLiteral("0") : QStringLiteral("1");
+                sets[0].*row.field = QLatin1String(value);
+                PrefsFile::writeFromMainWindow(sets);
+                fileNew();
+                refused = refused || !window->CalculatingOK || marked();
+            }
+            EXPECT_TRUE(refused);
+        }
+    }
+    EXPECT_EQ(probed, 20);
+    EXPECT_EQ(presenter->errorReportsShown, 0);
 }
 
 // A preferences file of the factory defaults of a pressurized system with some of the US set
