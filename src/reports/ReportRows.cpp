@@ -6,6 +6,8 @@
 
 #include <QVector>
 
+#include <cmath>
+
 namespace ReportRows
 {
 
@@ -42,9 +44,11 @@ private:
     bool m_metric;
 };
 
+// An input as the program writes it; one that is no finite number (a file's "inf" or "nan")
+// is left blank beside its unit, as the package report leaves such a value.
 QString plain(float value)
 {
-    return Globals::Str(value);
+    return std::isfinite(value) ? Globals::Str(value) : QString();
 }
 
 QString decimals(float value, int places)

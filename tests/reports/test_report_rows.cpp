@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using ReportRows::Case;
 
 namespace
@@ -197,5 +199,37 @@ TEST(ReportRows, ResultsOfOtherInputsLeaveTheirRowsBlank)
         Hydraulics::calcOperatingPoint(s, workedDiameters(), settings);
         EXPECT_TRUE(s.ResultsValid);
         EXPECT_EQ(ReportRows::allSections(s, rc)[4].values, shown[4].values);
+    }
+}
+
+// An input that is no finite number (a file's "inf" or "nan") is printed as nothing beside its
+// unit, as the package report prints such a value; the others stand.
+TEST(ReportRows, InputsThatAreNoNumberLeaveTheirValueBlank)
+{
+    for (bool pressurized : {true, false}) {
+        SystemType s = project(true);
+        s.LateralLength = std::numeric_limits<float>::infinity();
+        s.DesignFlow = std::numeric_limits<float>::quiet_NaN();
+        s.Addon = -std::numeric_limits<float>::infinity();
+        const ReportRows::ValueSection p = ReportRows::parameters(s, {pressurized, false});
+        for (int row = 0; row < p.rows(); ++row) {
+            const QString &label = p.labels.at(row);
+            SCOPED_TRACE(label.toStdString());
+            EXPECT_FALSE(p.values.at(row).contains(QLatin1String("inf")));
+            EXPECT_FALSE(p.values.at(row).contains(QLatin1String("nan")));
+        }
+        const int length = int(p.labels.indexOf(QStringLiteral("Lateral Length")));
+        const int flow = int(p.labels.indexOf(QStringLiteral("Design Flow Rate")));
+        if (pressurized) {
+            ASSERT_GE(length, 0);
+            EXPECT_EQ(p.values.at(length), QString());
+            EXPECT_EQ(p.units.at(length), QStringLiteral("feet"));
+        } else {
+            ASSERT_GE(flow, 0);
+            EXPECT_EQ(p.values.at(flow), QString());
+            EXPECT_EQ(p.units.at(flow), QStringLiteral("gpm"));
+        }
+        EXPECT_EQ(p.values.last(), QString()); // the add-on loss
+        EXPECT_NE(p.values.at(1), QString());  // the transport length stands
     }
 }

@@ -396,6 +396,29 @@ TEST_F(ValuesFromFiles, AProjectsTankThatCannotHoldAPackageGivesNoNegativeVolume
                     .startsWith(QLatin1String("The tank \"Odd\" cannot hold a package.")));
 }
 
+// File > Print Chart prints an input that is no finite number as nothing beside its unit, as
+// the package report does, never "inf" or "nan".
+TEST_F(ValuesFromFiles, ThePrintedParametersLeaveAValueThatIsNoNumberBlank)
+{
+    for (bool pressurized : {true, false}) {
+        SCOPED_TRACE(pressurized);
+        QString text = withValue(soundProject(pressurized), "latlen", QStringLiteral("1e39"));
+        text = withValue(text, "designflow", QStringLiteral("nan"));
+        writeText(path("site.qvk"), text);
+        fileOpen(path("site.qvk"));
+        printIntoPdf(path("chart.pdf"));
+        emit window->FileMenu()->menu()->aboutToShow();
+        window->menuItem(QStringLiteral("FilePrintChart"))->trigger();
+        const QString printed = pdfText(path("chart.pdf"));
+        EXPECT_FALSE(showsNoNumber(printed)) << printed.toStdString();
+        EXPECT_TRUE(printed.contains(
+            QRegularExpression(pressurized ? QStringLiteral("Lateral Length\\s+feet")
+                                           : QStringLiteral("Design Flow Rate\\s+gpm"))))
+            << printed.toStdString();
+    }
+    EXPECT_EQ(presenter->errorReportsShown, 0);
+}
+
 // A tank whose gallons per inch or invert is no number or lies below zero works out nothing:
 // freeboard, reserve and dose are blank on the Tank Volumes page, in the volume fields and on
 // the printed package, never "0".
