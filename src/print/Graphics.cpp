@@ -212,10 +212,6 @@ void Graphics::setUnderline(bool on)
 {
     mSurface->underline = on;
 }
-QColor Graphics::foreColor() const
-{
-    return mSurface->colour;
-}
 void Graphics::setForeColor(const QColor &colour)
 {
     mSurface->colour = colour;
@@ -376,19 +372,6 @@ void Graphics::drawLine(int x1, int y1, int x2, int y2)
     paint([=](QPainter &p) {
         p.setPen(QPen(colour, pen, Qt::SolidLine, Qt::SquareCap));
         p.drawLine(QPointF(x1 + half, y1 + half), QPointF(x2 + half, y2 + half));
-    });
-}
-
-void Graphics::drawOval(int x, int y, int width, int height)
-{
-    if (mSurface->penWidth <= 0)
-        return;
-    const double pen = mSurface->penWidth;
-    const QColor colour = mSurface->colour;
-    paint([=](QPainter &p) {
-        p.setPen(QPen(colour, pen));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QRectF(x + pen / 2, y + pen / 2, width - pen, height - pen));
     });
 }
 

@@ -64,7 +64,6 @@ public:
     void setItalic(bool on);
     bool underline() const;
     void setUnderline(bool on);
-    QColor foreColor() const;
     void setForeColor(const QColor &colour);
     int penWidth() const;
     void setPenWidth(int dots);
@@ -82,7 +81,6 @@ public:
     void drawString(const QString &text, double x, double y, double wrapWidth = 0,
                     bool condense = false);
     void drawLine(int x1, int y1, int x2, int y2);
-    void drawOval(int x, int y, int width, int height);
     void fillRect(int x, int y, int width, int height);
     // Paints the rectangle white: the blank paper.
     void clearRect(int x, int y, int width, int height);

@@ -53,20 +53,6 @@ void setRect(QWidget *control, int left, int top, int width, int height)
     setRect(control, QRect(left, top, width, height));
 }
 
-void setLeft(QWidget *control, int left)
-{
-    QRect r = rect(control);
-    r.moveLeft(left);
-    setRect(control, r);
-}
-
-void setTop(QWidget *control, int top)
-{
-    QRect r = rect(control);
-    r.moveTop(top);
-    setRect(control, r);
-}
-
 void setWidth(QWidget *control, int width)
 {
     control->resize(width, control->height());

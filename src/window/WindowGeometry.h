@@ -21,8 +21,6 @@ int top(const QWidget *control);
 // Places the control at a rectangle in content coordinates.
 void setRect(QWidget *control, const QRect &r);
 void setRect(QWidget *control, int left, int top, int width, int height);
-void setLeft(QWidget *control, int left);
-void setTop(QWidget *control, int top);
 void setWidth(QWidget *control, int width);
 void setHeight(QWidget *control, int height);
 

@@ -44,7 +44,7 @@ void wMain::QV_CalcTank(int32_t mode)
         // The fields show whole numbers; the record keeps the unrounded values. Each write runs
         // the field's text-change handler, which with the flag raised only refreshes the tank
         // drawing and the summary. A volume that could not be worked out leaves its field empty.
-        FlagGuard guard(TankLoadFlag);
+        const FlagGuard guard(TankLoadFlag);
         const struct {
             const char *name;
             float value;
@@ -56,7 +56,6 @@ void wMain::QV_CalcTank(int32_t mode)
         for (const auto &w : writes)
             control<QLineEdit>(w.name)->setText(Tank::inputText(w.value));
     } catch (...) {
-        TankLoadFlag = false;
         ErrorReportingProperties::reportCurrent(0, QStringLiteral("QV_CalcTank"));
     }
 }
