@@ -5,8 +5,10 @@
 #include "InstallSupport.h"
 #include "TestSupport.h"
 
+#include "errorreport/MailSettings.h"
 #include "prefs/PrefFiles.h"
 #include "projectfiles/RecentsFile.h"
+#include "update/UpdateConfig.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -14,6 +16,7 @@
 #include <QJsonArray>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -62,9 +65,9 @@ protected:
         s = new Shared;
         const QString out = s->dir.path() + QStringLiteral("/out");
         const Result made =
-            run(cpackCommand(), {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"),
-                                 out, QStringLiteral("--config"),
-                                 buildFolder() + QStringLiteral("/CPackConfig.cmake")});
+            run(cpackCommand(),
+                {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"), out,
+                 QStringLiteral("--config"), buildFolder() + QStringLiteral("/CPackConfig.cmake")});
         s->log = QString::fromLocal8Bit(made.output);
         const QStringList debs = QDir(out).entryList({QStringLiteral("*.deb")}, QDir::Files);
         if (!made.finished || made.exitCode != 0 || debs.size() != 1)
@@ -221,15 +224,61 @@ TEST_F(DebianPackage, ManualPageNamesTheFilesTheProgramReadsAndWrites)
     // The user's files lie where the started program wrote its preferences.
     const QString prefs = prefsFile(s->home);
     ASSERT_FALSE(prefs.isEmpty()) << s->first.describe().toStdString();
-    const QString folder = QStringLiteral("~/.config/") +
-                           QFileInfo(prefs).absolutePath().mid(
-                               (s->home + QStringLiteral("/xdg_config_home/")).size());
+    const QString folder =
+        QStringLiteral("~/.config/") +
+        QFileInfo(prefs).absolutePath().mid((s->home + QStringLiteral("/xdg_config_home/")).size());
     for (const QString &name :
          {QString::fromLatin1(PrefFiles::PrefsFileName),
           QString::fromLatin1(PrefFiles::UserTanksFileName), RecentsFile::fileName()})
         EXPECT_TRUE(files.contains(folder + QLatin1Char('/') + name))
             << (folder + QLatin1Char('/') + name).toStdString() << " not in:\n"
             << files.join('\n').toStdString();
+}
+
+// The manual page names the servers and ports the program reaches as the program names them.
+TEST_F(DebianPackage, ManualPageNamesTheServersAsTheProgramReachesThem)
+{
+    const QString page = gunzipped(s->root + QStringLiteral("/usr/share/man/man1/") +
+                                   QFileInfo(kLauncher).fileName() + QStringLiteral(".1.gz"));
+    const ErrorReport::MailSettings mail;
+    EXPECT_TRUE(page.contains(QLatin1String(UpdateConfig::UpdateHost)));
+    EXPECT_TRUE(page.contains(mail.host));
+    EXPECT_TRUE(page.contains(QStringLiteral("port %1 ").arg(mail.port)));
+    EXPECT_TRUE(page.contains(QStringLiteral("port %1 ").arg(mail.retryPort)));
+    EXPECT_TRUE(page.contains(QStringLiteral("plain HTTP")));
+    EXPECT_TRUE(page.contains(QStringLiteral("sent unencrypted")));
+}
+
+// The override's reason names every function the program imports that the C library also has
+// in a checking variant (__name_chk): the words follow the program, not a list kept by hand.
+TEST_F(DebianPackage, TheLintianOverrideNamesEveryImportedFunctionWithACheckingVariant)
+{
+    const QString program =
+        s->root + QStringLiteral("/usr/") + kProgramFolder + QStringLiteral("/bin/quorvid-zidodu");
+    const Result imports = run(QStringLiteral("nm"),
+                               {QStringLiteral("-D"), QStringLiteral("--undefined-only"), program});
+    ASSERT_EQ(imports.exitCode, 0) << imports.output.toStdString();
+    const Result libc = run(QStringLiteral("gcc"), {QStringLiteral("-print-file-name=libc.so.6")});
+    const Result exported =
+        run(QStringLiteral("nm"),
+            {QStringLiteral("-D"), QString::fromLocal8Bit(libc.output).trimmed()});
+    ASSERT_EQ(exported.exitCode, 0) << exported.output.toStdString();
+    QSet<QString> checked;
+    for (const QString &name : captures(QString::fromLocal8Bit(exported.output),
+                                        QStringLiteral("(?m)\\b__(\\w+)_chk(@|$)")))
+        checked.insert(name);
+    QStringList named;
+    for (const QString &name :
+         captures(QString::fromLocal8Bit(imports.output), QStringLiteral("(?m)\\bU (\\w+)(@|$)")))
+        if (checked.contains(name))
+            named << name;
+    ASSERT_FALSE(named.isEmpty());
+    const QString reason =
+        readText(s->root + QStringLiteral("/usr/share/lintian/overrides/quorvid-rorizu"));
+    for (const QString &name : named)
+        EXPECT_TRUE(reason.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(name))))
+            << name.toStdString() << " is not named in:\n"
+            << reason.toStdString();
 }
 
 #if QV_FORTIFIED
