@@ -159,21 +159,15 @@ public:
     // Binds the window's menu commands to the items of its menu bar by item name.
     void AddMenuHandlers(wMain *window);
 
-    // Menu commands; true when the command is handled.
+    // Menu commands; true when the command is handled. Edit > Preferences and the print and
+    // export commands belong to their subsystems' sections below.
     bool _FileNew_Action();
     bool _FileOpen_Action();
-    bool _Prefs_Action();
     bool _FileSave_Action();
     bool _FileSaveAs_Action();
     bool _FilePageSetup_Action();
-    bool _FilePrintChart_Action();
     bool _HelpAbout_Action();
-    bool _FilePrintPumpCurve_Action();
-    bool _ExportChart_Action();
-    bool _ExportPumpCurve_Action();
-    bool _FilePrintPackage_Action();
     bool _HelpCheckForUpdates_Action();
-    bool _ExportChartValues_Action();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -308,6 +302,11 @@ public:
     // existing file that cannot be opened is left as it is.
     void Prefs_WriteFile();
     // ---- end of preferences store ----
+
+    // ---- Preferences window (src/prefswindow) ----
+    // Edit > Preferences: opens the Preferences window.
+    bool _Prefs_Action();
+    // ---- end of preferences window ----
 
     // ---- Parameter entry, checks and warnings (src/mainwindow) ----
     // The check cycle: input checks, then the calculation when they pass; the result checks at
@@ -543,6 +542,13 @@ public:
     // ---- end of project files ----
 
     // ---- Reports and export (src/reports) ----
+    // The print and export commands of the File menu; true when the command is handled.
+    bool _FilePrintChart_Action();
+    bool _FilePrintPumpCurve_Action();
+    bool _FilePrintPackage_Action();
+    bool _ExportChart_Action();
+    bool _ExportPumpCurve_Action();
+    bool _ExportChartValues_Action();
     // The pump-selection report, with the print dialog first.
     void Print_Main();
     // The pump-curve report, with the print dialog first.
