@@ -84,8 +84,10 @@ WriteStatus write(const QString &path, const QVector<RecentType> &entries, const
     if (path.isEmpty())
         return WriteStatus::NotCreated;
     // No folder to write in, or one the user may not write in: there is nothing to create.
-    const QFileInfo folder(QFileInfo(path).absolutePath());
-    if (!folder.isDir() || !folder.isWritable())
+    // The folder is the one the writer writes in, a link's target's where the list is a link.
+    const AtomicTextFile::Obstacle obstacle = AtomicTextFile::destination(path).obstacle;
+    if (obstacle == AtomicTextFile::Obstacle::NoFolder ||
+        obstacle == AtomicTextFile::Obstacle::NotPermitted)
         return WriteStatus::NotCreated;
     QString reason;
     if (!AtomicTextFile::writeLines(path, lines(entries, version), &reason)) {
