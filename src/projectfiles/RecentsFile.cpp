@@ -3,6 +3,7 @@
 #include "model/AtomicTextFile.h"
 #include "model/Globals.h"
 #include "model/Paths.h"
+#include "model/WholeFile.h"
 #include "model/XmlText.h"
 #include "prefs/PrefFiles.h"
 
@@ -32,7 +33,7 @@ ReadResult read(const QString &path)
         return result;
     pugi::xml_document doc;
     try {
-        XmlText::loadFile(doc, path);
+        XmlText::loadFile(doc, path, WholeFile::kLargestSettingsFile);
     } catch (const XmlText::NotWellFormed &) {
         result.status = ReadStatus::NotWellFormed;
         return result;
