@@ -6,6 +6,7 @@
 #include "projectfiles/RecentsFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <sys/stat.h>
 
@@ -81,6 +82,20 @@ TEST_F(SavedFiles, AProjectWithTheLongestNameTheFolderTakesIsSaved)
     EXPECT_FALSE(Globals::WeNeedToSaveFlag);
     EXPECT_TRUE(readText(path(name)).contains("<projectname1>Changed</projectname1>"));
     EXPECT_EQ(names(), name.toStdString());
+}
+
+// A project saved under a name that is a link into a folder that is not there: the message names
+// the link the user chose, and the link stays.
+TEST_F(SavedFiles, ALinkIntoAMissingFolderIsNamedWhenTheSaveFails)
+{
+    const QString link = path("plan.qvk");
+    ASSERT_TRUE(QFile::link(path("gone/plan.qvk"), link));
+    fileSaveAs(link);
+    ASSERT_EQ(presenter->messages.size(), 1);
+    EXPECT_EQ(presenter->messages[0].message, "An error occured in writing the project file:");
+    EXPECT_EQ(presenter->messages[0].explanation,
+              QStringLiteral("The link \"%1\" leads into a folder that is not there.").arg(link));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
 }
 
 } // namespace
