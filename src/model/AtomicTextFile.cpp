@@ -7,9 +7,9 @@
 
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <cstring>
-#include <climits>
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
@@ -255,29 +255,20 @@ QByteArray temporaryStem(const QByteArray &name, qsizetype longest)
 }
 
 // The umask of this process, read without changing it where the system tells it (Linux 4.7 and
-// later); elsewhere set and set back at once, which no other thread of this program can see.
+// later); elsewhere set and set back at once, which is safe as the program makes its files from
+// one thread.
 mode_t currentUmask()
 {
-    const int fd = ::open("/proc/self/status", O_RDONLY | O_CLOEXEC);
-    if (fd >= 0) {
-        QByteArray status(16384, '\0');
-        qsizetype got = 0;
-        for (ssize_t n; got < status.size() &&
-                        (n = ::read(fd, status.data() + got, size_t(status.size() - got))) != 0;) {
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0)
-                break;
-            got += n;
-        }
-        ::close(fd);
-        status.truncate(got);
-        const qsizetype at = status.indexOf("\nUmask:");
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        const QByteArray text = status.readAll();
+        constexpr char kKey[] = "\nUmask:";
+        const qsizetype at = text.indexOf(kKey);
         if (at >= 0) {
+            const qsizetype from = at + qsizetype(sizeof kKey - 1);
             bool ok = false;
-            const uint mask = status.mid(at + 8, status.indexOf('\n', at + 8) - at - 8)
-                                  .trimmed()
-                                  .toUInt(&ok, 8);
+            const uint mask =
+                text.mid(from, text.indexOf('\n', from) - from).trimmed().toUInt(&ok, 8);
             if (ok)
                 return mode_t(mask & 0777);
         }
@@ -340,8 +331,8 @@ Destination destination(const QString &path)
     if (!locate(path, Links::Follow, place, &error)) {
         d.folder = place.folderPath;
         d.reason = placeError(path, place, error, Links::Follow);
-        d.obstacle = error == EISDIR        ? Obstacle::FolderStands
-                     : place.linkBroken     ? Obstacle::BrokenLink
+        d.obstacle = error == EISDIR                       ? Obstacle::FolderStands
+                     : place.linkBroken                    ? Obstacle::BrokenLink
                      : error == ENOENT || error == ENOTDIR ? Obstacle::NoFolder
                                                            : Obstacle::NotPermitted;
         if (d.obstacle == Obstacle::NoFolder)

@@ -53,9 +53,9 @@ Destination destination(const QString &path);
 // The new file of a write in progress is named after the file it replaces followed by this
 // marker and six random characters. Where the folder takes no name that long, it is named after
 // as much of the file's name as leaves room for the marker and the six characters, cut before a
-// whole character (UTF-8), the same for every write of that file. The writer holds it locked (flock) until it is done and
-// checks that the lock took; what a write cut short (a crash, the program killed, a power cut)
-// left behind is told from a live write as removeLeftovers() says.
+// whole character (UTF-8), the same for every write of that file. The writer holds it locked
+// (flock) until it is done and checks that the lock took; what a write cut short (a crash, the
+// program killed, a power cut) left behind is told from a live write as removeLeftovers() says.
 inline constexpr char kTemporaryMarker[] = ".qvwrite-";
 
 // A seam for tests: when set, called with the bytes about to be written; answering false makes
@@ -154,8 +154,9 @@ private:
 };
 
 // Removes what writes cut short left in `folder`: plain files of the writer's naming that no
-// write in progress holds. Every write clears its folder so before it begins. Links are neither followed nor removed, nor is anything else; with
-// NeverFollow a folder that is a link is left alone. Answers how many were removed.
+// write in progress holds. Every write clears its folder so before it begins. Links are neither
+// followed nor removed, nor is anything else; with NeverFollow a folder that is a link is left
+// alone. Answers how many were removed.
 //
 // A file nobody holds locked is taken for a leftover only where the folder's locks reach every
 // copy of the program that may write there: a local disk, where every such copy runs on this

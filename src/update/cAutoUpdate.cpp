@@ -3,8 +3,8 @@
 
 #include "model/ErrorReportingProperties.h"
 #include "model/Paths.h"
-#include "model/WholeFile.h"
 #include "model/Presenter.h"
+#include "model/WholeFile.h"
 #include "update/HttpGet.h"
 #include "update/UpdateList.h"
 #include "update/UpdateSignature.h"

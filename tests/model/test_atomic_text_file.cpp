@@ -392,9 +392,8 @@ TEST(AtomicTextFile, ANewFileFollowsTheUmaskAndAnOldOneKeepsItsPermissions)
         mode_t before; // 0: no file there
         mode_t after;
     } cases[] = {
-        {077, 0, 0600},     {022, 0, 0644},     {002, 0, 0664},
-        {077, 0644, 0644},  {022, 04755, 0755}, {022, 02750, 0750},
-        {077, 06775, 0775}, {000, 0400, 0400},
+        {077, 0, 0600},     {022, 0, 0644},     {002, 0, 0664},     {077, 0644, 0644},
+        {022, 04755, 0755}, {022, 02750, 0750}, {077, 06775, 0775}, {000, 0400, 0400},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(QString::asprintf("umask %03o, before %04o", c.umask, c.before).toStdString());
@@ -418,8 +417,8 @@ TEST(AtomicTextFile, ANewFileFollowsTheUmaskAndAnOldOneKeepsItsPermissions)
     writeText(original, "private");
     ASSERT_EQ(::chmod(QFile::encodeName(original).constData(), 0640), 0);
     const mode_t was = ::umask(002);
-    const bool copied =
-        AtomicTextFile::writeCopy(dir.filePath("prefs.plist.damaged"), "private", original, nullptr);
+    const bool copied = AtomicTextFile::writeCopy(dir.filePath("prefs.plist.damaged"), "private",
+                                                  original, nullptr);
     ::umask(was);
     ASSERT_TRUE(copied);
     EXPECT_EQ(QFile::permissions(dir.filePath("prefs.plist.damaged")) & 0x0777,
@@ -531,6 +530,5 @@ TEST(AtomicTextFile, TheDestinationsPermissionsAreTheTargetFolders)
     QString error;
     EXPECT_TRUE(AtomicTextFile::writeBytes(intoOpen, "through", &error)) << error.toStdString();
     EXPECT_EQ(readText(open.filePath("real.pdf")), "through");
-    QFile::setPermissions(closed.path(),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(closed.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }

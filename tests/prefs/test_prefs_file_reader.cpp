@@ -265,8 +265,7 @@ TEST(PrefsFileReader, UnopenableFileIsLeftAloneWithDefaultsInMemory)
             EXPECT_EQ(r, ReadResult::Unopenable);
             EXPECT_EQ(countFilled(sets[0]), 52);
         }
-        EXPECT_EQ(PrefsFile::writeFromMainWindow(factorySets()),
-                  PrefsFile::WriteResult::LeftAlone);
+        EXPECT_EQ(PrefsFile::writeFromMainWindow(factorySets()), PrefsFile::WriteResult::LeftAlone);
         EXPECT_TRUE(presenter->messages.isEmpty());
         // Saving from the Preferences window says the preferences were not saved.
         auto sets = factorySets();
@@ -394,8 +393,7 @@ TEST(PrefsFileReader, DamagedFilesAreKeptBeforeTheStartWritesFactoryValues)
     ::umask(was);
     EXPECT_EQ(readText(path + ".damaged"), "<QuorvidRorizuPrefs><Update>");
     EXPECT_EQ(readText(path + ".damaged-2"), "<QuorvidRorizuPrefs><Update>2");
-    EXPECT_EQ(QFile::permissions(path + ".damaged-2") & 0x0777,
-              QFile::ReadUser | QFile::WriteUser);
+    EXPECT_EQ(QFile::permissions(path + ".damaged-2") & 0x0777, QFile::ReadUser | QFile::WriteUser);
     EXPECT_FALSE(QFile::exists(path + ".damaged-3"));
     EXPECT_TRUE(presenter->messages[2].explanation.contains("plist.damaged-2"));
     // The factory values may now take the file's place.

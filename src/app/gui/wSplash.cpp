@@ -5,8 +5,8 @@
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
 #include "model/Paths.h"
-#include "model/WholeFile.h"
 #include "model/Pictures.h"
+#include "model/WholeFile.h"
 
 #include <QDir>
 #include <QLabel>

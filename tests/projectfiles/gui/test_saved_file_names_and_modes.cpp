@@ -22,8 +22,7 @@ protected:
         return ::stat(QFile::encodeName(file).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
     }
     // Runs a menu command under the umask, as a user whose shell set it starts the program.
-    template <typename Command>
-    static void underUmask(mode_t mask, Command command)
+    template <typename Command> static void underUmask(mode_t mask, Command command)
     {
         const mode_t was = ::umask(mask);
         command();

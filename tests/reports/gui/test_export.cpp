@@ -240,4 +240,3 @@ TEST_F(Export, AutomaticAxesWithoutAPump)
     EXPECT_GT(count(picture, QRect(100, 100, 600, 800), 0x000DFF), 100);
     EXPECT_EQ(presenter->errorReportsShown, 0);
 }
-

@@ -70,7 +70,8 @@ TEST_F(WritesThroughLinks, ALinkInAFolderClosedToTheUserIsWrittenWhereItLeads)
     w().FileSaveAs()->trigger();
     EXPECT_TRUE(readText(open.filePath("recents.plist")).contains("<name>plan.qvk</name>"));
 
-    for (const QString &link : {closed.filePath("chart.png"), closed.filePath("report.pdf"), recents})
+    for (const QString &link :
+         {closed.filePath("chart.png"), closed.filePath("report.pdf"), recents})
         EXPECT_TRUE(QFileInfo(link).isSymLink()) << link.toStdString();
     for (const auto &m : presenter->messages)
         ADD_FAILURE() << m.message.toStdString() << " " << m.explanation.toStdString();
