@@ -97,4 +97,25 @@ TEST_F(SavedFiles, ALinkIntoAMissingFolderIsNamedWhenTheSaveFails)
     EXPECT_TRUE(QFileInfo(link).isSymLink());
 }
 
+// A project saved through a link whose target's folder has since gone is saved through the
+// dialog, as one whose own folder has gone.
+TEST_F(SavedFiles, SaveAsksWhereTheFolderALinkLeadsIntoHasGone)
+{
+    QTemporaryDir synced;
+    const QString link = path("plan.qvk");
+    ASSERT_TRUE(QFile::link(synced.filePath("plan.qvk"), link));
+    fileSaveAs(link);
+    ASSERT_TRUE(QFile::exists(synced.filePath("plan.qvk")));
+    const int asked = presenter->dialogTitles.size();
+    ASSERT_TRUE(synced.remove());
+    typeInto(window->control<QLineEdit>(QStringLiteral("efProjectName1")),
+             QStringLiteral("Changed"));
+    presenter->pathAnswers = {path("moved.qvk")};
+    fileSave();
+    EXPECT_EQ(presenter->dialogTitles.size(), asked + 1);
+    EXPECT_TRUE(readText(path("moved.qvk")).contains("<projectname1>Changed</projectname1>"));
+    EXPECT_EQ(Globals::OpenSaveFileName, "moved.qvk");
+    EXPECT_TRUE(presenter->messages.isEmpty());
+}
+
 } // namespace
