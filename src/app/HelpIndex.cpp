@@ -55,7 +55,8 @@ QString indexPath()
 pugi::xml_parse_result load(pugi::xml_document &document, const QString &path)
 {
     QByteArray bytes;
-    if (WholeFile::readBytes(path, bytes) != WholeFile::Status::Read) {
+    if (WholeFile::readBytes(path, bytes, nullptr, WholeFile::kLargestProgramFile) !=
+        WholeFile::Status::Read) {
         pugi::xml_parse_result failed;
         failed.status = pugi::status_file_not_found;
         return failed;

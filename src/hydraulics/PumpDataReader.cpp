@@ -3,6 +3,7 @@
 #include "hydraulics/ChartAxes.h"
 #include "hydraulics/PumpDataDocument.h"
 #include "model/Globals.h"
+#include "model/WholeFile.h"
 #include "model/XmlText.h"
 
 #include <QFileInfo>
@@ -102,7 +103,7 @@ void read(const QString &path, pugi::xml_document &document, Result &result)
     document.reset();
     // No DTD or external entity is ever loaded; whitespace-only values are kept as values.
     try {
-        XmlText::loadFile(document, path);
+        XmlText::loadFile(document, path, WholeFile::kLargestProgramFile);
     } catch (const std::runtime_error &e) { // not well-formed, or not readable at all
         result.outcome = Outcome::XmlError;
         result.xmlError = QString::fromStdString(e.what());

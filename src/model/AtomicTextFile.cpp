@@ -7,6 +7,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <ctime>
@@ -115,6 +116,8 @@ struct Place {
     int folder = -1;
     QString folderPath;
     QByteArray name;
+    bool moved = false;      // a link was followed
+    bool linkBroken = false; // following a link failed: the error is the link's, not the path's
 };
 
 // Follows a link (or a chain of them) standing at `place` to the file it finally names, which
@@ -123,7 +126,6 @@ struct Place {
 // to a folder itself, or round in a loop.
 bool followLinks(Place &place, int *error)
 {
-    bool moved = false;
     for (int hops = 0;; ++hops) {
         struct stat st;
         if (::fstatat(place.folder, place.name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
@@ -133,6 +135,7 @@ bool followLinks(Place &place, int *error)
             *error = ELOOP;
             break;
         }
+        place.moved = true;
         QByteArray to(4096, '\0');
         const ssize_t n = ::readlinkat(place.folder, place.name.constData(), to.data(), to.size());
         if (n <= 0 || n >= to.size()) {
@@ -161,14 +164,14 @@ bool followLinks(Place &place, int *error)
                                ? QFile::decodeName(folder)
                                : place.folderPath + QLatin1Char('/') + QFile::decodeName(folder);
         place.name = name;
-        moved = true;
     }
     if (*error != 0) {
         ::close(place.folder);
         place.folder = -1;
+        place.linkBroken = true;
         return false;
     }
-    if (moved) {
+    if (place.moved) {
         // The kernel, not the text, says where ".." of a folder reached through a link leads.
         const QString real = QFileInfo(place.folderPath).canonicalFilePath();
         if (!real.isEmpty())
@@ -201,13 +204,78 @@ QString systemError(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+// Why locate() failed for `path`, in the user's words where the system's would leave the user
+// guessing which file is meant.
+QString placeError(const QString &path, const Place &place, int error, Links links)
+{
+    if (links == Links::NeverFollow && (error == ELOOP || error == ENOTDIR))
+        return QStringLiteral("\"%1\" is no real folder.").arg(place.folderPath);
+    if (error == EISDIR)
+        return QStringLiteral("A folder stands where the file \"%1\" belongs.").arg(path);
+    if (place.linkBroken && (error == ENOENT || error == ENOTDIR))
+        return QStringLiteral("The link \"%1\" leads into a folder that is not there.").arg(path);
+    if (place.linkBroken && error == ELOOP)
+        return QStringLiteral("The link \"%1\" leads round in a loop.").arg(path);
+    return systemError(error);
+}
+
+constexpr qsizetype kMarkerLength = qsizetype(sizeof kTemporaryMarker - 1);
+constexpr qsizetype kSuffixLength = 6;
+
 QByteArray randomSuffix()
 {
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QByteArray suffix(6, '\0');
+    QByteArray suffix(kSuffixLength, '\0');
     for (char &c : suffix)
         c = letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
     return suffix;
+}
+
+// The longest name the folder open as `dir` takes, in bytes.
+qsizetype longestName(int dir)
+{
+    const long most = ::fpathconf(dir, _PC_NAME_MAX);
+    return most > 0 ? qsizetype(most) : qsizetype(NAME_MAX);
+}
+
+// What the new files of the file `name` are named after: the name itself, or, where the name
+// and the marker with its suffix would pass the folder's longest name, as much of the name as
+// leaves room for them, cut before a whole character. The same name gives the same stem, so its
+// leftovers are told by it.
+QByteArray temporaryStem(const QByteArray &name, qsizetype longest)
+{
+    const qsizetype room = longest - kMarkerLength - kSuffixLength;
+    if (name.size() <= room || room < 1)
+        return name;
+    qsizetype cut = room;
+    // A UTF-8 byte 10xxxxxx continues a character begun before it.
+    while (cut > 1 && (static_cast<unsigned char>(name.at(cut)) & 0xC0) == 0x80)
+        --cut;
+    return name.left(cut);
+}
+
+// The umask of this process, read without changing it where the system tells it (Linux 4.7 and
+// later); elsewhere set and set back at once, which is safe as the program makes its files from
+// one thread.
+mode_t currentUmask()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        const QByteArray text = status.readAll();
+        constexpr char kKey[] = "\nUmask:";
+        const qsizetype at = text.indexOf(kKey);
+        if (at >= 0) {
+            const qsizetype from = at + qsizetype(sizeof kKey - 1);
+            bool ok = false;
+            const uint mask =
+                text.mid(from, text.indexOf('\n', from) - from).trimmed().toUInt(&ok, 8);
+            if (ok)
+                return mode_t(mask & 0777);
+        }
+    }
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return mask;
 }
 
 } // namespace
@@ -231,26 +299,88 @@ bool writeBytes(const QString &path, const QByteArray &bytes, QString *error)
     return ok;
 }
 
+bool writeCopy(const QString &path, const QByteArray &bytes, const QString &original,
+               QString *error)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(original).constData(), &st) != 0) {
+        if (error)
+            *error = systemError(errno);
+        return false;
+    }
+    Stream out;
+    out.setNewFileMode(st.st_mode);
+    const bool ok = out.open(path) && out.write(bytes) && out.commit();
+    if (!ok && error)
+        *error = out.errorString();
+    return ok;
+}
+
+Destination destination(const QString &path)
+{
+    Destination d;
+    d.path = path;
+    d.folder = QFileInfo(path).absolutePath();
+    if (path.isEmpty() || QFileInfo(path).fileName().isEmpty()) {
+        d.obstacle = Obstacle::NoFolder;
+        d.reason = QStringLiteral("No file was named.");
+        return d;
+    }
+    Place place;
+    int error = 0;
+    if (!locate(path, Links::Follow, place, &error)) {
+        d.folder = place.folderPath;
+        d.reason = placeError(path, place, error, Links::Follow);
+        d.obstacle = error == EISDIR                       ? Obstacle::FolderStands
+                     : place.linkBroken                    ? Obstacle::BrokenLink
+                     : error == ENOENT || error == ENOTDIR ? Obstacle::NoFolder
+                                                           : Obstacle::NotPermitted;
+        if (d.obstacle == Obstacle::NoFolder)
+            d.reason = QStringLiteral("The folder \"%1\" is not there.").arg(d.folder);
+        return d;
+    }
+    d.folder = place.folderPath;
+    if (place.moved)
+        d.path = place.folderPath + QLatin1Char('/') + QFile::decodeName(place.name);
+    // The permissions of this user, as every check of the program's files takes them.
+    struct stat st;
+    const bool exists = ::fstatat(place.folder, place.name.constData(), &st, 0) == 0;
+    if (exists && S_ISDIR(st.st_mode)) {
+        d.obstacle = Obstacle::FolderStands;
+        d.reason = QStringLiteral("A folder stands where the file \"%1\" belongs.").arg(path);
+    } else if (::faccessat(place.folder, ".", W_OK | X_OK, 0) != 0) {
+        d.obstacle = Obstacle::NotPermitted;
+        d.reason =
+            QStringLiteral("You have no permission to write in the folder \"%1\".").arg(d.folder);
+    } else if (exists && ::faccessat(place.folder, place.name.constData(), W_OK, 0) != 0) {
+        d.obstacle = Obstacle::FileReadOnly;
+        d.reason = QStringLiteral("You have no permission to write the file \"%1\".").arg(d.path);
+    }
+    ::close(place.folder);
+    return d;
+}
+
 namespace
 {
 
-// Whether `name` is a new file of the writer's naming; of the file `of` alone when one is given.
-bool isLeftoverName(const char *name, const QByteArray &of)
+// Whether `name` is a new file of the writer's naming; of the file whose temporaryStem() is
+// `stem` alone when one is given.
+bool isLeftoverName(const char *name, const QByteArray &stem)
 {
     const QByteArray n(name);
     const qsizetype marker = n.lastIndexOf(kTemporaryMarker);
-    if (marker <= 0 || n.size() - marker != qsizetype(sizeof kTemporaryMarker - 1) + 6)
+    if (marker <= 0 || n.size() - marker != kMarkerLength + kSuffixLength)
         return false;
-    if (!of.isEmpty() && n.left(marker) != of)
+    if (!stem.isEmpty() && n.left(marker) != stem)
         return false;
-    for (qsizetype i = marker + qsizetype(sizeof kTemporaryMarker - 1); i < n.size(); ++i)
+    for (qsizetype i = marker + kMarkerLength; i < n.size(); ++i)
         if (!std::isalnum(static_cast<unsigned char>(n.at(i))))
             return false;
     return true;
 }
 
-// Removes the leftovers in the open folder `dir`; `of` as above.
-int clearLeftoversAt(int dir, const QByteArray &of)
+// Removes the leftovers in the open folder `dir`; `stem` as above.
+int clearLeftoversAt(int dir, const QByteArray &stem)
 {
     const int listing = ::dup(dir);
     if (listing < 0)
@@ -263,7 +393,7 @@ int clearLeftoversAt(int dir, const QByteArray &of)
     ::rewinddir(entries);
     QList<QByteArray> names;
     while (const dirent *e = ::readdir(entries))
-        if (isLeftoverName(e->d_name, of))
+        if (isLeftoverName(e->d_name, stem))
             names << QByteArray(e->d_name);
     ::closedir(entries);
 
@@ -318,7 +448,8 @@ int removeLeftoversOf(const QString &path)
     int error = 0;
     if (!locate(path, Links::Follow, place, &error))
         return 0;
-    const int removed = clearLeftoversAt(place.folder, place.name);
+    const int removed =
+        clearLeftoversAt(place.folder, temporaryStem(place.name, longestName(place.folder)));
     ::close(place.folder);
     return removed;
 }
@@ -353,11 +484,7 @@ bool Stream::open(const QString &path, Links links)
     m_folderPath = place.folderPath;
     m_target = place.name;
     if (!located) {
-        m_error = links == Links::NeverFollow && (error == ELOOP || error == ENOTDIR)
-                      ? QStringLiteral("\"%1\" is no real folder.").arg(m_folderPath)
-                  : error == EISDIR
-                      ? QStringLiteral("A folder stands where the file \"%1\" belongs.").arg(path)
-                      : systemError(error);
+        m_error = placeError(path, place, error, links);
         closeAll();
         m_failed = true;
         return false;
@@ -369,12 +496,15 @@ bool Stream::open(const QString &path, Links links)
         m_failed = true;
         return false;
     }
-    // What earlier writes of this file left goes first.
-    clearLeftoversAt(m_folder, m_target);
+    // What writes cut short left in this folder goes first, whichever file they were of: a
+    // picture's export killed mid-write would else stay until that same name is written again.
+    clearLeftoversAt(m_folder, QByteArray());
     const bool locksSeen = locksReachEveryCopy(m_folder);
+    // A name of a length the folder takes, for any name the folder holds.
+    const QByteArray stem = temporaryStem(m_target, longestName(m_folder));
     // A name nobody else has made: O_EXCL refuses anything already there, a link included.
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray name = m_target + kTemporaryMarker + randomSuffix();
+        const QByteArray name = stem + kTemporaryMarker + randomSuffix();
         const int fd = ::openat(m_folder, name.constData(),
                                 O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0) {
@@ -410,6 +540,11 @@ bool Stream::open(const QString &path, Links links)
     closeAll();
     m_failed = true;
     return false;
+}
+
+void Stream::setNewFileMode(mode_t mode)
+{
+    m_newMode = int(mode & 0777);
 }
 
 void Stream::fail(int error)
@@ -475,11 +610,16 @@ bool Stream::commit()
         discard();
         return false;
     }
-    // The new file keeps the old one's permissions; a new one gets the usual ones.
+    // The new file keeps the old one's permissions, but never runs as another user or group
+    // (setuid, setgid): what was written is data. A new one gets what the user's umask leaves
+    // of the usual 0666, or of the permissions asked for.
     struct stat st;
-    const mode_t mode = ::fstatat(m_folder, m_target.constData(), &st, 0) == 0
-                            ? (st.st_mode & 07777)
-                            : mode_t(0644);
+    const mode_t mode =
+        ::fstatat(m_folder, m_target.constData(), &st, 0) == 0
+            ? mode_t(st.st_mode & 07777 & ~mode_t(S_ISUID | S_ISGID))
+            : mode_t((m_newMode >= 0 ? mode_t(m_newMode) & 0777 : mode_t(0666)) & ~currentUmask());
+    // A file system without Unix permissions (a memory stick) refuses the change, and the new
+    // file keeps the ones it was made with: its owner's alone.
     ::fchmod(m_fd, mode);
     if (::renameat(m_folder, m_newName.constData(), m_folder, m_target.constData()) != 0) {
         fail(errno);

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include <sys/types.h>
+
 // Writes a file as a whole: the bytes go to a new file beside the old one, which takes the old
 // one's place only after every byte was written and flushed to the disk. A failure anywhere (a
 // full disk included) leaves the old file as it was and removes the new one.
@@ -18,10 +20,42 @@ bool writeLines(const QString &path, const QStringList &lines, QString *error);
 // The same for bytes written as they stand (a picture, for instance).
 bool writeBytes(const QString &path, const QByteArray &bytes, QString *error);
 
+// Writes `bytes`, a copy of the file `original`, at `path` as writeBytes() does; a new file
+// there gets `original`'s permissions (less the umask) in place of the usual ones, so the copy
+// is open to nobody the original is closed to.
+bool writeCopy(const QString &path, const QByteArray &bytes, const QString &original,
+               QString *error);
+
+// Why a write of a file cannot be made, as destination() finds it.
+enum class Obstacle {
+    None,
+    NoFolder,     // the folder the file belongs in is not there
+    BrokenLink,   // a link on the way leads into a folder that is not there, or round in a loop
+    FolderStands, // a folder stands where the file belongs
+    NotPermitted, // the folder may not be written in (or not opened)
+    FileReadOnly, // the file there may not be written (a write would replace it all the same)
+};
+
+// Where a write of `path` lands (with Links::Follow) and whether it can be made there: for
+// the checks made before a write that is costly to prepare or that the user is asked about (a
+// picture's export, a print into a PDF file, the recent-projects list). Each looks where the
+// writer will write: in the folder of the file a link leads to, not the link's own.
+struct Destination {
+    // The file a write replaces or makes: where a link (or a chain of them) at `path` finally
+    // leads, which need not exist yet; `path` itself when it is no link.
+    QString path;
+    QString folder; // that file's folder
+    Obstacle obstacle = Obstacle::None;
+    QString reason; // why not, a sentence naming the file or folder; empty with None
+};
+Destination destination(const QString &path);
+
 // The new file of a write in progress is named after the file it replaces followed by this
-// marker and six random characters. The writer holds it locked (flock) until it is done and
-// checks that the lock took; what a write cut short (a crash, the program killed, a power cut)
-// left behind is told from a live write as removeLeftovers() says.
+// marker and six random characters. Where the folder takes no name that long, it is named after
+// as much of the file's name as leaves room for the marker and the six characters, cut before a
+// whole character (UTF-8), the same for every write of that file. The writer holds it locked
+// (flock) until it is done and checks that the lock took; what a write cut short (a crash, the
+// program killed, a power cut) left behind is told from a live write as removeLeftovers() says.
 inline constexpr char kTemporaryMarker[] = ".qvwrite-";
 
 // A seam for tests: when set, called with the bytes about to be written; answering false makes
@@ -66,10 +100,12 @@ public:
     Stream(const Stream &) = delete;
     Stream &operator=(const Stream &) = delete;
 
-    // Creates the new file beside the file `path` names (see Links). False, with the reason in
-    // errorString(), when the folder cannot be opened (or is a link where NeverFollow is asked
-    // for), when a folder stands where the file belongs, when no new file can be made, or when
-    // its lock is refused in a folder whose locks every copy of the program sees.
+    // Creates the new file beside the file `path` names (see Links), after clearing the
+    // folder's leftovers (removeLeftovers()). False, with the reason in errorString(), when the
+    // folder cannot be opened (or is a link where NeverFollow is asked for; a link that leads
+    // into a folder that is not there is named), when a folder stands where the file belongs,
+    // when no new file can be made, or when its lock is refused in a folder whose locks every
+    // copy of the program sees.
     bool open(const QString &path, Links links = Links::Follow);
     bool isOpen() const { return m_fd >= 0; }
 
@@ -87,9 +123,13 @@ public:
     qint64 readAt(qint64 offset, char *data, qint64 max) const;
 
     // Flushes and moves the new file over the file it is named after, which keeps its
-    // permissions (a new one gets the usual ones). False, with everything left as it was and
-    // the new file removed, on any failure.
+    // permissions but never a setuid or setgid bit; a new one gets the usual 0666 less the
+    // user's umask. False, with everything left as it was and the new file removed, on any
+    // failure.
     bool commit();
+    // Permissions a new file gets on commit() in place of the usual 0666, less the umask too
+    // (a copy's, for instance). A file that is there keeps its own.
+    void setNewFileMode(mode_t mode);
     // Removes the new file, if the name still stands for the file this object created, and
     // leaves the old file as it was.
     void discard();
@@ -108,13 +148,15 @@ private:
     QByteArray m_target;  // the file's name in the folder
     QByteArray m_newName; // the new file's name in the folder
     qint64 m_size = 0;
+    int m_newMode = -1; // setNewFileMode(); -1 for the usual permissions
     bool m_failed = false;
     QString m_error;
 };
 
 // Removes what writes cut short left in `folder`: plain files of the writer's naming that no
-// write in progress holds. Links are neither followed nor removed, nor is anything else; with
-// NeverFollow a folder that is a link is left alone. Answers how many were removed.
+// write in progress holds. Every write clears its folder so before it begins. Links are neither
+// followed nor removed, nor is anything else; with NeverFollow a folder that is a link is left
+// alone. Answers how many were removed.
 //
 // A file nobody holds locked is taken for a leftover only where the folder's locks reach every
 // copy of the program that may write there: a local disk, where every such copy runs on this
@@ -125,8 +167,7 @@ private:
 // download lasts and than the clocks of machines sharing a folder commonly differ. A running
 // copy's file is never removed.
 int removeLeftovers(const QString &folder, Links links = Links::Follow);
-// The same for the leftovers of one file alone, in the folder of the file a link leads to (every
-// write of it clears them first, too).
+// The same for the leftovers of one file alone, in the folder of the file a link leads to.
 int removeLeftoversOf(const QString &path);
 
 } // namespace AtomicTextFile

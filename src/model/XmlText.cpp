@@ -137,12 +137,18 @@ QString readable(const QString &text)
     return text.left(cut);
 }
 
-void loadFile(pugi::xml_document &doc, const QString &path)
+void loadFile(pugi::xml_document &doc, const QString &path, qint64 mostBytes)
 {
     QByteArray bytes;
     QString error;
-    if (WholeFile::readBytes(path, bytes, &error) != WholeFile::Status::Read)
+    switch (WholeFile::readBytes(path, bytes, &error, mostBytes)) {
+    case WholeFile::Status::Read:
+        break;
+    case WholeFile::Status::TooLarge:
+        throw TooLarge(error.toStdString());
+    default:
         throw std::runtime_error(error.toStdString());
+    }
     loadBytes(doc, bytes);
 }
 

@@ -32,9 +32,17 @@ inline constexpr int kMostTextLength = 1000;
 // A text held to kMostTextLength characters (never splitting a character in two).
 QString readable(const QString &text);
 
-// Parses a file. No DTD or external entity is ever loaded. Throws NotWellFormed for a file
-// that does not parse and std::runtime_error when the file cannot be read at all.
-void loadFile(pugi::xml_document &doc, const QString &path);
+// Raised for a file larger than its reader takes, which is never read.
+class TooLarge : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Parses a file of at most `mostBytes` bytes (see WholeFile's limits). No DTD or external
+// entity is ever loaded. Throws NotWellFormed for a file that does not parse, TooLarge for one
+// larger than that, and std::runtime_error when the file cannot be read at all.
+void loadFile(pugi::xml_document &doc, const QString &path, qint64 mostBytes);
 // The same for the bytes of a file already read.
 void loadBytes(pugi::xml_document &doc, const QByteArray &bytes);
 

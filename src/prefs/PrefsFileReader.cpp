@@ -1,5 +1,6 @@
 #include "prefs/PrefsFileReader.h"
 
+#include "model/AtomicTextFile.h"
 #include "model/Globals.h"
 #include "model/InputLimits.h"
 #include "model/Presenter.h"
@@ -123,32 +124,44 @@ const QString kCorrupt =
 enum class Reader { MainWindow, PreferencesWindow };
 
 // Keeps a damaged file beside the preferences file before factory values replace it, under the
-// first free backup name (an identical earlier copy counts as kept). Answers the name, or an
-// empty text when no copy could be made; the file is then never written over.
+// first free backup name (an identical earlier copy counts as kept), written as every file of
+// the program is and open to nobody the damaged file is closed to. A copy is never larger than
+// the largest preferences file read. Answers the name, or an empty text when no copy could be
+// made; the file is then never written over.
 QString keepDamagedFile(const QString &path)
 {
     QByteArray bytes;
-    if (WholeFile::readBytes(path, bytes) != WholeFile::Status::Read) {
+    if (WholeFile::readBytes(path, bytes, nullptr, WholeFile::kLargestSettingsFile) !=
+        WholeFile::Status::Read) {
         protectFromWriting(path);
         return {};
     }
     for (int n = 1; n <= 100; ++n) {
         const QString backup =
             path + (n == 1 ? QStringLiteral(".damaged") : QStringLiteral(".damaged-%1").arg(n));
-        if (QFileInfo::exists(backup)) {
+        if (QFileInfo::exists(backup) || QFileInfo(backup).isSymLink()) {
             QByteArray earlier;
-            if (WholeFile::readBytes(backup, earlier) == WholeFile::Status::Read &&
+            if (WholeFile::readBytes(backup, earlier, nullptr, WholeFile::kLargestSettingsFile) ==
+                    WholeFile::Status::Read &&
                 earlier == bytes)
                 return QFileInfo(backup).fileName();
             continue;
         }
-        if (QFile::copy(path, backup))
+        if (AtomicTextFile::writeCopy(backup, bytes, path, nullptr))
             return QFileInfo(backup).fileName();
         break;
     }
     protectFromWriting(path);
     return {};
 }
+
+// A file far larger than any preferences file is not read, nor copied, nor written over: it may
+// be something else put in the preferences file's place.
+const QString kTooLarge =
+    QStringLiteral("The preferences file is larger than %1 MB, far larger than any preferences "
+                   "file, and was not read. It is left as it is, and the factory defaults are "
+                   "used.")
+        .arg(WholeFile::kLargestSettingsFile / (1024 * 1024));
 
 QString corruptExplanation(const QString &backup)
 {
@@ -177,7 +190,7 @@ ReadResult readFile(std::vector<PrefType> &sets, Reader reader, QObject *parent)
             return ReadResult::Unopenable;
         }
         pugi::xml_document doc;
-        XmlText::loadFile(doc, path);
+        XmlText::loadFile(doc, path, WholeFile::kLargestSettingsFile);
         // Well-formed XML of another kind holds no preferences: it is as damaged as a file cut
         // short.
         if (std::strcmp(doc.document_element().name(), kRoot + 1) != 0)
@@ -185,6 +198,12 @@ ReadResult readFile(std::vector<PrefType> &sets, Reader reader, QObject *parent)
         readDocument(doc, sets, reader == Reader::MainWindow);
         repairSettings(setAt(sets, 0));
         return ReadResult::Read;
+    } catch (const XmlText::TooLarge &) {
+        protectFromWriting(path);
+        Globals::DisplayMessage(kReadError, kTooLarge, QStringLiteral("OK"), QString(), QString(),
+                                0, parent);
+        takeFactoryDefaults(sets);
+        return ReadResult::Failed;
     } catch (const XmlText::NotWellFormed &) {
         const QString backup = keepDamagedFile(path);
         Globals::DisplayMessage(kReadError, corruptExplanation(backup), QStringLiteral("OK"),

@@ -2,6 +2,7 @@
 
 #include "model/AtomicTextFile.h"
 #include "model/Globals.h"
+#include "model/WholeFile.h"
 #include "prefs/PrefFiles.h"
 #include "prefs/PrefsFileFormat.h"
 
@@ -17,10 +18,8 @@ bool existsButUnreadable(const QString &path)
 {
     if (path.isEmpty() || !QFileInfo::exists(path))
         return false;
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
-        return true;
-    return false;
+    QFile file;
+    return WholeFile::open(path, file) != WholeFile::Status::Read;
 }
 
 namespace

@@ -3,6 +3,7 @@
 #include "model/AtomicTextFile.h"
 #include "model/Globals.h"
 #include "model/Paths.h"
+#include "model/WholeFile.h"
 #include "model/XmlText.h"
 #include "prefs/PrefFiles.h"
 
@@ -70,7 +71,7 @@ QString fileToRead()
 void read(const QString &path, QVector<TankType> &tanks)
 {
     pugi::xml_document doc;
-    XmlText::loadFile(doc, path);
+    XmlText::loadFile(doc, path, WholeFile::kLargestSettingsFile);
     for (const pugi::xpath_node &node : doc.select_nodes("/TankDataFile/Tanks/Tank")) {
         const QString text = XmlText::nodeText(node.node());
         tanks.append(TankType());

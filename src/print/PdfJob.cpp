@@ -3,7 +3,6 @@
 #include "model/AtomicTextFile.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QPdfWriter>
 
 PdfJob::PdfJob(const QString &fileName, const QPageLayout &layout, int resolution,
@@ -22,10 +21,8 @@ PdfJob::~PdfJob() = default;
 
 QString PdfJob::whyNotWritable(const QString &fileName)
 {
-    const QFileInfo info(fileName);
-    const QFileInfo folder(info.absolutePath());
-    if (folder.isDir() && folder.isWritable() && !info.isDir() &&
-        (!info.exists() || info.isWritable()))
+    // Where the job will write: a link's target, in its own folder.
+    if (AtomicTextFile::destination(fileName).obstacle == AtomicTextFile::Obstacle::None)
         return QString();
     return QStringLiteral("The PDF file \"%1\" cannot be written. Choose another folder or file "
                           "name.")

@@ -21,8 +21,9 @@ public:
     PdfJob(const PdfJob &) = delete;
     PdfJob &operator=(const PdfJob &) = delete;
 
-    // Why no file can be written at `fileName` (no such folder, no permission); empty when one
-    // can. A job is not started for a file it could never write.
+    // Why no file can be written at `fileName` (no such folder, no permission), where the job
+    // will write (a link's target, in its own folder); empty when one can. A job is not started
+    // for a file it could never write.
     static QString whyNotWritable(const QString &fileName);
 
     QString fileName() const { return mFileName; }

@@ -3,6 +3,7 @@
 #include "model/AtomicTextFile.h"
 #include "model/Globals.h"
 #include "model/Paths.h"
+#include "model/WholeFile.h"
 #include "model/XmlText.h"
 #include "prefs/PrefFiles.h"
 
@@ -32,7 +33,7 @@ ReadResult read(const QString &path)
         return result;
     pugi::xml_document doc;
     try {
-        XmlText::loadFile(doc, path);
+        XmlText::loadFile(doc, path, WholeFile::kLargestSettingsFile);
     } catch (const XmlText::NotWellFormed &) {
         result.status = ReadStatus::NotWellFormed;
         return result;
@@ -84,8 +85,10 @@ WriteStatus write(const QString &path, const QVector<RecentType> &entries, const
     if (path.isEmpty())
         return WriteStatus::NotCreated;
     // No folder to write in, or one the user may not write in: there is nothing to create.
-    const QFileInfo folder(QFileInfo(path).absolutePath());
-    if (!folder.isDir() || !folder.isWritable())
+    // The folder is the one the writer writes in, a link's target's where the list is a link.
+    const AtomicTextFile::Obstacle obstacle = AtomicTextFile::destination(path).obstacle;
+    if (obstacle == AtomicTextFile::Obstacle::NoFolder ||
+        obstacle == AtomicTextFile::Obstacle::NotPermitted)
         return WriteStatus::NotCreated;
     QString reason;
     if (!AtomicTextFile::writeLines(path, lines(entries, version), &reason)) {

@@ -1,5 +1,6 @@
 #include "reports/ExportDrawing.h"
 
+#include "model/AtomicTextFile.h"
 #include "reports/ReportChart.h"
 #include "reports/TextDrawing.h"
 #include "reports/gColumn.h"
@@ -71,14 +72,22 @@ bool encodePicture(const QImage &picture, const QByteArray &format, QByteArray *
 
 QString writeObstacle(const QString &path)
 {
-    const QFileInfo file(path);
-    const QFileInfo folder(file.absolutePath());
-    if (!folder.isDir())
+    // Where the picture will be written: a link's target, in its own folder.
+    const AtomicTextFile::Destination to = AtomicTextFile::destination(path);
+    switch (to.obstacle) {
+    case AtomicTextFile::Obstacle::None:
+        return {};
+    case AtomicTextFile::Obstacle::NoFolder:
         return QStringLiteral("the folder \"%1\" is not there (any more).")
-            .arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
-    if (!folder.isWritable() || (file.exists() && !file.isWritable()))
+            .arg(QDir::toNativeSeparators(to.folder));
+    case AtomicTextFile::Obstacle::NotPermitted:
+    case AtomicTextFile::Obstacle::FileReadOnly:
         return QStringLiteral("you have no permission to write there.");
-    return {};
+    case AtomicTextFile::Obstacle::BrokenLink:
+    case AtomicTextFile::Obstacle::FolderStands:
+        break;
+    }
+    return to.reason;
 }
 
 QImage newPicture(int width, int height)

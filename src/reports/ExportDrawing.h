@@ -45,8 +45,9 @@ PictureFile pictureFile(const QString &name, const QString &chosenType);
 bool encodePicture(const QImage &picture, const QByteArray &format, QByteArray *bytes,
                    QString *reason);
 
-// Why no file can be written at `path`, in the user's words: a folder that is not there, or
-// no permission to write in it or over the file. Empty when nothing stands in the way.
+// Why no file can be written at `path`, in the user's words: a folder that is not there, a
+// link that leads nowhere, or no permission to write in it or over the file, all where the
+// writer will write (a link's target, in its own folder). Empty when nothing stands in the way.
 QString writeObstacle(const QString &path);
 
 // A titled table of label, value and unit sub-columns; answers the depth it used.

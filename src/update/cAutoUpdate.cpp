@@ -3,8 +3,8 @@
 
 #include "model/ErrorReportingProperties.h"
 #include "model/Paths.h"
-#include "model/WholeFile.h"
 #include "model/Presenter.h"
+#include "model/WholeFile.h"
 #include "update/HttpGet.h"
 #include "update/UpdateList.h"
 #include "update/UpdateSignature.h"
@@ -18,10 +18,11 @@ int cAutoUpdate::s_running = 0;
 namespace
 {
 
-// Reads a whole file as UTF-8 text; false when it is missing or cannot be read.
-bool readWholeText(const QString &path, QString *text)
+// Reads a whole file of at most `mostBytes` bytes as UTF-8 text; false when it is missing,
+// larger or cannot be read.
+bool readWholeText(const QString &path, QString *text, qint64 mostBytes)
 {
-    return WholeFile::readText(path, *text) == WholeFile::Status::Read;
+    return WholeFile::readText(path, *text, nullptr, mostBytes) == WholeFile::Status::Read;
 }
 
 } // namespace
@@ -211,7 +212,8 @@ void cAutoUpdate::GetVersionInfo()
             spot = 2;
             QString prefs;
             if (!UpdateList::isPlainName(e.AppPref) ||
-                !readWholeText(Paths::prefsFolder() + QLatin1Char('/') + e.AppPref, &prefs))
+                !readWholeText(Paths::prefsFolder() + QLatin1Char('/') + e.AppPref, &prefs,
+                               WholeFile::kLargestSettingsFile))
                 continue;
             spot = 9;
             e.AppPath = ParseKey(QStringLiteral("app_path"), prefs);
@@ -226,7 +228,7 @@ void cAutoUpdate::GetVersionInfo()
                 path += e.AppName;
                 QString component;
                 spot = 13;
-                if (readWholeText(path, &component))
+                if (readWholeText(path, &component, WholeFile::kLargestProgramFile))
                     e.CurrentVersion = ParseKey(e.FileVersion, component);
             }
             spot = 18;
@@ -323,9 +325,9 @@ bool cAutoUpdate::RSA_CheckSig(const QFileInfo &file, const QString &signature)
     try {
         const QString cannotOpen = QStringLiteral("Could not open the file");
         const QString path = file.filePath();
-        QFile f(path);
+        QFile f;
         spot = 1;
-        if (path.isEmpty() || !QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly)) {
+        if (WholeFile::open(path, f) != WholeFile::Status::Read) {
             Dialogs::presenter().messageBox(cannotOpen, m_parent);
             return false;
         }

@@ -1,5 +1,6 @@
 // Whole-file writes: a failure at any byte keeps the earlier file, and new files left by an
 // interrupted write are cleared away.
+#include "BoundByPermissions.h"
 #include "OtherCopy.h"
 #include "TestSupport.h"
 
@@ -14,6 +15,7 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -90,9 +92,9 @@ TEST(AtomicTextFile, LeftoversOfInterruptedWritesAreRemovedAndNothingElse)
 }
 
 // A write cut short by the program's end (here another copy of the program killed in the middle
-// of one) leaves its new file beside the file; the next write of that file clears it, and only
-// that file's leftovers, never a write still under way.
-TEST(AtomicTextFile, WhatAKilledWriteLeftGoesWithTheNextWriteOfTheSameFile)
+// of one) leaves its new file beside the file; the next write in that folder clears it, and
+// what any other file's write left there, never a write still under way.
+TEST(AtomicTextFile, WhatAKilledWriteLeftGoesWithTheNextWriteInItsFolder)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("plan.qvk");
@@ -105,15 +107,18 @@ TEST(AtomicTextFile, WhatAKilledWriteLeftGoesWithTheNextWriteOfTheSameFile)
         EXPECT_EQ(entries(dir.path()), (QStringList{"plan.qvk", left}));
     }
 
-    writeText(dir.filePath("other.qvk.qvwrite-Xy12Zz"), "another file's");
     AtomicTextFile::Stream underWay; // a write of the same file in progress meanwhile
     ASSERT_TRUE(underWay.open(path));
     QString error;
     ASSERT_TRUE(AtomicTextFile::writeLines(path, {"saved"}, &error));
     EXPECT_EQ(readText(path), "saved\n");
-    EXPECT_EQ(entries(dir.path()).join(' ').toStdString(),
-              "other.qvk.qvwrite-Xy12Zz plan.qvk " +
-                  QFileInfo(underWay.fileName()).fileName().toStdString());
+    const std::string held = QFileInfo(underWay.fileName()).fileName().toStdString();
+    EXPECT_EQ(entries(dir.path()).join(' ').toStdString(), "plan.qvk " + held);
+
+    // A picture's export killed mid-write goes with the next write of any file there.
+    writeText(dir.filePath("c.png.qvwrite-Xy12Zz"), "half a picture");
+    ASSERT_TRUE(AtomicTextFile::writeLines(dir.filePath("notes.txt"), {"x"}, &error));
+    EXPECT_EQ(entries(dir.path()).join(' ').toStdString(), "notes.txt plan.qvk " + held);
 }
 
 // Another running copy of the program saving the same file keeps its new file, whether its lock
@@ -279,17 +284,20 @@ TEST(AtomicTextFile, ALinkIsWrittenThroughToTheFileItLeadsTo)
     EXPECT_EQ(readText(later), "made");
 }
 
-// Links that lead nowhere a file can be written are refused with the reason, and nothing changes.
+// Links that lead nowhere a file can be written are refused with the reason, naming the link
+// the user chose, and nothing changes.
 TEST(AtomicTextFile, ALinkThatLeadsNowhereWritableIsRefused)
 {
     QTemporaryDir dir, outside;
     const struct {
         const char *name;
         QString to;
+        const char *error;
     } cases[] = {
-        {"missing-folder.xml", outside.filePath("none/a.xml")},
-        {"folder.xml", outside.path()},
-        {"loop.xml", dir.filePath("loop2.xml")},
+        {"missing-folder.xml", outside.filePath("none/a.xml"),
+         "The link \"%1\" leads into a folder that is not there."},
+        {"folder.xml", outside.path(), "A folder stands where the file \"%1\" belongs."},
+        {"loop.xml", dir.filePath("loop2.xml"), "The link \"%1\" leads round in a loop."},
     };
     ASSERT_TRUE(QFile::link(dir.filePath("loop.xml"), dir.filePath("loop2.xml")));
     for (const auto &c : cases) {
@@ -298,7 +306,7 @@ TEST(AtomicTextFile, ALinkThatLeadsNowhereWritableIsRefused)
         ASSERT_TRUE(QFile::link(c.to, path));
         QString error;
         EXPECT_FALSE(AtomicTextFile::writeBytes(path, "new", &error));
-        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(error, QString::fromLatin1(c.error).arg(path));
         EXPECT_TRUE(QFileInfo(path).isSymLink());
         EXPECT_EQ(AtomicTextFile::removeLeftoversOf(path), 0);
     }
@@ -372,4 +380,155 @@ TEST(AtomicTextFile, StreamStopsAtTheFirstFailedWrite)
     EXPECT_FALSE(out.commit());
     EXPECT_EQ(readText(path), "earlier");
     EXPECT_EQ(entries(dir.path()), QStringList{"data.bin"});
+}
+
+// A new file is as open to others as the user's umask says; a file that was there keeps its
+// permissions, but never runs as its owner or group (setuid, setgid). A copy of a file is no
+// more open than the original.
+TEST(AtomicTextFile, ANewFileFollowsTheUmaskAndAnOldOneKeepsItsPermissions)
+{
+    const struct {
+        mode_t umask;
+        mode_t before; // 0: no file there
+        mode_t after;
+    } cases[] = {
+        {077, 0, 0600},     {022, 0, 0644},     {002, 0, 0664},     {077, 0644, 0644},
+        {022, 04755, 0755}, {022, 02750, 0750}, {077, 06775, 0775}, {000, 0400, 0400},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString::asprintf("umask %03o, before %04o", c.umask, c.before).toStdString());
+        QTemporaryDir dir;
+        const QString path = dir.filePath("plan.qvk");
+        if (c.before != 0) {
+            writeText(path, "earlier");
+            ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), c.before), 0);
+        }
+        const mode_t was = ::umask(c.umask);
+        const bool written = AtomicTextFile::writeBytes(path, "new", nullptr);
+        ::umask(was);
+        ASSERT_TRUE(written);
+        struct stat st;
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.after);
+    }
+
+    QTemporaryDir dir;
+    const QString original = dir.filePath("prefs.plist");
+    writeText(original, "private");
+    ASSERT_EQ(::chmod(QFile::encodeName(original).constData(), 0640), 0);
+    const mode_t was = ::umask(002);
+    const bool copied = AtomicTextFile::writeCopy(dir.filePath("prefs.plist.damaged"), "private",
+                                                  original, nullptr);
+    ::umask(was);
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(QFile::permissions(dir.filePath("prefs.plist.damaged")) & 0x0777,
+              QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup);
+}
+
+// Every name the folder takes can be written, however little room it leaves for the new file's
+// marker and six characters: that file is then named after as much of the name as leaves room,
+// never half a character, and what a killed write of it left is still told as its leftover.
+TEST(AtomicTextFile, ANameAsLongAsTheFolderTakesIsWrittenAndItsLeftoversFound)
+{
+    QTemporaryDir dir;
+    const long longest = ::pathconf(QFile::encodeName(dir.path()).constData(), _PC_NAME_MAX);
+    ASSERT_GT(longest, 20);
+    // Two-byte letters from the name's first byte or from its second: a cut for room falls on a
+    // character's first byte or inside a character.
+    for (const QString &lead : {QString(), QStringLiteral("a")}) {
+        QString name = lead;
+        while (QFile::encodeName(name).size() + 2 + 4 <= longest)
+            name += QStringLiteral("ж");
+        name += QStringLiteral(".qvk");
+        const qsizetype bytes = QFile::encodeName(name).size();
+        SCOPED_TRACE(bytes);
+        ASSERT_GT(bytes + 15, longest);
+        const QString path = dir.filePath(name);
+        QString error;
+        ASSERT_TRUE(AtomicTextFile::writeLines(path, {"first"}, &error)) << error.toStdString();
+        EXPECT_EQ(readText(path), "first\n");
+
+        OtherCopy killed;
+        const QString left = killed.start(path, OtherCopy::Locks::Shared);
+        ASSERT_FALSE(left.isEmpty());
+        killed.kill();
+        const QByteArray leftBytes = QFile::encodeName(left);
+        EXPECT_LE(leftBytes.size(), longest);
+        EXPECT_EQ(QString::fromUtf8(leftBytes).toUtf8(), leftBytes); // whole characters
+        EXPECT_TRUE(left.startsWith(name.left(100)));
+        EXPECT_EQ(AtomicTextFile::removeLeftoversOf(path), 1);
+        ASSERT_TRUE(AtomicTextFile::writeLines(path, {"second"}, &error)) << error.toStdString();
+        EXPECT_EQ(readText(path), "second\n");
+        EXPECT_EQ(entries(dir.path()), QStringList{name});
+        QFile::remove(path);
+    }
+}
+
+// Where a write lands and what stands in its way, as the checks before a write see it: in the
+// folder of the file a link leads to, whatever the link's own folder allows.
+TEST(AtomicTextFile, TheDestinationIsWhereALinkLeads)
+{
+    QTemporaryDir dir, outside;
+    const QString target = outside.filePath("real.pdf");
+    const QString link = dir.filePath("out.pdf");
+    ASSERT_TRUE(QFile::link(target, link));
+    ASSERT_TRUE(::symlink("out.pdf", QFile::encodeName(dir.filePath("chain.pdf")).constData()) ==
+                0);
+    ASSERT_TRUE(QFile::link(outside.filePath("none/x.pdf"), dir.filePath("broken.pdf")));
+    QDir(dir.path()).mkdir("folder.pdf");
+    const QString real = QFileInfo(outside.path()).canonicalFilePath();
+
+    using AtomicTextFile::Obstacle;
+    const struct {
+        QString path;
+        QString lands;
+        Obstacle obstacle;
+    } cases[] = {
+        {link, real + "/real.pdf", Obstacle::None},
+        {dir.filePath("chain.pdf"), real + "/real.pdf", Obstacle::None},
+        {dir.filePath("plain.pdf"), dir.filePath("plain.pdf"), Obstacle::None},
+        {dir.filePath("broken.pdf"), dir.filePath("broken.pdf"), Obstacle::BrokenLink},
+        {dir.filePath("folder.pdf"), dir.filePath("folder.pdf"), Obstacle::FolderStands},
+        {dir.filePath("none/x.pdf"), dir.filePath("none/x.pdf"), Obstacle::NoFolder},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const AtomicTextFile::Destination to = AtomicTextFile::destination(c.path);
+        EXPECT_EQ(to.path, c.lands);
+        EXPECT_EQ(to.obstacle, c.obstacle);
+        EXPECT_EQ(to.reason.isEmpty(), c.obstacle == Obstacle::None);
+    }
+    EXPECT_EQ(AtomicTextFile::destination(dir.filePath("broken.pdf")).reason,
+              QStringLiteral("The link \"%1\" leads into a folder that is not there.")
+                  .arg(dir.filePath("broken.pdf")));
+    EXPECT_FALSE(QFileInfo::exists(target)); // nothing was made on the way
+}
+
+// The same, where permissions bind: a link in a folder the user may not write in, leading to one
+// the user may, is written; a link the other way round is not, and neither is a file there
+// that the user may not write.
+TEST(AtomicTextFile, TheDestinationsPermissionsAreTheTargetFolders)
+{
+    if (BoundByPermissions::ranInChild())
+        return;
+    QTemporaryDir closed, open;
+    const QString intoOpen = closed.filePath("out.pdf");
+    ASSERT_TRUE(QFile::link(open.filePath("real.pdf"), intoOpen));
+    const QString intoClosed = open.filePath("back.pdf");
+    ASSERT_TRUE(QFile::link(closed.filePath("real.pdf"), intoClosed));
+    const QString readOnly = open.filePath("kept.pdf");
+    writeText(readOnly, "kept");
+    QFile::setPermissions(readOnly, QFile::ReadOwner);
+    QFile::setPermissions(closed.path(), QFile::ReadOwner | QFile::ExeOwner);
+
+    using AtomicTextFile::Obstacle;
+    EXPECT_EQ(AtomicTextFile::destination(intoOpen).obstacle, Obstacle::None);
+    EXPECT_EQ(AtomicTextFile::destination(intoClosed).obstacle, Obstacle::NotPermitted);
+    EXPECT_EQ(AtomicTextFile::destination(readOnly).obstacle, Obstacle::FileReadOnly);
+    EXPECT_EQ(AtomicTextFile::destination(closed.filePath("new.pdf")).obstacle,
+              Obstacle::NotPermitted);
+    QString error;
+    EXPECT_TRUE(AtomicTextFile::writeBytes(intoOpen, "through", &error)) << error.toStdString();
+    EXPECT_EQ(readText(open.filePath("real.pdf")), "through");
+    QFile::setPermissions(closed.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }

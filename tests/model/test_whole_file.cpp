@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -23,6 +25,13 @@ TEST(WholeFile, ReadsAFileAndNamesWhyOthersAreNotRead)
     writeText(file, QStringLiteral("Zürich\n"));
     const QString fifo = QDir(dir.path()).filePath("pipe");
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    // A pipe with a writer at its other end and nothing written yet: reading it would wait.
+    const QString heldFifo = QDir(dir.path()).filePath("held");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(heldFifo).constData(), 0600), 0);
+    const int writer = ::open(QFile::encodeName(heldFifo).constData(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    const QString linkToFifo = QDir(dir.path()).filePath("link");
+    ASSERT_TRUE(QFile::link(fifo, linkToFifo));
 
     QString text, error;
     EXPECT_EQ(WholeFile::readText(file, text, &error), Status::Read);
@@ -36,8 +45,11 @@ TEST(WholeFile, ReadsAFileAndNamesWhyOthersAreNotRead)
         {QString(), Status::Missing},
         {QDir(dir.path()).filePath("none.txt"), Status::Missing},
         {dir.path(), Status::Unreadable},
-        // Never opened: reading a pipe nobody writes would wait for ever.
+        // Opened without waiting and refused unread: reading a pipe would wait for ever.
         {fifo, Status::Unreadable},
+        {heldFifo, Status::Unreadable},
+        {linkToFifo, Status::Unreadable},
+        {QStringLiteral("/dev/zero"), Status::Unreadable},
     };
     for (const Case &c : refused) {
         SCOPED_TRACE(c.path.toStdString());
@@ -46,7 +58,11 @@ TEST(WholeFile, ReadsAFileAndNamesWhyOthersAreNotRead)
         EXPECT_EQ(WholeFile::readBytes(c.path, bytes, &error), c.status);
         EXPECT_TRUE(bytes.isEmpty());
         EXPECT_FALSE(error.isEmpty());
+        QFile opened;
+        EXPECT_EQ(WholeFile::open(c.path, opened), c.status);
+        EXPECT_FALSE(opened.isOpen());
     }
+    ::close(writer);
 }
 
 TEST(WholeFile, AFileAboveTheLimitIsRefusedAndOneAtItIsRead)
@@ -60,6 +76,18 @@ TEST(WholeFile, AFileAboveTheLimitIsRefusedAndOneAtItIsRead)
     EXPECT_EQ(WholeFile::readBytes(file, bytes, nullptr, 7), Status::TooLarge);
     EXPECT_TRUE(bytes.isEmpty());
     EXPECT_EQ(WholeFile::readBytes(file, bytes, nullptr, 0), Status::TooLarge);
+
+    // Far larger than the limit: refused by its size, without a byte read, with the limit named.
+    const QString huge = QDir(dir.path()).filePath("huge.xml");
+    QFile grown(huge);
+    ASSERT_TRUE(grown.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(grown.resize(300LL * 1024 * 1024)); // sparse: no disk space taken
+    grown.close();
+    QString error;
+    EXPECT_EQ(WholeFile::readBytes(huge, bytes, &error, WholeFile::kLargestSettingsFile),
+              Status::TooLarge);
+    EXPECT_EQ(error, "The file is larger than 4 MB, far larger than any file of its kind, and was "
+                     "not read.");
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "FullDisk.h"
 #include "PrefFields.h"
 #include "TestSupport.h"
 
@@ -11,6 +12,10 @@
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using PrefsFile::ReadResult;
 
@@ -237,27 +242,70 @@ TEST(PrefsFileReader, OtherFailuresShowEachReadersMessage)
 
 TEST(PrefsFileReader, UnopenableFileIsLeftAloneWithDefaultsInMemory)
 {
+    // A folder where the file should be cannot be opened as a file, even by an administrator;
+    // a pipe is opened without waiting, and is no file either.
+    for (const bool pipe : {false, true}) {
+        SCOPED_TRACE(pipe ? "a pipe" : "a folder");
+        TempFolders folders;
+        ScopedPresenter presenter;
+        const QByteArray path = QFile::encodeName(PrefFiles::prefsFilePath());
+        int writer = -1;
+        if (pipe) {
+            ASSERT_EQ(::mkfifo(path.constData(), 0600), 0);
+            writer = ::open(path.constData(), O_RDWR | O_CLOEXEC); // one that never writes
+            ASSERT_GE(writer, 0);
+        } else {
+            ASSERT_TRUE(QDir().mkpath(PrefFiles::prefsFilePath()));
+        }
+        ASSERT_TRUE(PrefsFile::existsButUnreadable(PrefFiles::prefsFilePath()));
+        for (bool window : {false, true}) {
+            std::vector<PrefType> sets(2);
+            ReadResult r = window ? PrefsFile::readForPreferencesWindow(sets)
+                                  : PrefsFile::readForMainWindow(sets);
+            EXPECT_EQ(r, ReadResult::Unopenable);
+            EXPECT_EQ(countFilled(sets[0]), 52);
+        }
+        EXPECT_EQ(PrefsFile::writeFromMainWindow(factorySets()), PrefsFile::WriteResult::LeftAlone);
+        EXPECT_TRUE(presenter->messages.isEmpty());
+        // Saving from the Preferences window says the preferences were not saved.
+        auto sets = factorySets();
+        EXPECT_EQ(PrefsFile::writeFromPreferencesWindow(sets, sets[0], {}, {}, 5),
+                  PrefsFile::WriteResult::Failed);
+        ASSERT_EQ(presenter->messages.size(), 1);
+        EXPECT_EQ(presenter->messages[0].message,
+                  "There was an error while writing the Prefs file.");
+        struct stat st;
+        ASSERT_EQ(::lstat(path.constData(), &st), 0);
+        EXPECT_TRUE(pipe ? S_ISFIFO(st.st_mode) : S_ISDIR(st.st_mode));
+        if (writer >= 0)
+            ::close(writer);
+    }
+}
+
+// A file far larger than any preferences file is not read, nor copied aside, nor written over:
+// it may be something else put in the preferences' place. The factory defaults are used.
+TEST(PrefsFileReader, AFileFarLargerThanAnyPreferencesIsLeftAsItIs)
+{
     TempFolders folders;
     ScopedPresenter presenter;
-    // A folder where the file should be cannot be opened as a file, even by an administrator.
-    ASSERT_TRUE(QDir().mkpath(PrefFiles::prefsFilePath()));
-    ASSERT_TRUE(PrefsFile::existsButUnreadable(PrefFiles::prefsFilePath()));
-    for (bool window : {false, true}) {
-        std::vector<PrefType> sets(2);
-        ReadResult r =
-            window ? PrefsFile::readForPreferencesWindow(sets) : PrefsFile::readForMainWindow(sets);
-        EXPECT_EQ(r, ReadResult::Unopenable);
-        EXPECT_EQ(countFilled(sets[0]), 52);
-    }
-    EXPECT_EQ(PrefsFile::writeFromMainWindow(factorySets()), PrefsFile::WriteResult::LeftAlone);
-    EXPECT_TRUE(presenter->messages.isEmpty());
-    // Saving from the Preferences window says the preferences were not saved.
-    auto sets = factorySets();
-    EXPECT_EQ(PrefsFile::writeFromPreferencesWindow(sets, sets[0], {}, {}, 5),
-              PrefsFile::WriteResult::Failed);
+    const QString path = PrefFiles::prefsFilePath();
+    QFile huge(path);
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(300LL * 1024 * 1024)); // sparse: no disk space taken
+    huge.close();
+    std::vector<PrefType> sets(2);
+    EXPECT_EQ(PrefsFile::readForMainWindow(sets), ReadResult::Failed);
+    EXPECT_EQ(sets[0].Update, "1");
     ASSERT_EQ(presenter->messages.size(), 1);
-    EXPECT_EQ(presenter->messages[0].message, "There was an error while writing the Prefs file.");
-    EXPECT_TRUE(QFileInfo(PrefFiles::prefsFilePath()).isDir());
+    EXPECT_EQ(presenter->messages[0].message, "Error reading Preferences file, loading defaults.");
+    EXPECT_EQ(presenter->messages[0].explanation,
+              "The preferences file is larger than 4 MB, far larger than any preferences file, "
+              "and was not read. It is left as it is, and the factory defaults are used.");
+    EXPECT_EQ(PrefsFile::writeFromMainWindow(factorySets()), PrefsFile::WriteResult::LeftAlone);
+    EXPECT_EQ(QFileInfo(path).size(), 300LL * 1024 * 1024);
+    EXPECT_EQ(QDir(folders.prefs()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{PrefFiles::PrefsFileName});
+    PrefsFile::protectFromWriting(QString());
 }
 
 TEST(PrefsFileReader, DamagedSettingsReadAsSafeValues)
@@ -338,15 +386,43 @@ TEST(PrefsFileReader, DamagedFilesAreKeptBeforeTheStartWritesFactoryValues)
     PrefsFile::readForMainWindow(sets);
     PrefsFile::readForMainWindow(sets);
     writeText(path, "<QuorvidRorizuPrefs><Update>2");
+    // A file of the user's alone keeps a copy of the user's alone, whatever the umask.
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    const mode_t was = ::umask(002);
     PrefsFile::readForMainWindow(sets);
+    ::umask(was);
     EXPECT_EQ(readText(path + ".damaged"), "<QuorvidRorizuPrefs><Update>");
     EXPECT_EQ(readText(path + ".damaged-2"), "<QuorvidRorizuPrefs><Update>2");
+    EXPECT_EQ(QFile::permissions(path + ".damaged-2") & 0x0777, QFile::ReadUser | QFile::WriteUser);
     EXPECT_FALSE(QFile::exists(path + ".damaged-3"));
     EXPECT_TRUE(presenter->messages[2].explanation.contains("plist.damaged-2"));
     // The factory values may now take the file's place.
     EXPECT_EQ(PrefsFile::writeFromMainWindow(factorySets()), PrefsFile::WriteResult::Written);
     std::vector<PrefType> back(2);
     EXPECT_EQ(PrefsFile::readForMainWindow(back), ReadResult::Read);
+}
+
+// The copy of a damaged file is written as every file of the program is: on a full disk no
+// cut-off copy is left, and the damaged file, not kept anywhere, is not written over.
+TEST(PrefsFileReader, ADamagedFileThatCannotBeCopiedIsLeftAsItIs)
+{
+    TempFolders folders;
+    ScopedPresenter presenter;
+    const QString path = PrefFiles::prefsFilePath();
+    writeText(path, "<QuorvidRorizuPrefs><Update>");
+    std::vector<PrefType> sets(2);
+    {
+        FullDisk full;
+        EXPECT_EQ(PrefsFile::readForMainWindow(sets), ReadResult::NotWellFormed);
+    }
+    ASSERT_EQ(presenter->messages.size(), 1);
+    EXPECT_TRUE(presenter->messages[0].explanation.endsWith(
+        "The damaged file could not be copied, so it is left as it is."));
+    EXPECT_EQ(PrefsFile::writeFromMainWindow(factorySets()), PrefsFile::WriteResult::LeftAlone);
+    EXPECT_EQ(QDir(folders.prefs()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{PrefFiles::PrefsFileName});
+    EXPECT_EQ(readText(path), "<QuorvidRorizuPrefs><Update>");
+    PrefsFile::protectFromWriting(QString());
 }
 
 TEST(PrefsFileReader, ManyPipeClassesEachFindTheirOwnRows)

@@ -165,11 +165,20 @@ TEST_F(UpdateCheck, InstalledVersionsThatCannotBeFound)
     check(false);
     EXPECT_EQ(messages(), QStringList{"A new version of QuorvidRorizu Data File is available."});
 
-    // Without the preferences file nothing is compared.
-    QFile::remove(folders.prefs() + QStringLiteral("/com.quorvid.rorizu.plist"));
-    presenter->messages.clear();
-    check(false);
-    EXPECT_EQ(messages(), QStringList{"No updates are available at this time."});
+    // Without the preferences file nothing is compared, nor with one far larger than any,
+    // which is not read.
+    const QString prefs = folders.prefs() + QStringLiteral("/com.quorvid.rorizu.plist");
+    for (const bool huge : {true, false}) {
+        QFile::remove(prefs);
+        if (huge) {
+            QFile file(prefs);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(file.resize(300LL * 1024 * 1024)); // sparse: no disk space taken
+        }
+        presenter->messages.clear();
+        check(false);
+        EXPECT_EQ(messages(), QStringList{"No updates are available at this time."});
+    }
 }
 
 TEST_F(UpdateCheck, InstallReplacesTheComponentInThePlaceOfTheOld)

@@ -1,9 +1,13 @@
 #include "app/gui/WidgetPresenter.h"
 
 #include "app/gui/FieldNotice.h"
+#include "model/AtomicTextFile.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -108,7 +112,25 @@ bool WidgetPresenter::printDialog(QPagedPaintDevice *printer, QObject *parent)
     auto *p = dynamic_cast<QPrinter *>(printer);
     if (!p)
         return false;
+    // Before it accepts a PDF file's name the dialog tries it: it opens the file to append and
+    // removes the name again when nothing was there. Through a link to a file not there yet that
+    // makes an empty file where the link leads and removes the link, and the job would then
+    // write a plain file in the link's place. So the dialog is given, and tries, the name of the
+    // file the link leads to, where the job writes anyway, and the link stays.
+    if (!p->outputFileName().isEmpty())
+        p->setOutputFileName(AtomicTextFile::destination(p->outputFileName()).path);
     QPrintDialog dialog(p, asWidget(parent));
+    // A name typed or chosen in the dialog likewise: the button box tells of the click on Print
+    // before the dialog tries the name.
+    auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("filename"));
+    auto *buttons = dialog.findChild<QDialogButtonBox *>(QString(), Qt::FindDirectChildrenOnly);
+    if (name && buttons)
+        QObject::connect(buttons, &QDialogButtonBox::clicked, &dialog,
+                         [buttons, name](QAbstractButton *button) {
+                             if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole &&
+                                 name->isEnabled() && !name->text().isEmpty())
+                                 name->setText(AtomicTextFile::destination(name->text()).path);
+                         });
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -5,8 +5,8 @@
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
 #include "model/Paths.h"
-#include "model/WholeFile.h"
 #include "model/Pictures.h"
+#include "model/WholeFile.h"
 
 #include <QDir>
 #include <QLabel>
@@ -132,7 +132,8 @@ void wSplash::Event_Open()
 QString wSplash::pumpDataVersionText(const QString &pumpDataPath)
 {
     QString text;
-    if (WholeFile::readText(pumpDataPath, text) != WholeFile::Status::Read)
+    if (WholeFile::readText(pumpDataPath, text, nullptr, WholeFile::kLargestProgramFile) !=
+        WholeFile::Status::Read)
         return {};
     return QStringLiteral("PDV ") + Globals::ParseKey(QStringLiteral("Version"), text, 1);
 }

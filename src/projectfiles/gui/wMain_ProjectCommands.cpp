@@ -4,6 +4,7 @@
 #include "window/WindowTimer.h"
 
 #include "app/FileTypes.h"
+#include "model/AtomicTextFile.h"
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
 #include "model/Presenter.h"
@@ -70,9 +71,15 @@ bool wMain::File_Save(bool saveAs)
     try {
         const bool named = !ProjectFile::isUntitled(Globals::OpenSaveFileName);
         QString target;
-        // A named project whose folder has gone is saved through the dialog, like a new one.
-        if (named && !saveAs && QFileInfo(Globals::OpenSaveFilePath).absoluteDir().exists())
-            target = Globals::OpenSaveFilePath;
+        // A named project whose folder has gone is saved through the dialog, like a new one: the
+        // folder it is written in, a link's target's where the project is a link.
+        if (named && !saveAs) {
+            const AtomicTextFile::Obstacle obstacle =
+                AtomicTextFile::destination(Globals::OpenSaveFilePath).obstacle;
+            if (obstacle != AtomicTextFile::Obstacle::NoFolder &&
+                obstacle != AtomicTextFile::Obstacle::BrokenLink)
+                target = Globals::OpenSaveFilePath;
+        }
         if (target.isEmpty()) {
             const QString defaultName =
                 named ? QString() : ProjectFile::defaultFileName(Globals::SysVal.ProjectName);

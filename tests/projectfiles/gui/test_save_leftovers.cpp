@@ -1,6 +1,7 @@
 // A save cut short (the program killed in the middle of writing the project) leaves the
-// writer's new file beside the project: the next File > Open or File > Save of that project
-// clears it, and only that project's, never a save another copy of the program has under way.
+// writer's new file beside the project: the next File > Open of that project clears that
+// project's, the next File > Save in that folder every file's, never a save another copy of the
+// program has under way.
 // A project file that is a link is saved where the link leads.
 #include "OtherCopy.h"
 #include "ProjectWindowFixture.h"
@@ -48,7 +49,7 @@ TEST_F(SaveLeftovers, OpenAndSaveClearWhatAnEarlierSaveOfTheProjectLeft)
     fileSave();
     EXPECT_FALSE(Globals::WeNeedToSaveFlag);
     EXPECT_TRUE(readText(path("plan.qvk")).contains("<projectname1>Changed</projectname1>"));
-    EXPECT_EQ(names(), "other.qvk.qvwrite-Xy34Zw plan.qvk plan.qvk.notes");
+    EXPECT_EQ(names(), "plan.qvk plan.qvk.notes");
 }
 
 // Two copies of the program open one project in a network folder whose locks stay on each

@@ -206,7 +206,10 @@ TEST_F(Export, CancelledOrUnwritablePicture)
                        QDir::toNativeSeparators(outPath(QStringLiteral("missing/folder")))));
     EXPECT_FALSE(QFile::exists(path));
 
-    // A full disk: the earlier picture stays whole and the message says why.
+    // A full disk: the earlier picture stays whole and the message says why. What an export
+    // killed mid-write left in the folder goes with the next write there.
+    writeText(outPath(QStringLiteral("c.png") + AtomicTextFile::kTemporaryMarker + "Ab12Cd"),
+              QStringLiteral("half a picture"));
     const QString earlier = outPath(QStringLiteral("earlier.png"));
     presenter->pathAnswers.push_back(earlier);
     w().ExportChart()->trigger();
@@ -237,4 +240,3 @@ TEST_F(Export, AutomaticAxesWithoutAPump)
     EXPECT_GT(count(picture, QRect(100, 100, 600, 800), 0x000DFF), 100);
     EXPECT_EQ(presenter->errorReportsShown, 0);
 }
-
