@@ -490,6 +490,10 @@ private:
     bool TankListLoading = false;
     // The package fields QV_CheckNumbers has marked.
     QSet<QString> m_numberMarks;
+    // Gives every number field of the package (Tank::inputFields) the guard that judges text
+    // arriving whole, as guardParamsFields does for the Parameters page. Once, when the window is
+    // built.
+    void guardPackageFields();
 
 public:
     // ---- end of tank package ----
