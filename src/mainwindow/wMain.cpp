@@ -43,6 +43,7 @@ wMain::wMain(QWidget *parent) : QMainWindow(parent)
     Layout();
     CreateControls();
     guardParamsFields();
+    guardPackageFields();
     AddMenuHandlers(this);
 }
 

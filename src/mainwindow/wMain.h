@@ -404,8 +404,8 @@ private:
     // Shared steps of the orifice-size handlers; `module` names the handler in an error report.
     void orificeSizeCommit(const char *module);
     // Gives every number input of the page the guard that judges text arriving whole (a paste,
-    // a drop) as its keys would, and the word the user gets when it is refused. Once, when the
-    // window is built.
+    // a drop) as one number of the kind its keys type; a refused one is told beside the field.
+    // Once, when the window is built.
     void guardParamsFields();
 
 public:
@@ -489,6 +489,10 @@ private:
     bool TankListLoading = false;
     // The package fields QV_CheckNumbers has marked.
     QSet<QString> m_numberMarks;
+    // Gives every number field of the package (Tank::inputFields) the guard that judges text
+    // arriving whole, as guardParamsFields does for the Parameters page. Once, when the window is
+    // built.
+    void guardPackageFields();
 
 public:
     // ---- end of tank package ----

@@ -8,7 +8,6 @@
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
 #include "model/InputKeys.h"
-#include "model/Presenter.h"
 #include "window/FieldGuard.h"
 
 #include <QLabel>
@@ -153,19 +152,8 @@ const Field &addon()
 
 void wMain::guardParamsFields()
 {
-    for (const Field &row : ParamsFields::fields()) {
-        QWidget *field = control<QWidget>(row.control);
-        FieldGuard *guard = FieldGuard::install(field, row.admitted);
-        if (!guard)
-            throw ErrorReportingProperties::RuntimeError(
-                ErrorReportingProperties::ErrorKind::IllegalCast,
-                QStringLiteral("Control %1 takes no text").arg(QLatin1String(row.control)));
-        connect(guard, &FieldGuard::refused, this, [field, admitted = row.admitted] {
-            Dialogs::presenter().notice(QStringLiteral("Not pasted: this field takes only %1.")
-                                            .arg(InputKeys::describe(admitted)),
-                                        field);
-        });
-    }
+    for (const Field &row : ParamsFields::fields())
+        FieldGuard::install(control<QWidget>(row.control), row.admitted);
 }
 
 // ---- key filters ----

@@ -194,6 +194,12 @@ const QVector<TankFieldBinding> &tankFields()
     return table;
 }
 
+bool isDimension(TankField field)
+{
+    return field != TankField::Name && field != TankField::Manufacturer &&
+           field != TankField::Type;
+}
+
 const char *tankFieldControl(TankField field)
 {
     for (const TankFieldBinding &b : tankFields())

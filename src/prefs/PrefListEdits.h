@@ -91,6 +91,9 @@ struct TankFieldBinding {
     TankField field;
 };
 const QVector<TankFieldBinding> &tankFields();
+// Whether a field holds one of the tank's dimensions, a number (the name, maker and type are
+// texts).
+bool isDimension(TankField field);
 // The control that edits a field. Throws ErrorReportingProperties::RuntimeError when no row of
 // tankFields() edits it.
 const char *tankFieldControl(TankField field);

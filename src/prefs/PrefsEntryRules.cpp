@@ -3,8 +3,6 @@
 #include "model/Globals.h"
 #include "model/InputKeys.h"
 
-#include <QRegularExpression>
-
 #include <cmath>
 
 namespace PrefsEntryRules
@@ -13,25 +11,11 @@ namespace PrefsEntryRules
 namespace
 {
 
-// A whole text of the kind, before its value is judged.
+// A whole text of the kind, before its value is judged: the same reading a pasted text meets in
+// the field.
 bool wellFormed(const QString &text, Number kind)
 {
-    static const QRegularExpression decimal(QStringLiteral("^(\\d+\\.?\\d*|\\.\\d+)$"));
-    static const QRegularExpression signedDecimal(QStringLiteral("^-?(\\d+\\.?\\d*|\\.\\d+)$"));
-    static const QRegularExpression count(QStringLiteral("^\\d+$"));
-    static const QRegularExpression fraction(
-        QStringLiteral("^(\\d+\\.?\\d*|\\.\\d+)(/(\\d+\\.?\\d*|\\.\\d+))?$"));
-    switch (kind) {
-    case Number::Decimal:
-        return decimal.match(text).hasMatch();
-    case Number::SignedDecimal:
-        return signedDecimal.match(text).hasMatch();
-    case Number::Count:
-        return count.match(text).hasMatch();
-    case Number::Fraction:
-        return fraction.match(text).hasMatch();
-    }
-    return false;
+    return InputKeys::readsAsNumber(text, admitted(kind));
 }
 
 // One wording for a value that must lie above 0, within the largest of its range.

@@ -111,6 +111,7 @@ void Preferences::buildWindow()
             w->installEventFilter(this);
 
     installListEditors();
+    guardNumberFields();
 
     // Centred on the screen of the main window.
     QScreen *screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();

@@ -248,6 +248,10 @@ private:
                     const QString &title, const QString &problem);
 
     bool numberKey(QString PrefType::*field, const QString &key);
+    // Gives every number field (PrefsEntryRules::numberFields and the tank's dimensions) the
+    // guard that judges text arriving whole as one number of its kind, as the main window's
+    // inputs have. Once, when the window is built.
+    void guardNumberFields();
     void storeTankEntry(PrefListEdits::TankField field);
     void refuseEntry(const QString &explanation, int32_t tab, QWidget *entry);
     // Shows a pipe size on the Pipes tab: its unit set, its class and its row selected.

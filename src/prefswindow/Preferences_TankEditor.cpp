@@ -3,6 +3,7 @@
 #include "prefswindow/Preferences.h"
 
 #include "prefs/PrefListEdits.h"
+#include "window/FieldGuard.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -20,7 +21,7 @@ void Preferences::storeTankEntry(TankField field)
     const QString text = control<QLineEdit>(tankFieldControl(field))->text();
     storeTankField(TempTanks[row], field, text);
     // A dimension typed here is checked by OK.
-    if (field != TankField::Name && field != TankField::Manufacturer && field != TankField::Type)
+    if (isDimension(field))
         m_editedTanks.insert(row);
     if (field == TankField::Name)
         if (QTreeWidgetItem *item = control<QTreeWidget>("lbTanks")->topLevelItem(row))
@@ -39,7 +40,8 @@ void Preferences::lbTanks_Change()
     TankFlag = true;
     for (const TankFieldBinding &b : tankFields()) {
         auto *field = control<QLineEdit>(b.control);
-        field->setText(shown ? tankFieldText(TempTanks.at(row), b.field) : QString());
+        FieldGuard::setProgramText(field, shown ? tankFieldText(TempTanks.at(row), b.field)
+                                                : QString());
         field->setEnabled(shown);
     }
     control("bbSetDefaultTank")->setEnabled(shown);

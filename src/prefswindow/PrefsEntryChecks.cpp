@@ -1,11 +1,14 @@
 // What the Preferences window takes in its number fields: the keys each field takes as it is
-// typed into, and the check OK makes of every entry made since the window opened.
+// typed into, the text it takes whole (a paste, a drop), and the check OK makes of every entry
+// made since the window opened.
 #include "prefswindow/Preferences.h"
 
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
 #include "model/InputKeys.h"
+#include "prefs/PrefListEdits.h"
 #include "prefs/PrefsEntryRules.h"
+#include "window/FieldGuard.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -19,6 +22,9 @@ using PrefsEntryRules::Number;
 
 namespace
 {
+
+// The tank's dimensions are numbers of 0 or more as typed; OK takes those above 0.
+constexpr Number kTankDimension = Number::Decimal;
 
 // A number field takes the characters of its kind and the editing keys; Return and Tab go on
 // to the window. Every other key is dropped.
@@ -106,19 +112,29 @@ bool Preferences::efNPAddon_KeyDown(const QString &key)
 }
 bool Preferences::efTankSize_KeyDown(const QString &key)
 {
-    return dropsKey(key, Number::Decimal);
+    return dropsKey(key, kTankDimension);
 }
 bool Preferences::efTankHeight_KeyDown(const QString &key)
 {
-    return dropsKey(key, Number::Decimal);
+    return dropsKey(key, kTankDimension);
 }
 bool Preferences::efTankInvertHeight_KeyDown(const QString &key)
 {
-    return dropsKey(key, Number::Decimal);
+    return dropsKey(key, kTankDimension);
 }
 bool Preferences::efTankGals_KeyDown(const QString &key)
 {
-    return dropsKey(key, Number::Decimal);
+    return dropsKey(key, kTankDimension);
+}
+
+void Preferences::guardNumberFields()
+{
+    for (const PrefsEntryRules::NumberField &field : PrefsEntryRules::numberFields())
+        FieldGuard::install(control(fieldRow(field.field).binding->control),
+                            PrefsEntryRules::admitted(field.kind));
+    for (const PrefListEdits::TankFieldBinding &b : PrefListEdits::tankFields())
+        if (PrefListEdits::isDimension(b.field))
+            FieldGuard::install(control(b.control), PrefsEntryRules::admitted(kTankDimension));
 }
 
 void Preferences::refuseEntry(const QString &explanation, int32_t tab, QWidget *entry)

@@ -12,6 +12,7 @@
 #include "model/gui/PipeMenus.h"
 #include "prefs/PrefsEntryRules.h"
 #include "window/ControlArray.h"
+#include "window/FieldGuard.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,7 +31,7 @@ void setRow(QComboBox *box, int row)
     const QSignalBlocker blocker(box);
     box->setCurrentIndex(row < box->count() ? row : -1);
     if (box->isEditable() && row >= 0 && row < box->count())
-        box->setEditText(box->itemText(row));
+        FieldGuard::setProgramText(box, box->itemText(row));
 }
 
 void setChecked(QAbstractButton *button, bool on)
@@ -42,7 +43,7 @@ void setChecked(QAbstractButton *button, bool on)
 void setText(QLineEdit *edit, const QString &text)
 {
     const QSignalBlocker blocker(edit);
-    edit->setText(text);
+    FieldGuard::setProgramText(edit, text);
 }
 
 } // namespace
@@ -121,7 +122,7 @@ void Preferences::fillFields(const QVector<FieldBinding> &table, const PrefType 
             // row chosen before stays chosen under the stored text.
             {
                 const QSignalBlocker blocker(box);
-                box->setEditText(record.*b.field);
+                FieldGuard::setProgramText(box, record.*b.field);
             }
             const int32_t row =
                 Globals::FindPopIndex(b.second ? record.*b.second : record.*b.field, box, -1);

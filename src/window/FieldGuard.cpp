@@ -1,8 +1,12 @@
 #include "window/FieldGuard.h"
 
+#include "model/ErrorReportingProperties.h"
 #include "model/InputKeys.h"
+#include "model/Presenter.h"
 
 #include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -25,9 +29,22 @@ FieldGuard *FieldGuard::install(QWidget *field, const char *admitted)
 {
     QLineEdit *edit = textFieldOf(field);
     if (!edit)
-        return nullptr;
+        throw ErrorReportingProperties::RuntimeError(
+            ErrorReportingProperties::ErrorKind::IllegalCast,
+            QStringLiteral("Control %1 takes no text")
+                .arg(field ? field->objectName() : QStringLiteral("(none)")));
     auto *guard = new FieldGuard(edit, admitted);
     edit->setValidator(guard);
+    // A combo box takes the keys typed into its text and hands them on: the guard sees them
+    // on either.
+    edit->installEventFilter(guard);
+    if (field != edit)
+        field->installEventFilter(guard);
+    QObject::connect(guard, &FieldGuard::refused, field, [field, admitted] {
+        Dialogs::presenter().notice(QStringLiteral("Not pasted: this field takes only %1.")
+                                        .arg(InputKeys::describe(admitted)),
+                                    field);
+    });
     return guard;
 }
 
@@ -51,6 +68,39 @@ void FieldGuard::setProgramText(QWidget *field, const QString &text)
         guard->m_programWriting = writing;
 }
 
+bool FieldGuard::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        // What the key types, as a line edit takes it: Ctrl and Ctrl+Shift make shortcuts
+        // (Ctrl+V pastes), which type nothing.
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        const bool shortcut =
+            mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier);
+        m_typed = shortcut ? QString() : key->text();
+        break;
+    }
+    case QEvent::KeyRelease:
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::ContextMenu:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+    case QEvent::InputMethod:
+        // The key press is over, or text comes another way.
+        m_typed.clear();
+        break;
+    default:
+        break;
+    }
+    return QValidator::eventFilter(watched, event);
+}
+
 QValidator::State FieldGuard::validate(QString &input, int &pos) const
 {
     if (m_programWriting) {
@@ -68,15 +118,17 @@ QValidator::State FieldGuard::validate(QString &input, int &pos) const
         ++tail;
     const QString arrived = input.mid(head, input.size() - head - tail);
 
-    // Typing: text taken away, or one key the field takes, which its key filter has judged.
-    // A text the program wrote (a negative value from a file) stays editable that way.
-    if (arrived.isEmpty() ||
-        (arrived.size() == 1 && InputKeys::admits(arrived.at(0), m_admitted))) {
+    // Typing: text taken away, or what the key press being handled types, which the field's key
+    // filter (where it has one) has judged. A text the program wrote (a negative value from a
+    // file) stays editable that way.
+    if (arrived.isEmpty() || arrived == m_typed) {
+        if (!arrived.isEmpty())
+            m_typed.clear(); // one key types once
         m_held = input;
         return Acceptable;
     }
-    // Anything else (a paste, a drop, a middle click) is judged by the text it would leave,
-    // whatever was selected and whatever the field held.
+    // Anything else (a paste, a drop, a middle click, even of one character the keys take) is
+    // judged by the text it would leave, whatever was selected and whatever the field held.
     const std::optional<QString> taken = InputKeys::takenWhole(input, m_admitted);
     if (!taken) {
         emit const_cast<FieldGuard *>(this)->refused(arrived);

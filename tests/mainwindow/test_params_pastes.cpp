@@ -1,12 +1,17 @@
-// Pasting with Ctrl+V into the number fields of the Parameters page: a field takes only what its
-// keys would let through, or a plain number written with blanks or thousands separators; any
-// other paste is refused whole with a word to the user, and the field keeps its text.
+// Pasting with Ctrl+V into the number fields of the Parameters page: a paste stands only when the
+// text it leaves reads whole as one number of the field's kind (or a plain number written with
+// blanks or thousands separators, taken as that number); any other paste is refused whole with a
+// word to the user, and the field keeps its text. Keys typed are the key filter's to judge.
 #include "ParamsFixture.h"
 
 #include "RealDialogs.h"
 
+#include "mainwindow/ParamsFields.h"
+
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QMenu>
 #include <QTimer>
 #include <QToolTip>
@@ -24,6 +29,30 @@ protected:
             return box->currentText();
         return static_cast<QLineEdit *>(w)->text();
     }
+    // The project's value that a field of the Parameters page edits.
+    static float recorded(const char *name)
+    {
+        for (const ParamsFields::Field &row : ParamsFields::fields())
+            if (qstrcmp(row.control, name) == 0)
+                return row.count ? float(Globals::SysVal.*row.count)
+                                 : Globals::SysVal.*row.value;
+        ADD_FAILURE() << name << " edits no value";
+        return 0;
+    }
+    // Drags the text over the field and drops it at the end of the field's text (the fields
+    // are right-aligned), as a drop from another program brings it.
+    static void drop(QLineEdit *field, const QString &text)
+    {
+        QMimeData data;
+        data.setText(text);
+        const QPoint at(field->width() - 3, field->height() / 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &move);
+        QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &dropped);
+    }
     // The text field a paste goes into: a combo box's own line.
     QWidget *target(const char *name) const
     {
@@ -34,7 +63,7 @@ protected:
     }
 };
 
-TEST_F(Pastes, APasteTheKeysWouldNotLetThroughIsRefusedWhole)
+TEST_F(Pastes, APasteThatIsNoNumberOfTheFieldsKindIsRefusedWhole)
 {
     const struct {
         const char *field;
@@ -50,6 +79,12 @@ TEST_F(Pastes, APasteTheKeysWouldNotLetThroughIsRefusedWhole)
         {"cboOrificeSize", "1/8\""},
         {"efAddon", "7\t8"},
         {"efLateralsPerCell", "7.5"},
+        // Made of the field's characters, yet no one number.
+        {"efTransLenPreV", "1.2.3"},
+        {"efManifoldLift", "5-5"},
+        {"efAddon", "."},
+        {"cboOrificeSize", "1/8/3"},
+        {"cboOrificeSpacing", "\x1f"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.field);
@@ -66,6 +101,7 @@ TEST_F(Pastes, APasteTheKeysWouldNotLetThroughIsRefusedWhole)
         EXPECT_EQ(Globals::SysVal.ResidualHead, stored.ResidualHead);
         EXPECT_EQ(Globals::SysVal.OrificeSize, stored.OrificeSize);
         EXPECT_EQ(Globals::SysVal.Addon, stored.Addon);
+        EXPECT_EQ(Globals::SysVal.ManifoldLift, stored.ManifoldLift);
         // A short word beside the field.
         ASSERT_EQ(presenter->notices.size(), notices + 1);
         EXPECT_TRUE(presenter->notices.last().startsWith(QLatin1String("Not pasted:")));
@@ -114,33 +150,50 @@ TEST_F(Pastes, APasteIsJudgedByTheTextItWouldLeave)
     const struct {
         const char *field;
         const char *held;
-        bool whole; // the paste replaces the whole text; else it goes after it
+        int at;             // where the paste goes: the cursor's place; -1: over the whole text
         const char *pasted;
         const char *left; // nullptr: refused, the field keeps what it held
     } cases[] = {
-        {"efTransLenPreV", "20", true, "1,200", "1200"},
-        {"efTransLenPreV", "6", true, "1,200", "1200"},
-        {"efTransLenPreV", "5", true, " 5", "5"},
-        {"efTransLenPreV", "5", true, " 6", "6"},
-        {"efAddon", "20.0", true, "1,250", "1250"},
-        {"efTransLenPreV", "20", false, "1,200", "201200"},
-        {"efTransLenPreV", "20", false, " 5", nullptr},
-        {"efLateralsPerCell", "1", false, "2,000", "12000"},
-        {"efManifoldLength", "3", false, "-1", nullptr},
+        {"efTransLenPreV", "20", -1, "1,200", "1200"},
+        {"efTransLenPreV", "6", -1, "1,200", "1200"},
+        {"efTransLenPreV", "5", -1, " 5", "5"},
+        {"efTransLenPreV", "5", -1, " 6", "6"},
+        {"efAddon", "20.0", -1, "1,250", "1250"},
+        {"efTransLenPreV", "20", 2, "1,200", "201200"},
+        {"efTransLenPreV", "20", 2, " 5", nullptr},
+        {"efLateralsPerCell", "1", 1, "2,000", "12000"},
+        {"efManifoldLength", "3", 1, "-1", nullptr},
+        // The lift takes a number below zero, but not a second one after the first.
+        {"efManifoldLift", "5", 1, "-5", nullptr},
+        {"efManifoldLift", "10", 2, "-5", nullptr},
+        {"efManifoldLift", "5", -1, "-5", "-5"},
+        {"efManifoldLift", "5", 0, "-", "-5"},
+        // One character the keys take, pasted, is a paste all the same.
+        {"efManifoldLift", "5", 1, "-", nullptr},
+        {"efTransLenPreV", "5", 1, ".", "5."},
+        {"efTransLenPreV", "", 0, ".", nullptr},
+        {"efTransLenPreV", "20", -1, "1.2.3", nullptr},
+        // A key code of the key handlers is no character of a number.
+        {"efTransLenPreV", "250", 1, "\x1f", nullptr},
+        {"efTransLenPreV", "250", 1, "\b", nullptr},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(std::string(c.field) + " " + c.held + " + '" + c.pasted + "'");
+        SCOPED_TRACE(std::string(c.field) + " " + c.held + " + '" + c.pasted + "' at " +
+                     std::to_string(c.at));
         QLineEdit *field = edit(c.field);
         typeInto(field, QString::fromLatin1(c.held));
         const qsizetype notices = presenter->notices.size();
         QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
-        if (c.whole)
+        if (c.at < 0)
             field->selectAll();
         else
-            field->end(false);
+            field->setCursorPosition(c.at);
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(field->text(), QString::fromLatin1(c.left ? c.left : c.held));
         EXPECT_EQ(presenter->notices.size(), notices + (c.left ? 0 : 1));
+        // The project calculates and saves what the field shows.
+        leave(field);
+        EXPECT_FLOAT_EQ(recorded(c.field), float(Globals::Val(field->text())));
     }
 
     // Edit > Paste over a selected text, as the menu brings it.
@@ -151,6 +204,54 @@ TEST_F(Pastes, APasteIsJudgedByTheTextItWouldLeave)
     window->EditPaste()->trigger();
     EXPECT_EQ(addon->text(), QStringLiteral("1250"));
     EXPECT_FLOAT_EQ(Globals::SysVal.Addon, 1250);
+}
+
+// A key typed is the key filter's to judge, and stands; the same character arriving any other way
+// is judged by the text it would leave. A text the program wrote that no paste could leave (a
+// value below zero read from a file) stays editable with the keys.
+TEST_F(Pastes, AKeyTypedStandsWhereThePasteOfItsCharacterIsRefused)
+{
+    QLineEdit *lift = edit("efManifoldLift");
+    typeInto(lift, QStringLiteral("5"));
+    QTest::keyClick(lift, Qt::Key_Minus);
+    EXPECT_EQ(lift->text(), QStringLiteral("5-"));
+    QTest::keyClick(lift, Qt::Key_Backspace);
+    QApplication::clipboard()->setText(QStringLiteral("-"));
+    QTest::keyClick(lift, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(lift->text(), QStringLiteral("5"));
+    ASSERT_EQ(presenter->notices.size(), 1);
+
+    // Just after the key that typed it, Edit > Paste of the same character is still a paste.
+    typeInto(lift, QStringLiteral("-"));
+    EXPECT_EQ(lift->text(), QStringLiteral("-"));
+    window->EditPaste()->trigger();
+    EXPECT_EQ(lift->text(), QStringLiteral("-"));
+    EXPECT_EQ(presenter->notices.size(), 2);
+
+    // Dropped, the same.
+    drop(lift, QStringLiteral("-"));
+    EXPECT_EQ(lift->text(), QStringLiteral("-"));
+    EXPECT_EQ(presenter->notices.size(), 3);
+    drop(lift, QStringLiteral("5"));
+    EXPECT_EQ(lift->text(), QStringLiteral("-5"));
+
+    Globals::SysVal.TransLengthPreV = -5;
+    window->Params_Load();
+    QLineEdit *length = edit("efTransLenPreV");
+    ASSERT_EQ(length->text(), QStringLiteral("-5"));
+    length->setFocus(Qt::MouseFocusReason);
+    length->end(false);
+    QApplication::clipboard()->setText(QStringLiteral("0"));
+    QTest::keyClick(length, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(length->text(), QStringLiteral("-5"));
+    EXPECT_EQ(presenter->notices.size(), 4);
+    QTest::keyClicks(length, QStringLiteral("0"));
+    EXPECT_EQ(length->text(), QStringLiteral("-50"));
+    QTest::keyClick(length, Qt::Key_Home);
+    QTest::keyClick(length, Qt::Key_Delete);
+    EXPECT_EQ(length->text(), QStringLiteral("50"));
+    EXPECT_FLOAT_EQ(Globals::SysVal.TransLengthPreV, 50);
+    EXPECT_EQ(presenter->notices.size(), 4);
 }
 
 // Once a popup menu is up, chooses its row whose text starts with `caption` with the keyboard.

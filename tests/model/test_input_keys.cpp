@@ -9,7 +9,9 @@
 namespace
 {
 
-TEST(InputKeys, ATextArrivingWholeIsTakenAsTypedAsAPlainNumberOrNotAtAll)
+// A text arriving whole stands only as one number of the field's kind: made of the field's
+// characters is not enough.
+TEST(InputKeys, ATextArrivingWholeIsTakenOnlyAsOneNumberOfTheFieldsKind)
 {
     using namespace InputKeys;
     const struct {
@@ -18,8 +20,18 @@ TEST(InputKeys, ATextArrivingWholeIsTakenAsTypedAsAPlainNumberOrNotAtAll)
         const char *taken; // nullptr: refused
     } cases[] = {
         {"12.5", Decimal, "12.5"},
-        {"1.2.3", Decimal, "1.2.3"}, // the keys let each of these through
+        {"12.", Decimal, "12."},
+        {".5", Decimal, ".5"},
         {"", Decimal, ""},
+        {"1.2.3", Decimal, nullptr},
+        {".", Decimal, nullptr},
+        {"-5", Decimal, nullptr},
+        {"-5", SignedDecimal, "-5"},
+        {"-.5", SignedDecimal, "-.5"},
+        {"5-5", SignedDecimal, nullptr},
+        {"10-5", SignedDecimal, nullptr},
+        {"-", SignedDecimal, nullptr},
+        {"--5", SignedDecimal, nullptr},
         {"1,200", Decimal, "1200"},
         {"1,234,567.25", Decimal, "1234567.25"},
         {" 42\n", Digits, "42"},
@@ -34,15 +46,33 @@ TEST(InputKeys, ATextArrivingWholeIsTakenAsTypedAsAPlainNumberOrNotAtAll)
         {"1e3", Decimal, nullptr},
         {"7.5", Digits, nullptr},
         {"3/16", Fraction, "3/16"},
+        {".5/2.", Fraction, ".5/2."},
+        {"0.125", Fraction, "0.125"},
+        {"1/8/3", Fraction, nullptr},
+        {"/8", Fraction, nullptr},
+        {"1/", Fraction, nullptr},
+        {"1/8", Decimal, nullptr},
         {"\xc2\xbd", Fraction, nullptr},
+        // Key codes of the key handlers and other digits than 0 to 9 are no text of a number.
+        {"2\x1f" "50", Decimal, nullptr},
+        {"\x1f", Decimal, nullptr},
+        {"25\x7f", Decimal, nullptr},
+        {"\xd9\xa3", Digits, nullptr},
+        {"\xef\xbc\x95", Decimal, nullptr},
     };
     for (const auto &c : cases) {
-        const std::optional<QString> taken = takenWhole(QString::fromUtf8(c.text), c.admitted);
+        SCOPED_TRACE(c.text);
+        const QString text = QString::fromUtf8(c.text);
+        const std::optional<QString> taken = takenWhole(text, c.admitted);
         if (c.taken) {
-            ASSERT_TRUE(taken.has_value()) << c.text;
-            EXPECT_EQ(*taken, QString::fromLatin1(c.taken)) << c.text;
+            ASSERT_TRUE(taken.has_value());
+            EXPECT_EQ(*taken, QString::fromLatin1(c.taken));
         } else {
-            EXPECT_FALSE(taken.has_value()) << c.text;
+            EXPECT_FALSE(taken.has_value());
+        }
+        // A text taken as it stands is one that reads as a number of the kind.
+        if (!text.isEmpty()) {
+            EXPECT_EQ(readsAsNumber(text, c.admitted), taken && *taken == text);
         }
     }
     EXPECT_EQ(describe(Digits), "a whole number");

@@ -592,11 +592,10 @@ TEST_F(ListEditors, AddingAndDeletingTanks)
                           "efTankInvertHeight", "efTankGals"})
         shown << c<QLineEdit>(f)->text();
     EXPECT_EQ(shown, QStringList({"New Tank", "", "", "0", "0", "0", "0"}));
-    // Numbers beyond what the tank holds, pasted past the key filter: a height beyond a Single
-    // reads as 0, a size beyond the whole numbers is held to the largest, as the tank file reads
-    // them back.
-    paste(c("efTankHeight"), "1e39");
-    paste(c("efTankSize"), "1e400");
+    // Numbers beyond what the tank holds, pasted: a height beyond a Single reads as 0, a size
+    // beyond the whole numbers is held to the largest, as the tank file reads them back.
+    paste(c("efTankHeight"), QStringLiteral("1") + QString(39, QLatin1Char('0')));
+    paste(c("efTankSize"), QStringLiteral("1") + QString(400, QLatin1Char('0')));
     clickCell(l, 0);
     clickCell(l, 3);
     EXPECT_EQ(c<QLineEdit>("efTankHeight")->text(), "0");
@@ -629,7 +628,7 @@ TEST_F(ListEditors, OkRefusesATankWithoutUsableDimensions)
     showTab(PrefsEditing::TabTanks);
     QTreeWidget *l = list("lbTanks");
     clickCell(l, 0);
-    paste(c("efTankInvertHeight"), "-3");
+    paste(c("efTankInvertHeight"), "0");
     click("pbOK");
     EXPECT_EQ(Preferences::current(), prefs);
     ASSERT_EQ(presenter->messages.size(), 1);

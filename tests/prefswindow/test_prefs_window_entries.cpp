@@ -89,13 +89,17 @@ TEST_F(PrefsEntries, OkRefusesAnEntryItCannotUseAndSaysWhy)
                            "from 1 to 100; \"99999999999\" cannot be used.");
     type("efPLateralsPerCell", "8");
 
-    // Pasted text passes the key filter; OK still refuses it.
+    // A paste that is no number stays out of the field; one that is a number OK cannot use
+    // gets in, and OK refuses it.
     showTab(TabNonPressurized);
+    const QString flow = shown("efNPDesignFlow");
     paste(c("efNPDesignFlow"), "12abc");
-    EXPECT_EQ(shown("efNPDesignFlow"), "12abc");
+    EXPECT_EQ(shown("efNPDesignFlow"), flow);
+    paste(c("efNPDesignFlow"), "0");
+    EXPECT_EQ(shown("efNPDesignFlow"), "0");
     showTab(TabGeneral);
     EXPECT_EQ(okRefusal(), "The design flow rate (US units) must be a number above 0 and at "
-                           "most 1,000,000,000; \"12abc\" cannot be used.");
+                           "most 1,000,000,000; \"0\" cannot be used.");
     EXPECT_EQ(c<QTabBar>("TabPanel1")->currentIndex(), TabNonPressurized);
     type("efNPDesignFlow", "12");
 
@@ -181,14 +185,17 @@ TEST_F(PrefsEntries, OkRefusesADefaultBeyondWhatTheProjectsChecksTake)
     EXPECT_EQ(okRefusal(), "The number of laterals per cell (US units) must be a whole number "
                            "from 1 to 100; \"0\" cannot be used.");
     type("efPLateralsPerCell", "100");
-    // One rule, one wording, whichever end the entry misses and whether it is a number at all
-    // (this window's fields take any paste).
-    for (const char *entry : {"501", "0", "-5", "5 ft"}) {
+    // One rule, one wording, whichever end the entry misses and whether it is a number at all.
+    // A paste that is no number of the field's kind stays out of the field.
+    const struct {
+        const char *pasted, *entry;
+    } entries[] = {{"501", "501"}, {"0", "0"}, {"-5", ""}, {"5 ft", ""}};
+    for (const auto &e : entries) {
         type("efPLateralLength", "");
-        paste(c("efPLateralLength"), QString::fromLatin1(entry));
+        paste(c("efPLateralLength"), QString::fromLatin1(e.pasted));
         EXPECT_EQ(okRefusal(), QStringLiteral("The lateral length (US units) must be a number "
                                               "above 0 and at most 500; \"%1\" cannot be used.")
-                                   .arg(QLatin1String(entry)));
+                                   .arg(QLatin1String(e.entry)));
     }
     type("efPLateralLength", "500");
     type("cboPOrificeSize", "3/4");

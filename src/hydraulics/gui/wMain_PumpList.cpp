@@ -4,6 +4,7 @@
 #include "hydraulics/gui/PumpListRows.h"
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
+#include "window/FieldGuard.h"
 #include "window/ListRows.h"
 
 #include <QLineEdit>
@@ -196,7 +197,7 @@ void wMain::lbCharts_CellAction(int row, int /*column*/)
                 if (answer == 0)
                     names = previous;
                 else if (pumpOff)
-                    pumpOff->setText(QStringLiteral("19"));
+                    FieldGuard::setProgramText(pumpOff, QStringLiteral("19"));
             }
             Chart_PumpAdd(names);
         } else {

@@ -5,6 +5,7 @@
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
 #include "tank/gui/wMainTankControls.h"
+#include "window/FieldGuard.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -93,7 +94,7 @@ void wMain::cbAnalogTimer_Action()
             const QString height = Globals::Str(Globals::SysVal.QVFloatOff);
             setLabel(*this, "stCVOff", height + QStringLiteral("\""));
             // Refilling the field runs its text-change handler (which stores the same value).
-            control<QLineEdit>("efPumpOff")->setText(height);
+            FieldGuard::setProgramText(control("efPumpOff"), height);
         }
         for (const char *name : {"efPumpOff", "stPumpOff", "stCVOff", "stPumpOfflbl"})
             setShown(*this, name, !analog);

@@ -1,13 +1,17 @@
-// Float and volume sizing and the five float and volume fields of the Start tab.
+// Float and volume sizing, the five float and volume fields of the Start tab and the guard of the
+// package's number fields.
 
 #include "mainwindow/wMain.h"
 
 #include "model/ErrorReportingProperties.h"
 #include "model/FlagGuard.h"
 #include "model/Globals.h"
+#include "model/InputKeys.h"
+#include "tank/PackageChecks.h"
 #include "tank/PackageSummary.h"
 #include "tank/TankSizing.h"
 #include "tank/gui/wMainTankControls.h"
+#include "window/FieldGuard.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -54,10 +58,18 @@ void wMain::QV_CalcTank(int32_t mode)
                       {"efReserve", p.QVTankReserve},
                       {"efSurge", p.QVTankSurge}};
         for (const auto &w : writes)
-            control<QLineEdit>(w.name)->setText(Tank::inputText(w.value));
+            FieldGuard::setProgramText(control(w.name), Tank::inputText(w.value));
     } catch (...) {
         ErrorReportingProperties::reportCurrent(0, QStringLiteral("QV_CalcTank"));
     }
+}
+
+void wMain::guardPackageFields()
+{
+    // The package takes its values as they stand, below zero too (an Off float of -5 is
+    // sized): each field takes a number with or without a sign.
+    for (const QString &name : Tank::inputFields())
+        FieldGuard::install(control(name), InputKeys::SignedDecimal);
 }
 
 void wMain::tankRepaint()

@@ -1,0 +1,119 @@
+// Pasting into the package's number fields on the Start tab: a paste stands only as one number,
+// below zero too, and is sized as that number; any other paste is refused with the word the
+// Parameters page gives. Typing into these fields stays as it was.
+#include "WindowFixture.h"
+
+#include "mainwindow/wMain.h"
+#include "model/Globals.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+// The program started over a tank list whose one tank has 10 gallons per inch, its inlet invert
+// at 60 and its top at 72 inches, on the Start tab.
+class PackagePastes : public FreshMainWindow
+{
+protected:
+    void SetUp() override
+    {
+        FreshMainWindow::SetUp();
+        folders.addData(QStringLiteral("tank/package_tanks.xml"), QStringLiteral("TankData.xml"));
+        openAsProgram();
+        window->tabBar()->setCurrentIndex(0);
+        ASSERT_FLOAT_EQ(p.QVTankGalPerInch, 10);
+    }
+
+    // Types the text into the field with its keys and leaves it with Tab.
+    void enter(const char *field, const QString &text)
+    {
+        typeInto(edit(field), text);
+        leave(edit(field));
+    }
+
+    SystemType &p = Globals::SysVal;
+};
+
+// A dose volume pasted with thousands separators is that many gallons, and leaving the field
+// sizes the On float from it.
+TEST_F(PackagePastes, APlainNumberPastedIsSizedAsThatNumber)
+{
+    ASSERT_EQ(p.QVDosing, 0);
+    enter("efPumpOff", QStringLiteral("10"));
+    enter("efSurge", QStringLiteral("142"));
+    const float off = p.QVFloatOff;
+    ASSERT_FLOAT_EQ(p.QVFloatOn, off + 14.2f);
+
+    paste(edit("efSurge"), QStringLiteral("1,200"));
+    EXPECT_EQ(edit("efSurge")->text(), QStringLiteral("1200"));
+    leave(edit("efSurge"));
+    EXPECT_FLOAT_EQ(p.QVTankSurge, 1200);
+    EXPECT_FLOAT_EQ(p.QVFloatOn, off + 120);
+    EXPECT_FLOAT_EQ(p.QVFloatOff, off);
+    EXPECT_TRUE(presenter->notices.isEmpty());
+}
+
+TEST_F(PackagePastes, APasteThatIsNoOneNumberIsRefusedAndTold)
+{
+    const struct {
+        const char *field;
+        const char *held;
+        int at; // where the paste goes: the cursor's place; -1: over the whole text
+        const char *pasted;
+        const char *left; // nullptr: refused, the field keeps what it held
+        float SystemType::*value;
+    } cases[] = {
+        {"efGalsPerDay", "500", -1, "abc", nullptr, &SystemType::QVGalsPerDay},
+        {"efGalsPerDay", "500", -1, " 1,500 ", "1500", &SystemType::QVGalsPerDay},
+        {"efPumpOff", "30", -1, "-5", "-5", &SystemType::QVFloatOff},
+        {"efPumpOff", "30", 2, "-5", nullptr, &SystemType::QVFloatOff},
+        {"efHWA", "50", 2, "-", nullptr, &SystemType::QVFloatHWA},
+        {"efPumpOn", "40", -1, "1.2.3", nullptr, &SystemType::QVFloatOn},
+        {"efReserve", "50", 1, "\x1f", nullptr, &SystemType::QVTankReserve},
+        {"efSurge", "100", -1, "1e3", nullptr, &SystemType::QVTankSurge},
+        {"efTankDepth", "18", 2, ".5", "18.5", &SystemType::QVTankDepth},
+        {"efTankDepth", "18", -1, "2 ft", nullptr, &SystemType::QVTankDepth},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.held + " + '" + c.pasted + "'");
+        QLineEdit *field = edit(c.field);
+        typeInto(field, QString::fromLatin1(c.held));
+        const qsizetype notices = presenter->notices.size();
+        QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+        if (c.at < 0)
+            field->selectAll();
+        else
+            field->setCursorPosition(c.at);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        const QString left = QString::fromLatin1(c.left ? c.left : c.held);
+        EXPECT_EQ(field->text(), left);
+        EXPECT_FLOAT_EQ(p.*c.value, float(Globals::Val(left)));
+        if (c.left) {
+            EXPECT_EQ(presenter->notices.size(), notices);
+        } else {
+            ASSERT_EQ(presenter->notices.size(), notices + 1);
+            EXPECT_EQ(presenter->notices.last(),
+                      QStringLiteral("Not pasted: this field takes only a number."));
+            EXPECT_EQ(presenter->noticeControls.last(), field);
+        }
+    }
+}
+
+// These fields have no key filter: what is typed stands as before, for the checks to mark.
+TEST_F(PackagePastes, TypingStaysAsItWas)
+{
+    typeInto(edit("efGalsPerDay"), QStringLiteral("5-5a"));
+    EXPECT_EQ(edit("efGalsPerDay")->text(), QStringLiteral("5-5a"));
+    typeInto(edit("efPumpOff"), QStringLiteral("-5"));
+    EXPECT_EQ(edit("efPumpOff")->text(), QStringLiteral("-5"));
+    EXPECT_TRUE(presenter->notices.isEmpty());
+}
+
+} // namespace
