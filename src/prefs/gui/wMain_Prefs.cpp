@@ -8,8 +8,8 @@
 
 void wMain::Prefs_ReadFile()
 {
-    // Runs once, at start, before anything is written: new files that a write cut short in an
-    // earlier run are of no use to anyone.
+    // Runs at start and at File > New, before the preferences are written: new files that a
+    // write cut short (in an earlier run or another copy's) are of no use to anyone.
     AtomicTextFile::removeLeftovers(Paths::prefsFolder());
     PrefsFile::ReadResult result = PrefsFile::readForMainWindow(Globals::PrefValues, this);
     Prefs_Load();
