@@ -196,8 +196,7 @@ const QVector<TankFieldBinding> &tankFields()
 
 bool isDimension(TankField field)
 {
-    return field != TankField::Name && field != TankField::Manufacturer &&
-           field != TankField::Type;
+    return field != TankField::Name && field != TankField::Manufacturer && field != TankField::Type;
 }
 
 const char *tankFieldControl(TankField field)

@@ -40,8 +40,8 @@ void Preferences::lbTanks_Change()
     TankFlag = true;
     for (const TankFieldBinding &b : tankFields()) {
         auto *field = control<QLineEdit>(b.control);
-        FieldGuard::setProgramText(field, shown ? tankFieldText(TempTanks.at(row), b.field)
-                                                : QString());
+        FieldGuard::setProgramText(field,
+                                   shown ? tankFieldText(TempTanks.at(row), b.field) : QString());
         field->setEnabled(shown);
     }
     control("bbSetDefaultTank")->setEnabled(shown);

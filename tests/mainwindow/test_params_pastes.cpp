@@ -11,8 +11,8 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
-#include <QMimeData>
 #include <QMenu>
+#include <QMimeData>
 #include <QTimer>
 #include <QToolTip>
 
@@ -34,8 +34,7 @@ protected:
     {
         for (const ParamsFields::Field &row : ParamsFields::fields())
             if (qstrcmp(row.control, name) == 0)
-                return row.count ? float(Globals::SysVal.*row.count)
-                                 : Globals::SysVal.*row.value;
+                return row.count ? float(Globals::SysVal.*row.count) : Globals::SysVal.*row.value;
         ADD_FAILURE() << name << " edits no value";
         return 0;
     }
@@ -150,7 +149,7 @@ TEST_F(Pastes, APasteIsJudgedByTheTextItWouldLeave)
     const struct {
         const char *field;
         const char *held;
-        int at;             // where the paste goes: the cursor's place; -1: over the whole text
+        int at; // where the paste goes: the cursor's place; -1: over the whole text
         const char *pasted;
         const char *left; // nullptr: refused, the field keeps what it held
     } cases[] = {

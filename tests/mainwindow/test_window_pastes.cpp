@@ -60,7 +60,8 @@ TEST_F(WindowPastes, EveryNumberFieldTakesAPasteOnlyAsOneNumber)
         if (edit->isReadOnly())
             continue;
         auto *box = qobject_cast<QComboBox *>(edit->parentWidget());
-        const QString name = box && box->lineEdit() == edit ? box->objectName() : edit->objectName();
+        const QString name =
+            box && box->lineEdit() == edit ? box->objectName() : edit->objectName();
         EXPECT_EQ(fields.count(name), 1u) << name.toStdString() << " is in no control table";
     }
 

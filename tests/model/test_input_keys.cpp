@@ -54,7 +54,9 @@ TEST(InputKeys, ATextArrivingWholeIsTakenOnlyAsOneNumberOfTheFieldsKind)
         {"1/8", Decimal, nullptr},
         {"\xc2\xbd", Fraction, nullptr},
         // Key codes of the key handlers and other digits than 0 to 9 are no text of a number.
-        {"2\x1f" "50", Decimal, nullptr},
+        {"2\x1f"
+         "50",
+         Decimal, nullptr},
         {"\x1f", Decimal, nullptr},
         {"25\x7f", Decimal, nullptr},
         {"\xd9\xa3", Digits, nullptr},
