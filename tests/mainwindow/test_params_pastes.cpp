@@ -182,12 +182,7 @@ TEST_F(Pastes, APasteIsJudgedByTheTextItWouldLeave)
         QLineEdit *field = edit(c.field);
         typeInto(field, QString::fromLatin1(c.held));
         const qsizetype notices = presenter->notices.size();
-        QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
-        if (c.at < 0)
-            field->selectAll();
-        else
-            field->setCursorPosition(c.at);
-        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        pasteAt(field, QString::fromLatin1(c.pasted), c.at);
         EXPECT_EQ(field->text(), QString::fromLatin1(c.left ? c.left : c.held));
         EXPECT_EQ(presenter->notices.size(), notices + (c.left ? 0 : 1));
         // The project calculates and saves what the field shows.

@@ -102,6 +102,17 @@ protected:
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
     }
+    // Puts the text on the clipboard and pastes it with Ctrl+V at the cursor place `at`, or over
+    // the field's whole text when `at` is below 0, as a user would.
+    static void pasteAt(QLineEdit *field, const QString &text, int at)
+    {
+        QApplication::clipboard()->setText(text);
+        if (at < 0)
+            field->selectAll();
+        else
+            field->setCursorPosition(at);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    }
     // The user's answer to the next print dialogs: print into the PDF file `file`.
     void printIntoPdf(const QString &file)
     {

@@ -1,7 +1,7 @@
 // Pasting into the package's number fields on the Start tab: a paste stands only as one number,
 // below zero too, and is sized as that number; any other paste is refused with the word the
 // Parameters page gives. Typing into these fields stays as it was.
-#include "WindowFixture.h"
+#include "PackageWindowFixture.h"
 
 #include "mainwindow/wMain.h"
 #include "model/Globals.h"
@@ -17,29 +17,7 @@
 namespace
 {
 
-// The program started over a tank list whose one tank has 10 gallons per inch, its inlet invert
-// at 60 and its top at 72 inches, on the Start tab.
-class PackagePastes : public FreshMainWindow
-{
-protected:
-    void SetUp() override
-    {
-        FreshMainWindow::SetUp();
-        folders.addData(QStringLiteral("tank/package_tanks.xml"), QStringLiteral("TankData.xml"));
-        openAsProgram();
-        window->tabBar()->setCurrentIndex(0);
-        ASSERT_FLOAT_EQ(p.QVTankGalPerInch, 10);
-    }
-
-    // Types the text into the field with its keys and leaves it with Tab.
-    void enter(const char *field, const QString &text)
-    {
-        typeInto(edit(field), text);
-        leave(edit(field));
-    }
-
-    SystemType &p = Globals::SysVal;
-};
+using PackagePastes = PackageWindow;
 
 // A dose volume pasted with thousands separators is that many gallons, and leaving the field
 // sizes the On float from it.
@@ -86,12 +64,7 @@ TEST_F(PackagePastes, APasteThatIsNoOneNumberIsRefusedAndTold)
         QLineEdit *field = edit(c.field);
         typeInto(field, QString::fromLatin1(c.held));
         const qsizetype notices = presenter->notices.size();
-        QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
-        if (c.at < 0)
-            field->selectAll();
-        else
-            field->setCursorPosition(c.at);
-        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        pasteAt(field, QString::fromLatin1(c.pasted), c.at);
         const QString left = QString::fromLatin1(c.left ? c.left : c.held);
         EXPECT_EQ(field->text(), left);
         EXPECT_FLOAT_EQ(p.*c.value, float(Globals::Val(left)));

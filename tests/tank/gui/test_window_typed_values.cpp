@@ -1,8 +1,8 @@
 // Package values as the user types them into the Start tab: finite ones, below zero or crossing,
 // are sized, shown and marked as they stand; a number beyond a Single is the error of its field
 // and shows nowhere as "inf", neither on the Tank Volumes page nor on paper.
+#include "PackageWindowFixture.h"
 #include "PrintTestSupport.h"
-#include "WindowFixture.h"
 
 #include "mainwindow/wMain.h"
 #include "model/Globals.h"
@@ -21,28 +21,9 @@ namespace
 
 const QColor kYellow(0xFF, 0xE8, 0x00);
 
-// The program started over a tank list whose one tank has 10 gallons per inch, its inlet invert
-// at 60 and its top at 72 inches, on the Start tab.
-class TypedPackage : public FreshMainWindow
+class TypedPackage : public PackageWindow
 {
 protected:
-    void SetUp() override
-    {
-        FreshMainWindow::SetUp();
-        folders.addData(QStringLiteral("tank/package_tanks.xml"), QStringLiteral("TankData.xml"));
-        openAsProgram();
-        window->tabBar()->setCurrentIndex(0);
-        ASSERT_FLOAT_EQ(p.QVTankGalPerInch, 10);
-        ASSERT_FLOAT_EQ(p.QVTankInvertHeight, 60);
-    }
-
-    // Types the text into the field with its keys, replacing what it held, and leaves it with
-    // Tab as a user does.
-    void enter(const char *field, const QString &text)
-    {
-        typeInto(edit(field), text);
-        QTest::keyClick(edit(field), Qt::Key_Tab);
-    }
     bool marked(const char *field) const
     {
         return edit(field)->palette().color(QPalette::Base) == kYellow;
