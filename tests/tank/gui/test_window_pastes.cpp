@@ -6,8 +6,6 @@
 #include "mainwindow/wMain.h"
 #include "model/Globals.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
