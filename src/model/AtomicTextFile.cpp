@@ -425,8 +425,7 @@ Destination destination(const QString &path)
         d.obstacle = Obstacle::NotPermitted;
         d.reason =
             QStringLiteral("You have no permission to write in the folder \"%1\".").arg(d.folder);
-    } else if (exists &&
-               ::faccessat(place.folder, place.name.constData(), W_OK, AT_EACCESS) != 0) {
+    } else if (exists && ::faccessat(place.folder, place.name.constData(), W_OK, AT_EACCESS) != 0) {
         d.obstacle = Obstacle::FileReadOnly;
         d.reason = QStringLiteral("You have no permission to write the file \"%1\".").arg(d.path);
     }
@@ -750,8 +749,8 @@ bool Stream::takeOver(const struct stat &old)
     // The superuser may give the file to anyone; any other user only to a group of their own.
     const bool owner = mine.st_uid != old.st_uid;
     const bool group = mine.st_gid != old.st_gid;
-    if ((owner || group) && ::fchown(m_fd, owner ? old.st_uid : uid_t(-1),
-                                     group ? old.st_gid : gid_t(-1)) != 0) {
+    if ((owner || group) &&
+        ::fchown(m_fd, owner ? old.st_uid : uid_t(-1), group ? old.st_gid : gid_t(-1)) != 0) {
         m_notKept = owner ? QStringLiteral("owner (%1)").arg(userName(old.st_uid))
                           : QStringLiteral("group (%1)").arg(groupName(old.st_gid));
         return false;

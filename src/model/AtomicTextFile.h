@@ -186,7 +186,7 @@ private:
     QByteArray m_target;  // the file's name in the folder
     QByteArray m_newName; // the new file's name in the folder
     qint64 m_size = 0;
-    int m_newMode = -1; // setNewFileMode(); -1 for the usual permissions
+    int m_newMode = -1;       // setNewFileMode(); -1 for the usual permissions
     bool m_replacing = false; // a file stood at the name when the new file was made
     QString m_notKept;        // what of the file replaced a new file could not keep
     bool m_failed = false;
@@ -194,9 +194,9 @@ private:
 };
 
 // Removes what writes cut short left in `folder`: plain files the writer made (their names
-// carry its mark, see kTemporaryMarker) that no write in progress holds. Every write clears its folder so before it begins. Links are neither
-// followed nor removed, nor is anything else; with NeverFollow a folder that is a link is left
-// alone. Answers how many were removed.
+// carry its mark, see kTemporaryMarker) that no write in progress holds. Every write clears its
+// folder so before it begins. Links are neither followed nor removed, nor is anything else; with
+// NeverFollow a folder that is a link is left alone. Answers how many were removed.
 //
 // A file nobody holds locked is taken for a leftover only where the folder's locks reach every
 // copy of the program that may write there: a local disk, where every such copy runs on this

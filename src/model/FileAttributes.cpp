@@ -17,8 +17,7 @@ constexpr char kPrivileges[] = "security.capability";
 
 // Reads a list or a value through `get`, which answers a size as the attribute calls do: asked
 // with no room it tells the size, and a value that grew since is tried again.
-template <typename Get>
-bool readWhole(Get get, QByteArray *out)
+template <typename Get> bool readWhole(Get get, QByteArray *out)
 {
     for (int tries = 0; tries < 5; ++tries) {
         const ssize_t size = get(nullptr, 0);
@@ -60,9 +59,9 @@ bool copy(int from, int to, QByteArray *refused)
     // A file opened with O_PATH is reached by its name in /proc, which leads to it alone.
     const QByteArray source = "/proc/self/fd/" + QByteArray::number(from);
     QByteArray theirList;
-    if (!readWhole([&](char *data,
-                       size_t size) { return ::listxattr(source.constData(), data, size); },
-                   &theirList)) {
+    if (!readWhole(
+            [&](char *data, size_t size) { return ::listxattr(source.constData(), data, size); },
+            &theirList)) {
         if (!noAttributesHere(errno)) {
             *refused = QByteArray();
             return false;

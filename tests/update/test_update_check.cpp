@@ -2,8 +2,8 @@
 // installing, failures.
 #include "BoundByPermissions.h"
 #include "BulkHttpServer.h"
-#include "PeakMemory.h"
 #include "OtherCopy.h"
+#include "PeakMemory.h"
 #include "UpdateFixture.h"
 
 #include "model/AtomicTextFile.h"
@@ -16,6 +16,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -266,20 +267,33 @@ TEST_F(UpdateCheck, AnInstallThroughALinkOutOfTheProgramFolderMakesNothing)
 
 TEST_F(UpdateCheck, AFailedInstallKeepsTheOldComponentAndSaysSo)
 {
-    // The target cannot be written: a folder stands where the file would go.
+    // The target cannot be written: a folder stands where the file would go, or a named pipe
+    // (another program's, which a plain file must not replace).
     const QString blocked = folders.program() + QStringLiteral("/Blocked/PumpData.xml");
     writeBytes(blocked + QStringLiteral("/keep.txt"), "old");
-    ListEntry data = offering(kData, "/PumpData.xml", kNewData);
-    data.loc = QStringLiteral("Blocked");
-    data.version = QStringLiteral("10000");
-    serveList({data});
-    presenter->messageAnswers = {1};
-    check(false);
+    const QString piped = folders.program() + QStringLiteral("/Piped/PumpData.xml");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(piped).path()));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(piped).constData(), 0600), 0);
+    for (const char *folder : {"Blocked", "Piped"}) {
+        SCOPED_TRACE(folder);
+        presenter->messages.clear();
+        ListEntry data = offering(kData, "/PumpData.xml", kNewData);
+        data.loc = QLatin1String(folder);
+        data.version = QStringLiteral("10000");
+        serveList({data});
+        presenter->messageAnswers = {1};
+        check(false);
+        ASSERT_EQ(presenter->messages.size(), 2);
+        EXPECT_EQ(presenter->messages[1].message, "The update could not be installed.");
+        EXPECT_TRUE(presenter->messages[1].explanation.contains("was kept"));
+        EXPECT_EQ(tempEntries(), QStringList());
+    }
     EXPECT_EQ(readText(blocked + QStringLiteral("/keep.txt")), "old");
-    ASSERT_EQ(presenter->messages.size(), 2);
-    EXPECT_EQ(presenter->messages[1].message, "The update could not be installed.");
-    EXPECT_TRUE(presenter->messages[1].explanation.contains("was kept"));
-    EXPECT_EQ(tempEntries(), QStringList());
+    struct stat st;
+    ASSERT_EQ(::lstat(QFile::encodeName(piped).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_TRUE(presenter->messages[1].explanation.contains("is a named pipe (FIFO)"))
+        << presenter->messages[1].explanation.toStdString();
 }
 
 TEST_F(UpdateCheck, SaveWhereTheUserChooses)
@@ -485,7 +499,8 @@ TEST_F(UpdateCheck, LeftoversInTheTemporaryFolderAreClearedAndAnEmptiedOneGoes)
     writeBytes(outside.filePath("victim.xml"), "untouched");
     ASSERT_TRUE(QDir().mkpath(temp));
     for (const char *name : {"PumpData.xml", "setup.tar.gz"})
-        ASSERT_FALSE(leftoverOfKilledWrite(temp + QLatin1Char('/') + QLatin1String(name)).isEmpty());
+        ASSERT_FALSE(
+            leftoverOfKilledWrite(temp + QLatin1Char('/') + QLatin1String(name)).isEmpty());
     // Not the writer's leftovers: other names, a file named like one without its mark, a link
     // named as one, a download under way in another running copy of the program.
     writeBytes(temp + QStringLiteral("/notes.txt"), "mine");
@@ -507,7 +522,8 @@ TEST_F(UpdateCheck, LeftoversInTheTemporaryFolderAreClearedAndAnEmptiedOneGoes)
     // Once only the program's own files were there, a download leaves no folder behind,
     // whether it was installed, failed or cancelled.
     underWay.reset();
-    for (const QString &name : {QStringLiteral("notes.txt"), QStringLiteral("notes.qvwrite-backup"), linked})
+    for (const QString &name :
+         {QStringLiteral("notes.txt"), QStringLiteral("notes.qvwrite-backup"), linked})
         ASSERT_TRUE(QFile::remove(temp + QLatin1Char('/') + name));
     serveList({offering(kData, "/PumpData.xml", kNewData)});
     presenter->messageAnswers = {1};

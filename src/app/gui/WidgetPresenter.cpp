@@ -131,34 +131,33 @@ bool WidgetPresenter::printDialog(QPagedPaintDevice *printer, QObject *parent)
                  "it tries a PDF file named through a link itself, which may replace a link to "
                  "a file not there yet with a plain file.");
     } else {
-        QObject::connect(
-            buttons, &QDialogButtonBox::clicked, &dialog,
-            [this, &dialog, buttons, name](QAbstractButton *button) {
-                if (buttons->buttonRole(button) != QDialogButtonBox::AcceptRole ||
-                    !name->isEnabled() || name->text().isEmpty())
-                    return;
-                const AtomicTextFile::Destination to = AtomicTextFile::destination(name->text());
-                if (to.obstacle == AtomicTextFile::Obstacle::None) {
-                    name->setText(to.path);
-                    return;
-                }
-                // Where the job could not write, the dialog's own check would say no more than
-                // that the file is not writable (and would wait for ever on a named pipe, which
-                // it opens): the program's words instead, and the dialog stays open for another
-                // name. Its check follows this click at once, so it is held off until then.
-                buttons->blockSignals(true);
-                const QString file = name->text();
-                QTimer::singleShot(0, &dialog, [this, &dialog, buttons, file, to] {
-                    buttons->blockSignals(false);
-                    Dialogs::MessageRequest request;
-                    request.message = PdfJob::whyNotWritable(file);
-                    request.explanation = to.reason;
-                    request.actionCaption = QStringLiteral("OK");
-                    request.icon = Dialogs::IconStop;
-                    request.parent = &dialog;
-                    message(request);
-                });
+        auto onClick = [this, &dialog, buttons, name](QAbstractButton *button) {
+            if (buttons->buttonRole(button) != QDialogButtonBox::AcceptRole || !name->isEnabled() ||
+                name->text().isEmpty())
+                return;
+            const AtomicTextFile::Destination to = AtomicTextFile::destination(name->text());
+            if (to.obstacle == AtomicTextFile::Obstacle::None) {
+                name->setText(to.path);
+                return;
+            }
+            // Where the job could not write, the dialog's own check would say no more than that
+            // the file is not writable (and would wait for ever on a named pipe, which it
+            // opens): the program's words instead, and the dialog stays open for another name.
+            // Its check follows this click at once, so it is held off until then.
+            buttons->blockSignals(true);
+            const QString file = name->text();
+            QTimer::singleShot(0, &dialog, [this, &dialog, buttons, file, to] {
+                buttons->blockSignals(false);
+                Dialogs::MessageRequest request;
+                request.message = PdfJob::whyNotWritable(file);
+                request.explanation = to.reason;
+                request.actionCaption = QStringLiteral("OK");
+                request.icon = Dialogs::IconStop;
+                request.parent = &dialog;
+                message(request);
             });
+        };
+        QObject::connect(buttons, &QDialogButtonBox::clicked, &dialog, onClick);
     }
     return dialog.exec() == QDialog::Accepted;
 }

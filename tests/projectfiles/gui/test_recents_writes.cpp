@@ -97,10 +97,9 @@ TEST_F(RecentsWrites, WhatAWriteCutShortLeavesIsGoneAtTheNextStart)
     saveAs("one.qvk");
     // A kill between the new file's last byte and its taking the list's place leaves it
     // beside the list.
-    const QString leftover =
-        QFileInfo(RecentsFile::filePath())
-                                     .dir()
-                                     .filePath(leftoverOfKilledWrite(RecentsFile::filePath()));
+    const QString leftover = QFileInfo(RecentsFile::filePath())
+                                 .dir()
+                                 .filePath(leftoverOfKilledWrite(RecentsFile::filePath()));
     ASSERT_TRUE(QFile::exists(leftover));
 
     // The program starts again, as it does: the single window opens its controls and runs the

@@ -1,7 +1,9 @@
 // Every file the program writes, named as a pipe or as a link to one: each command that writes
 // it, driven as the user drives it, leaves the pipe a pipe and the link a link, and says that
 // the file was not written. (A device or a socket is refused the same way; a pipe stands for
-// them, as a test may not touch the system's devices.)
+// them, as a test may not touch the system's devices. An update installed over a pipe is tried
+// with the update check's own server, in tests/update; a download saved where the user chooses
+// never takes a name that is there.)
 #include "ReportFixture.h"
 
 #include "prefs/PrefFiles.h"
@@ -81,8 +83,7 @@ TEST_F(WritesOverNoFile, EveryWriterLeavesAPipeAsItIsAndSaysSo)
              w().FileSaveAs()->trigger();
          }},
         {"preferences", [] { return PrefFiles::prefsFilePath(); }, [this] { preferencesOk(); }},
-        {"tank list", [] { return PrefFiles::userTanksFilePath(); },
-         [this] { preferencesOk(); }},
+        {"tank list", [] { return PrefFiles::userTanksFilePath(); }, [this] { preferencesOk(); }},
     };
     QTemporaryDir elsewhere;
     for (const auto &writer : writers) {
@@ -93,8 +94,9 @@ TEST_F(WritesOverNoFile, EveryWriterLeavesAPipeAsItIsAndSaysSo)
             const QString pipe =
                 throughLink ? elsewhere.filePath(QFileInfo(file).fileName()) : file;
             ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-            if (throughLink)
+            if (throughLink) {
                 ASSERT_TRUE(QFile::link(pipe, file));
+            }
             presenter->messages.clear();
 
             writer.command();
