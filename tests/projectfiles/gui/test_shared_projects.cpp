@@ -1,6 +1,7 @@
 // A project in a folder that a group shares stays its owner's whoever saves it: File > Save by
 // the superuser gives the new file the project's owner, group, permissions, access list and
-// extended attributes; by another member of the group, who may not, it writes into the file.
+// extended attributes; by another member of the group, who may not, it writes into the file. A
+// new project takes what the folder gives any new file.
 #include "AnotherUser.h"
 #include "ProjectWindowFixture.h"
 
@@ -74,6 +75,24 @@ TEST_F(SharedProjects, FileSaveLeavesASharedProjectItsOwners)
     if (!attributes)
         std::printf("Access list and extended attributes not tried: %s\n",
                     qPrintable(noAttributes));
+}
+
+// A new project saved into a folder with a default access list is open to whom the list names,
+// as any file made there is: the kernel applies the list in place of the umask.
+TEST_F(SharedProjects, ANewProjectTakesItsFoldersDefaultAccessList)
+{
+    SharedFolder shared;
+    QString why;
+    if (!shared.keepsAttributes(&why))
+        GTEST_SKIP() << why.toStdString();
+    ASSERT_TRUE(setAcl(shared.path(), "u::rwx,g::r,o::-,u:4242:rw", true));
+    const mode_t was = ::umask(077);
+    fileSaveAs(shared.filePath("new.qvk"));
+    ::umask(was);
+    EXPECT_FALSE(Globals::WeNeedToSaveFlag);
+    EXPECT_EQ(aclText(shared.filePath("new.qvk")).toStdString(),
+              "user::rw-\nuser:4242:rw-\ngroup::r--\nmask::rw-\nother::---");
+    EXPECT_TRUE(presenter->messages.isEmpty());
 }
 
 } // namespace
