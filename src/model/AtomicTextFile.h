@@ -146,11 +146,11 @@ public:
     // it over that file. Where one of them cannot be given (the user may give a file only to
     // a group of their own), the file is written into instead and keeps all it had, its hard
     // links too: its earlier content is copied aside (kEarlierMarker) and synced, the new
-    // content written over it, cut to length and synced, and the copy removed. A failure then
-    // puts the earlier content back, or, where even that fails, leaves the copy and names it
-    // in errorString(); a file the user may not write into is refused, the reason named.
-    // False, with the file as it was (but for that last case) and the new file removed, on any
-    // failure.
+    // content written over it, cut to length and synced, and the copy removed; a file the user
+    // may not write into either is refused, the reason named. False, with the reason in
+    // errorString(), the file as it was and the new file removed, on any failure; where a file
+    // written into could not even be given its earlier content back, the copy stays and the
+    // reason names it.
     bool commit();
     // Permissions a new file is made with in place of the usual 0666, the umask applied too (a
     // copy's, for instance); call before open(). A file that is there keeps its own.
