@@ -13,9 +13,6 @@
 #include <QLocalServer>
 #include <QTemporaryDir>
 
-#include <cerrno>
-#include <cstring>
-#include <functional>
 #include <optional>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
