@@ -6,7 +6,7 @@ set -euo pipefail
 
 QV_PACKAGES="build-essential cmake pkg-config ccache qt6-base-dev libgl-dev libpugixml-dev libssl-dev
 libcurl4-openssl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core
-poppler-utils desktop-file-utils appstream lintian"
+poppler-utils desktop-file-utils appstream lintian acl"
 
 qv_install_missing() {
     local missing=()

@@ -1,8 +1,11 @@
 #include "model/AtomicTextFile.h"
 
+#include "model/FileAttributes.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 
 #include <cctype>
@@ -13,7 +16,9 @@
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <linux/magic.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
@@ -219,16 +224,67 @@ QString placeError(const QString &path, const Place &place, int error, Links lin
     return systemError(error);
 }
 
-constexpr qsizetype kMarkerLength = qsizetype(sizeof kTemporaryMarker - 1);
-constexpr qsizetype kSuffixLength = 6;
+// What stands at a name that is no plain file, as the user calls it.
+QString kindOf(mode_t mode)
+{
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a named pipe (FIFO)");
+    if (S_ISCHR(mode))
+        return QStringLiteral("a character device");
+    if (S_ISBLK(mode))
+        return QStringLiteral("a block device");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    if (S_ISDIR(mode))
+        return QStringLiteral("a folder");
+    return QStringLiteral("something other than a file");
+}
 
-QByteArray randomSuffix()
+// Why a write of `path` that leads to no plain file (what stands at `place`, of `mode`) is
+// refused: a pipe, a device or a socket is another program's or the system's, and writing a
+// file in its place would take it away from them.
+QString notAFileError(const QString &path, const Place &place, mode_t mode)
+{
+    if (place.moved)
+        return QStringLiteral("The link \"%1\" leads to %2 (\"%3\"), not to a plain file. Only "
+                              "a plain file is written over: it was left as it is.")
+            .arg(path, kindOf(mode),
+                 place.folderPath + QLatin1Char('/') + QFile::decodeName(place.name));
+    return QStringLiteral("\"%1\" is %2, not a plain file. Only a plain file is written over: it "
+                          "was left as it is.")
+        .arg(path, kindOf(mode));
+}
+
+constexpr qsizetype kMarkerLength = qsizetype(sizeof kTemporaryMarker - 1);
+constexpr qsizetype kRandomLength = 6;
+constexpr qsizetype kCheckLength = 10;
+constexpr qsizetype kSuffixLength = kRandomLength + kCheckLength;
+
+QByteArray randomLetters()
 {
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QByteArray suffix(kSuffixLength, '\0');
-    for (char &c : suffix)
+    QByteArray random(kRandomLength, '\0');
+    for (char &c : random)
         c = letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
-    return suffix;
+    return random;
+}
+
+// The check code that ends the name of the writer's new file, worked out from the rest of the
+// name with a key of the writer's own. The key is no secret: it only makes the code one that
+// nobody writes by chance, so a name the user chose is never taken for the writer's.
+QByteArray checkCode(const QByteArray &head)
+{
+    static const QByteArray key = QByteArrayLiteral("Quorvid Zidodu: a file of the atomic writer");
+    return QMessageAuthenticationCode::hash(head, key, QCryptographicHash::Sha256)
+        .left(kCheckLength / 2)
+        .toHex();
+}
+
+// A new file's name: the stem, the marker, random letters and the check code.
+QByteArray newFileName(const QByteArray &stem)
+{
+    const QByteArray head = stem + kTemporaryMarker + randomLetters();
+    return head + checkCode(head);
 }
 
 // The longest name the folder open as `dir` takes, in bytes.
@@ -276,6 +332,19 @@ mode_t currentUmask()
     const mode_t mask = ::umask(022);
     ::umask(mask);
     return mask;
+}
+
+// A user's or a group's name for a message; its number where it has none.
+QString userName(uid_t uid)
+{
+    const passwd *user = ::getpwuid(uid);
+    return user ? QString::fromLocal8Bit(user->pw_name) : QString::number(uid);
+}
+
+QString groupName(gid_t gid)
+{
+    const group *g = ::getgrgid(gid);
+    return g ? QString::fromLocal8Bit(g->gr_name) : QString::number(gid);
 }
 
 } // namespace
@@ -342,17 +411,21 @@ Destination destination(const QString &path)
     d.folder = place.folderPath;
     if (place.moved)
         d.path = place.folderPath + QLatin1Char('/') + QFile::decodeName(place.name);
-    // The permissions of this user, as every check of the program's files takes them.
+    // The permissions of this user, as every check of the program's files takes them: those
+    // the program runs with.
     struct stat st;
     const bool exists = ::fstatat(place.folder, place.name.constData(), &st, 0) == 0;
     if (exists && S_ISDIR(st.st_mode)) {
         d.obstacle = Obstacle::FolderStands;
         d.reason = QStringLiteral("A folder stands where the file \"%1\" belongs.").arg(path);
-    } else if (::faccessat(place.folder, ".", W_OK | X_OK, 0) != 0) {
+    } else if (exists && !S_ISREG(st.st_mode)) {
+        d.obstacle = Obstacle::NotAFile;
+        d.reason = notAFileError(path, place, st.st_mode);
+    } else if (::faccessat(place.folder, ".", W_OK | X_OK, AT_EACCESS) != 0) {
         d.obstacle = Obstacle::NotPermitted;
         d.reason =
             QStringLiteral("You have no permission to write in the folder \"%1\".").arg(d.folder);
-    } else if (exists && ::faccessat(place.folder, place.name.constData(), W_OK, 0) != 0) {
+    } else if (exists && ::faccessat(place.folder, place.name.constData(), W_OK, AT_EACCESS) != 0) {
         d.obstacle = Obstacle::FileReadOnly;
         d.reason = QStringLiteral("You have no permission to write the file \"%1\".").arg(d.path);
     }
@@ -363,8 +436,9 @@ Destination destination(const QString &path)
 namespace
 {
 
-// Whether `name` is a new file of the writer's naming; of the file whose temporaryStem() is
-// `stem` alone when one is given.
+// Whether `name` is a new file the writer made, its check code and all; of the file whose
+// temporaryStem() is `stem` alone when one is given. A name that only looks like one
+// (notes.qvwrite-backup) is the user's.
 bool isLeftoverName(const char *name, const QByteArray &stem)
 {
     const QByteArray n(name);
@@ -376,7 +450,8 @@ bool isLeftoverName(const char *name, const QByteArray &stem)
     for (qsizetype i = marker + kMarkerLength; i < n.size(); ++i)
         if (!std::isalnum(static_cast<unsigned char>(n.at(i))))
             return false;
-    return true;
+    const qsizetype head = n.size() - kCheckLength;
+    return n.mid(head) == checkCode(n.left(head));
 }
 
 // Removes the leftovers in the open folder `dir`; `stem` as above.
@@ -496,6 +571,20 @@ bool Stream::open(const QString &path, Links links)
         m_failed = true;
         return false;
     }
+    // A link still standing here is one NeverFollow replaces; anything else must be a file.
+    const bool there = ::fstatat(m_folder, m_target.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    if (there && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
+        m_error = notAFileError(path, place, st.st_mode);
+        closeAll();
+        m_failed = true;
+        return false;
+    }
+    // The new file of a file that is there is its owner's alone until commit() gives it what
+    // that file has; a new file is made as the system makes any, the umask and the folder's
+    // default access control list applied by the kernel.
+    m_replacing = there && S_ISREG(st.st_mode);
+    const mode_t createMode =
+        m_replacing ? mode_t(0600) : (m_newMode >= 0 ? mode_t(m_newMode) : mode_t(0666));
     // What writes cut short left in this folder goes first, whichever file they were of: a
     // picture's export killed mid-write would else stay until that same name is written again.
     clearLeftoversAt(m_folder, QByteArray());
@@ -504,9 +593,9 @@ bool Stream::open(const QString &path, Links links)
     const QByteArray stem = temporaryStem(m_target, longestName(m_folder));
     // A name nobody else has made: O_EXCL refuses anything already there, a link included.
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray name = stem + kTemporaryMarker + randomSuffix();
+        const QByteArray name = newFileName(stem);
         const int fd = ::openat(m_folder, name.constData(),
-                                O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+                                O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, createMode);
         if (fd < 0) {
             if (errno != EEXIST)
                 break;
@@ -606,21 +695,38 @@ qint64 Stream::readAt(qint64 offset, char *data, qint64 max) const
 
 bool Stream::commit()
 {
+    if (m_fd < 0 || m_failed) {
+        if (m_error.isEmpty())
+            m_error = systemError(EBADF);
+        discard();
+        return false;
+    }
+    struct stat old;
+    const bool there = ::fstatat(m_folder, m_target.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0 &&
+                       !S_ISLNK(old.st_mode);
+    if (there && !S_ISREG(old.st_mode)) {
+        // Put in the file's place since open().
+        m_error = notAFileError(targetPath(), Place(), old.st_mode);
+        discard();
+        return false;
+    }
+    if (there && !takeOver(old)) {
+        // The file stays the file it is, its content written into it.
+        const bool written = writeInPlace(old);
+        discard();
+        return written;
+    }
+    if (!there && m_replacing) {
+        // The file made private for a file that has gone since: the usual permissions, as far
+        // as they can be given by hand. A file system without Unix permissions (a memory
+        // stick) refuses the change and keeps its own.
+        ::fchmod(m_fd, (m_newMode >= 0 ? mode_t(m_newMode) : mode_t(0666)) & ~currentUmask());
+    }
+    // Everything given to the new file reaches the disk before it takes the old one's name.
     if (!flush()) {
         discard();
         return false;
     }
-    // The new file keeps the old one's permissions, but never runs as another user or group
-    // (setuid, setgid): what was written is data. A new one gets what the user's umask leaves
-    // of the usual 0666, or of the permissions asked for.
-    struct stat st;
-    const mode_t mode =
-        ::fstatat(m_folder, m_target.constData(), &st, 0) == 0
-            ? mode_t(st.st_mode & 07777 & ~mode_t(S_ISUID | S_ISGID))
-            : mode_t((m_newMode >= 0 ? mode_t(m_newMode) & 0777 : mode_t(0666)) & ~currentUmask());
-    // A file system without Unix permissions (a memory stick) refuses the change, and the new
-    // file keeps the ones it was made with: its owner's alone.
-    ::fchmod(m_fd, mode);
     if (::renameat(m_folder, m_newName.constData(), m_folder, m_target.constData()) != 0) {
         fail(errno);
         discard();
@@ -633,16 +739,182 @@ bool Stream::commit()
     return true;
 }
 
+bool Stream::takeOver(const struct stat &old)
+{
+    struct stat mine;
+    if (::fstat(m_fd, &mine) != 0) {
+        m_notKept = QStringLiteral("owner");
+        return false;
+    }
+    // The superuser may give the file to anyone; any other user only to a group of their own.
+    const bool owner = mine.st_uid != old.st_uid;
+    const bool group = mine.st_gid != old.st_gid;
+    if ((owner || group) &&
+        ::fchown(m_fd, owner ? old.st_uid : uid_t(-1), group ? old.st_gid : gid_t(-1)) != 0) {
+        m_notKept = owner ? QStringLiteral("owner (%1)").arg(userName(old.st_uid))
+                          : QStringLiteral("group (%1)").arg(groupName(old.st_gid));
+        return false;
+    }
+    // The old file's permissions, but never running as another user or group (setuid, setgid):
+    // what was written is data. A file system without Unix permissions (a memory stick)
+    // refuses the change, and the new file keeps the ones it was made with: its owner's alone.
+    ::fchmod(m_fd, mode_t(old.st_mode & 07777 & ~mode_t(S_ISUID | S_ISGID)));
+    // Read through a handle that needs no permission to read the file.
+    const int from = ::openat(m_folder, m_target.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    struct stat opened;
+    QByteArray refused;
+    const bool same = from >= 0 && ::fstat(from, &opened) == 0 && opened.st_dev == old.st_dev &&
+                      opened.st_ino == old.st_ino;
+    const bool copied = same && FileAttributes::copy(from, m_fd, &refused);
+    if (from >= 0)
+        ::close(from);
+    if (!copied)
+        m_notKept = FileAttributes::describe(refused);
+    return copied;
+}
+
+bool Stream::writeInPlace(const struct stat &old)
+{
+    const QString shown = targetPath();
+    const int fd =
+        ::openat(m_folder, m_target.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        m_error = QStringLiteral("\"%1\" was not written: a new file could not keep its %2, and "
+                                 "writing into the file itself is not permitted (%3). It was "
+                                 "left as it is.")
+                      .arg(shown, m_notKept, systemError(errno));
+        return false;
+    }
+    struct stat opened;
+    if (::fstat(fd, &opened) != 0 || opened.st_dev != old.st_dev || opened.st_ino != old.st_ino ||
+        !S_ISREG(opened.st_mode)) {
+        ::close(fd);
+        m_error = QStringLiteral("\"%1\" was replaced by another file while it was being "
+                                 "written, and was left as it is.")
+                      .arg(shown);
+        return false;
+    }
+
+    // The earlier content goes aside first, onto the disk. Its copy bears no mark of the
+    // writer's new files: after a crash in the middle of the write it is the only whole copy
+    // left, and no clearing of leftovers may take it.
+    const QByteArray stem = temporaryStem(m_target, longestName(m_folder));
+    QByteArray copyName;
+    int copy = -1;
+    for (int attempt = 0; attempt < 100 && copy < 0; ++attempt) {
+        copyName = stem + kEarlierMarker + randomLetters();
+        copy = ::openat(m_folder, copyName.constData(),
+                        O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (copy < 0 && errno != EEXIST)
+            break;
+    }
+    int error = copy < 0 ? errno : 0;
+    qint64 earlier = 0;
+    if (copy >= 0 && (!copyContent(copy, fd, &earlier, &error) || !synced(copy, &error))) {
+        removeOwn(copy, copyName);
+        ::close(copy);
+        copy = -1;
+    }
+    if (copy < 0) {
+        ::close(fd);
+        m_error = QStringLiteral("\"%1\" was not written: its earlier content could not be kept "
+                                 "aside while the file is written (%2). It was left as it is.")
+                      .arg(shown, systemError(error));
+        return false;
+    }
+    ::fsync(m_folder);
+
+    qint64 written = 0;
+    if (copyContent(fd, m_fd, &written, &error) && truncated(fd, written, &error) &&
+        synced(fd, &error)) {
+        removeOwn(copy, copyName);
+        ::close(copy);
+        ::close(fd);
+        return true;
+    }
+    qint64 back = 0;
+    int again = 0;
+    const bool restored = copyContent(fd, copy, &back, &again) && truncated(fd, earlier, &again) &&
+                          synced(fd, &again);
+    m_error = systemError(error);
+    if (restored)
+        removeOwn(copy, copyName);
+    else
+        m_error += QStringLiteral(". Its earlier content is kept in \"%1\".")
+                       .arg(m_folderPath + QLatin1Char('/') + QFile::decodeName(copyName));
+    ::close(copy);
+    ::close(fd);
+    return false;
+}
+
+bool Stream::copyContent(int to, int from, qint64 *size, int *error) const
+{
+    QByteArray piece(64 * 1024, Qt::Uninitialized);
+    *size = 0;
+    for (;;) {
+        const ssize_t n = ::pread(from, piece.data(), size_t(piece.size()), off_t(*size));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            *error = errno;
+            return false;
+        }
+        if (n == 0)
+            return true;
+        if (hook() && !hook()(n)) {
+            *error = ENOSPC;
+            return false;
+        }
+        for (ssize_t done = 0; done < n;) {
+            const ssize_t w =
+                ::pwrite(to, piece.constData() + done, size_t(n - done), off_t(*size + done));
+            if (w < 0 && errno == EINTR)
+                continue;
+            if (w <= 0) {
+                *error = w < 0 ? errno : ENOSPC;
+                return false;
+            }
+            done += w;
+        }
+        *size += n;
+    }
+}
+
+bool Stream::truncated(int fd, qint64 size, int *error)
+{
+    if (::ftruncate(fd, off_t(size)) == 0)
+        return true;
+    *error = errno;
+    return false;
+}
+
+bool Stream::synced(int fd, int *error)
+{
+    if (::fsync(fd) == 0 || errno == EINVAL || errno == EROFS)
+        return true;
+    *error = errno;
+    return false;
+}
+
+void Stream::removeOwn(int fd, const QByteArray &name) const
+{
+    struct stat mine, named;
+    if (::fstat(fd, &mine) == 0 &&
+        ::fstatat(m_folder, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        mine.st_dev == named.st_dev && mine.st_ino == named.st_ino)
+        ::unlinkat(m_folder, name.constData(), 0);
+}
+
+QString Stream::targetPath() const
+{
+    return m_folderPath + QLatin1Char('/') + QFile::decodeName(m_target);
+}
+
 void Stream::discard()
 {
-    if (m_fd >= 0 && !m_newName.isEmpty()) {
-        // Only the file this object made goes: not whatever was put in its place since.
-        struct stat mine, named;
-        if (::fstat(m_fd, &mine) == 0 &&
-            ::fstatat(m_folder, m_newName.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-            mine.st_dev == named.st_dev && mine.st_ino == named.st_ino)
-            ::unlinkat(m_folder, m_newName.constData(), 0);
-    }
+    // Only the file this object made goes: not whatever was put in its place since.
+    if (m_fd >= 0 && !m_newName.isEmpty())
+        removeOwn(m_fd, m_newName);
     m_newName.clear();
     closeAll();
 }

@@ -6,11 +6,19 @@
 
 #include <functional>
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 // Writes a file as a whole: the bytes go to a new file beside the old one, which takes the old
 // one's place only after every byte was written and flushed to the disk. A failure anywhere (a
 // full disk included) leaves the old file as it was and removes the new one.
+//
+// The file replaced keeps what it had: its owner, group, permissions (never a setuid or setgid
+// bit), access control list and extended attributes go to the new file. Where the user may not
+// give them (a file of another user in a shared folder, a group the user is not in), the file
+// is written into instead and stays the file it was, its earlier content kept aside until the
+// new content is whole in it (see Stream::commit()). Only a plain file is written over: a pipe,
+// a device, a socket or a folder at the name, or where a link leads, is refused.
 namespace AtomicTextFile
 {
 
@@ -34,6 +42,7 @@ enum class Obstacle {
     FolderStands, // a folder stands where the file belongs
     NotPermitted, // the folder may not be written in (or not opened)
     FileReadOnly, // the file there may not be written (a write would replace it all the same)
+    NotAFile,     // a pipe, a device or a socket stands where the file belongs
 };
 
 // Where a write of `path` lands (with Links::Follow) and whether it can be made there: for
@@ -51,12 +60,20 @@ struct Destination {
 Destination destination(const QString &path);
 
 // The new file of a write in progress is named after the file it replaces followed by this
-// marker and six random characters. Where the folder takes no name that long, it is named after
-// as much of the file's name as leaves room for the marker and the six characters, cut before a
-// whole character (UTF-8), the same for every write of that file. The writer holds it locked
-// (flock) until it is done and checks that the lock took; what a write cut short (a crash, the
-// program killed, a power cut) left behind is told from a live write as removeLeftovers() says.
+// marker, six random characters and a check code of ten worked out from the rest of the name
+// with a key of the writer's own: that code is the writer's mark, and a file without it (a
+// user's notes.qvwrite-backup) is never taken for one of its files. Where the folder takes no
+// name that long, the new file is named after as much of the file's name as leaves room, cut
+// before a whole character (UTF-8), the same for every write of that file. The writer holds it
+// locked (flock) until it is done and checks that the lock took; what a write cut short (a
+// crash, the program killed, a power cut) left behind is told from a live write as
+// removeLeftovers() says.
 inline constexpr char kTemporaryMarker[] = ".qvwrite-";
+// A file written into (see Stream::commit()) has its earlier content kept beside it, in a file
+// named after it followed by this marker and six random characters, until the new content is
+// whole in it. That copy is no leftover: after a crash in the middle of such a write it is the
+// one whole copy of the file, and is left for the user.
+inline constexpr char kEarlierMarker[] = ".qvearlier-";
 
 // A seam for tests: when set, called with the bytes about to be written; answering false makes
 // that write fail as a full disk does. An empty hook lets every write through.
@@ -90,8 +107,10 @@ enum class Links {
 
 // The streaming form, for data that arrive piece by piece (a download): each piece is written
 // at once, so memory stays small whatever the size. The new file is created by this object
-// alone (exclusively, never through a link, readable by its owner only); it takes the place of
-// the file it is named after on commit(), and is removed otherwise.
+// alone (exclusively, never through a link): readable by its owner only while it is to replace
+// a file, and otherwise made as the system makes any new file (0666 given to the kernel, which
+// applies the umask and the folder's default access control list). It takes the place of the
+// file it is named after on commit(), and is removed otherwise.
 class Stream
 {
 public:
@@ -103,9 +122,9 @@ public:
     // Creates the new file beside the file `path` names (see Links), after clearing the
     // folder's leftovers (removeLeftovers()). False, with the reason in errorString(), when the
     // folder cannot be opened (or is a link where NeverFollow is asked for; a link that leads
-    // into a folder that is not there is named), when a folder stands where the file belongs,
-    // when no new file can be made, or when its lock is refused in a folder whose locks every
-    // copy of the program sees.
+    // into a folder that is not there is named), when a folder, a pipe, a device or a socket
+    // stands where the file belongs, when no new file can be made, or when its lock is refused
+    // in a folder whose locks every copy of the program sees.
     bool open(const QString &path, Links links = Links::Follow);
     bool isOpen() const { return m_fd >= 0; }
 
@@ -122,13 +141,19 @@ public:
     // -1 on failure.
     qint64 readAt(qint64 offset, char *data, qint64 max) const;
 
-    // Flushes and moves the new file over the file it is named after, which keeps its
-    // permissions but never a setuid or setgid bit; a new one gets the usual 0666 less the
-    // user's umask. False, with everything left as it was and the new file removed, on any
-    // failure.
+    // Gives the new file the owner, group, permissions (less a setuid or setgid bit), access
+    // control list and extended attributes of the file it is named after, flushes it and moves
+    // it over that file. Where one of them cannot be given (the user may give a file only to
+    // a group of their own), the file is written into instead and keeps all it had, its hard
+    // links too: its earlier content is copied aside (kEarlierMarker) and synced, the new
+    // content written over it, cut to length and synced, and the copy removed; a file the user
+    // may not write into either is refused, the reason named. False, with the reason in
+    // errorString(), the file as it was and the new file removed, on any failure; where a file
+    // written into could not even be given its earlier content back, the copy stays and the
+    // reason names it.
     bool commit();
-    // Permissions a new file gets on commit() in place of the usual 0666, less the umask too
-    // (a copy's, for instance). A file that is there keeps its own.
+    // Permissions a new file is made with in place of the usual 0666, the umask applied too (a
+    // copy's, for instance); call before open(). A file that is there keeps its own.
     void setNewFileMode(mode_t mode);
     // Removes the new file, if the name still stands for the file this object created, and
     // leaves the old file as it was.
@@ -141,6 +166,19 @@ public:
 private:
     void fail(int error);
     void closeAll();
+    // Gives the new file what the file `old` it replaces has; false, with what could not be
+    // given in m_notKept, where the user may not.
+    bool takeOver(const struct stat &old);
+    // Writes the new file's content into the file `old` itself (see commit()).
+    bool writeInPlace(const struct stat &old);
+    // Copies the whole content of `from` over the start of `to`; the count in `size`, or
+    // false with the reason in `error`. The write hook sees every piece.
+    bool copyContent(int to, int from, qint64 *size, int *error) const;
+    static bool truncated(int fd, qint64 size, int *error);
+    static bool synced(int fd, int *error);
+    // Removes `name` from the folder if it still names the file open as `fd`.
+    void removeOwn(int fd, const QByteArray &name) const;
+    QString targetPath() const;
 
     int m_folder = -1; // the target's folder, opened once: every name below is taken inside it
     int m_fd = -1;
@@ -148,15 +186,17 @@ private:
     QByteArray m_target;  // the file's name in the folder
     QByteArray m_newName; // the new file's name in the folder
     qint64 m_size = 0;
-    int m_newMode = -1; // setNewFileMode(); -1 for the usual permissions
+    int m_newMode = -1;       // setNewFileMode(); -1 for the usual permissions
+    bool m_replacing = false; // a file stood at the name when the new file was made
+    QString m_notKept;        // what of the file replaced a new file could not keep
     bool m_failed = false;
     QString m_error;
 };
 
-// Removes what writes cut short left in `folder`: plain files of the writer's naming that no
-// write in progress holds. Every write clears its folder so before it begins. Links are neither
-// followed nor removed, nor is anything else; with NeverFollow a folder that is a link is left
-// alone. Answers how many were removed.
+// Removes what writes cut short left in `folder`: plain files the writer made (their names
+// carry its mark, see kTemporaryMarker) that no write in progress holds. Every write clears its
+// folder so before it begins. Links are neither followed nor removed, nor is anything else; with
+// NeverFollow a folder that is a link is left alone. Answers how many were removed.
 //
 // A file nobody holds locked is taken for a leftover only where the folder's locks reach every
 // copy of the program that may write there: a local disk, where every such copy runs on this

@@ -85,6 +85,7 @@ QString writeObstacle(const QString &path)
         return QStringLiteral("you have no permission to write there.");
     case AtomicTextFile::Obstacle::BrokenLink:
     case AtomicTextFile::Obstacle::FolderStands:
+    case AtomicTextFile::Obstacle::NotAFile:
         break;
     }
     return to.reason;

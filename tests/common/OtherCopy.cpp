@@ -85,3 +85,11 @@ void OtherCopy::kill()
     m_child.kill();
     m_child.waitForFinished(10000);
 }
+
+QString leftoverOfKilledWrite(const QString &path)
+{
+    OtherCopy killed;
+    const QString left = killed.start(path, OtherCopy::Locks::Shared);
+    killed.kill();
+    return left;
+}

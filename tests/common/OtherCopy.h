@@ -38,6 +38,10 @@ private:
     QProcess m_child;
 };
 
+// What a write of `path` cut short leaves (another copy of the program killed in the middle of
+// it): the writer's new file, its name in the folder, or empty when the copy could not start.
+QString leftoverOfKilledWrite(const QString &path);
+
 // Makes every folder one whose locks cannot be told to reach every copy of the program, as a
 // network folder, while it lives.
 class UnsharedLocks

@@ -247,6 +247,7 @@ TEST_F(DebianPackage, ManualPageNamesTheServersAsTheProgramReachesThem)
     EXPECT_TRUE(page.contains(QStringLiteral("port %1 ").arg(mail.retryPort)));
     EXPECT_TRUE(page.contains(QStringLiteral("plain HTTP")));
     EXPECT_TRUE(page.contains(QStringLiteral("sent unencrypted")));
+    EXPECT_TRUE(page.contains(QStringLiteral("takes no proxy setting")));
 }
 
 // The override's reason names every function the program imports that the C library also has

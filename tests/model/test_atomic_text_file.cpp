@@ -73,21 +73,31 @@ TEST(AtomicTextFile, FullDiskKeepsTheEarlierFileAndSaysWhy)
     EXPECT_TRUE(QFileInfo(dir.filePath("b.xml")).isDir());
 }
 
+// Only files the writer made are ever taken for its leftovers: their names carry its mark. A
+// name of the user's that merely looks like one (of the marker and six letters, or with a
+// check code made up or moved from another name) is the user's file and stays.
 TEST(AtomicTextFile, LeftoversOfInterruptedWritesAreRemovedAndNothingElse)
 {
-    QTemporaryDir dir;
-    const QStringList kept = {"a.xml",
-                              "a.xml.damaged",
-                              "a.xml.backup",
-                              "a.xml.qvwrite-12345",
-                              "a.xml.qvwrite-1234567",
-                              "notes.qvwrite"};
-    for (const QString &name : kept + QStringList{"a.xml.qvwrite-Ab12Cd", "b.qvwrite-zzzzzz"})
+    QTemporaryDir dir, elsewhere;
+    const QString otherLeft = leftoverOfKilledWrite(elsewhere.filePath("b"));
+    const QString left = leftoverOfKilledWrite(dir.filePath("a.xml"));
+    ASSERT_TRUE(left.startsWith("a.xml.qvwrite-")) << left.toStdString();
+    const QString code = left.right(10);
+    QStringList kept = {"a.xml.damaged",
+                        "a.xml.backup",
+                        "a.xml.qvwrite-12345",
+                        "a.xml.qvwrite-Ab12Cd",
+                        "notes.qvwrite-backup",
+                        "budget.qvwrite-2024Q3",
+                        "notes.qvwrite",
+                        "a.xml.qvwrite-Ab12Cd0123456789",
+                        "c.xml.qvwrite-" + left.mid(14, 6) + code,
+                        "a.xml.qvwrite-" + otherLeft.mid(10, 6) + code};
+    for (const QString &name : kept)
         writeText(dir.filePath(name), "x");
-    EXPECT_EQ(AtomicTextFile::removeLeftovers(dir.path()), 2);
-    QStringList expected = kept;
-    expected.sort();
-    EXPECT_EQ(entries(dir.path()), expected);
+    EXPECT_EQ(AtomicTextFile::removeLeftovers(dir.path()), 1);
+    kept.sort();
+    EXPECT_EQ(entries(dir.path()), kept);
     EXPECT_EQ(AtomicTextFile::removeLeftovers(QString()), 0);
 }
 
@@ -115,10 +125,13 @@ TEST(AtomicTextFile, WhatAKilledWriteLeftGoesWithTheNextWriteInItsFolder)
     const std::string held = QFileInfo(underWay.fileName()).fileName().toStdString();
     EXPECT_EQ(entries(dir.path()).join(' ').toStdString(), "plan.qvk " + held);
 
-    // A picture's export killed mid-write goes with the next write of any file there.
-    writeText(dir.filePath("c.png.qvwrite-Xy12Zz"), "half a picture");
+    // A picture's export killed mid-write goes with the next write of any file there; a file
+    // of the user's named like one stays.
+    ASSERT_FALSE(leftoverOfKilledWrite(dir.filePath("c.png")).isEmpty());
+    writeText(dir.filePath("notes.qvwrite-backup"), "the user's");
     ASSERT_TRUE(AtomicTextFile::writeLines(dir.filePath("notes.txt"), {"x"}, &error));
-    EXPECT_EQ(entries(dir.path()).join(' ').toStdString(), "notes.txt plan.qvk " + held);
+    EXPECT_EQ(entries(dir.path()).join(' ').toStdString(),
+              "notes.qvwrite-backup notes.txt plan.qvk " + held);
 }
 
 // Another running copy of the program saving the same file keeps its new file, whether its lock
@@ -163,8 +176,7 @@ TEST(AtomicTextFile, WhereLocksAreNotSeenOnlyAQuietLeftoverIsRemoved)
         SCOPED_TRACE(c.minutesAgo);
         QTemporaryDir dir;
         const QString path = dir.filePath("a.xml");
-        const QString leftover = path + AtomicTextFile::kTemporaryMarker + "Ab12Cd";
-        writeText(leftover, "x");
+        const QString leftover = dir.filePath(leftoverOfKilledWrite(path));
         QFile file(leftover);
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
         ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-60 * c.minutesAgo),
@@ -246,9 +258,11 @@ TEST(AtomicTextFile, ALinkIsWrittenThroughToTheFileItLeadsTo)
     const QString target = outside.filePath("real.xml");
     writeText(target, "earlier");
     QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
-    // Left by a cut-short write of the target, beside it, and a link named like such a file.
-    writeText(target + AtomicTextFile::kTemporaryMarker + "Ab12Cd", "left");
-    ASSERT_TRUE(QFile::link(target, target + AtomicTextFile::kTemporaryMarker + "Zz99zz"));
+    // Left by a cut-short write of the target, beside it, and a link named as such a file.
+    ASSERT_FALSE(leftoverOfKilledWrite(target).isEmpty());
+    const QString linkLikeLeftover = outside.filePath(leftoverOfKilledWrite(target));
+    ASSERT_TRUE(QFile::remove(linkLikeLeftover));
+    ASSERT_TRUE(QFile::link(target, linkLikeLeftover));
     // A chain: a relative link to a link that leads out of the folder.
     const QString path = dir.filePath("a.xml");
     ASSERT_TRUE(QFile::link(target, dir.filePath("b.xml")));
@@ -268,11 +282,10 @@ TEST(AtomicTextFile, ALinkIsWrittenThroughToTheFileItLeadsTo)
               QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup);
     EXPECT_EQ(entries(dir.path()), (QStringList{"a.xml", "b.xml"}));
     EXPECT_EQ(entries(outside.path()),
-              (QStringList{"real.xml",
-                           QString("real.xml") + AtomicTextFile::kTemporaryMarker + "Zz99zz"}));
+              (QStringList{"real.xml", QFileInfo(linkLikeLeftover).fileName()}));
 
     // Clearing a file's leftovers goes where its link leads, too.
-    writeText(target + AtomicTextFile::kTemporaryMarker + "Cd34Ef", "left");
+    ASSERT_FALSE(leftoverOfKilledWrite(target).isEmpty());
     EXPECT_EQ(AtomicTextFile::removeLeftoversOf(path), 1);
 
     // A link to a file not there yet makes a plain file where it leads.
@@ -342,9 +355,10 @@ TEST(AtomicTextFile, NeverFollowWritesNoLink)
     EXPECT_FALSE(refused.open(linkedFolder + "/data.bin", AtomicTextFile::Links::NeverFollow));
     EXPECT_FALSE(refused.errorString().isEmpty());
     EXPECT_FALSE(refused.write("x"));
-    writeText(outside.filePath("x.qvwrite-Ab12Cd"), "outside");
+    const QString left = leftoverOfKilledWrite(outside.filePath("x"));
+    ASSERT_FALSE(left.isEmpty());
     EXPECT_EQ(AtomicTextFile::removeLeftovers(linkedFolder, AtomicTextFile::Links::NeverFollow), 0);
-    EXPECT_EQ(entries(outside.path()), (QStringList{"victim.txt", "x.qvwrite-Ab12Cd"}));
+    EXPECT_EQ(entries(outside.path()), (QStringList{"victim.txt", left}));
 }
 
 // What was put in the new file's place is not the stream's to remove.

@@ -2,6 +2,7 @@
 // installing, failures.
 #include "BoundByPermissions.h"
 #include "BulkHttpServer.h"
+#include "OtherCopy.h"
 #include "PeakMemory.h"
 #include "UpdateFixture.h"
 
@@ -15,6 +16,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -265,20 +267,33 @@ TEST_F(UpdateCheck, AnInstallThroughALinkOutOfTheProgramFolderMakesNothing)
 
 TEST_F(UpdateCheck, AFailedInstallKeepsTheOldComponentAndSaysSo)
 {
-    // The target cannot be written: a folder stands where the file would go.
+    // The target cannot be written: a folder stands where the file would go, or a named pipe
+    // (another program's, which a plain file must not replace).
     const QString blocked = folders.program() + QStringLiteral("/Blocked/PumpData.xml");
     writeBytes(blocked + QStringLiteral("/keep.txt"), "old");
-    ListEntry data = offering(kData, "/PumpData.xml", kNewData);
-    data.loc = QStringLiteral("Blocked");
-    data.version = QStringLiteral("10000");
-    serveList({data});
-    presenter->messageAnswers = {1};
-    check(false);
+    const QString piped = folders.program() + QStringLiteral("/Piped/PumpData.xml");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(piped).path()));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(piped).constData(), 0600), 0);
+    for (const char *folder : {"Blocked", "Piped"}) {
+        SCOPED_TRACE(folder);
+        presenter->messages.clear();
+        ListEntry data = offering(kData, "/PumpData.xml", kNewData);
+        data.loc = QLatin1String(folder);
+        data.version = QStringLiteral("10000");
+        serveList({data});
+        presenter->messageAnswers = {1};
+        check(false);
+        ASSERT_EQ(presenter->messages.size(), 2);
+        EXPECT_EQ(presenter->messages[1].message, "The update could not be installed.");
+        EXPECT_TRUE(presenter->messages[1].explanation.contains("was kept"));
+        EXPECT_EQ(tempEntries(), QStringList());
+    }
     EXPECT_EQ(readText(blocked + QStringLiteral("/keep.txt")), "old");
-    ASSERT_EQ(presenter->messages.size(), 2);
-    EXPECT_EQ(presenter->messages[1].message, "The update could not be installed.");
-    EXPECT_TRUE(presenter->messages[1].explanation.contains("was kept"));
-    EXPECT_EQ(tempEntries(), QStringList());
+    struct stat st;
+    ASSERT_EQ(::lstat(QFile::encodeName(piped).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_TRUE(presenter->messages[1].explanation.contains("is a named pipe (FIFO)"))
+        << presenter->messages[1].explanation.toStdString();
 }
 
 TEST_F(UpdateCheck, SaveWhereTheUserChooses)
@@ -482,14 +497,17 @@ TEST_F(UpdateCheck, LeftoversInTheTemporaryFolderAreClearedAndAnEmptiedOneGoes)
     const QString temp = folders.program() + QStringLiteral("/temp");
     QTemporaryDir outside;
     writeBytes(outside.filePath("victim.xml"), "untouched");
-    const QStringList leftovers = {"PumpData.xml.qvwrite-Ab12Cd", "setup.tar.gz.qvwrite-ZZ99zz"};
-    for (const QString &name : leftovers)
-        writeBytes(temp + QLatin1Char('/') + name, QByteArray(100000, 'p'));
-    // Not the writer's leftovers: other names, a link named like one, a download under way in
-    // another running copy of the program.
+    ASSERT_TRUE(QDir().mkpath(temp));
+    for (const char *name : {"PumpData.xml", "setup.tar.gz"})
+        ASSERT_FALSE(
+            leftoverOfKilledWrite(temp + QLatin1Char('/') + QLatin1String(name)).isEmpty());
+    // Not the writer's leftovers: other names, a file named like one without its mark, a link
+    // named as one, a download under way in another running copy of the program.
     writeBytes(temp + QStringLiteral("/notes.txt"), "mine");
-    ASSERT_TRUE(QFile::link(outside.filePath("victim.xml"),
-                            temp + QStringLiteral("/help.xml.qvwrite-abcdef")));
+    writeBytes(temp + QStringLiteral("/notes.qvwrite-backup"), "mine");
+    const QString linked = leftoverOfKilledWrite(temp + QStringLiteral("/help.xml"));
+    ASSERT_TRUE(QFile::remove(temp + QLatin1Char('/') + linked));
+    ASSERT_TRUE(QFile::link(outside.filePath("victim.xml"), temp + QLatin1Char('/') + linked));
     auto underWay = std::make_unique<AtomicTextFile::Stream>();
     ASSERT_TRUE(underWay->open(temp + QStringLiteral("/PumpData.xml")));
     ASSERT_TRUE(underWay->write("half a download"));
@@ -497,14 +515,16 @@ TEST_F(UpdateCheck, LeftoversInTheTemporaryFolderAreClearedAndAnEmptiedOneGoes)
 
     serveList({}); // nothing offered: the check alone clears
     check(true);
-    EXPECT_EQ(tempEntries(), (QStringList{"help.xml.qvwrite-abcdef", "notes.txt", underWayName}));
+    EXPECT_EQ(tempEntries(),
+              (QStringList{linked, "notes.qvwrite-backup", "notes.txt", underWayName}));
     EXPECT_EQ(readBytes(outside.filePath("victim.xml")), "untouched");
 
     // Once only the program's own files were there, a download leaves no folder behind,
     // whether it was installed, failed or cancelled.
     underWay.reset();
-    ASSERT_TRUE(QFile::remove(temp + QStringLiteral("/notes.txt")));
-    ASSERT_TRUE(QFile::remove(temp + QStringLiteral("/help.xml.qvwrite-abcdef")));
+    for (const QString &name :
+         {QStringLiteral("notes.txt"), QStringLiteral("notes.qvwrite-backup"), linked})
+        ASSERT_TRUE(QFile::remove(temp + QLatin1Char('/') + name));
     serveList({offering(kData, "/PumpData.xml", kNewData)});
     presenter->messageAnswers = {1};
     check(false);
@@ -519,12 +539,13 @@ TEST_F(UpdateCheck, LeftoversInTheTemporaryFolderAreClearedAndAnEmptiedOneGoes)
     EXPECT_FALSE(QFileInfo::exists(temp));
 
     // The folder a link to another: neither cleared nor taken away.
-    writeBytes(outside.filePath("x.qvwrite-Ab12Cd"), "outside");
+    const QString outsideLeft = leftoverOfKilledWrite(outside.filePath("x"));
+    ASSERT_FALSE(outsideLeft.isEmpty());
     ASSERT_TRUE(QFile::link(outside.path(), temp));
     serveList({});
     check(true);
     EXPECT_TRUE(QFileInfo(temp).isSymLink());
-    EXPECT_EQ(readBytes(outside.filePath("x.qvwrite-Ab12Cd")), "outside");
+    EXPECT_TRUE(QFileInfo::exists(outside.filePath(outsideLeft)));
 }
 
 // The check after opening a project shows an offer and nothing else: no word about a list it

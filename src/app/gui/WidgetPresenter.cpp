@@ -2,6 +2,7 @@
 
 #include "app/gui/FieldNotice.h"
 #include "model/AtomicTextFile.h"
+#include "print/PdfJob.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 
 namespace
@@ -124,13 +126,39 @@ bool WidgetPresenter::printDialog(QPagedPaintDevice *printer, QObject *parent)
     // before the dialog tries the name.
     auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("filename"));
     auto *buttons = dialog.findChild<QDialogButtonBox *>(QString(), Qt::FindDirectChildrenOnly);
-    if (name && buttons)
-        QObject::connect(buttons, &QDialogButtonBox::clicked, &dialog,
-                         [buttons, name](QAbstractButton *button) {
-                             if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole &&
-                                 name->isEnabled() && !name->text().isEmpty())
-                                 name->setText(AtomicTextFile::destination(name->text()).path);
-                         });
+    if (!name || !buttons) {
+        qWarning("The print dialog has no PDF file name field \"filename\" or no button box: "
+                 "it tries a PDF file named through a link itself, which may replace a link to "
+                 "a file not there yet with a plain file.");
+    } else {
+        auto onClick = [this, &dialog, buttons, name](QAbstractButton *button) {
+            if (buttons->buttonRole(button) != QDialogButtonBox::AcceptRole || !name->isEnabled() ||
+                name->text().isEmpty())
+                return;
+            const AtomicTextFile::Destination to = AtomicTextFile::destination(name->text());
+            if (to.obstacle == AtomicTextFile::Obstacle::None) {
+                name->setText(to.path);
+                return;
+            }
+            // Where the job could not write, the dialog's own check would say no more than that
+            // the file is not writable (and would wait for ever on a named pipe, which it
+            // opens): the program's words instead, and the dialog stays open for another name.
+            // Its check follows this click at once, so it is held off until then.
+            buttons->blockSignals(true);
+            const QString file = name->text();
+            QTimer::singleShot(0, &dialog, [this, &dialog, buttons, file, to] {
+                buttons->blockSignals(false);
+                Dialogs::MessageRequest request;
+                request.message = PdfJob::whyNotWritable(file);
+                request.explanation = to.reason;
+                request.actionCaption = QStringLiteral("OK");
+                request.icon = Dialogs::IconStop;
+                request.parent = &dialog;
+                message(request);
+            });
+        };
+        QObject::connect(buttons, &QDialogButtonBox::clicked, &dialog, onClick);
+    }
     return dialog.exec() == QDialog::Accepted;
 }
 

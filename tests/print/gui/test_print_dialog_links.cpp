@@ -5,6 +5,7 @@
 #include "RealDialogs.h"
 #include "TestSupport.h"
 
+#include "print/PdfJob.h"
 #include "print/gui/DesktopPageSetup.h"
 
 #include <QApplication>
@@ -17,6 +18,11 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -84,6 +90,83 @@ TEST(PrintDialogLinks, APdfFileNamedThroughALinkFillsItsTargetAndTheLinkStays)
     }
     EXPECT_EQ(QDir(outside.path()).entryList(QDir::Files | QDir::Hidden),
               (QStringList{"given.pdf", "typed.pdf"}));
+}
+
+// Once the print dialog is up, types `name` as the PDF file's name and presses Print once; any
+// message box shown then is noted in `boxes` (its text and explanation) and closed, and the
+// dialog, still open, is cancelled.
+void printOnceThenCancel(const QString &name, QStringList *boxes,
+                         std::shared_ptr<bool> pressed = std::make_shared<bool>(false))
+{
+    QTimer::singleShot(20, [name, boxes, pressed] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            *boxes << box->text() + QLatin1Char('\n') + box->informativeText();
+            box->reject();
+        } else if (auto *dialog = qobject_cast<QPrintDialog *>(modal)) {
+            if (*pressed) {
+                dialog->reject();
+                return;
+            }
+            auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
+            auto *buttons =
+                dialog->findChild<QDialogButtonBox *>(QString(), Qt::FindDirectChildrenOnly);
+            if (!field || !field->isEnabled() || !buttons) {
+                ADD_FAILURE() << "the dialog has no PDF file name to type or no Print button";
+                dialog->reject();
+                return;
+            }
+            field->selectAll();
+            QTest::keyClicks(field, name);
+            *pressed = true;
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            if (!dialog->isVisible())
+                return;
+        }
+        printOnceThenCancel(name, boxes, pressed);
+    });
+}
+
+// A PDF file that the job could not write, named in the dialog, is refused when Print is
+// pressed in the program's own words, and the dialog stays open for another name: a link into
+// a folder that is not there, and a named pipe (which the dialog's own check would open and
+// wait on).
+TEST(PrintDialogLinks, APdfFileThatCannotBeWrittenIsRefusedInTheProgramsWords)
+{
+    RealDialogs dialogs;
+    QTemporaryDir dir, outside;
+    const QString broken = dir.filePath("broken.pdf");
+    ASSERT_TRUE(QFile::link(outside.filePath("none/report.pdf"), broken));
+    const QString pipe = dir.filePath("pipe.pdf");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    // A reader on the pipe, so that a check that opened it would not wait for ever.
+    const int reader = ::open(QFile::encodeName(pipe).constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    const struct {
+        QString name;
+        QString reason;
+    } cases[] = {
+        {broken, "The link \"%1\" leads into a folder that is not there."},
+        {pipe, "\"%1\" is a named pipe (FIFO), not a plain file. Only a plain file is written "
+               "over: it was left as it is."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        DesktopPageSetup pages;
+        pages.printer().setOutputFormat(QPrinter::PdfFormat);
+        pages.printer().setOutputFileName(dir.filePath("plain.pdf"));
+        QStringList boxes;
+        printOnceThenCancel(c.name, &boxes);
+        QString problem;
+        EXPECT_EQ(pages.openJob(true, nullptr, &problem), nullptr);
+        EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+        EXPECT_EQ(boxes, QStringList{PdfJob::whyNotWritable(c.name) + '\n' + c.reason.arg(c.name)});
+    }
+    ::close(reader);
+    EXPECT_TRUE(QFileInfo(broken).isSymLink());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+              (QStringList{"broken.pdf", "pipe.pdf"}));
+    EXPECT_TRUE(QDir(outside.path()).isEmpty());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The recent-projects file when its write fails: the list stays as it was and the user is told,
 // and what a write cut short leaves behind is gone at the next start.
 #include "FullDisk.h"
+#include "OtherCopy.h"
 #include "QtPrinting.h"
 #include "WindowFixture.h"
 
@@ -96,8 +97,10 @@ TEST_F(RecentsWrites, WhatAWriteCutShortLeavesIsGoneAtTheNextStart)
     saveAs("one.qvk");
     // A kill between the new file's last byte and its taking the list's place leaves it
     // beside the list.
-    const QString leftover = RecentsFile::filePath() + AtomicTextFile::kTemporaryMarker + "Ab12Cd";
-    writeText(leftover, "<QuorvixRorizuRecents>\n\t<recent>\n");
+    const QString leftover = QFileInfo(RecentsFile::filePath())
+                                 .dir()
+                                 .filePath(leftoverOfKilledWrite(RecentsFile::filePath()));
+    ASSERT_TRUE(QFile::exists(leftover));
 
     // The program starts again, as it does: the single window opens its controls and runs the
     // start-up sequence.

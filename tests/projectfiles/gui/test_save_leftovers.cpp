@@ -1,7 +1,7 @@
 // A save cut short (the program killed in the middle of writing the project) leaves the
 // writer's new file beside the project: the next File > Open of that project clears that
 // project's, the next File > Save in that folder every file's, never a save another copy of the
-// program has under way.
+// program has under way, nor a file of the user's that is only named like one.
 // A project file that is a link is saved where the link leads.
 #include "OtherCopy.h"
 #include "ProjectWindowFixture.h"
@@ -23,11 +23,13 @@ protected:
             .join(QLatin1Char(' '))
             .toStdString();
     }
-    // What a killed save leaves: part of the project in a file of the writer's naming.
-    void leaveLeftover(const QString &name)
+    // What a killed save of `project` leaves: part of it in the writer's new file.
+    std::string leaveLeftover(const QString &project)
     {
-        const QString saved = readText(path("plan.qvk"));
-        writeText(path(name), saved.left(saved.size() / 2));
+        const QString left = leftoverOfKilledWrite(path(project));
+        EXPECT_TRUE(left.startsWith(project + AtomicTextFile::kTemporaryMarker))
+            << left.toStdString();
+        return left.toStdString();
     }
 };
 
@@ -35,21 +37,26 @@ TEST_F(SaveLeftovers, OpenAndSaveClearWhatAnEarlierSaveOfTheProjectLeft)
 {
     fileSaveAs(path("plan.qvk"));
     ASSERT_EQ(names(), "plan.qvk");
-    leaveLeftover("plan.qvk.qvwrite-Ab12Cd");
-    leaveLeftover("other.qvk.qvwrite-Xy34Zw"); // another project's
+    leaveLeftover("plan.qvk");
+    const std::string others = leaveLeftover("other.qvk"); // another project's
     writeText(path("plan.qvk.notes"), "the user's");
+    // The user's own files, named as the writer names its own but without its mark.
+    writeText(path("notes.qvwrite-backup"), "the user's");
+    writeText(path("budget.qvwrite-2024Q3"), "the user's");
+    writeText(path("plan.qvk.qvwrite-Ab12Cd"), "the user's");
+    const std::string users = "budget.qvwrite-2024Q3 notes.qvwrite-backup ";
 
     fileOpen(path("plan.qvk"));
     EXPECT_EQ(Globals::OpenSaveFileName, "plan.qvk");
-    EXPECT_EQ(names(), "other.qvk.qvwrite-Xy34Zw plan.qvk plan.qvk.notes");
+    EXPECT_EQ(names(), users + others + " plan.qvk plan.qvk.notes plan.qvk.qvwrite-Ab12Cd");
 
-    leaveLeftover("plan.qvk.qvwrite-Qr56St");
+    leaveLeftover("plan.qvk");
     typeInto(window->control<QLineEdit>(QStringLiteral("efProjectName1")),
              QStringLiteral("Changed"));
     fileSave();
     EXPECT_FALSE(Globals::WeNeedToSaveFlag);
     EXPECT_TRUE(readText(path("plan.qvk")).contains("<projectname1>Changed</projectname1>"));
-    EXPECT_EQ(names(), "plan.qvk plan.qvk.notes");
+    EXPECT_EQ(names(), users + "plan.qvk plan.qvk.notes plan.qvk.qvwrite-Ab12Cd");
 }
 
 // Two copies of the program open one project in a network folder whose locks stay on each
@@ -79,7 +86,7 @@ TEST_F(SaveLeftovers, ALinkedProjectIsSavedWhereTheLinkLeads)
     const QString real = synced.filePath("plan.qvk");
     fileSaveAs(real);
     ASSERT_TRUE(QFile::link(real, path("plan.qvk")));
-    writeText(real + AtomicTextFile::kTemporaryMarker + "Ab12Cd", "half a save");
+    ASSERT_FALSE(leftoverOfKilledWrite(real).isEmpty());
 
     fileOpen(path("plan.qvk"));
     EXPECT_EQ(QDir(synced.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"plan.qvk"});

@@ -1,3 +1,4 @@
+#include "OtherCopy.h"
 #include "ReportFixture.h"
 
 #include "model/AtomicTextFile.h"
@@ -208,8 +209,7 @@ TEST_F(Export, CancelledOrUnwritablePicture)
 
     // A full disk: the earlier picture stays whole and the message says why. What an export
     // killed mid-write left in the folder goes with the next write there.
-    writeText(outPath(QStringLiteral("c.png") + AtomicTextFile::kTemporaryMarker + "Ab12Cd"),
-              QStringLiteral("half a picture"));
+    ASSERT_FALSE(leftoverOfKilledWrite(outPath(QStringLiteral("c.png"))).isEmpty());
     const QString earlier = outPath(QStringLiteral("earlier.png"));
     presenter->pathAnswers.push_back(earlier);
     w().ExportChart()->trigger();
