@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -37,8 +36,8 @@ bool record(const QString &path, Outcome outcome, const QString &detail = QStrin
 
 // What became of a file by what XmlText::loadFile threw: TooLarge (its limit as the detail),
 // Unreadable (Missing, NotRegular or Unopenable, with the system's reason), and anything else, a
-// file that does not parse included, Damaged with the error's text. Records nothing: for the
-// program's own files, which it never writes.
+// file that does not parse included, Damaged with the error's text. Records nothing, so the
+// readers of the program's own files (which it never writes) can say why too.
 Outcome outcomeOf(const std::exception &error, QString *detail);
 
 // Records the failure of a reader that read `path` through XmlText::loadFile and took what it
