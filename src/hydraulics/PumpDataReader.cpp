@@ -2,6 +2,7 @@
 
 #include "hydraulics/ChartAxes.h"
 #include "hydraulics/PumpDataDocument.h"
+#include "model/FileReadings.h"
 #include "model/Globals.h"
 #include "model/WholeFile.h"
 #include "model/XmlText.h"
@@ -104,9 +105,17 @@ void read(const QString &path, pugi::xml_document &document, Result &result)
     // No DTD or external entity is ever loaded; whitespace-only values are kept as values.
     try {
         XmlText::loadFile(document, path, WholeFile::kLargestProgramFile);
-    } catch (const std::runtime_error &e) { // not well-formed, or not readable at all
+    } catch (const XmlText::NotWellFormed &e) {
         result.outcome = Outcome::XmlError;
         result.xmlError = QString::fromStdString(e.what());
+        return;
+    } catch (const std::runtime_error &e) { // not read at all
+        QString detail;
+        const FileReadings::Outcome why = FileReadings::outcomeOf(e, &detail);
+        result.outcome = Outcome::NotRead;
+        result.xmlError = FileReadings::problem(why, detail);
+        if (result.xmlError.isEmpty())
+            result.xmlError = QString::fromStdString(e.what());
         return;
     }
 

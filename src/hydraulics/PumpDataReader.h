@@ -19,7 +19,8 @@ enum class Outcome {
     Read,          // every chart, curve and point was read
     NoFileName,    // no path could be made for the file
     FileMissing,   // no file at the path
-    XmlError,      // the file could not be read or is not well-formed XML
+    NotRead,       // the file was not read at all (too large, not a regular file, no permission)
+    XmlError,      // the file is not well-formed XML
     CurvesMissing, // a chart declares more curves than it holds; the curves present were read
     ChartUnusable, // a chart's axes need more grid lines than a chart can show; it was left out
 };
@@ -37,7 +38,9 @@ struct Progress {
 struct Result {
     Outcome outcome = Outcome::Read;
     QVector<ChartDataType> charts;
-    QString xmlError;   // the parser's description when outcome is XmlError
+    // The parser's description when outcome is XmlError; with NotRead, what stood in the way
+    // (FileReadings::problem: "it is larger than 64 MB, far larger than any file of its kind").
+    QString xmlError;
     QString shortChart; // the first damaged chart (outcomes CurvesMissing, ChartUnusable)
     Progress progress;
 };

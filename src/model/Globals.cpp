@@ -1,6 +1,7 @@
 #include "model/Globals.h"
 
 #include "model/ErrorReportingProperties.h"
+#include "model/FileReadings.h"
 #include "model/Presenter.h"
 
 #include <QRegularExpression>
@@ -477,6 +478,7 @@ void resetModuleState()
     OpPointLoc = 0;
     myPrinter = nullptr;
     HelpMenuFiles.clear();
+    FileReadings::forgetAll();
 }
 
 } // namespace Globals

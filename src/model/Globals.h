@@ -116,7 +116,8 @@ inline bool isMetric(int32_t units)
 }
 
 // Puts every value above back to its start-of-run state (PipeData and myPrinter become null
-// without deleting the printer). Used by tests and at exit.
+// without deleting the printer), and forgets what became of reading each file (FileReadings).
+// Used by tests and at exit.
 void resetModuleState();
 
 } // namespace Globals

@@ -11,9 +11,6 @@
 namespace WholeFile
 {
 
-namespace
-{
-
 QString sizeText(qint64 bytes)
 {
     constexpr qint64 kMegabyte = 1024 * 1024;
@@ -21,8 +18,6 @@ QString sizeText(qint64 bytes)
         return QStringLiteral("%1 MB").arg(bytes / kMegabyte);
     return QStringLiteral("%1 bytes").arg(bytes);
 }
-
-} // namespace
 
 QString tooLargeText(qint64 mostBytes)
 {
@@ -52,13 +47,19 @@ Status open(const QString &path, QFile &file, QString *error, qint64 mostBytes)
     while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         const int why = errno;
-        return fail(why == ENOENT ? Status::Missing : Status::Unreadable,
+        // A folder on the way that is a file holds no such file either.
+        return fail(why == ENOENT || why == ENOTDIR ? Status::Missing : Status::Unreadable,
                     QString::fromLocal8Bit(std::strerror(why)));
     }
     struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) != 0) {
+        const int why = errno;
         ::close(fd);
-        return fail(Status::Unreadable, QStringLiteral("Not a regular file."));
+        return fail(Status::Unreadable, QString::fromLocal8Bit(std::strerror(why)));
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fail(Status::NotRegular, QStringLiteral("Not a regular file."));
     }
     if (mostBytes >= 0 && st.st_size > mostBytes) {
         ::close(fd);

@@ -12,7 +12,8 @@ namespace WholeFile
 enum class Status {
     Read,       // the file's bytes were read
     Missing,    // no name, or nothing of that name
-    Unreadable, // there, but not a file, or it cannot be opened or read
+    Unreadable, // a file that cannot be opened or read
+    NotRegular, // a folder, a pipe or a device: never opened for reading
     TooLarge,   // more bytes than the caller takes
 };
 
@@ -42,5 +43,7 @@ Status readText(const QString &path, QString &text, QString *error = nullptr,
 
 // The reason given for a file larger than `mostBytes`.
 QString tooLargeText(qint64 mostBytes);
+// A size as those texts give it: "4 MB", or "1000 bytes" when it is no whole number of megabytes.
+QString sizeText(qint64 bytes);
 
 } // namespace WholeFile

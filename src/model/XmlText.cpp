@@ -141,13 +141,13 @@ void loadFile(pugi::xml_document &doc, const QString &path, qint64 mostBytes)
 {
     QByteArray bytes;
     QString error;
-    switch (WholeFile::readBytes(path, bytes, &error, mostBytes)) {
+    switch (const WholeFile::Status status = WholeFile::readBytes(path, bytes, &error, mostBytes)) {
     case WholeFile::Status::Read:
         break;
     case WholeFile::Status::TooLarge:
-        throw TooLarge(error.toStdString());
+        throw TooLarge(error.toStdString(), mostBytes);
     default:
-        throw std::runtime_error(error.toStdString());
+        throw Unreadable(error.toStdString(), status);
     }
     loadBytes(doc, bytes);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/WholeFile.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -36,12 +38,34 @@ QString readable(const QString &text);
 class TooLarge : public std::runtime_error
 {
 public:
-    using std::runtime_error::runtime_error;
+    TooLarge(const std::string &what, qint64 mostBytes)
+        : std::runtime_error(what), m_mostBytes(mostBytes)
+    {
+    }
+    qint64 mostBytes() const { return m_mostBytes; }
+
+private:
+    qint64 m_mostBytes;
+};
+
+// Raised for a file that is not there, is no regular file, or cannot be opened or read: why, as
+// WholeFile tells it.
+class Unreadable : public std::runtime_error
+{
+public:
+    Unreadable(const std::string &what, WholeFile::Status status)
+        : std::runtime_error(what), m_status(status)
+    {
+    }
+    WholeFile::Status status() const { return m_status; }
+
+private:
+    WholeFile::Status m_status;
 };
 
 // Parses a file of at most `mostBytes` bytes (see WholeFile's limits). No DTD or external
 // entity is ever loaded. Throws NotWellFormed for a file that does not parse, TooLarge for one
-// larger than that, and std::runtime_error when the file cannot be read at all.
+// larger than that, and Unreadable when the file cannot be read at all.
 void loadFile(pugi::xml_document &doc, const QString &path, qint64 mostBytes);
 // The same for the bytes of a file already read.
 void loadBytes(pugi::xml_document &doc, const QByteArray &bytes);

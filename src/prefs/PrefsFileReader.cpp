@@ -1,6 +1,6 @@
 #include "prefs/PrefsFileReader.h"
 
-#include "model/AtomicTextFile.h"
+#include "model/FileReadings.h"
 #include "model/Globals.h"
 #include "model/InputLimits.h"
 #include "model/Presenter.h"
@@ -9,7 +9,6 @@
 #include "prefs/PrefDefaults.h"
 #include "prefs/PrefFiles.h"
 #include "prefs/PrefsFileFormat.h"
-#include "prefs/PrefsFileWriter.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -123,36 +122,12 @@ const QString kCorrupt =
 
 enum class Reader { MainWindow, PreferencesWindow };
 
-// Keeps a damaged file beside the preferences file before factory values replace it, under the
-// first free backup name (an identical earlier copy counts as kept), written as every file of
-// the program is and open to nobody the damaged file is closed to. A copy is never larger than
-// the largest preferences file read. Answers the name, or an empty text when no copy could be
+// Keeps a damaged file beside the preferences file before factory values replace it (see
+// FileReadings::keepCopy). Answers the copy's name, or an empty text when no copy could be
 // made; the file is then never written over.
 QString keepDamagedFile(const QString &path)
 {
-    QByteArray bytes;
-    if (WholeFile::readBytes(path, bytes, nullptr, WholeFile::kLargestSettingsFile) !=
-        WholeFile::Status::Read) {
-        protectFromWriting(path);
-        return {};
-    }
-    for (int n = 1; n <= 100; ++n) {
-        const QString backup =
-            path + (n == 1 ? QStringLiteral(".damaged") : QStringLiteral(".damaged-%1").arg(n));
-        if (QFileInfo::exists(backup) || QFileInfo(backup).isSymLink()) {
-            QByteArray earlier;
-            if (WholeFile::readBytes(backup, earlier, nullptr, WholeFile::kLargestSettingsFile) ==
-                    WholeFile::Status::Read &&
-                earlier == bytes)
-                return QFileInfo(backup).fileName();
-            continue;
-        }
-        if (AtomicTextFile::writeCopy(backup, bytes, path, nullptr))
-            return QFileInfo(backup).fileName();
-        break;
-    }
-    protectFromWriting(path);
-    return {};
+    return QFileInfo(FileReadings::keepCopy(path, WholeFile::kLargestSettingsFile)).fileName();
 }
 
 // A file far larger than any preferences file is not read, nor copied, nor written over: it may
@@ -162,6 +137,17 @@ const QString kTooLarge =
                    "file, and was not read. It is left as it is, and the factory defaults are "
                    "used.")
         .arg(WholeFile::kLargestSettingsFile / (1024 * 1024));
+
+// A file that could not be opened at all (a pipe, a device, a folder, one the user may not read)
+// may still hold the user's settings, or be something else put in its place: it is left as it
+// is, and the preferences are not saved over it.
+QString notOpenedText(const QString &path, FileReadings::Outcome outcome, const QString &detail)
+{
+    return QStringLiteral("The preferences file \"%1\" was not read: %2. It is left as it is, "
+                          "and the factory defaults are used. Your preferences cannot be saved "
+                          "while it is there: move it away or delete it to save them again.")
+        .arg(path, FileReadings::problem(outcome, detail));
+}
 
 QString corruptExplanation(const QString &backup)
 {
@@ -173,38 +159,42 @@ QString corruptExplanation(const QString &backup)
 
 ReadResult readFile(std::vector<PrefType> &sets, Reader reader, QObject *parent)
 {
+    using FileReadings::Outcome;
     QString failure;
     QString path;
     try {
         path = PrefFiles::prefsFilePath();
         if (path.isEmpty())
             throw std::runtime_error("The preferences folder is not available.");
-        if (!QFileInfo::exists(path)) {
-            takeFactoryDefaults(sets);
-            return ReadResult::Missing;
-        }
-        // A file we cannot open may still hold the user's settings: work with the factory
-        // defaults and leave the file for the user to mend.
-        if (existsButUnreadable(path)) {
-            takeFactoryDefaults(sets);
-            return ReadResult::Unopenable;
-        }
         pugi::xml_document doc;
-        XmlText::loadFile(doc, path, WholeFile::kLargestSettingsFile);
+        try {
+            XmlText::loadFile(doc, path, WholeFile::kLargestSettingsFile);
+        } catch (const XmlText::NotWellFormed &) {
+            throw;
+        } catch (const std::runtime_error &e) {
+            // Not read at all: nothing there, or a file that is left as it is.
+            const Outcome outcome = FileReadings::recordFailure(path, e);
+            takeFactoryDefaults(sets);
+            if (outcome == Outcome::Missing)
+                return ReadResult::Missing;
+            const QString explanation =
+                outcome == Outcome::TooLarge
+                    ? kTooLarge
+                    : notOpenedText(path, outcome, FileReadings::reading(path).detail);
+            Globals::DisplayMessage(kReadError, explanation, QStringLiteral("OK"), QString(),
+                                    QString(), 0, parent);
+            return outcome == Outcome::TooLarge ? ReadResult::Failed : ReadResult::Unopenable;
+        }
         // Well-formed XML of another kind holds no preferences: it is as damaged as a file cut
         // short.
         if (std::strcmp(doc.document_element().name(), kRoot + 1) != 0)
             throw XmlText::NotWellFormed("The file is not a preferences file.");
         readDocument(doc, sets, reader == Reader::MainWindow);
         repairSettings(setAt(sets, 0));
+        FileReadings::record(path, Outcome::Read);
         return ReadResult::Read;
-    } catch (const XmlText::TooLarge &) {
-        protectFromWriting(path);
-        Globals::DisplayMessage(kReadError, kTooLarge, QStringLiteral("OK"), QString(), QString(),
-                                0, parent);
-        takeFactoryDefaults(sets);
-        return ReadResult::Failed;
-    } catch (const XmlText::NotWellFormed &) {
+    } catch (const XmlText::NotWellFormed &e) {
+        FileReadings::record(path, Outcome::Damaged, QString::fromStdString(e.what()));
         const QString backup = keepDamagedFile(path);
         Globals::DisplayMessage(kReadError, corruptExplanation(backup), QStringLiteral("OK"),
                                 QString(), QString(), 0, parent);
@@ -215,9 +205,11 @@ ReadResult readFile(std::vector<PrefType> &sets, Reader reader, QObject *parent)
     } catch (...) {
         failure = QStringLiteral("Unknown error.");
     }
-    // The start-up writes the preferences again: keep what could not be read.
-    if (!path.isEmpty() && QFileInfo(path).isFile())
+    // The start-up writes the preferences again: keep what could not be taken.
+    if (!path.isEmpty()) {
+        FileReadings::record(path, Outcome::Damaged, failure);
         keepDamagedFile(path);
+    }
     if (reader == Reader::MainWindow)
         Globals::DisplayMessage(kReadError, QString(), QStringLiteral("OK"), QString(), QString(),
                                 0, parent);

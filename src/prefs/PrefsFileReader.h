@@ -13,12 +13,16 @@ class QObject;
 namespace PrefsFile
 {
 
+// What became of the file is also recorded for the writers (FileReadings): a file that was not
+// read is never written over unless a copy of it was kept.
 enum class ReadResult {
     Read,          // the sets hold the file's values
     Missing,       // no file: factory defaults taken
-    Unopenable,    // the file exists but cannot be opened: factory defaults taken, file untouched
-    NotWellFormed, // message shown, factory defaults taken; the caller rewrites the file
-    Failed,        // message shown, factory defaults taken; the file is not written
+    Unopenable,    // not a regular file, or one that cannot be opened: message shown, factory
+                   // defaults taken, the file left as it is
+    NotWellFormed, // message shown, factory defaults taken, a copy kept; the caller rewrites it
+    Failed,        // message shown, factory defaults taken; a file far too large is left as it
+                   // is, any other one is copied aside before it may be written
 };
 
 // Reads a parsed preferences document into `sets` (index 0 US with the single-valued settings,

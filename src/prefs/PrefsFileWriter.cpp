@@ -1,45 +1,15 @@
 #include "prefs/PrefsFileWriter.h"
 
 #include "model/AtomicTextFile.h"
+#include "model/FileReadings.h"
 #include "model/Globals.h"
-#include "model/WholeFile.h"
 #include "prefs/PrefFiles.h"
 #include "prefs/PrefsFileFormat.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 #include <stdexcept>
 
 namespace PrefsFile
 {
-
-bool existsButUnreadable(const QString &path)
-{
-    if (path.isEmpty() || !QFileInfo::exists(path))
-        return false;
-    QFile file;
-    return WholeFile::open(path, file) != WholeFile::Status::Read;
-}
-
-namespace
-{
-QString &protectedPath()
-{
-    static QString path;
-    return path;
-}
-} // namespace
-
-void protectFromWriting(const QString &path)
-{
-    protectedPath() = path;
-}
-
-bool isProtected(const QString &path)
-{
-    return !path.isEmpty() && path == protectedPath();
-}
 
 namespace
 {
@@ -52,18 +22,20 @@ const PrefType &setAt(const std::vector<PrefType> &sets, std::size_t index)
     return sets[index];
 }
 
-// Writes the content to the preferences file; throws with the reason when it cannot.
-WriteResult writeContent(const Content &content)
+// Writes the content to the preferences file; throws with the reason when it cannot. A file
+// that was not read is left as it is (FileReadings), and `why` says so.
+WriteResult writeContent(const Content &content, QString *why = nullptr)
 {
     QString path = PrefFiles::prefsFilePath();
     if (path.isEmpty())
         throw std::runtime_error("The preferences folder is not available.");
-    if (existsButUnreadable(path) || isProtected(path))
+    if (!FileReadings::mayReplace(path, why))
         return WriteResult::LeftAlone;
     QStringList text = lines(content);
     QString error;
     if (!AtomicTextFile::writeLines(path, text, &error))
         throw std::runtime_error(error.toStdString());
+    FileReadings::written(path);
     return WriteResult::Written;
 }
 
@@ -105,6 +77,7 @@ WriteResult writeFromPreferencesWindow(const std::vector<PrefType> &sets, const 
                                        const QStringList &catalogueValues, int32_t maxDefaultCoeffs,
                                        QObject *parent)
 {
+    QString explanation = QStringLiteral("Your preferences have not been saved.");
     try {
         Content c = baseContent(sets);
         c.currentCoeffName = working.PipeCoeff_CurrentName;
@@ -117,14 +90,17 @@ WriteResult writeFromPreferencesWindow(const std::vector<PrefType> &sets, const 
             c.coeffValues.append(catalogueValues.at(i));
         }
         c.orificeSizeAsNumber = true;
-        WriteResult result = writeContent(c);
+        QString why;
+        WriteResult result = writeContent(c, &why);
         if (result == WriteResult::Written)
             return result;
+        // The window stays open: the user may move the file away and press OK again.
+        explanation += QLatin1Char(' ') + why +
+                       QStringLiteral(" Move it away or delete it, then press OK again.");
     } catch (...) {
     }
     Globals::DisplayMessage(QStringLiteral("There was an error while writing the Prefs file."),
-                            QStringLiteral("Your preferences have not been saved."),
-                            QStringLiteral("OK"), QString(), QString(), 0, parent);
+                            explanation, QStringLiteral("OK"), QString(), QString(), 0, parent);
     return WriteResult::Failed;
 }
 

@@ -1,6 +1,7 @@
 #include "prefs/TankFile.h"
 
 #include "model/AtomicTextFile.h"
+#include "model/FileReadings.h"
 #include "model/Globals.h"
 #include "model/Paths.h"
 #include "model/WholeFile.h"
@@ -87,31 +88,96 @@ void read(const QString &path, QVector<TankType> &tanks)
     }
 }
 
-void Tanks_ReadFile(QVector<TankType> &tanks, QObject *parent)
+namespace
 {
-    QString failure;
+
+void showCorrupt(QObject *parent, const QString &more = QString())
+{
+    Globals::DisplayMessage(kReadError,
+                            QStringLiteral("Your TankData file may be corrupt or damaged.  You "
+                                           "will need to replace the file with a new copy from "
+                                           "the original program installer.") +
+                                more,
+                            QStringLiteral("OK"), QString(), QString(), 0, parent);
+}
+
+void showFailure(QObject *parent, const QString &explanation)
+{
+    Globals::DisplayMessage(kReadError, explanation, QStringLiteral("OK"), QString(), QString(), 0,
+                            parent);
+}
+
+// The factory list is never written: a failure to read it needs only saying.
+void readFactoryList(const QString &factory, QVector<TankType> &tanks, QObject *parent)
+{
     try {
-        if (Paths::prefsFolder().isEmpty())
-            throw std::runtime_error("The preferences folder is not available.");
-        const QString path = fileToRead();
-        if (path.isEmpty())
-            return;
-        read(path, tanks);
-        return;
+        read(factory, tanks);
     } catch (const XmlText::NotWellFormed &) {
-        Globals::DisplayMessage(kReadError,
-                                QStringLiteral("Your TankData file may be corrupt or damaged.  You "
-                                               "will need to replace the file with a new copy from "
-                                               "the original program installer."),
-                                QStringLiteral("OK"), QString(), QString(), 0, parent);
+        showCorrupt(parent);
+    } catch (const std::exception &e) {
+        showFailure(parent, QString::fromStdString(e.what()));
+    }
+}
+
+} // namespace
+
+void readList(QVector<TankType> &tanks, QObject *parent)
+{
+    using FileReadings::Outcome;
+    const QString user = PrefFiles::userTanksFilePath();
+    const QString factory = PrefFiles::factoryTanksFilePath();
+    const QString path = fileToRead();
+    if (path != user)
+        FileReadings::record(user, Outcome::Missing);
+    if (path.isEmpty())
+        return;
+    if (path != user) {
+        readFactoryList(path, tanks, parent);
+        return;
+    }
+    const qsizetype before = tanks.size();
+    try {
+        read(user, tanks);
+        FileReadings::record(user, Outcome::Read);
         return;
     } catch (const std::exception &e) {
-        failure = QString::fromStdString(e.what());
-    } catch (...) {
-        failure = QStringLiteral("Unknown error.");
+        tanks.resize(before);
+        const Outcome outcome = FileReadings::recordFailure(user, e);
+        if (outcome == Outcome::Damaged) {
+            // The factory list is not the user's: no tank stands in for a damaged list. The
+            // next OK in the Preferences window writes the list over it, so it is kept aside.
+            const QString kept = FileReadings::keepCopy(user, WholeFile::kLargestSettingsFile);
+            showCorrupt(parent, kept.isEmpty()
+                                    ? QStringLiteral(" The damaged file could not be copied, so "
+                                                     "it is left as it is.")
+                                    : QStringLiteral(" A copy of the damaged file was kept as "
+                                                     "\"%1\".")
+                                          .arg(kept));
+            return;
+        }
+        if (outcome == Outcome::Missing)
+            return;
+        // Not read at all (no permission, a folder or pipe in its place, far too large): it is
+        // left as it is, and the program works with the factory list.
+        const bool factoryThere = !factory.isEmpty() && QFileInfo::exists(factory);
+        QString explanation = QStringLiteral("Your tank list \"%1\" cannot be read (%2).")
+                                  .arg(user, QString::fromStdString(e.what()));
+        if (factoryThere)
+            explanation += QStringLiteral(" The tank list that came with the program is used "
+                                          "instead.");
+        showFailure(parent, explanation);
+        if (factoryThere)
+            readFactoryList(factory, tanks, parent);
     }
-    Globals::DisplayMessage(kReadError, failure, QStringLiteral("OK"), QString(), QString(), 0,
-                            parent);
+}
+
+void Tanks_ReadFile(QVector<TankType> &tanks, QObject *parent)
+{
+    if (Paths::prefsFolder().isEmpty()) {
+        showFailure(parent, QStringLiteral("The preferences folder is not available."));
+        return;
+    }
+    readList(tanks, parent);
 }
 
 bool Tanks_WriteFile(const QVector<TankType> &tanks, QObject *parent)
@@ -121,8 +187,16 @@ bool Tanks_WriteFile(const QVector<TankType> &tanks, QObject *parent)
         const QString path = PrefFiles::userTanksFilePath();
         if (path.isEmpty())
             throw std::runtime_error("The preferences folder is not available.");
-        if (AtomicTextFile::writeLines(path, lines(tanks), &failure))
+        QString why;
+        if (!FileReadings::mayReplace(path, &why)) {
+            // The window stays open with the list: the user may move the file away and try
+            // again.
+            failure = QStringLiteral("The tank list has not been saved. ") + why +
+                      QStringLiteral(" Move it away or delete it, then press OK again.");
+        } else if (AtomicTextFile::writeLines(path, lines(tanks), &failure)) {
+            FileReadings::written(path);
             return true;
+        }
     } catch (const std::exception &e) {
         failure = QString::fromStdString(e.what());
     } catch (...) {

@@ -276,6 +276,7 @@ ReadResult read(const QString &path, Project &project, const PipeClassType &cata
     }
     case WholeFile::Status::Missing:
     case WholeFile::Status::Unreadable:
+    case WholeFile::Status::NotRegular:
         return {};
     }
     const QString whole = QString::fromUtf8(bytes);

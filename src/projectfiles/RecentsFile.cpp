@@ -1,6 +1,7 @@
 #include "projectfiles/RecentsFile.h"
 
 #include "model/AtomicTextFile.h"
+#include "model/FileReadings.h"
 #include "model/Globals.h"
 #include "model/Paths.h"
 #include "model/WholeFile.h"
@@ -28,20 +29,30 @@ QString filePath()
 
 ReadResult read(const QString &path)
 {
+    using FileReadings::IfDamaged;
+    using FileReadings::Outcome;
     ReadResult result;
-    if (path.isEmpty() || !QFileInfo::exists(path))
+    if (path.isEmpty() || !QFileInfo::exists(path)) {
+        FileReadings::record(path, Outcome::Missing, QString(), IfDamaged::Replace);
         return result;
+    }
     pugi::xml_document doc;
     try {
         XmlText::loadFile(doc, path, WholeFile::kLargestSettingsFile);
-    } catch (const XmlText::NotWellFormed &) {
-        result.status = ReadStatus::NotWellFormed;
-        return result;
     } catch (const std::exception &e) {
-        result.status = ReadStatus::Failed;
-        result.error = QString::fromStdString(e.what());
+        // A list that does not parse is of no use to anyone and is replaced as it stands; one
+        // that was not read at all is left as it is.
+        const Outcome outcome =
+            FileReadings::recordFailure(path, e, IfDamaged::Replace, &result.news);
+        if (outcome == Outcome::Missing)
+            return result;
+        result.status =
+            outcome == Outcome::Damaged ? ReadStatus::NotWellFormed : ReadStatus::Failed;
+        if (result.status == ReadStatus::Failed)
+            result.error = QString::fromStdString(e.what());
         return result;
     }
+    FileReadings::record(path, Outcome::Read, QString(), IfDamaged::Replace);
     result.status = ReadStatus::Read;
     const std::string query = "/" + std::string(RootName) + "/recent";
     for (const pugi::xpath_node &node : doc.select_nodes(query.c_str())) {
@@ -84,6 +95,13 @@ WriteStatus write(const QString &path, const QVector<RecentType> &entries, const
 {
     if (path.isEmpty())
         return WriteStatus::NotCreated;
+    bool toldBefore = false;
+    QString why;
+    if (!FileReadings::mayReplace(path, &why, &toldBefore)) {
+        if (error)
+            *error = why;
+        return toldBefore ? WriteStatus::LeftAloneAgain : WriteStatus::LeftAlone;
+    }
     // No folder to write in, or one the user may not write in: there is nothing to create.
     // The folder is the one the writer writes in, a link's target's where the list is a link.
     const AtomicTextFile::Obstacle obstacle = AtomicTextFile::destination(path).obstacle;
@@ -96,6 +114,7 @@ WriteStatus write(const QString &path, const QVector<RecentType> &entries, const
             *error = reason;
         return WriteStatus::Failed;
     }
+    FileReadings::written(path);
     return WriteStatus::Written;
 }
 

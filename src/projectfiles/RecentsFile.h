@@ -29,14 +29,21 @@ struct ReadResult {
     ReadStatus status = ReadStatus::Missing;
     QVector<RecentType> entries;
     QString error;
+    // Failed for another reason than at the last reading of the file (FileReadings::record):
+    // the list is read again after every change, and a failure is told once.
+    bool news = true;
 };
 
+// Reads the list, and records what became of the file for the writer (FileReadings): a list that
+// does not parse may be replaced, one that was not read at all is left as it is.
 ReadResult read(const QString &path);
 
 enum class WriteStatus {
     Written,
-    NotCreated, // the file could not be created; the earlier file is untouched
-    Failed,     // writing failed; the earlier file is untouched, `error` says why
+    NotCreated,     // the file could not be created; the earlier file is untouched
+    Failed,         // writing failed; the earlier file is untouched, `error` says why
+    LeftAlone,      // the file there was not read, and is left as it is; `error` says why
+    LeftAloneAgain, // the same, refused before: the user has been told
 };
 
 // The lines of the file, without line ends.

@@ -44,12 +44,12 @@ TEST(WholeFile, ReadsAFileAndNamesWhyOthersAreNotRead)
     const Case refused[] = {
         {QString(), Status::Missing},
         {QDir(dir.path()).filePath("none.txt"), Status::Missing},
-        {dir.path(), Status::Unreadable},
+        {dir.path(), Status::NotRegular},
         // Opened without waiting and refused unread: reading a pipe would wait for ever.
-        {fifo, Status::Unreadable},
-        {heldFifo, Status::Unreadable},
-        {linkToFifo, Status::Unreadable},
-        {QStringLiteral("/dev/zero"), Status::Unreadable},
+        {fifo, Status::NotRegular},
+        {heldFifo, Status::NotRegular},
+        {linkToFifo, Status::NotRegular},
+        {QStringLiteral("/dev/zero"), Status::NotRegular},
     };
     for (const Case &c : refused) {
         SCOPED_TRACE(c.path.toStdString());

@@ -2,6 +2,7 @@
 #include "PrefFields.h"
 #include "TestSupport.h"
 
+#include "model/FileReadings.h"
 #include "prefs/PrefDefaults.h"
 #include "prefs/PrefFiles.h"
 #include "prefs/PrefsFileFormat.h"
@@ -240,7 +241,7 @@ TEST(PrefsFileReader, OtherFailuresShowEachReadersMessage)
     EXPECT_GT(presenter->boxes[0].size(), 48);
 }
 
-TEST(PrefsFileReader, UnopenableFileIsLeftAloneWithDefaultsInMemory)
+TEST(PrefsFileReader, AFileThatCannotBeOpenedIsLeftAloneAndTheUserToldWhy)
 {
     // A folder where the file should be cannot be opened as a file, even by an administrator;
     // a pipe is opened without waiting, and is no file either.
@@ -248,16 +249,16 @@ TEST(PrefsFileReader, UnopenableFileIsLeftAloneWithDefaultsInMemory)
         SCOPED_TRACE(pipe ? "a pipe" : "a folder");
         TempFolders folders;
         ScopedPresenter presenter;
-        const QByteArray path = QFile::encodeName(PrefFiles::prefsFilePath());
+        const QString file = PrefFiles::prefsFilePath();
+        const QByteArray path = QFile::encodeName(file);
         int writer = -1;
         if (pipe) {
             ASSERT_EQ(::mkfifo(path.constData(), 0600), 0);
             writer = ::open(path.constData(), O_RDWR | O_CLOEXEC); // one that never writes
             ASSERT_GE(writer, 0);
         } else {
-            ASSERT_TRUE(QDir().mkpath(PrefFiles::prefsFilePath()));
+            ASSERT_TRUE(QDir().mkpath(file));
         }
-        ASSERT_TRUE(PrefsFile::existsButUnreadable(PrefFiles::prefsFilePath()));
         for (bool window : {false, true}) {
             std::vector<PrefType> sets(2);
             ReadResult r = window ? PrefsFile::readForPreferencesWindow(sets)
@@ -265,20 +266,40 @@ TEST(PrefsFileReader, UnopenableFileIsLeftAloneWithDefaultsInMemory)
             EXPECT_EQ(r, ReadResult::Unopenable);
             EXPECT_EQ(countFilled(sets[0]), 52);
         }
+        ASSERT_EQ(presenter->messages.size(), 2);
+        for (const Dialogs::MessageRequest &m : presenter->messages) {
+            EXPECT_EQ(m.message, "Error reading Preferences file, loading defaults.");
+            EXPECT_EQ(m.explanation.toStdString(),
+                      QStringLiteral("The preferences file \"%1\" was not read: it is not a "
+                                     "regular file. It is left as it is, and the factory defaults "
+                                     "are used. Your preferences cannot be saved while it is "
+                                     "there: move it away or delete it to save them again.")
+                          .arg(file)
+                          .toStdString());
+        }
+        // The main window's writer leaves it as the reader said; the Preferences window's says
+        // why the preferences were not saved and what the user can do.
+        presenter->messages.clear();
         EXPECT_EQ(PrefsFile::writeFromMainWindow(factorySets()), PrefsFile::WriteResult::LeftAlone);
         EXPECT_TRUE(presenter->messages.isEmpty());
-        // Saving from the Preferences window says the preferences were not saved.
         auto sets = factorySets();
         EXPECT_EQ(PrefsFile::writeFromPreferencesWindow(sets, sets[0], {}, {}, 5),
                   PrefsFile::WriteResult::Failed);
         ASSERT_EQ(presenter->messages.size(), 1);
         EXPECT_EQ(presenter->messages[0].message,
                   "There was an error while writing the Prefs file.");
+        EXPECT_EQ(presenter->messages[0].explanation.toStdString(),
+                  QStringLiteral("Your preferences have not been saved. The file \"%1\" was not "
+                                 "read: it is not a regular file. It is left as it is. Move it "
+                                 "away or delete it, then press OK again.")
+                      .arg(file)
+                      .toStdString());
         struct stat st;
         ASSERT_EQ(::lstat(path.constData(), &st), 0);
         EXPECT_TRUE(pipe ? S_ISFIFO(st.st_mode) : S_ISDIR(st.st_mode));
         if (writer >= 0)
             ::close(writer);
+        FileReadings::forgetAll();
     }
 }
 
@@ -302,10 +323,22 @@ TEST(PrefsFileReader, AFileFarLargerThanAnyPreferencesIsLeftAsItIs)
               "The preferences file is larger than 4 MB, far larger than any preferences file, "
               "and was not read. It is left as it is, and the factory defaults are used.");
     EXPECT_EQ(PrefsFile::writeFromMainWindow(factorySets()), PrefsFile::WriteResult::LeftAlone);
+    // OK in the Preferences window says why nothing was saved, and what the user can do.
+    auto working = factorySets();
+    EXPECT_EQ(PrefsFile::writeFromPreferencesWindow(working, working[0], {}, {}, 5),
+              PrefsFile::WriteResult::Failed);
+    ASSERT_EQ(presenter->messages.size(), 2);
+    EXPECT_EQ(presenter->messages[1].explanation.toStdString(),
+              QStringLiteral("Your preferences have not been saved. The file \"%1\" was not "
+                             "read: it is larger than 4 MB, far larger than any file of its kind. "
+                             "It is left as it is. Move it away or delete it, then press OK "
+                             "again.")
+                  .arg(path)
+                  .toStdString());
     EXPECT_EQ(QFileInfo(path).size(), 300LL * 1024 * 1024);
     EXPECT_EQ(QDir(folders.prefs()).entryList(QDir::Files | QDir::Hidden),
               QStringList{PrefFiles::PrefsFileName});
-    PrefsFile::protectFromWriting(QString());
+    FileReadings::forgetAll();
 }
 
 TEST(PrefsFileReader, DamagedSettingsReadAsSafeValues)
@@ -422,7 +455,7 @@ TEST(PrefsFileReader, ADamagedFileThatCannotBeCopiedIsLeftAsItIs)
     EXPECT_EQ(QDir(folders.prefs()).entryList(QDir::Files | QDir::Hidden),
               QStringList{PrefFiles::PrefsFileName});
     EXPECT_EQ(readText(path), "<QuorvidRorizuPrefs><Update>");
-    PrefsFile::protectFromWriting(QString());
+    FileReadings::forgetAll();
 }
 
 TEST(PrefsFileReader, ManyPipeClassesEachFindTheirOwnRows)

@@ -129,29 +129,41 @@ TEST(TankFile, ReaderTakesFactoryListOnlyWithoutAUserCopy)
     EXPECT_TRUE(presenter->messages.isEmpty());
 }
 
-TEST(TankFile, CorruptUserCopyIsReportedAndNotReplacedByTheFactoryList)
+TEST(TankFile, CorruptUserCopyIsReportedKeptAsideAndNotReplacedByTheFactoryList)
 {
     TempFolders folders;
     ScopedPresenter presenter;
     QFile::copy(resourcePath("TankData.xml"), folders.program() + "/TankData.xml");
+    const QString user = PrefFiles::userTanksFilePath();
+    QStringList originals;
     for (const char *fixture : {"prefs/tanks_corrupt.xml", ""}) {
         if (*fixture)
             folders.addData(fixture, PrefFiles::UserTanksFileName, folders.prefs());
         else
-            writeText(PrefFiles::userTanksFilePath(), QString());
+            writeText(user, QString());
+        originals << readText(user);
         QVector<TankType> tanks;
         TankFile::Tanks_ReadFile(tanks);
         EXPECT_TRUE(tanks.isEmpty());
     }
     ASSERT_EQ(presenter->messages.size(), 2);
-    for (const Dialogs::MessageRequest &m : presenter->messages) {
+    const QStringList copies = {user + ".damaged", user + ".damaged-2"};
+    for (int i = 0; i < 2; ++i) {
+        const Dialogs::MessageRequest &m = presenter->messages[i];
         EXPECT_EQ(m.message, "Error reading TankData file.");
-        EXPECT_EQ(m.explanation, "Your TankData file may be corrupt or damaged.  You will need to "
+        EXPECT_EQ(m.explanation.toStdString(),
+                  QStringLiteral("Your TankData file may be corrupt or damaged.  You will need to "
                                  "replace the file with a new copy from the original program "
-                                 "installer.");
+                                 "installer. A copy of the damaged file was kept as \"%1\".")
+                      .arg(copies[i])
+                      .toStdString());
         EXPECT_EQ(m.actionCaption, "OK");
         EXPECT_EQ(m.icon, 0);
+        EXPECT_EQ(readText(copies[i]), originals[i]);
     }
+    // With its copy kept, the list may be written again.
+    ASSERT_TRUE(TankFile::Tanks_WriteFile({}));
+    EXPECT_EQ(presenter->messages.size(), 2);
 }
 
 TEST(TankFile, ElementsAreFoundByPathAndKeysByAnyCase)

@@ -30,6 +30,15 @@ void wMain::File_LoadPumpData()
                     "file must be in the same directory as the Quorvid Zidodu program."),
                 this);
             return;
+        case Outcome::NotRead:
+            // Nothing of it was read: the user learns why, not that it is damaged.
+            Globals::DisplayMessage(
+                QStringLiteral("Error reading PumpData file."),
+                QStringLiteral("The file \"%1\" was not read: %2. You will need to replace the "
+                               "file with a new copy from the original program installer.")
+                    .arg(path, result.xmlError),
+                QStringLiteral("OK"), QString(), QString(), 0, this);
+            return;
         case Outcome::Read:
         case Outcome::XmlError:
         case Outcome::CurvesMissing:

@@ -55,7 +55,9 @@ void wMain::Recents_LoadList()
             recentsList(*this)->clear();
             Recents_WriteList();
             spot = 2;
-        } else if (read.status == RecentsFile::ReadStatus::Failed) {
+        } else if (read.status == RecentsFile::ReadStatus::Failed && read.news) {
+            // A list that was not read is left as it is, and read again after every change the
+            // writer refused: the user hears of it once.
             throw ErrorReportingProperties::RuntimeError(
                 ErrorReportingProperties::ErrorKind::Unknown, read.error);
         }
@@ -120,6 +122,13 @@ void wMain::Recents_WriteList()
             QStringLiteral("An error occured in section Recents_WriteList"),
             error + QStringLiteral("\n\nThe list of recent projects stays as it was."),
             QStringLiteral("OK"), QString(), QString(), 2, this);
+    // A list the program could not read is never written over; the first refusal says why.
+    if (status == RecentsFile::WriteStatus::LeftAlone)
+        Globals::DisplayMessage(
+            QStringLiteral("The list of recent projects was not updated."),
+            error + QStringLiteral(" The list is not updated while it is there: move it away or "
+                                   "delete it to start a new list."),
+            QStringLiteral("OK"), QString(), QString(), 0, this);
 }
 
 void wMain::Recents_AddToList(const QString &path)

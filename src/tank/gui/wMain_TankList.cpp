@@ -5,14 +5,11 @@
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
 #include "model/Paths.h"
-#include "model/XmlText.h"
-#include "prefs/PrefFiles.h"
 #include "prefs/TankFile.h"
 #include "tank/gui/wMainTankControls.h"
 
 #include <QComboBox>
 
-#include <QFileInfo>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -30,9 +27,6 @@ void wMain::File_LoadTanks()
         if (Paths::prefsFolder().isEmpty())
             throw RuntimeError(ErrorKind::NilObject,
                                QStringLiteral("The preferences folder is not available."));
-        // The user's copy, or the factory list beside the program when there is none.
-        const QString path = TankFile::fileToRead();
-
         spot = 1;
         QComboBox *menu = control<QComboBox>("pmTanks");
         {
@@ -41,36 +35,13 @@ void wMain::File_LoadTanks()
         }
         Tanks.clear();
 
-        if (!path.isEmpty()) {
-            spot = 2;
-            try {
-                TankFile::read(path, Tanks);
-            } catch (const XmlText::NotWellFormed &) {
-                Tanks.clear();
-                Globals::DisplayMessage(
-                    QStringLiteral("Error reading TankData file."),
-                    QStringLiteral(
-                        "Your TankData file may be corrupt or damaged.  You will need to "
-                        "replace the file with a new copy from the original program "
-                        "installer."),
-                    QStringLiteral("OK"), QString(), QString(), 0, this);
-                return;
-            } catch (const std::exception &e) {
-                // The user's list cannot be opened at all (no permission, a folder in its
-                // place): say so, leave it as it is and work with the factory list.
-                Tanks.clear();
-                const QString factory = PrefFiles::factoryTanksFilePath();
-                Globals::DisplayMessage(
-                    QStringLiteral("Error reading TankData file."),
-                    QStringLiteral("Your tank list \"%1\" cannot be read (%2). The tank list "
-                                   "that came with the program is used instead.")
-                        .arg(path, QString::fromStdString(e.what())),
-                    QStringLiteral("OK"), QString(), QString(), 0, this);
-                if (path == factory || factory.isEmpty() || !QFileInfo::exists(factory))
-                    return;
-                TankFile::read(factory, Tanks);
-            }
-            spot = 3;
+        // The user's copy, or the factory list beside the program when there is none or when
+        // the user's cannot be read at all; read as the Preferences window reads it, so both
+        // windows offer the same tanks.
+        spot = 2;
+        TankFile::readList(Tanks, this);
+        spot = 3;
+        {
             const QSignalBlocker block(menu);
             for (i = 0; i < Tanks.size(); ++i) {
                 menu->addItem(Tanks.at(i).Name);

@@ -6,7 +6,10 @@
 #include "model/Globals.h"
 
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -84,5 +87,37 @@ TEST_F(LoadPumpData, DamagedFilesGetTheReadErrorMessage)
         EXPECT_TRUE(presenter->boxes.isEmpty());
         EXPECT_EQ(presenter->errorReportsShown, 0);
         EXPECT_EQ(Globals::PumpData.size(), c.charts);
+    }
+}
+
+TEST_F(LoadPumpData, AFileThatWasNotReadIsSaidToBeSoNotDamaged)
+{
+    const QString path = folders.program() + "/PumpData.xml";
+    const struct {
+        bool pipe;
+        const char *why;
+    } cases[] = {{false, "it is larger than 64 MB, far larger than any file of its kind"},
+                 {true, "it is not a regular file"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        QFile::remove(path);
+        presenter->messages.clear();
+        if (c.pipe) {
+            ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(file.resize(65LL * 1024 * 1024)); // sparse: no disk space taken
+        }
+        window->File_LoadPumpData();
+        ASSERT_EQ(presenter->messages.size(), 1);
+        EXPECT_EQ(presenter->messages[0].message, ReadError);
+        EXPECT_EQ(presenter->messages[0].explanation.toStdString(),
+                  QStringLiteral("The file \"%1\" was not read: %2. You will need to replace the "
+                                 "file with a new copy from the original program installer.")
+                      .arg(path, QLatin1String(c.why))
+                      .toStdString());
+        EXPECT_TRUE(Globals::PumpData.isEmpty());
+        EXPECT_EQ(presenter->errorReportsShown, 0);
     }
 }

@@ -5,7 +5,6 @@
 
 #include "model/Paths.h"
 #include "prefs/PrefFiles.h"
-#include "prefs/PrefsFileWriter.h"
 #include "projectfiles/RecentsFile.h"
 
 #include <QDir>
@@ -28,11 +27,6 @@ protected:
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             ASSERT_TRUE(file.resize(kHuge)); // sparse: no disk space taken
         }
-    }
-    void TearDown() override
-    {
-        FreshMainWindow::TearDown();
-        PrefsFile::protectFromWriting(QString());
     }
     static QStringList settingsFiles()
     {
