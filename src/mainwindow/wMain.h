@@ -426,7 +426,9 @@ public:
     void QV_CheckNumbers();
     void QV_SetupHelp();
     // Marks the tank choice when the project's tank cannot hold a package (an input error of the
-    // package: no volume is worked out from it), with the tank's name and why in its help tag.
+    // package: no volume is worked out from an unsound one), with the tank's name and why in its
+    // help tag, and the Tank Volumes page's figures that such a tank leaves blank or cannot give
+    // (Tank::tankVolumeMarks) with the same words; takes the marks away once the tank can.
     void QV_CheckTank();
     void File_LoadTanks();
     // Reads the tank list again (the Preferences window has closed) and keeps the project's

@@ -88,6 +88,35 @@ long long decimalMagnitude(const std::string &number)
     return 0;
 }
 
+// How a text spells a value that is no finite number, if it does.
+enum class Spelled { Number, NoNumber, Infinity, MinusInfinity };
+
+Spelled spelled(const QString &text)
+{
+    // The spellings of C and of most platforms, whatever their case and sign: "nan", "-nan",
+    // "NaN", "inf", "-Infinity"... A hand-edited file holds them as readily as the program's own.
+    static const QRegularExpression nonFinite(
+        QStringLiteral("^[ \\t]*([+-]?)(nan|inf|infinity)[ \\t]*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    // Other platforms' libraries print no number and infinity in their own ways: "1.#INF",
+    // "-1.#IND", "1.#QNAN0", "1.#SNAN", "1.#J" (rounded to fewer places), "nan(ind)",
+    // "-nan(snan)", "inf(...)", "NaNQ", "SNaN". None of them is a number anybody wrote, so all of
+    // them, infinities too, are no number.
+    static const QRegularExpression otherPlatforms(
+        QStringLiteral("^[ \\t]*[+-]?(?:"
+                       "[0-9]*\\.?[0-9]*#[a-z]+[0-9]*(?:e[+-]?[0-9]+)?"
+                       "|(?:nan|inf|infinity|qnan|snan)\\([^()]*\\)"
+                       "|[qs]nan|nan[qs])[ \\t]*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = nonFinite.match(text);
+    if (match.hasMatch()) {
+        if (match.captured(2).compare(QLatin1String("nan"), Qt::CaseInsensitive) == 0)
+            return Spelled::NoNumber;
+        return match.captured(1) == QLatin1String("-") ? Spelled::MinusInfinity : Spelled::Infinity;
+    }
+    return otherPlatforms.match(text).hasMatch() ? Spelled::NoNumber : Spelled::Number;
+}
+
 } // namespace
 
 double Val(const QString &text)
@@ -111,6 +140,9 @@ double Val(const QString &text)
             number += char(text[i].unicode());
     }
     if (digits == 0)
+        return 0;
+    // "1.#INF" or "-1.#IND" is another platform's no number, not the number 1 or -1.
+    if (i < n && text[i] == QLatin1Char('#') && spelled(text) == Spelled::NoNumber)
         return 0;
     if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
         int j = i + 1;
@@ -145,17 +177,15 @@ float SingleVal(const QString &text)
 
 float InputSingleVal(const QString &text)
 {
-    // Every spelling of no number and of infinity, whatever its case and sign: "nan", "-nan",
-    // "NaN", "inf", "-Infinity"... A hand-edited file holds them as readily as the program's own.
-    static const QRegularExpression nonFinite(
-        QStringLiteral("^[ \\t]*([+-]?)(nan|inf|infinity)[ \\t]*$"),
-        QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch spelled = nonFinite.match(text);
-    if (spelled.hasMatch()) {
-        if (spelled.captured(2).compare(QLatin1String("nan"), Qt::CaseInsensitive) == 0)
-            return std::numeric_limits<float>::quiet_NaN();
-        return spelled.captured(1) == QLatin1String("-") ? -std::numeric_limits<float>::infinity()
-                                                         : std::numeric_limits<float>::infinity();
+    switch (spelled(text)) {
+    case Spelled::NoNumber:
+        return std::numeric_limits<float>::quiet_NaN();
+    case Spelled::Infinity:
+        return std::numeric_limits<float>::infinity();
+    case Spelled::MinusInfinity:
+        return -std::numeric_limits<float>::infinity();
+    case Spelled::Number:
+        break;
     }
     const double value = Val(text);
     // From halfway between the largest Single and the next power of two on, a number rounds to

@@ -29,7 +29,8 @@ namespace Globals
 
 // The decimal number at the start of `text` (after leading blanks): optional sign, digits,
 // optional point and digits, optional exponent. C locale whatever the user's locale; 0 when
-// the text does not start with a number.
+// the text does not start with a number, and for another platform's spelling of no number that
+// starts with digits ("1.#INF", "-1.#IND"), as for "nan" and "inf".
 double Val(const QString &text);
 
 // Val for numbers read into a Single: a value that is not finite as a Single (a number beyond
@@ -40,7 +41,9 @@ float SingleVal(const QString &text);
 // Val for an input read into a Single from a file or the preferences: a number beyond a
 // Single's range is kept as the infinity it is, sign and all, rather than read as 0, and a text
 // that spells no number or an infinity ("nan", "-inf", "Infinity", in any case) reads as that
-// value, so that the input's checks see what the text held and refuse it.
+// value, so that the input's checks see what the text held and refuse it. Other platforms'
+// spellings ("1.#INF", "-1.#IND", "1.#QNAN", "nan(ind)", "-nan(snan)", "inf(...)", "NaNQ", in
+// any case) read as no number (NaN), infinities among them: none is a number anybody wrote.
 float InputSingleVal(const QString &text);
 
 // Whether a field's text is what the field shows for a stored value that is no finite number

@@ -30,7 +30,8 @@ QString key(const char *name, const QString &text)
     return XmlText::readable(XmlText::decode(Globals::ParseKey(QLatin1String(name), text, 1)));
 }
 
-// A number as the file holds it; one that is not finite is written as 0, as it would be read.
+// A number as the file holds it; one that is not finite is written as 0, so the file holds
+// numbers only: a tank measured by 0 is refused by the tank's check as one of no number is.
 QString number(float value)
 {
     return Globals::Str(std::isfinite(value) ? value : 0.0f);
@@ -80,11 +81,15 @@ void read(const QString &path, QVector<TankType> &tanks)
         t.Name = XmlText::readable(QString::fromUtf8(node.node().attribute("name").value()));
         t.Manufacturer = key("Manufacturer", text);
         t.Type = key("Type", text);
+        // A tank's dimensions are read as a project's are: "nan" or "1.#INF" is no number and
+        // 1e39 an infinity, never a 0 that would size the tank's volumes as nothing without a
+        // word. The tank's own check then refuses them wherever the tank is used. The size is a
+        // whole number, and no number reads as 0, which its check refuses as well.
         t.Size = Globals::Int32Val(key("Size", text));
-        t.Height = Globals::SingleVal(key("Height", text));
-        t.InnerHeight = Globals::SingleVal(key("InnerHeight", text));
-        t.InvertHeight = Globals::SingleVal(key("InvertHeight", text));
-        t.GalsPerInch = Globals::SingleVal(key("GalsPerInch", text));
+        t.Height = Globals::InputSingleVal(key("Height", text));
+        t.InnerHeight = Globals::InputSingleVal(key("InnerHeight", text));
+        t.InvertHeight = Globals::InputSingleVal(key("InvertHeight", text));
+        t.GalsPerInch = Globals::InputSingleVal(key("GalsPerInch", text));
     }
 }
 

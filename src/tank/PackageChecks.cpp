@@ -69,6 +69,35 @@ QString tankProblem(const SystemType &p)
     return size.isEmpty() ? Tank::tankProblem(tank) : size;
 }
 
+QString tankTip(const SystemType &p)
+{
+    const QString problem = tankProblem(p);
+    if (problem.isEmpty())
+        return {};
+    return QStringLiteral("The tank \"%1\" cannot hold a package. %2").arg(p.QVTank, problem);
+}
+
+QStringList tankVolumeLabels()
+{
+    return {QStringLiteral("stTVTankVol"), QStringLiteral("stTVFreeboard"),
+            QStringLiteral("stTVReserve"), QStringLiteral("stTVSurge")};
+}
+
+QVector<FieldMark> tankVolumeMarks(const SystemType &p)
+{
+    const QString tip = tankTip(p);
+    if (tip.isEmpty())
+        return {};
+    const QStringList labels = tankVolumeLabels();
+    // A sound tank that merely cannot hold a package still gives its volumes: only its own
+    // figure is marked.
+    const bool measured = tankMeasured({p.QVTankGalPerInch, p.QVTankInvertHeight, p.QVTankHeight});
+    QVector<FieldMark> marks;
+    for (qsizetype i = 0; i < (measured ? 1 : labels.size()); ++i)
+        marks.append({labels.at(i), tip});
+    return marks;
+}
+
 QStringList inputFields()
 {
     QStringList fields;

@@ -12,7 +12,7 @@ namespace Tank
 {
 
 struct FieldMark {
-    QString field; // object name of the marked edit field
+    QString field; // object name of the marked edit field or label
     QString tip;   // help tag explaining the fault
 };
 
@@ -33,6 +33,18 @@ QVector<FieldMark> numberMarks(const SystemType &project);
 // Why the project's tank cannot hold a package (InputLimits::tankProblem, its size first);
 // empty when it can, and for no tank at all (no height, invert or gallons per inch).
 QString tankProblem(const SystemType &project);
+
+// What the user is told of the project's tank where it is chosen and where its volumes are
+// shown: "The tank "<name>" cannot hold a package. " and tankProblem; empty when it can.
+QString tankTip(const SystemType &project);
+
+// The marks of the Tank Volumes page for a tank that cannot hold a package, each with tankTip:
+// the tank's own volume (stTVTankVol) and, from an unsound tank (tankMeasured), the freeboard,
+// reserve and dose or surge it leaves blank; empty for a tank that can.
+QVector<FieldMark> tankVolumeMarks(const SystemType &project);
+
+// Every label that a tankVolumeMarks mark can name.
+QStringList tankVolumeLabels();
 
 // Every field that a numberMarks mark can name: the five, the daily flow and the burial depth.
 QStringList inputFields();

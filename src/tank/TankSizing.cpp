@@ -27,13 +27,27 @@ double volumeBetween(double upper, double lower, double galsPerInch)
     return v;
 }
 
+// No tank chosen yet: every dimension 0.
+bool noTank(const TankGeometry &tank)
+{
+    return tank.height == 0 && tank.invertHeight == 0 && tank.galsPerInch == 0;
+}
+
 } // namespace
 
 QString tankProblem(const TankGeometry &tank)
 {
-    if (tank.height == 0 && tank.invertHeight == 0 && tank.galsPerInch == 0)
+    if (noTank(tank))
         return {};
     return InputLimits::tankProblem(tank.height, tank.invertHeight, tank.galsPerInch);
+}
+
+bool tankMeasured(const TankGeometry &tank)
+{
+    using InputLimits::Value;
+    return noTank(tank) || (InputLimits::within(Value::TankDimension, tank.galsPerInch, 0) &&
+                            InputLimits::within(Value::TankDimension, tank.invertHeight, 0) &&
+                            InputLimits::within(Value::TankDimension, tank.height, 0));
 }
 
 FloatSettings sizeTank(const FloatSettings &in, const TankGeometry &tank, bool timedDosing,
@@ -43,15 +57,13 @@ FloatSettings sizeTank(const FloatSettings &in, const TankGeometry &tank, bool t
     const double g = tank.galsPerInch;
     const double inv = tank.invertHeight;
 
-    // From a dimension that is no number or lies below zero (a file's), nothing is worked out:
-    // the freeboard and the volumes it enters are no number and shown as nothing, never as a 0
-    // the tank does not give.
-    auto measured = [](double v) { return std::isfinite(v) && v >= 0; };
+    // From a tank measured outside the tank dimensions' range (no number, 0, below zero, or
+    // beyond the largest: a hand-edited tank list's or project's), nothing is worked out: the
+    // freeboard and the volumes it enters are no number and shown as nothing, never as a 0 or
+    // a figure the tank does not give.
     const double none = std::numeric_limits<double>::quiet_NaN();
-    const bool volumesMeasured = measured(g) && measured(inv);
-    if (!volumesMeasured || !measured(tank.height))
+    if (!tankMeasured(tank)) {
         out.freeboard = none;
-    if (!volumesMeasured) {
         if (mode == SizingMode::HeightsToVolumes) {
             out.surge = none;
             out.reserve = none;
@@ -59,21 +71,10 @@ FloatSettings sizeTank(const FloatSettings &in, const TankGeometry &tank, bool t
         return out;
     }
 
-    // A tank that cannot hold a package gives no freeboard rather than a negative one; the
-    // volumes between the floats still follow from its gallons per inch and invert while those
-    // are sound, and from no such tank nothing is worked out at all.
-    const bool holds = tankProblem(tank).isEmpty();
-    if (measured(tank.height))
-        out.freeboard = holds ? (tank.height - inv) * g : 0;
-    using InputLimits::Value;
-    if (!holds && !(InputLimits::within(Value::TankDimension, g, 0) &&
-                    InputLimits::within(Value::TankDimension, inv, 0))) {
-        if (mode == SizingMode::HeightsToVolumes) {
-            out.surge = 0;
-            out.reserve = 0;
-        }
-        return out;
-    }
+    // A measured tank whose invert lies at or above its top cannot hold a package either: it
+    // gives no freeboard rather than a negative one, while the volumes between the floats still
+    // follow from its gallons per inch and invert.
+    out.freeboard = tankProblem(tank).isEmpty() ? (tank.height - inv) * g : 0;
 
     if (mode == SizingMode::HeightsToVolumes) {
         const double upper = timedDosing ? in.hwa : in.on;

@@ -36,15 +36,21 @@ enum class SizingMode {
 // tank at all (every dimension 0), which simply sizes to nothing.
 QString tankProblem(const TankGeometry &tank);
 
-// Sizes the package. The freeboard is always recomputed. A tank whose gallons per inch or
-// invert (or, for the freeboard, height) is no number or lies below zero works nothing out: the
-// freeboard, and from heights the dose or surge and the reserve, are no number (NaN), shown as
-// nothing. Any other tank that cannot hold a package gives no volume (0) rather than a negative
-// one: no freeboard, and from heights no dose or surge and no reserve while its gallons per inch
-// or invert lies outside their range; the heights and the volumes the user entered stay as they
-// are. Otherwise every
-// finite height and volume is sized as it is, below zero or crossing. Heights to volumes leaves
-// the heights alone (no minimum Off float); volumes to heights leaves the volumes alone.
+// Whether the package's volumes can be worked out from the tank: each of its gallons per inch,
+// invert and height lies in the tank dimensions' range (InputLimits::Value::TankDimension), or
+// there is no tank at all. A tank that is not (a dimension that is no number, 0, below zero or
+// beyond the largest, from the tank list or a project file) is unsound: the package's volumes
+// are left blank wherever they are shown.
+bool tankMeasured(const TankGeometry &tank);
+
+// Sizes the package. The freeboard is always recomputed. From an unsound tank (tankMeasured)
+// nothing is worked out: the freeboard, and from heights the dose or surge and the reserve, are
+// no number (NaN), shown as nothing; from volumes the heights are kept. A measured tank whose
+// invert lies at or above its top gives no freeboard (0) rather than a negative one, and sizes
+// the floats and volumes as any other; the heights and the volumes the user entered stay as
+// they are. Every finite height and volume is sized as it is, below zero or crossing. Heights
+// to volumes leaves the heights alone (no minimum Off float); volumes to heights leaves the
+// volumes alone.
 // A volume that cannot be worked out (from a float height that is no number, or one that would
 // lie beyond a Single) is no number (NaN): it is shown as nothing, never as a 0 the heights do
 // not give. Heights that cannot be worked out (no tank chosen, so zero gallons per inch, or from

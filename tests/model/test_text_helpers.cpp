@@ -89,6 +89,31 @@ TEST(InputSingleVal, NumbersBeyondASingleStayInfinite)
         EXPECT_TRUE(std::isnan(Globals::InputSingleVal(QString::fromLatin1(text)))) << text;
 }
 
+// Other platforms' libraries spell no number and infinity their own way; a file written there
+// holds them. Every one is no number, infinities too, never the digits it starts with: the
+// other readers of numbers take them as they take "nan" (0), an input as no number.
+TEST(InputSingleVal, OtherPlatformsSpellingsAreNoNumber)
+{
+    const char *const spellings[] = {
+        "1.#INF",     "-1.#INF",  "+1.#INF",   "1.#QNAN", "-1.#QNAN",    "1.#IND",   "-1.#IND",
+        "1.#SNAN",    "1.#INF00", "1.#IND0",   "1.#qnan", " 1.#INF\t",   "1#INF",    "nan(ind)",
+        "-nan(ind)",  "NAN(IND)", "nan(snan)", "nan()",   "nan(0x7ff8)", "inf(ind)", "-inf(x)",
+        "infinity()", "NaNQ",     "NaNS",      "-SNaN",   "qnan",        "1.#J",     "-1.#IO",
+    };
+    for (const char *text : spellings) {
+        const QString spelled = QString::fromLatin1(text);
+        EXPECT_TRUE(std::isnan(Globals::InputSingleVal(spelled))) << text;
+        EXPECT_EQ(Globals::Val(spelled), 0) << text;
+        EXPECT_EQ(Globals::SingleVal(spelled), 0.f) << text;
+        EXPECT_EQ(Globals::Int32Val(spelled), 0) << text;
+    }
+    // A number followed by other text is still the number it starts with.
+    const ValCase numbers[] = {{"1.5#", 1.5}, {"3.#INF x", 3}, {"12 #INF", 12}};
+    for (const ValCase &c : numbers)
+        EXPECT_FLOAT_EQ(Globals::InputSingleVal(QString::fromLatin1(c.text)), float(c.expected))
+            << c.text;
+}
+
 TEST(Int32Val, DropsTheFractionAndHoldsTheRange)
 {
     constexpr int32_t most = std::numeric_limits<int32_t>::max();

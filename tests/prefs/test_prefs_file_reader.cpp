@@ -363,6 +363,8 @@ TEST(PrefsFileReader, DamagedSettingsReadAsSafeValues)
         {"1", "0", "0", "Lined", "", "1", "0", "0", "Default", "150"},
         {"1", "0", "0", "Lined", "1e999", "1", "0", "0", "Default", "150"},
         {"1", "0", "0", "Lined", "1e39", "1", "0", "0", "Default", "150"}, // beyond a Single
+        // Another platform's no number, never the 1 it starts with.
+        {"1.#INF", "-1.#IND", "1.#QNAN", "Lined", "1.#INF", "0", "0", "0", "Default", "150"},
         {"1", "0", "0", "Lined", "120.5x", "1", "0", "0", "Lined", "120.5x"},
     };
     TempFolders folders;

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <cmath>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -192,6 +193,32 @@ TEST(TankFile, ElementsAreFoundByPathAndKeysByAnyCase)
     EXPECT_EQ(tanks[2].Size, 300); // the fraction is dropped, as the tank editor drops it
     EXPECT_EQ(tanks[3].Size, std::numeric_limits<int32_t>::max()); // held to the range
     EXPECT_TRUE(presenter->messages.isEmpty());
+}
+
+// A tank's dimensions read as a project's inputs: a hand's "nan", another platform's "1.#INF" or
+// a number beyond a Single stays what it is, never a 0 that would size the tank as nothing. The
+// size, a whole number, reads no number as 0, which the tank's check refuses.
+TEST(TankFile, DimensionsReadAsAProjectsInputsRead)
+{
+    TempFolders folders;
+    const QString path = QDir(folders.prefs()).filePath(QStringLiteral("tanks.xml"));
+    writeText(path, QStringLiteral("<TankDataFile><Tanks><Tank name=\"Odd\">"
+                                   "<Size>1.#INF</Size><Height>nan</Height>"
+                                   "<InnerHeight>1.#QNAN</InnerHeight>"
+                                   "<InvertHeight>1e39</InvertHeight>"
+                                   "<GalsPerInch>-1.#IND</GalsPerInch></Tank>"
+                                   "<Tank name=\"Plain\"><Size>500.7</Size><Height>58</Height>"
+                                   "<InnerHeight>54.5</InnerHeight><InvertHeight>46</InvertHeight>"
+                                   "<GalsPerInch>9.5</GalsPerInch></Tank></Tanks></TankDataFile>"));
+    QVector<TankType> tanks;
+    TankFile::read(path, tanks);
+    ASSERT_EQ(tanks.size(), 2);
+    EXPECT_EQ(tanks[0].Size, 0);
+    EXPECT_TRUE(std::isnan(tanks[0].Height));
+    EXPECT_TRUE(std::isnan(tanks[0].InnerHeight));
+    EXPECT_EQ(tanks[0].InvertHeight, std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(std::isnan(tanks[0].GalsPerInch));
+    expectSameTank(tanks[1], tank("Plain", "", "", 500, 58, 54.5f, 46, 9.5f));
 }
 
 TEST(TankFile, FailedWriteKeepsTheEarlierFile)

@@ -368,6 +368,37 @@ TEST_F(ProjectFileTest, DamagedOlderValuesSaveAndReadAgainUnchanged)
     EXPECT_EQ(huge.sys.ManifoldLength, -std::numeric_limits<float>::infinity());
 }
 
+// Another platform's spellings of no number ("1.#INF", "-1.#IND", "nan(ind)") are no number in
+// either format, never the 1 or -1 they start with: an input is NaN for its checks to refuse,
+// a whole number 0, as "nan" is.
+TEST_F(ProjectFileTest, AnotherPlatformsNoNumberIsNoNumberInEitherFormat)
+{
+    const QString values = QStringLiteral("<dischlift>1.#INF</dischlift><manlen>-1.#IND</manlen>"
+                                          "<latlen>nan(ind)</latlen>"
+                                          "<latspercell>1.#QNAN</latspercell>");
+    writeText(path("older.qvk"), QStringLiteral("<QVProject><AppName>QuorvidRorizu</AppName>"
+                                                "<version>1.5</version>%1<dose>1.#INF</dose>"
+                                                "</QVProject>\n")
+                                     .arg(values));
+    writeText(path("current.qvk"), QStringLiteral("<QuorvidRorizu><version>2.1</version>"
+                                                  "<metricflag>1.#INF</metricflag>%1"
+                                                  "<qvdosing>1.#INF</qvdosing></QuorvidRorizu>\n")
+                                       .arg(values));
+    for (const char *file : {"older.qvk", "current.qvk"}) {
+        SCOPED_TRACE(file);
+        Project p = sampleProject(1, true);
+        ASSERT_EQ(read(path(QLatin1String(file)), p).status, Status::Read);
+        EXPECT_TRUE(std::isnan(p.sys.DischargeLift));
+        EXPECT_TRUE(std::isnan(p.sys.ManifoldLength));
+        EXPECT_TRUE(std::isnan(p.sys.LateralLength));
+        EXPECT_EQ(p.sys.LateralsPerCell, 0);
+        EXPECT_EQ(p.sys.QVDosing, 0);
+    }
+    Project current;
+    ASSERT_EQ(read(path("current.qvk"), current).status, Status::Read);
+    EXPECT_EQ(current.metricFlag, 0); // as "nan" reads, not metric
+}
+
 TEST_F(ProjectFileTest, TheVersionChoosesTheFormat)
 {
     EXPECT_TRUE(ProjectFile::isOlderFormat(QStringLiteral("<version>1.9</version>")));

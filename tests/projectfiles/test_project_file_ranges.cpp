@@ -141,8 +141,15 @@ TEST(ProjectFileRanges, AValueOutsideItsRangeIsNeverUsed)
                 return whole ? end + direction
                              : end + direction * std::max(std::fabs(end) * 1e-3, 1e-3);
             };
-            QStringList probes = {QStringLiteral("nan"), QStringLiteral("NaN"),
-                                  QStringLiteral("inf"), QStringLiteral("-Infinity")};
+            // No number as this program and as other platforms spell it, and infinities.
+            const QStringList noNumber = {QStringLiteral("nan"),       QStringLiteral("NaN"),
+                                          QStringLiteral("1.#INF"),    QStringLiteral("-1.#INF"),
+                                          QStringLiteral("1.#QNAN"),   QStringLiteral("-1.#IND"),
+                                          QStringLiteral("1.#SNAN"),   QStringLiteral("nan(ind)"),
+                                          QStringLiteral("-nan(ind)"), QStringLiteral("nan(snan)"),
+                                          QStringLiteral("inf(ind)")};
+            QStringList probes = noNumber;
+            probes << QStringLiteral("inf") << QStringLiteral("-Infinity");
             if (std::isfinite(largest))
                 probes << Globals::Str(beyond(largest, +1));
             if (std::isfinite(range.lowest))
@@ -162,7 +169,7 @@ TEST(ProjectFileRanges, AValueOutsideItsRangeIsNeverUsed)
                     e.element == QLatin1String("currentcoeffvalue") ? probe : soundCoefficient);
                 EXPECT_FALSE(refusal.reasons.isEmpty());
                 // An input error names a value that is no number as none, never as too large.
-                if (probe.compare(QLatin1String("nan"), Qt::CaseInsensitive) == 0 &&
+                if (noNumber.contains(probe) &&
                     refusal.reasons.contains(QLatin1String("input checks")) && !whole) {
                     EXPECT_TRUE(refusal.saysNotANumber);
                 }

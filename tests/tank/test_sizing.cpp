@@ -35,7 +35,11 @@ TEST_P(SizingTable, MatchesWorkedValues)
     EXPECT_DOUBLE_EQ(out.off, c.expected.off);
     EXPECT_DOUBLE_EQ(out.surge, c.expected.surge);
     EXPECT_DOUBLE_EQ(out.reserve, c.expected.reserve);
-    EXPECT_DOUBLE_EQ(out.freeboard, c.expected.freeboard);
+    if (std::isnan(c.expected.freeboard)) {
+        EXPECT_TRUE(std::isnan(out.freeboard));
+    } else {
+        EXPECT_DOUBLE_EQ(out.freeboard, c.expected.freeboard);
+    }
 }
 
 // Fields: hwa, on, off, surge, reserve, freeboard; tank: gallons per inch, invert, height.
@@ -112,12 +116,13 @@ INSTANTIATE_TEST_SUITE_P(
                    {50, 40, 30, 100, 50, 9},
                    {0, 0, 0},
                    {50, 40, 30, 100, 50, 0}},
-        SizingCase{"NoTankKeepsHeightsTimed",
+        // A tank of 0 gallons per inch is unsound: no freeboard either, never a 0 it does not give.
+        SizingCase{"NoGallonsPerInchKeepsHeightsTimed",
                    true,
                    toHeights,
                    {50, 40, 12, 0, 0, 9},
                    {0, 60, 72},
-                   {50, 40, 12, 0, 0, 0}}),
+                   {50, 40, 12, 0, 0, std::numeric_limits<double>::quiet_NaN()}}),
     [](const ::testing::TestParamInfo<SizingCase> &info) { return std::string(info.param.name); });
 
 TEST(TankSizing, FractionalHeightsAreKeptUnrounded)
@@ -141,24 +146,33 @@ TEST(TankSizing, NeverProducesNonFiniteValues)
 }
 
 // A tank that cannot hold a package gives no negative volume: no freeboard from an invert at or
-// above its top; from gallons per inch or an invert that is no number or lies below zero (a
-// file's), nothing at all: what it cannot say is no number, shown as nothing.
+// above its top; from an unsound tank (a dimension that is no number, 0, below zero or beyond the
+// largest tank, a file's), nothing at all: what it cannot say is no number, shown as nothing,
+// never a 0 or a figure the tank does not give.
 TEST(TankSizing, ATankThatCannotHoldAPackageGivesNoNegativeVolume)
 {
     const FloatSettings floats{50, 40, 30, 0, 0, 0};
     // Height 5, invert 100: once a freeboard of -1781.25 gallons.
     const TankGeometry inverted{18.75, 100, 5};
     EXPECT_FALSE(tankProblem(inverted).isEmpty());
+    EXPECT_TRUE(tankMeasured(inverted));
     FloatSettings out = sizeTank(floats, inverted, false, toVolumes);
     EXPECT_DOUBLE_EQ(out.freeboard, 0);
     EXPECT_DOUBLE_EQ(out.surge, 187.5); // between the floats, from the gallons per inch
     EXPECT_DOUBLE_EQ(out.reserve, 937.5);
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    const TankGeometry unmeasured[] = {{-3, 60, 72},    {nan, 60, 72},    {inf, 60, 72},
-                                       {18.75, -1, 72}, {18.75, nan, 72}, {18.75, -inf, 72}};
-    for (const TankGeometry &tank : unmeasured) {
-        SCOPED_TRACE(std::to_string(tank.galsPerInch) + " " + std::to_string(tank.invertHeight));
+    const TankGeometry unsound[] = {
+        {-3, 60, 72},      {nan, 60, 72},     {inf, 60, 72},    {0, 60, 72},
+        {1e30, 60, 72},    {1000001, 60, 72}, {18.75, -1, 72},  {18.75, nan, 72},
+        {18.75, -inf, 72}, {18.75, 0, 72},    {18.75, 2e6, 72}, {18.75, 60, nan},
+        {18.75, 60, 0},    {18.75, 60, 1e30}, {0, 0, 72},       {0, 60, 0},
+    };
+    for (const TankGeometry &tank : unsound) {
+        SCOPED_TRACE(std::to_string(tank.galsPerInch) + " " + std::to_string(tank.invertHeight) +
+                     " " + std::to_string(tank.height));
+        EXPECT_FALSE(tankMeasured(tank));
+        EXPECT_FALSE(tankProblem(tank).isEmpty());
         for (bool timed : {false, true}) {
             out = sizeTank(floats, tank, timed, toVolumes);
             EXPECT_TRUE(std::isnan(out.freeboard));
@@ -166,17 +180,23 @@ TEST(TankSizing, ATankThatCannotHoldAPackageGivesNoNegativeVolume)
             EXPECT_TRUE(std::isnan(out.reserve));
             out = sizeTank({50, 40, 30, 100, 80, 0}, tank, timed, toHeights);
             EXPECT_DOUBLE_EQ(out.hwa, 50);
+            EXPECT_DOUBLE_EQ(out.on, 40);
+            EXPECT_DOUBLE_EQ(out.off, 30);
             EXPECT_DOUBLE_EQ(out.surge, 100);
             EXPECT_DOUBLE_EQ(out.reserve, 80);
             EXPECT_TRUE(std::isnan(out.freeboard));
         }
     }
-    // A height that is no number leaves the freeboard alone blank.
-    out = sizeTank(floats, {18.75, 60, nan}, false, toVolumes);
-    EXPECT_TRUE(std::isnan(out.freeboard));
-    EXPECT_DOUBLE_EQ(out.surge, 187.5);
+    // The largest tank is sound.
+    const TankGeometry largest{1000000, 999999, 1000000};
+    EXPECT_TRUE(tankMeasured(largest));
+    EXPECT_DOUBLE_EQ(sizeTank(floats, largest, false, toVolumes).freeboard, 1000000);
     // No tank at all is no fault: it sizes to nothing, as before a tank is chosen.
     EXPECT_TRUE(tankProblem({0, 0, 0}).isEmpty());
+    EXPECT_TRUE(tankMeasured({0, 0, 0}));
+    out = sizeTank(floats, {0, 0, 0}, false, toVolumes);
+    EXPECT_DOUBLE_EQ(out.freeboard, 0);
+    EXPECT_DOUBLE_EQ(out.surge, 0);
     EXPECT_EQ(tankProblem(inverted),
               "Its invert height (100 inches) must be below its height (5 inches).");
 }

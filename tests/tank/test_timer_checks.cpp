@@ -166,4 +166,54 @@ TEST(PackageChecks, NumberMarks)
     }
 }
 
+// The Tank Volumes page names what is wrong with the tank where its volumes stand: an unsound
+// tank on the tank's own volume and the three volumes it leaves blank, a sound one that merely
+// cannot hold a package (its invert at its top, its size beyond a tank's) on its own volume alone.
+TEST(PackageChecks, TankVolumeMarks)
+{
+    SystemType sound;
+    sound.QVTank = QStringLiteral("B-500");
+    sound.QVTankSize = 500;
+    sound.QVTankHeight = 58;
+    sound.QVTankInvertHeight = 46;
+    sound.QVTankGalPerInch = 9.5f;
+    EXPECT_TRUE(tankVolumeMarks(sound).isEmpty());
+    EXPECT_TRUE(tankVolumeMarks(SystemType()).isEmpty()); // no tank at all
+
+    const struct {
+        float SystemType::*value;
+        float v;
+        int marks;
+        const char *tip;
+    } cases[] = {
+        {&SystemType::QVTankGalPerInch, std::numeric_limits<float>::quiet_NaN(), 4,
+         "The tank \"B-500\" cannot hold a package. Its gallons per inch must be a number above "
+         "0 and at most 1000000."},
+        {&SystemType::QVTankGalPerInch, 1e30f, 4, nullptr},
+        {&SystemType::QVTankHeight, 0, 4,
+         "The tank \"B-500\" cannot hold a package. Its height must be a number above 0 and at "
+         "most 1000000."},
+        {&SystemType::QVTankInvertHeight, 58, 1,
+         "The tank \"B-500\" cannot hold a package. Its invert height (58 inches) must be below "
+         "its height (58 inches)."},
+        {&SystemType::QVTankSize, 2e6f, 1,
+         "The tank \"B-500\" cannot hold a package. Its size must be a number above 0 and at most "
+         "1000000."},
+    };
+    for (const auto &c : cases) {
+        SystemType p = sound;
+        p.*c.value = c.v;
+        const QVector<FieldMark> marks = tankVolumeMarks(p);
+        ASSERT_EQ(marks.size(), c.marks) << c.v;
+        for (qsizetype i = 0; i < marks.size(); ++i) {
+            EXPECT_EQ(marks[i].field, tankVolumeLabels().at(i));
+            EXPECT_EQ(marks[i].tip, tankTip(p));
+        }
+        EXPECT_EQ(marks[0].field, QStringLiteral("stTVTankVol"));
+        if (c.tip) {
+            EXPECT_EQ(marks[0].tip, QLatin1String(c.tip));
+        }
+    }
+}
+
 } // namespace

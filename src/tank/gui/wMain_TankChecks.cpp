@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 
@@ -90,23 +91,46 @@ void wMain::QV_CheckNumbers()
 void wMain::QV_CheckTank()
 {
     const SystemType &p = Globals::SysVal;
-    const QString problem = Tank::tankProblem(p);
+    const QString tip = Tank::tankTip(p);
+    const QVector<Tank::HelpTag> tags = Tank::packageHelpTags(p.QVDosing != 0);
     auto *tanks = control<QComboBox>("pmTanks");
     QPalette palette = tanks->palette();
     const QColor shown =
-        problem.isEmpty() ? QApplication::palette(tanks).color(QPalette::Button) : kWarningYellow;
+        tip.isEmpty() ? QApplication::palette(tanks).color(QPalette::Button) : kWarningYellow;
     if (palette.color(QPalette::Button) != shown) {
         palette.setColor(QPalette::Button, shown);
         tanks->setPalette(palette);
     }
-    if (!problem.isEmpty()) {
-        tanks->setToolTip(
-            QStringLiteral("The tank \"%1\" cannot hold a package. %2").arg(p.QVTank, problem));
-        return;
+    if (!tip.isEmpty()) {
+        tanks->setToolTip(tip);
+    } else {
+        for (const Tank::HelpTag &tag : tags)
+            if (tag.control == QLatin1String("pmTanks"))
+                tanks->setToolTip(tag.text);
     }
-    for (const Tank::HelpTag &tag : Tank::packageHelpTags(p.QVDosing != 0))
-        if (tag.control == QLatin1String("pmTanks"))
-            tanks->setToolTip(tag.text);
+
+    // The Tank Volumes page says it too, on the figures the tank leaves blank or cannot give;
+    // the others show their own help tags, or none.
+    const QVector<Tank::FieldMark> marks = Tank::tankVolumeMarks(p);
+    for (const QString &name : Tank::tankVolumeLabels()) {
+        QLabel *figure = control<QLabel>(name);
+        const Tank::FieldMark *m = markOf(marks, name);
+        if (figure->autoFillBackground() != (m != nullptr))
+            figure->setAutoFillBackground(m != nullptr);
+        if (m) {
+            QPalette marked = figure->palette();
+            if (marked.color(QPalette::Window) != kWarningYellow) {
+                marked.setColor(QPalette::Window, kWarningYellow);
+                figure->setPalette(marked);
+            }
+            figure->setToolTip(m->tip);
+            continue;
+        }
+        const auto tag = std::find_if(tags.begin(), tags.end(), [&](const Tank::HelpTag &t) {
+            return t.control == name && t.index < 0;
+        });
+        figure->setToolTip(tag == tags.end() ? QString() : tag->text);
+    }
 }
 
 void wMain::QV_SetupHelp()

@@ -131,11 +131,15 @@ void wMain::pmTanks_Change()
     // A tank the user picks is an edit of the project; the list's own selection while it is
     // read or while the form is filled is not.
     const SystemType &after = Globals::SysVal;
+    // A dimension that is no number (a hand-edited list's "nan") is the same as before when it
+    // was no number before: picking the same tank again changes nothing.
+    auto changed = [&](float SystemType::*f) {
+        return !(before.*f == after.*f) && !(std::isnan(before.*f) && std::isnan(after.*f));
+    };
     if (!LoadFlag && !TankListLoading &&
-        (before.QVTank != after.QVTank || before.QVTankGalPerInch != after.QVTankGalPerInch ||
-         before.QVTankHeight != after.QVTankHeight ||
-         before.QVTankInvertHeight != after.QVTankInvertHeight ||
-         before.QVTankManuf != after.QVTankManuf || before.QVTankSize != after.QVTankSize ||
+        (before.QVTank != after.QVTank || changed(&SystemType::QVTankGalPerInch) ||
+         changed(&SystemType::QVTankHeight) || changed(&SystemType::QVTankInvertHeight) ||
+         before.QVTankManuf != after.QVTankManuf || changed(&SystemType::QVTankSize) ||
          before.QVTankType != after.QVTankType))
         Globals::WeNeedToSaveFlag = true;
 }

@@ -189,6 +189,11 @@ TEST_F(ValuesFromFiles, AProjectValueBeyondASingleIsAnInputErrorOfItsFieldSavedO
         {false, "designflow", QStringLiteral("1e39"), Warnings::DesignFlowTooLarge,
          "efDesignFlowRate"},
         {false, "dischlift", QStringLiteral("inf"), Warnings::LiftTooLarge, "efManifoldLift"},
+        // Another platform's spellings: no number, never the 1 or -1 they start with.
+        {false, "dischlift", QStringLiteral("1.#INF"), Warnings::LiftNotANumber, "efManifoldLift"},
+        {true, "manlift", QStringLiteral("-1.#IND"), Warnings::LiftNotANumber, "efManifoldLift"},
+        {true, "latlen", QStringLiteral("nan(ind)"), Warnings::LateralLengthNotANumber,
+         "efLateralLength"},
     };
     window->tabBar()->setCurrentIndex(1);
     for (const auto &c : cases) {
@@ -207,7 +212,7 @@ TEST_F(ValuesFromFiles, AProjectValueBeyondASingleIsAnInputErrorOfItsFieldSavedO
         // The field shows the value as the program writes it.
         QWidget *field = window->control<QWidget>(QLatin1String(c.field));
         const char *shownAs = qobject_cast<QComboBox *>(field) ? "currentText" : "text";
-        const QString infinity = c.value.compare(QLatin1String("nan"), Qt::CaseInsensitive) == 0
+        const QString infinity = std::isnan(Globals::InputSingleVal(c.value))
                                      ? QStringLiteral("nan")
                                  : c.value.startsWith(QLatin1Char('-')) ? QStringLiteral("-inf")
                                                                         : QStringLiteral("inf");
@@ -419,30 +424,34 @@ TEST_F(ValuesFromFiles, ThePrintedParametersLeaveAValueThatIsNoNumberBlank)
     EXPECT_EQ(presenter->errorReportsShown, 0);
 }
 
-// A tank whose gallons per inch or invert is no number or lies below zero works out nothing:
-// freeboard, reserve and dose are blank on the Tank Volumes page, in the volume fields and on
-// the printed package, never "0".
+// A tank measured outside the tanks' range (no number in any spelling, 0, below zero, beyond the
+// largest tank) works out nothing: freeboard, reserve and dose are blank on the Tank Volumes
+// page, in the volume fields and on the printed package, never "0", and the tank choice and the
+// Tank Volumes page's figures say why.
 TEST_F(ValuesFromFiles, AProjectsTankMeasuredByNoNumberWorksOutNoVolume)
 {
     const QString sound = soundProject(true);
     const struct {
         const char *element;
         const char *value;
-    } cases[] = {{"qvtankgpi", "nan"},
-                 {"qvtankgpi", "-3"},
-                 {"qvtankinvert", "inf"},
-                 {"qvtankinvert", "-Infinity"}};
+    } cases[] = {
+        {"qvtankgpi", "nan"},    {"qvtankgpi", "-3"},           {"qvtankgpi", "0"},
+        {"qvtankgpi", "1e30"},   {"qvtankgpi", "1000001"},      {"qvtankgpi", "1.#QNAN"},
+        {"qvtankinvert", "inf"}, {"qvtankinvert", "-Infinity"}, {"qvtankheight", "nan(ind)"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.element) + " " + c.value);
         writeText(path("site.qvk"), withValue(sound, c.element, QLatin1String(c.value)));
         fileOpen(path("site.qvk"));
-        for (const char *name : {"stTVFreeboard", "stTVReserve", "stTVSurge"})
+        const QString tip = window->control<QComboBox>(QStringLiteral("pmTanks"))->toolTip();
+        EXPECT_TRUE(tip.contains(QLatin1String("cannot hold a package")));
+        for (const char *name : {"stTVFreeboard", "stTVReserve", "stTVSurge"}) {
             EXPECT_TRUE(label(name)->text().isEmpty()) << name;
+            EXPECT_EQ(label(name)->toolTip(), tip) << name;
+            EXPECT_EQ(label(name)->palette().color(QPalette::Window), QColor(0xFF, 0xE8, 0x00))
+                << name;
+        }
         for (const char *name : {"efReserve", "efSurge"})
             EXPECT_TRUE(edit(name)->text().isEmpty()) << name;
-        EXPECT_TRUE(window->control<QComboBox>(QStringLiteral("pmTanks"))
-                        ->toolTip()
-                        .contains(QLatin1String("cannot hold a package")));
     }
     printIntoPdf(path("package.pdf"));
     emit window->FileMenu()->menu()->aboutToShow();
@@ -500,9 +509,10 @@ TEST_F(ValuesFromFiles, APipeCoefficientOutsideItsRangeIsNeverCalculatedWith)
     EXPECT_EQ(presenter->errorReportsShown, 0);
 }
 
-// Every number default the preferences file holds, written as no number or as an infinity by a
-// hand: the project File > New makes from it refuses it, as an input error or its package
-// field's mark, in the system type that uses it. Walks the file's own element tables.
+// Every number default the preferences file holds, written as no number (as this program or
+// another platform spells it) or as an infinity by a hand: the project File > New makes from it
+// refuses it, as an input error or its package field's mark, in the system type that uses it.
+// Walks the file's own element tables.
 TEST_F(ValuesFromFiles, EveryDefaultThatIsNoNumberIsRefusedByTheNewProject)
 {
     auto marked = [this] {
@@ -520,7 +530,7 @@ TEST_F(ValuesFromFiles, EveryDefaultThatIsNoNumberIsRefusedByTheNewProject)
         if (row.unranged)
             continue;
         ++probed;
-        for (const char *value : {"nan", "-Infinity"}) {
+        for (const char *value : {"nan", "-Infinity", "-1.#IND"}) {
             SCOPED_TRACE(std::string(row.element) + " " + value);
             bool refused = false;
             for (bool pressurized : {true, false}) {

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cmath>
+
 namespace
 {
 
@@ -140,11 +142,16 @@ TEST_F(TankListWindow, UserPickingATankMarksTheProjectChanged)
     EXPECT_FALSE(Globals::WeNeedToSaveFlag);
     combo("pmTanks")->setCurrentIndex(1);
     EXPECT_EQ(p.QVTank, "Brookmoor B-1500");
-    // Another gallons per inch keeps the floats and resizes the volumes.
+    // Another tank keeps the floats; this one, whose height the list leaves empty, is unsound
+    // and works out no volume at all.
     EXPECT_FLOAT_EQ(p.QVFloatHWA, 50);
-    EXPECT_FLOAT_EQ(p.QVTankSurge, 250);
-    EXPECT_FLOAT_EQ(p.QVTankReserve, 250);
+    EXPECT_TRUE(std::isnan(p.QVTankSurge));
+    EXPECT_TRUE(std::isnan(p.QVTankReserve));
     EXPECT_TRUE(Globals::WeNeedToSaveFlag);
+    // Back to the first tank, the volumes follow its gallons per inch again.
+    combo("pmTanks")->setCurrentIndex(0);
+    EXPECT_FLOAT_EQ(p.QVTankSurge, 95);
+    EXPECT_FLOAT_EQ(p.QVTankReserve, -38); // the alarm float above the invert
 }
 
 TEST_F(TankListWindow, NoTankDataMessage)
