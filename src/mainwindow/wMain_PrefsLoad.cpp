@@ -49,8 +49,9 @@ void wMain::Prefs_Load()
             throw ErrorReportingProperties::RuntimeError(
                 ErrorReportingProperties::ErrorKind::NilObject,
                 QStringLiteral("The pipe catalogue is missing."));
-        Globals::PipeData->LoadUserClasses(prefSet(0).PipeType, 0);
-        Globals::PipeData->LoadUserClasses(prefSet(1).PipeType, 1);
+        // A new project starts from the preferences' catalogue: sizes the project open before
+        // rebuilt from its file belong to that project alone.
+        Globals::PipeData->LoadPreferenceClasses(prefSet(0).PipeType, prefSet(1).PipeType);
         Setup_PopulatePipeMenus();
         Globals::PipeData->LoadUserCoeff(prefSet(0).PipeCoeff_Names, prefSet(0).PipeCoeff_Values);
         CurrentCoeff = Globals::SingleVal(prefSet(0).PipeCoeff_CurrentValue);
