@@ -5,6 +5,7 @@
 
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
+#include "model/Orifice.h"
 #include "prefs/PrefType.h"
 
 #include <QAbstractButton>
@@ -80,6 +81,9 @@ void wMain::Prefs_Load()
             sys.LateralSize = p.LateralSize;
             sys.OrificeSize = defaultInput(p.OrificeSize);
             sys.OrificeSizeStr = p.OrificeSizeStr;
+            // The size the field shows is the one worked out, whatever the preferences file
+            // holds beside it.
+            Orifice::agree(sys.OrificeSizeStr, sys.OrificeSize, units);
             sys.OrificeSpacing = defaultInput(p.OrificeSpacing);
             sys.ResidualHead = defaultInput(p.ResidualHead);
             sys.Flowmeter = p.Flowmeter;
