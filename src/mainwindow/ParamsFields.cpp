@@ -50,9 +50,42 @@ const QVector<Field> &fields()
     return rows;
 }
 
-bool shown(const Field &row, bool pressurized)
+const QVector<Choice> &choices()
 {
-    switch (row.layout) {
+    using S = SystemType;
+    static const QVector<Choice> rows = {
+        {"pmDischSize", "stDischSize", &S::DischSize},
+        {"pmTransPCPreV", "stTransPCPreV", &S::TransPCPreV},
+        {"pmTransSizePreV", "stTransSizePreV", &S::TransSizePreV, nullptr, "pmTransPCPreV"},
+        {"pmValveModel", "stValveModel", &S::ValveModel},
+        {"pmTransPCPostV", "stTransPCPostV", &S::TransPCPostV},
+        {"pmTransSizePostV", "stTransSizePostV", &S::TransSizePostV, nullptr, "pmTransPCPostV"},
+        {"pmManifoldPC", "stManifoldPC", &S::ManifoldPC, nullptr, nullptr, Layout::Pressurized},
+        {"pmManifoldSize", "stManifoldSize", &S::ManifoldSize, nullptr, "pmManifoldPC",
+         Layout::Pressurized},
+        {"pmLateralPC", "stLateralPC", &S::LateralPC, nullptr, nullptr, Layout::Pressurized},
+        {"pmLateralSize", "stLateralSize", &S::LateralSize, nullptr, "pmLateralPC",
+         Layout::Pressurized},
+        {"pmFlowmeter", "stFlowmeter", &S::Flowmeter},
+        {"pmTimerDose", "stTimerDose", nullptr, &S::QVTimer},
+    };
+    return rows;
+}
+
+const Choice &choiceOf(int32_t SystemType::*count)
+{
+    for (const Choice &c : choices())
+        if (c.count && c.count == count)
+            return c;
+    noRow();
+}
+
+namespace
+{
+
+bool shownIn(Layout layout, bool pressurized)
+{
+    switch (layout) {
     case Layout::Pressurized:
         return pressurized;
     case Layout::NonPressurized:
@@ -61,6 +94,18 @@ bool shown(const Field &row, bool pressurized)
         break;
     }
     return true;
+}
+
+} // namespace
+
+bool shown(const Choice &row, bool pressurized)
+{
+    return shownIn(row.layout, pressurized);
+}
+
+bool shown(const Field &row, bool pressurized)
+{
+    return shownIn(row.layout, pressurized);
 }
 
 const Field &of(float SystemType::*value)

@@ -34,6 +34,26 @@ bool shown(const Field &row, bool pressurized);
 // Every row, in the order of the page.
 const QVector<Field> &fields();
 
+// The lists that show a value of the project record as one of their rows: the Parameters
+// page's popups and the doses per day. A value that no row holds stays the project's while the
+// list shows another row (the first, or for the doses the row it showed before); opening a
+// project tells the user of each one.
+struct Choice {
+    const char *control;
+    const char *label;                    // the caption beside it
+    QString SystemType::*text = nullptr;  // the record's text the list shows
+    int32_t SystemType::*count = nullptr; // or its whole number
+    // A size list: the class list whose class gives its rows.
+    const char *classControl = nullptr;
+    Layout layout = Layout::Both;
+};
+
+bool shown(const Choice &row, bool pressurized);
+
+// Every list, the Parameters page's in the order the form is filled.
+const QVector<Choice> &choices();
+const Choice &choiceOf(int32_t SystemType::*count);
+
 // The row of a record field. Throws ErrorReportingProperties::RuntimeError when no row edits it.
 const Field &of(float SystemType::*value);
 const Field &of(int32_t SystemType::*count);

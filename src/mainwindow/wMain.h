@@ -26,6 +26,7 @@ class cAutoUpdate;
 namespace ProjectFile
 {
 struct Project;
+struct ReadResult;
 }
 class ControlArray;
 class QAction;
@@ -503,7 +504,12 @@ public:
     // The project file: the writer and the readers answer whether the whole file was written or
     // read; on failure they have said why and the open project is as it was.
     bool File_Write(const QString &path);
-    bool File_Read(const QString &path);
+    // `read` receives what the reader has to tell of the file (File_TellUntaken).
+    bool File_Read(const QString &path, ProjectFile::ReadResult &read);
+    // Once the form shows the opened project: one message of everything in it that was not
+    // taken as the file gives it (a coefficient no calculation may use, an orifice size given as
+    // two sizes, a choice no row of its list holds); nothing when all was.
+    void File_TellUntaken(const ProjectFile::ReadResult &read);
     // Takes a project read from a file of the older format, which names no tank.
     bool File_ReadOld(const ProjectFile::Project &project);
     void File_LoadPipeID(QVector<PipeType> &classes, const QString &className, const QString &size,

@@ -8,12 +8,11 @@
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
 #include "model/InputKeys.h"
+#include "model/Orifice.h"
 #include "window/FieldGuard.h"
 
 #include <QLabel>
 #include <QWidget>
-
-#include <cmath>
 
 using ParamsFields::Field;
 
@@ -368,9 +367,7 @@ void wMain::orificeSizeCommit(const char *module)
         if (typed.contains(QLatin1Char('/'))) {
             // A fraction stays as typed; its value is stored, as a number written out and read
             // back. A zero denominator has no number to write: its value is kept as it is.
-            const float fraction = Globals::StringDivision(typed);
-            value =
-                std::isfinite(fraction) ? Globals::Val(Globals::Str(fraction)) : double(fraction);
+            value = Orifice::fractionValue(typed);
             Globals::SysVal.OrificeSizeStr = typed;
         } else {
             ParamsControls::setText(*this, row.control,

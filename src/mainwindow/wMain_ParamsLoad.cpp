@@ -24,21 +24,16 @@ void writeText(wMain &w, const char *name, const QString &text)
     ParamsControls::setText(w, name, text);
 }
 
-void selectByText(wMain &w, const char *popup, const QString &text)
+// The row of the record's text, else the first. A size list first takes the sizes of the class
+// its class list now shows (not of the stored class, which the list may lack).
+void showChoice(wMain &w, const ParamsFields::Choice &row)
 {
-    auto *menu = w.control<QComboBox>(popup);
-    menu->setCurrentIndex(Globals::FindPopIndex(text, menu, 0));
-}
-
-// A pipe line: the class row, the sizes of the class the popup now shows, the size row.
-void pipeLine(wMain &w, const char *classPopup, const char *sizePopup, const QString &pipeClass,
-              const QString &size)
-{
-    auto *classes = w.control<QComboBox>(classPopup);
-    classes->setCurrentIndex(Globals::FindPopIndex(pipeClass, classes, 0));
-    auto *sizes = w.control<QComboBox>(sizePopup);
-    PipeMenus::SetSizeMenu(*Globals::PipeData, sizes, classes->currentText(), Globals::MetricFlag);
-    sizes->setCurrentIndex(Globals::FindPopIndex(size, sizes, 0));
+    auto *menu = w.control<QComboBox>(row.control);
+    if (row.classControl)
+        PipeMenus::SetSizeMenu(*Globals::PipeData, menu,
+                               w.control<QComboBox>(row.classControl)->currentText(),
+                               Globals::MetricFlag);
+    menu->setCurrentIndex(Globals::FindPopIndex(Globals::SysVal.*row.text, menu, 0));
 }
 
 // A combo box shows the number; a row of the same text is selected when there is one.
@@ -129,7 +124,7 @@ void showTank(wMain &w)
 
 void selectDoses(wMain &w)
 {
-    auto *doses = w.control<QComboBox>("pmTimerDose");
+    auto *doses = w.control<QComboBox>(ParamsFields::choiceOf(&SystemType::QVTimer).control);
     const QString text = Globals::Str(Globals::SysVal.QVTimer);
     for (int r = 0; r < doses->count(); ++r) {
         if (doses->itemText(r).compare(text, Qt::CaseInsensitive) == 0) {
@@ -198,15 +193,9 @@ void wMain::Params_Load()
             step = 1;
         // The lists first: choosing the valve "None" writes 0 as the length after it, which the
         // project's own length then replaces.
-        selectByText(*this, "pmDischSize", sys.DischSize);
-        pipeLine(*this, "pmTransPCPreV", "pmTransSizePreV", sys.TransPCPreV, sys.TransSizePreV);
-        selectByText(*this, "pmValveModel", sys.ValveModel);
-        pipeLine(*this, "pmTransPCPostV", "pmTransSizePostV", sys.TransPCPostV, sys.TransSizePostV);
-        if (PressurizedFlag) {
-            pipeLine(*this, "pmManifoldPC", "pmManifoldSize", sys.ManifoldPC, sys.ManifoldSize);
-            pipeLine(*this, "pmLateralPC", "pmLateralSize", sys.LateralPC, sys.LateralSize);
-        }
-        selectByText(*this, "pmFlowmeter", sys.Flowmeter);
+        for (const ParamsFields::Choice &row : ParamsFields::choices())
+            if (row.text && ParamsFields::shown(row, PressurizedFlag))
+                showChoice(*this, row);
         numberFields(*this);
         writeText(*this, "efAddonLbl", sys.AddonLbl);
 

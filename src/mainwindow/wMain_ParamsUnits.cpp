@@ -4,6 +4,7 @@
 
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
+#include "model/Orifice.h"
 #include "model/gui/PipeMenus.h"
 
 #include <QComboBox>
@@ -80,7 +81,7 @@ struct FixedList {
 const FixedList kLists[] = {
     {"pmDischSize", "1.00|1.0FC|1.25|1.50|2.00|Other", "25|25FC|32|40|50|Other"},
     {"cboResidualHead", "1|2|3|4|5", "0.30|0.60|0.90|1.20|1.50"},
-    {"cboOrificeSize", "1/16|3/32|1/8|5/32|3/16|7/32|1/4", "1.60|2.40|3.20|4.00|4.80|5.60|6.40"},
+    {"cboOrificeSize", Orifice::kUSRows, Orifice::kMetricRows},
     {"cboOrificeSpacing", "1|2|3|4|5", "0.30|0.60|0.90|1.20|1.50"},
     {"pmFlowmeter", "None|0.625|0.75|1.0|1.5|2.0", "None|18|20|25|40|50"},
 };

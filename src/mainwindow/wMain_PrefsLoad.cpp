@@ -5,6 +5,7 @@
 
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
+#include "model/Orifice.h"
 #include "prefs/PrefType.h"
 
 #include <QAbstractButton>
@@ -49,8 +50,9 @@ void wMain::Prefs_Load()
             throw ErrorReportingProperties::RuntimeError(
                 ErrorReportingProperties::ErrorKind::NilObject,
                 QStringLiteral("The pipe catalogue is missing."));
-        Globals::PipeData->LoadUserClasses(prefSet(0).PipeType, 0);
-        Globals::PipeData->LoadUserClasses(prefSet(1).PipeType, 1);
+        // A new project starts from the preferences' catalogue: sizes the project open before
+        // rebuilt from its file belong to that project alone.
+        Globals::PipeData->LoadPreferenceClasses(prefSet(0).PipeType, prefSet(1).PipeType);
         Setup_PopulatePipeMenus();
         Globals::PipeData->LoadUserCoeff(prefSet(0).PipeCoeff_Names, prefSet(0).PipeCoeff_Values);
         CurrentCoeff = Globals::SingleVal(prefSet(0).PipeCoeff_CurrentValue);
@@ -79,6 +81,9 @@ void wMain::Prefs_Load()
             sys.LateralSize = p.LateralSize;
             sys.OrificeSize = defaultInput(p.OrificeSize);
             sys.OrificeSizeStr = p.OrificeSizeStr;
+            // The size the field shows is the one worked out, whatever the preferences file
+            // holds beside it.
+            Orifice::agree(sys.OrificeSizeStr, sys.OrificeSize, units);
             sys.OrificeSpacing = defaultInput(p.OrificeSpacing);
             sys.ResidualHead = defaultInput(p.ResidualHead);
             sys.Flowmeter = p.Flowmeter;

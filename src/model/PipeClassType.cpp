@@ -179,6 +179,21 @@ void PipeClassType::LoadUserClasses(const QVector<PipeType> &given, int32_t unit
     }
 }
 
+void PipeClassType::LoadPreferenceClasses(QVector<PipeType> usClasses,
+                                          QVector<PipeType> metricClasses)
+{
+    // The lists arrive as copies: the caller may hand this catalogue's own.
+    const PipeClassType builtIn;
+    USPipeClasses = builtIn.USPipeClasses;
+    USPipeNames = builtIn.USPipeNames;
+    USMaxDefaultNames = builtIn.USMaxDefaultNames;
+    MetricPipeClasses = builtIn.MetricPipeClasses;
+    MetricPipeNames = builtIn.MetricPipeNames;
+    MetricMaxDefaultNames = builtIn.MetricMaxDefaultNames;
+    LoadUserClasses(usClasses, 0);
+    LoadUserClasses(metricClasses, 1);
+}
+
 void PipeClassType::LoadUserCoeff(const QStringList &newNames, const QStringList &newValues)
 {
     int32_t spot = 0;

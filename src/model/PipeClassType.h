@@ -52,6 +52,10 @@ public:
     // diameter reads as 0 is left out together with its diameter; sizes and diameters are
     // paired up to the shorter of the two lists.
     void LoadUserClasses(const QVector<PipeType> &classes, int32_t units);
+    // The classes as the preferences give them: the built-in classes as built, then the user's
+    // classes of each unit system (as LoadUserClasses takes them). Whatever a project rebuilt
+    // into a class, built-in or the user's, is gone; the coefficients stay as they are.
+    void LoadPreferenceClasses(QVector<PipeType> usClasses, QVector<PipeType> metricClasses);
     // Appends the pairs (names[i], values[i]) up to the shorter list; never removes any.
     void LoadUserCoeff(const QStringList &names, const QStringList &values);
 

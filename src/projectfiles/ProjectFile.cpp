@@ -3,6 +3,7 @@
 #include "model/AtomicTextFile.h"
 #include "model/Globals.h"
 #include "model/InputLimits.h"
+#include "model/Orifice.h"
 #include "model/WholeFile.h"
 #include "model/XmlText.h"
 
@@ -233,6 +234,29 @@ QVector<NumberElement> numberElements()
     return numbers;
 }
 
+namespace
+{
+
+template <class Member> QString elementHolding(Member field)
+{
+    for (const Key &key : kKeys)
+        if (const Member *held = std::get_if<Member>(&key.field); held && *held == field)
+            return QString::fromLatin1(key.element);
+    return {};
+}
+
+} // namespace
+
+QString elementOf(QString SystemType::*field)
+{
+    return elementHolding(field);
+}
+
+QString elementOf(int32_t SystemType::*field)
+{
+    return elementHolding(field);
+}
+
 QStringList lines(const Project &p, const PipeClassType &catalogue, const QString &version)
 {
     QStringList out;
@@ -346,6 +370,12 @@ ReadResult readCurrent(const QByteArray &bytes, Project &project, const PipeClas
                    },
                    key.field);
     }
+    // The size the orifice field shows is the size checked, worked out and printed; a file
+    // whose two sizes disagree is told which one that is.
+    if (Orifice::agree(s.OrificeSizeStr, s.OrificeSize, p.metricFlag)) {
+        result.orificeTyped = k.text("osizestr");
+        result.orificeNumber = k.text("osize");
+    }
     // No coefficient (0, or none saved) is the preferences' coefficient. Neither is one outside
     // the coefficients' range, which no calculation may use: the caller tells the user so.
     if (p.currentCoeff == 0) {
@@ -388,6 +418,8 @@ ReadResult readOlder(const QString &whole, Project &project)
     s.DesignFlow = k.number("dflow");
     s.DischargeLift = k.number("dischlift");
     s.OrificeSize = k.number("osize");
+    s.OrificeSizeStr.clear();
+    Orifice::agree(s.OrificeSizeStr, s.OrificeSize, p.metricFlag);
     s.ResidualHead = k.number("rhead");
     s.OrificeSpacing = k.number("ospace");
     s.LateralsPerCell = k.integer("latspercell");

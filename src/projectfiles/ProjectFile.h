@@ -66,6 +66,11 @@ struct ReadResult {
     // may use (outside InputLimits' range) and the preferences' coefficient took its place;
     // empty otherwise.
     QString coefficientReplaced;
+    // The orifice size as the file gives it twice, typed (`osizestr`) and as a number (`osize`),
+    // when the two were not one size; empty otherwise. The project holds the size its field
+    // shows (Orifice::agree).
+    QString orificeTyped;
+    QString orificeNumber;
 };
 
 // The largest file taken as a project. A project is a few kilobytes, and a thousand characters
@@ -97,6 +102,8 @@ ReadResult readCurrent(const QByteArray &bytes, Project &project, const PipeClas
 
 // The older format, from the file's text. Besides the keys it carries, doses per day become 4
 // and the transport length after the valve 0; the caller puts in the first tank of its list.
+// The file holds the orifice size as a number only: the typed size becomes its plain text,
+// never the one of the project open before.
 ReadResult readOlder(const QString &wholeText, Project &project);
 
 // Adds a size and its diameter text to the class of that name in `classes` (letter case
@@ -120,6 +127,10 @@ struct NumberElement {
 };
 // Every number element the file holds, in the order they are written.
 QVector<NumberElement> numberElements();
+
+// The element that holds a field of the project record; empty when none does.
+QString elementOf(QString SystemType::*field);
+QString elementOf(int32_t SystemType::*field);
 
 // ---- names ----
 

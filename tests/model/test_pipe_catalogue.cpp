@@ -245,6 +245,40 @@ TEST(PipeCatalogue, ACopiedClassIsNotTheCallersAnyMore)
     EXPECT_EQ(c.USPipeNames.mid(6), QStringList({"Mine"}));
 }
 
+// What a project rebuilt into the catalogue, a size in a built-in class or in the user's, is
+// gone once the preferences' classes are loaded again; the coefficients stay.
+TEST(PipeCatalogue, ThePreferencesClassesLeaveNothingAProjectRebuilt)
+{
+    const PipeClassType fresh;
+    PipeClassType c;
+    c.LoadUserClasses({pipe("Mine", {"1"}, {"0.9"})}, 0);
+    c.LoadUserCoeff({"Old"}, {"90"});
+    c.USPipeClasses[0].Size.insert(4, "1.10");
+    c.USPipeClasses[0].ID.insert(4, "3");
+    c.USPipeClasses[6].Size.append("2");
+    c.USPipeClasses[6].ID.append("1.9");
+    c.MetricPipeClasses[2].Size.append("999");
+    c.MetricPipeClasses[2].ID.append("1000");
+    const QStringList coefficients = c.PipeCoeff_Names;
+
+    // The user's classes as the preferences hold them, handed over from the catalogue itself.
+    QVector<PipeType> mine = {pipe("Mine", {"1"}, {"0.9"})};
+    c.LoadPreferenceClasses(mine, c.MetricPipeClasses.mid(6));
+    EXPECT_EQ(c.PipeID("40", "1.10", 0), -1.0f);
+    EXPECT_EQ(c.PipeID("Mine", "2", 0), -1.0f);
+    EXPECT_FLOAT_EQ(c.PipeID("Mine", "1", 0), 0.9f);
+    EXPECT_EQ(c.PipeID("125", "999", 1), -1.0f);
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_EQ(c.USPipeClasses[k].Size, fresh.USPipeClasses[k].Size) << k;
+        EXPECT_EQ(c.USPipeClasses[k].ID, fresh.USPipeClasses[k].ID) << k;
+        EXPECT_EQ(c.MetricPipeClasses[k].Size, fresh.MetricPipeClasses[k].Size) << k;
+        EXPECT_EQ(c.MetricPipeClasses[k].ID, fresh.MetricPipeClasses[k].ID) << k;
+    }
+    EXPECT_EQ(c.USPipeNames, kBuiltIn + QStringList{"Mine"});
+    EXPECT_EQ(c.MetricPipeNames, kBuiltIn);
+    EXPECT_EQ(c.PipeCoeff_Names, coefficients);
+}
+
 TEST(PipeCatalogue, PipeIDWithAMissingDiameterShowsAMessage)
 {
     ScopedPresenter presenter;

@@ -297,7 +297,9 @@ TEST_F(ProjectFileTest, TheOlderFormatFillsWhatItCarries)
     EXPECT_EQ(p.metricFlag, 1);
     EXPECT_EQ(p.curveList, before.curveList);
     EXPECT_EQ(p.currentCoeff, before.currentCoeff);
-    EXPECT_EQ(s.OrificeSizeStr, before.sys.OrificeSizeStr);
+    // The older format holds the orifice size as a number alone: it is what the field shows,
+    // never the fraction of the project open before.
+    EXPECT_EQ(s.OrificeSizeStr, "0.1875");
     EXPECT_EQ(s.TransPCPostV, before.sys.TransPCPostV);
     EXPECT_EQ(s.QVTankDepth, before.sys.QVTankDepth);
     EXPECT_EQ(s.QVTank, before.sys.QVTank);
@@ -319,6 +321,7 @@ TEST_F(ProjectFileTest, InputsThatAreNoFiniteNumberSaveAndOpenAsThemselves)
     saved.sys.TransLengthPreV = inf;
     saved.sys.Addon = -inf;
     saved.sys.OrificeSize = std::numeric_limits<float>::quiet_NaN();
+    saved.sys.OrificeSizeStr = QStringLiteral("nan"); // a fraction beside it would be the size
     saved.sys.QVFloatHWA = inf;
     saved.sys.QVGalsPerDay = -inf;
     ASSERT_TRUE(ProjectFile::write(path("beyond.qvk"), saved, catalogue, "2.1", nullptr));
@@ -339,6 +342,39 @@ TEST_F(ProjectFileTest, InputsThatAreNoFiniteNumberSaveAndOpenAsThemselves)
     // Saved again, the file is the same to the byte.
     ASSERT_TRUE(ProjectFile::write(path("again.qvk"), opened, catalogue, "2.1", nullptr));
     EXPECT_EQ(readText(path("again.qvk")), text);
+}
+
+// The orifice size the file gives twice: a fraction of the field's list is what the field shows
+// and becomes the number; the reader tells what the file gave when the two were not one size.
+TEST_F(ProjectFileTest, TheOrificeSizeIsTheOneItsFieldShows)
+{
+    struct Case {
+        const char *typed;
+        float number;
+        const char *text;
+        float size;
+        bool told;
+    };
+    const Case cases[] = {
+        {"1/8", 0.25f, "1/8", 0.125f, true},
+        {"1/4", 0.001f, "1/4", 0.25f, true},
+        {"3/16", 0.1875f, "3/16", 0.1875f, false},
+        {"0.125", 0.25f, "0.25", 0.25f, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        Project saved = sampleProject(0, true);
+        saved.sys.OrificeSizeStr = QLatin1String(c.typed);
+        saved.sys.OrificeSize = c.number;
+        ASSERT_TRUE(ProjectFile::write(path("o.qvk"), saved, catalogue, "2.1", nullptr));
+        Project opened;
+        const ProjectFile::ReadResult r = read(path("o.qvk"), opened);
+        ASSERT_EQ(r.status, Status::Read);
+        EXPECT_EQ(opened.sys.OrificeSizeStr, QLatin1String(c.text));
+        EXPECT_EQ(opened.sys.OrificeSize, c.size);
+        EXPECT_EQ(r.orificeTyped, c.told ? QLatin1String(c.typed) : QString());
+        EXPECT_EQ(r.orificeNumber, c.told ? Globals::Str(c.number) : QString());
+    }
 }
 
 // A damaged older file (NUL characters in a value, a number beyond a Single) reads as values

@@ -56,9 +56,10 @@ QString soundProject(int32_t units)
 }
 
 // Why the project as read would be refused: the input checks of either system type, the
-// package's own checks, the file's coefficient (`coefficient`) put aside, or a pipe run whose
-// rebuilt class lacks its size. Empty when nothing refuses it. `saysNotANumber` tells whether an
-// input error said that its value is no number.
+// package's own checks, the file's coefficient (`coefficient`) put aside, the orifice size's
+// number put aside for the size as typed, or a pipe run whose rebuilt class lacks its size.
+// Empty when nothing refuses it. `saysNotANumber` tells whether an input error said that its
+// value is no number.
 struct Refusal {
     QStringList reasons;
     bool saysNotANumber = false;
@@ -86,6 +87,9 @@ Refusal judge(const ProjectFile::Project &p, const ProjectFile::ReadResult &read
     EXPECT_TRUE(InputLimits::within(Value::PipeCoefficient, p.currentCoeff, units));
     if (!(Globals::InputSingleVal(coefficient) == p.currentCoeff))
         r.reasons << QStringLiteral("coefficient put aside");
+    // Beside a fraction of the list, the number is not the size: the fraction the field shows is.
+    if (!read.orificeNumber.isEmpty())
+        r.reasons << QStringLiteral("orifice size as typed");
     PipeClassType rebuilt = catalogue;
     ProjectFile::joinRebuiltClasses(rebuilt, read.missingClasses, units);
     const SystemType &s = p.sys;

@@ -134,7 +134,8 @@ void wMain::File_Open(const QString &path)
             if (file.isEmpty())
                 return;
         }
-        if (!File_Read(file))
+        ProjectFile::ReadResult read;
+        if (!File_Read(file, read))
             return;
         const QFileInfo info(file);
         Globals::OpenSaveFileName = info.fileName();
@@ -149,6 +150,8 @@ void wMain::File_Open(const QString &path)
         Chart_PumpCheckList();
         // The chart follows the project also on a page that is showing already.
         Chart_DrawMain();
+        // Said over the opened project, which the form now shows.
+        File_TellUntaken(read);
         timer1()->setMode(WindowTimer::ModeSingle);
         timer1()->setEnabled(true);
     } catch (...) {

@@ -1,6 +1,7 @@
 // The project file as the main window writes and reads it: the file format lives in
 // ProjectFile; these move the project between the window's state and a ProjectFile::Project
 // and say what went wrong.
+#include "mainwindow/ParamsFields.h"
 #include "mainwindow/wMain.h"
 
 #include "app/gui/App.h"
@@ -8,10 +9,14 @@
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
 #include "model/InputLimits.h"
+#include "model/Orifice.h"
 #include "prefs/PrefType.h"
 #include "projectfiles/ProjectFile.h"
 
 #include "model/Presenter.h"
+
+#include <QComboBox>
+#include <QLabel>
 
 namespace
 {
@@ -80,22 +85,90 @@ void showReadFailure(wMain *w, const ProjectFile::ReadResult &result)
     }
 }
 
-// The file's pipe coefficient could not be used: the user learns which one the project now has.
-void showCoefficientReplaced(wMain *w, const QString &saved, float used)
+// A text of the file as a message quotes it: a long one is cut.
+QString quoted(const QString &text)
 {
-    const QString shown = saved.size() > 40 ? saved.left(40) + QStringLiteral("...") : saved;
-    Globals::DisplayMessage(
-        QStringLiteral("The project's pipe coefficient cannot be used."),
-        QStringLiteral("The project file gives the pipe coefficient as \"%1\"; a pipe coefficient "
-                       "must be a number %2.  The coefficient of the preferences, %3, is used "
-                       "instead.")
-            .arg(shown,
-                 InputLimits::rangeText(InputLimits::Value::PipeCoefficient, Globals::MetricFlag),
-                 Globals::Str(used)),
-        QStringLiteral("OK"), QString(), QString(), 1, w);
+    return text.size() > 40 ? text.left(40) + QStringLiteral("...") : text;
+}
+
+// The file's pipe coefficient could not be used: the user learns which one the project now has.
+QString coefficientReplaced(const QString &saved, float used)
+{
+    return QStringLiteral("The project file gives the pipe coefficient as \"%1\"; a pipe "
+                          "coefficient must be a number %2.  The coefficient of the preferences, "
+                          "%3, is used instead.")
+        .arg(quoted(saved),
+             InputLimits::rangeText(InputLimits::Value::PipeCoefficient, Globals::MetricFlag),
+             Globals::Str(used));
+}
+
+QString caption(const wMain &w, const char *label)
+{
+    return w.control<QLabel>(label)->text();
+}
+
+// Every list of the layout shown whose row is not the project's value: the file gave a text that
+// no row holds, and the list shows another row while the project keeps the file's text. A list
+// the form disables (the line after a valve the project has not) offers no choice to make.
+QStringList choicesNotListed(const wMain &w)
+{
+    QStringList told;
+    const SystemType &sys = Globals::SysVal;
+    for (const ParamsFields::Choice &row : ParamsFields::choices()) {
+        const auto *list = w.control<QComboBox>(row.control);
+        if (!ParamsFields::shown(row, w.PressurizedFlag) || !list->isEnabled())
+            continue;
+        const QString value = row.text ? sys.*row.text : Globals::Str(sys.*row.count);
+        const QString shown = list->currentText();
+        if (shown.compare(value, Qt::CaseInsensitive) == 0)
+            continue;
+        const QString element =
+            row.text ? ProjectFile::elementOf(row.text) : ProjectFile::elementOf(row.count);
+        told << QStringLiteral("The project file gives the %1 (<%2>) as \"%3\", which its list "
+                               "does not hold.  The list shows \"%4\" instead; the project keeps "
+                               "\"%3\" until you choose a row.")
+                    .arg(caption(w, row.label), element, quoted(value), shown);
+    }
+    return told;
+}
+
+// The preferences' catalogue: the built-in classes and the user's own classes.
+PipeClassType preferencesCatalogue()
+{
+    // A copy keeps the coefficient lists the catalogue has.
+    PipeClassType catalogue = *Globals::PipeData;
+    QVector<PipeType> sets[2];
+    for (size_t units = 0; units < 2 && units < Globals::PrefValues.size(); ++units)
+        sets[units] = Globals::PrefValues[units].PipeType;
+    catalogue.LoadPreferenceClasses(sets[0], sets[1]);
+    return catalogue;
 }
 
 } // namespace
+
+void wMain::File_TellUntaken(const ProjectFile::ReadResult &read)
+{
+    QStringList told;
+    if (!read.coefficientReplaced.isEmpty())
+        told << coefficientReplaced(read.coefficientReplaced, CurrentCoeff);
+    if (!read.orificeTyped.isEmpty() || !read.orificeNumber.isEmpty())
+        told << QStringLiteral("The project file gives the orifice size twice, as \"%1\" and as "
+                               "\"%2\", which are not the same size.  The size the %3 field "
+                               "shows, %4, is the one used.")
+                    .arg(quoted(read.orificeTyped), quoted(read.orificeNumber),
+                         caption(*this, "stOrificeSize"),
+                         Orifice::shown(Globals::SysVal.OrificeSizeStr,
+                                        Globals::SysVal.OrificeSize, Globals::MetricFlag));
+    told << choicesNotListed(*this);
+    if (told.isEmpty())
+        return;
+    const bool coefficientAlone = told.size() == 1 && !read.coefficientReplaced.isEmpty();
+    Globals::DisplayMessage(
+        coefficientAlone
+            ? QStringLiteral("The project's pipe coefficient cannot be used.")
+            : QStringLiteral("Some values of the project file could not be taken as they stand."),
+        told.join(QStringLiteral("\n\n")), QStringLiteral("OK"), QString(), QString(), 1, this);
+}
 
 bool wMain::File_Write(const QString &path)
 {
@@ -123,18 +196,21 @@ bool wMain::File_Write(const QString &path)
     return true;
 }
 
-bool wMain::File_Read(const QString &path)
+bool wMain::File_Read(const QString &path, ProjectFile::ReadResult &result)
 {
+    result = ProjectFile::ReadResult();
     if (path.isEmpty() || !Globals::PipeData)
         return false;
     // A save of this project cut short earlier (the program killed mid-write) left its new file
     // beside the project; nothing else ever will remove it.
     AtomicTextFile::removeLeftoversOf(path);
     ProjectFile::Project project = currentProject(*this);
-    ProjectFile::ReadResult result;
+    // Every project starts from the preferences' catalogue: a size another project rebuilt from
+    // its file is that project's, and must neither stand in for this one's nor be saved in it.
+    PipeClassType catalogue = preferencesCatalogue();
     try {
         // The file is read once, whichever format it is.
-        result = ProjectFile::read(path, project, *Globals::PipeData, newProject());
+        result = ProjectFile::read(path, project, catalogue, newProject());
     } catch (...) {
         result.status = ProjectFile::Status::Failed;
         result.error =
@@ -144,8 +220,10 @@ bool wMain::File_Read(const QString &path)
         showReadFailure(this, result);
         return false;
     }
-    if (result.older)
+    if (result.older) {
+        *Globals::PipeData = catalogue;
         return File_ReadOld(project);
+    }
     // The whole file was read: now it becomes the open project.
     QVector<PipeType> rebuilt;
     for (const PipeType &run : result.missingClasses)
@@ -153,9 +231,8 @@ bool wMain::File_Read(const QString &path)
             File_LoadPipeID(rebuilt, run.Name, run.Size[j], run.ID.value(j));
     takeProject(*this, project);
     if (!rebuilt.isEmpty())
-        ProjectFile::joinRebuiltClasses(*Globals::PipeData, rebuilt, Globals::MetricFlag);
-    if (!result.coefficientReplaced.isEmpty())
-        showCoefficientReplaced(this, result.coefficientReplaced, CurrentCoeff);
+        ProjectFile::joinRebuiltClasses(catalogue, rebuilt, Globals::MetricFlag);
+    *Globals::PipeData = catalogue;
     return true;
 }
 

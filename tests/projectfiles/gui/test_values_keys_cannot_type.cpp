@@ -105,6 +105,8 @@ TEST_F(ValuesFromFiles, AProjectValueBelowZeroIsAnInputErrorOfItsField)
     // The written project as a pressurized system, which passes every check.
     QString sound = readText(testDataPath(QStringLiteral("projectfiles/written.qvk")));
     sound.replace(QStringLiteral("<pressurizedflag>1<"), QStringLiteral("<pressurizedflag>0<"));
+    // The orifice size typed as a decimal: the number beside it is then the size the field shows.
+    sound.replace(QStringLiteral("<osizestr>1/8<"), QStringLiteral("<osizestr>0.125<"));
     const struct {
         const char *element;
         const char *value;
@@ -470,7 +472,8 @@ TEST_F(ValuesFromFiles, AProjectsTankMeasuredByNoNumberWorksOutNoVolume)
 // word; a coefficient within the range is the project's own.
 TEST_F(ValuesFromFiles, APipeCoefficientOutsideItsRangeIsNeverCalculatedWith)
 {
-    const QString sound = soundProject(true);
+    // With a lateral class of the list, which opens without a word.
+    const QString sound = withValue(soundProject(true), "latpc", QStringLiteral("40"));
     writeText(path("sound.qvk"), sound);
     fileOpen(path("sound.qvk"));
     ASSERT_TRUE(window->CalculatingOK);
@@ -538,6 +541,10 @@ TEST_F(ValuesFromFiles, EveryDefaultThatIsNoNumberIsRefusedByTheNewProject)
                 Globals::Setup_PrefDefaults(sets, -1, -1);
                 sets[0].PressurizedFlag = pressurized ? QStringLiteral("0") : QStringLiteral("1");
                 sets[0].*row.field = QLatin1String(value);
+                // Beside a fraction of the list the orifice size's number is not the size; typed
+                // alike, it is.
+                if (row.field == &PrefType::OrificeSize)
+                    sets[0].OrificeSizeStr = QLatin1String(value);
                 PrefsFile::writeFromMainWindow(sets);
                 fileNew();
                 refused = refused || !window->CalculatingOK || marked();
