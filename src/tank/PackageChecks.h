@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/InputKeys.h"
 #include "model/SystemType.h"
 
 #include <QString>
@@ -36,5 +37,8 @@ QString tankProblem(const SystemType &project);
 
 // Every field that a numberMarks mark can name: the five, the daily flow and the burial depth.
 QStringList inputFields();
+// The kind of number each of them holds. The package takes its values as they stand, below zero
+// too (an Off float of -5 is sized): a number with or without a sign.
+inline constexpr InputKeys::Kind kInputKind = InputKeys::Kind::Signed;
 
 } // namespace Tank

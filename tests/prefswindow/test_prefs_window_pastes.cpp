@@ -21,22 +21,24 @@ namespace
 class PrefsPastes : public PrefsWindow
 {
 protected:
-    // What the window binds a field to: the characters of its number, or nothing for a text.
+    // What the window binds a field to: a number of a kind, or a text.
+    struct Bound {
+        bool number;
+        InputKeys::Kind kind;
+    };
     // A field bound to nothing fails the test.
-    static std::optional<const char *> kindOf(const QString &name)
+    static std::optional<Bound> boundTo(const QString &name)
     {
         for (const QVector<FieldBinding> *table :
              {&pressurizedFields(), &nonPressurizedFields(), &settingsFields()})
             if (const FieldBinding *b = findField(*table, name)) {
                 const PrefsEntryRules::NumberField *number =
                     PrefsEntryRules::findNumberField(b->field);
-                return number ? PrefsEntryRules::admitted(number->kind) : nullptr;
+                return Bound{number != nullptr, number ? number->kind : InputKeys::Kind{}};
             }
         for (const PrefListEdits::TankFieldBinding &b : PrefListEdits::tankFields())
             if (name == QLatin1String(b.control))
-                return PrefListEdits::isDimension(b.field)
-                           ? PrefsEntryRules::admitted(PrefsEntryRules::Number::Decimal)
-                           : nullptr;
+                return Bound{PrefListEdits::isDimension(b.field), PrefListEdits::kDimensionKind};
         ADD_FAILURE() << name.toStdString() << " is bound to nothing the window stores";
         return std::nullopt;
     }
@@ -61,18 +63,18 @@ TEST_F(PrefsPastes, EveryNumberFieldTakesAPasteOnlyAsOneNumber)
         QWidget *field = box && box->lineEdit() == text ? static_cast<QWidget *>(box) : text;
         const QString name = field->objectName();
         SCOPED_TRACE(name.toStdString());
-        const std::optional<const char *> kind = kindOf(name);
-        if (!kind)
+        const std::optional<Bound> bound = boundTo(name);
+        if (!bound)
             continue;
         FieldGuard *guard = FieldGuard::of(field);
-        if (!*kind) {
+        if (!bound->number) {
             EXPECT_EQ(guard, nullptr);
             paste(text, QStringLiteral("5-5 Smith"));
             EXPECT_EQ(text->text(), QStringLiteral("5-5 Smith"));
             continue;
         }
         ASSERT_NE(guard, nullptr) << "a number field without the guard";
-        EXPECT_STREQ(guard->admitted(), *kind);
+        EXPECT_EQ(guard->kind(), bound->kind);
         ASSERT_TRUE(field->isEnabled());
         ++numbers;
         paste(text, QStringLiteral(" 1,200 "));

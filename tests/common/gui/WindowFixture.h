@@ -16,6 +16,7 @@
 #include "mainwindow/wMain.h"
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
+#include "model/InputKeys.h"
 #include "prefs/PrefType.h"
 #include "window/WindowEvents.h"
 #include "window/WindowHost.h"
@@ -23,10 +24,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPrinter>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -125,6 +130,78 @@ protected:
     }
     // Leaves the field the way a user does: Tab to the next one.
     static void leave(QWidget *field) { QTest::keyClick(field, Qt::Key_Tab); }
+
+    // Once a popup menu is up, chooses its row whose text starts with `caption` with the keyboard.
+    static void chooseInPopupWhenShown(const QString &caption)
+    {
+        QTimer::singleShot(0, [caption] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu) {
+                chooseInPopupWhenShown(caption);
+                return;
+            }
+            for (QAction *a : menu->actions())
+                if (a->text().remove(QLatin1Char('&')).startsWith(caption)) {
+                    menu->setActiveAction(a);
+                    QTest::keyClick(menu, Qt::Key_Return);
+                    return;
+                }
+            menu->close();
+        });
+    }
+    // Opens the field's own menu with the mouse and chooses its row `caption`.
+    static void chooseInFieldMenu(QLineEdit *field, const QString &caption)
+    {
+        chooseInPopupWhenShown(caption);
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(4, 4),
+                                    field->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(field, &menuEvent);
+        for (int i = 0; i < 100 && QApplication::activePopupWidget(); ++i)
+            QApplication::processEvents();
+        ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+    }
+
+    // Gives a field the focus and sends it what an input method sends for text the user
+    // composes in it: each piece shown as being composed, then committed, one after the other.
+    static void commitInput(QWidget *field, const QStringList &pieces)
+    {
+        field->window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(field->window()));
+        field->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        QWidget *target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        ASSERT_TRUE(target == field || target->parentWidget() == field);
+        for (const QString &piece : pieces) {
+            QInputMethodEvent composing(piece, {});
+            QApplication::sendEvent(target, &composing);
+            QInputMethodEvent commit;
+            commit.setCommitString(piece);
+            QApplication::sendEvent(target, &commit);
+        }
+    }
+    // The text a field shows: a line's, or the line of a combo box.
+    static QString fieldText(const QWidget *field)
+    {
+        if (const auto *box = qobject_cast<const QComboBox *>(field))
+            return box->currentText();
+        return qobject_cast<const QLineEdit *>(field)->text();
+    }
+    // A number of each kind, as its keys write it.
+    static QString numberOf(InputKeys::Kind kind)
+    {
+        switch (kind) {
+        case InputKeys::Kind::Whole:
+            return QStringLiteral("12");
+        case InputKeys::Kind::Decimal:
+            return QStringLiteral("2.5");
+        case InputKeys::Kind::Signed:
+            return QStringLiteral("-2.5");
+        case InputKeys::Kind::Fraction:
+            return QStringLiteral("3/16");
+        }
+        return {};
+    }
 
     std::unique_ptr<wMain> window;
 };
