@@ -8,10 +8,10 @@
 #include <cstdint>
 
 // The number inputs of the Parameters page, each with the kind of number it holds (and so the keys
-// it takes and what a paste may bring) and the field of the project record it edits. A handler names its record
-// field; the control it reads and the keys it takes come from the row found through that field,
-// so a handler cannot reach another field's control by a misspelt name, and a record field that
-// no row edits is a fault of the program, reported as such.
+// it takes and what a paste may bring) and the field of the project record it edits. A handler
+// names its record field; the control it reads and the keys it takes come from the row found
+// through that field, so a handler cannot reach another field's control by a misspelt name, and a
+// record field that no row edits is a fault of the program, reported as such.
 namespace ParamsFields
 {
 

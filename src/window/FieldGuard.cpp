@@ -49,9 +49,9 @@ FieldGuard *FieldGuard::install(QWidget *field, InputKeys::Kind kind)
     if (field != edit)
         field->installEventFilter(guard);
     QObject::connect(guard, &FieldGuard::refused, field, [field, kind] {
-        Dialogs::presenter().notice(QStringLiteral("Not pasted: this field takes only %1.")
-                                        .arg(InputKeys::describe(kind)),
-                                    field);
+        Dialogs::presenter().notice(
+            QStringLiteral("Not pasted: this field takes only %1.").arg(InputKeys::describe(kind)),
+            field);
     });
     return guard;
 }

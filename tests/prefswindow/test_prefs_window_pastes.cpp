@@ -93,6 +93,34 @@ TEST_F(PrefsPastes, EveryNumberFieldTakesAPasteOnlyAsOneNumber)
     EXPECT_EQ(presenter->errorReportsShown, 0);
 }
 
+// Every number field of the window's tables holds the kind of number its row names; the keys of
+// the parameters' defaults are those of their kind alone, as on the main window, and the
+// package's defaults take every key, as the package's own fields do.
+TEST_F(PrefsPastes, EveryFieldTakesTheKindItsTableNames)
+{
+    open();
+    for (const PrefsEntryRules::NumberField &number : PrefsEntryRules::numberFields()) {
+        const FieldRow row = fieldRow(number.field);
+        const bool package = row.table == &settingsFields();
+        showTab(package                             ? TabSettings
+                : row.table == &pressurizedFields() ? TabPressurized
+                                                    : TabNonPressurized);
+        SCOPED_TRACE(row.binding->control);
+        expectTakesItsKind(c(row.binding->control), number.kind, !package);
+    }
+    showTab(TabTanks);
+    auto *tanks = c<QTreeWidget>("lbTanks");
+    ASSERT_GT(tanks->topLevelItemCount(), 0);
+    QTest::mouseClick(tanks->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      tanks->visualItemRect(tanks->topLevelItem(0)).center());
+    for (const PrefListEdits::TankFieldBinding &b : PrefListEdits::tankFields())
+        if (PrefListEdits::isDimension(b.field)) {
+            SCOPED_TRACE(b.control);
+            expectTakesItsKind(c(b.control), PrefListEdits::kDimensionKind, true);
+        }
+    EXPECT_EQ(presenter->errorReportsShown, 0);
+}
+
 // What a paste left is what OK judges and stores; a refused one leaves the default as it was.
 TEST_F(PrefsPastes, APasteThatIsNoNumberOfTheKindLeavesTheDefaultAsItWas)
 {

@@ -18,6 +18,7 @@
 #include "model/Globals.h"
 #include "model/InputKeys.h"
 #include "prefs/PrefType.h"
+#include "window/FieldGuard.h"
 #include "window/WindowEvents.h"
 #include "window/WindowHost.h"
 
@@ -186,6 +187,34 @@ protected:
         if (const auto *box = qobject_cast<const QComboBox *>(field))
             return box->currentText();
         return qobject_cast<const QLineEdit *>(field)->text();
+    }
+    // Checks a number field against the kind of number its table names: its guard judges by
+    // that kind; a number of the kind stands pasted, typed, and committed by an input method;
+    // and its keys are those of the kind where the field filters keys (every key otherwise).
+    void expectTakesItsKind(QWidget *field, InputKeys::Kind kind, bool filtersKeys)
+    {
+        const FieldGuard *guard = FieldGuard::of(field);
+        ASSERT_NE(guard, nullptr) << "a number field without the guard";
+        EXPECT_EQ(guard->kind(), kind);
+        const qsizetype notices = presenter->notices.size();
+        const QString number = numberOf(kind);
+        paste(field, number);
+        EXPECT_EQ(fieldText(field), number) << "pasted";
+        typeInto(field, number);
+        EXPECT_EQ(fieldText(field), number) << "typed";
+        typeInto(field, QString());
+        commitInput(field, {number});
+        EXPECT_EQ(fieldText(field), number) << "from an input method";
+        typeInto(field, QString());
+        for (char key = 32; key < 127; ++key) {
+            QTest::keyClick(field, key);
+            const bool took = fieldText(field) == QString(QLatin1Char(key));
+            EXPECT_EQ(took, !filtersKeys || InputKeys::admits(QLatin1Char(key), kind))
+                << "the key " << key;
+            if (took)
+                QTest::keyClick(field, Qt::Key_Backspace);
+        }
+        EXPECT_EQ(presenter->notices.size(), notices);
     }
     // A number of each kind, as its keys write it.
     static QString numberOf(InputKeys::Kind kind)
