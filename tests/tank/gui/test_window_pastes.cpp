@@ -104,6 +104,12 @@ TEST_F(PackagePastes, ATypedTextReadsAsTheSameTextPasted)
     typeInto(edit("efPumpOff"), QStringLiteral("-5"));
     EXPECT_EQ(edit("efPumpOff")->text(), QStringLiteral("-5"));
     EXPECT_FLOAT_EQ(p.QVFloatOff, -5);
+
+    // A dose volume typed with a thousands separator is sized as that many gallons.
+    enter("efSurge", QStringLiteral("1,200"));
+    EXPECT_FLOAT_EQ(p.QVTankSurge, 1200);
+    EXPECT_EQ(edit("efSurge")->text(), QStringLiteral("1200"));
+    EXPECT_FLOAT_EQ(p.QVFloatOn, 17 + 120);
 }
 
 // A typed text that is no number is the error of its field, marked and shown as a file's "nan"
