@@ -9,10 +9,11 @@ namespace ParamsFields
 namespace
 {
 
-using InputKeys::Decimal;
-using InputKeys::Digits;
-using InputKeys::Fraction;
-using InputKeys::SignedDecimal;
+using Kind = InputKeys::Kind;
+constexpr Kind Decimal = Kind::Decimal;
+constexpr Kind Fraction = Kind::Fraction;
+constexpr Kind Signed = Kind::Signed;
+constexpr Kind Whole = Kind::Whole;
 
 [[noreturn]] void noRow()
 {
@@ -29,10 +30,10 @@ const QVector<Field> &fields()
         {"efTransLenPreV", Decimal, &SystemType::TransLengthPreV},
         {"efTransLenPostV", Decimal, &SystemType::TransLengthPostV},
         // One field holds the lift of either system type.
-        {"efManifoldLift", SignedDecimal, &SystemType::ManifoldLift, &SystemType::DischargeLift},
+        {"efManifoldLift", Signed, &SystemType::ManifoldLift, &SystemType::DischargeLift},
         {"efManifoldLength", Decimal, &SystemType::ManifoldLength, nullptr, nullptr, 1,
          Layout::Pressurized},
-        {"efLateralsPerCell", Digits, nullptr, nullptr, &SystemType::LateralsPerCell, -1,
+        {"efLateralsPerCell", Whole, nullptr, nullptr, &SystemType::LateralsPerCell, -1,
          Layout::Pressurized},
         {"efLateralLength", Decimal, &SystemType::LateralLength, nullptr, nullptr, 1,
          Layout::Pressurized},

@@ -1,16 +1,17 @@
 #pragma once
 
+#include "model/InputKeys.h"
 #include "model/SystemType.h"
 
 #include <QVector>
 
 #include <cstdint>
 
-// The number inputs of the Parameters page, each with the characters its keys take (and so what
-// a paste may bring) and the field of the project record it edits. A handler names its record
-// field; the control it reads and the keys it takes come from the row found through that field,
-// so a handler cannot reach another field's control by a misspelt name, and a record field that
-// no row edits is a fault of the program, reported as such.
+// The number inputs of the Parameters page, each with the kind of number it holds (and so the keys
+// it takes and what a paste may bring) and the field of the project record it edits. A handler
+// names its record field; the control it reads and the keys it takes come from the row found
+// through that field, so a handler cannot reach another field's control by a misspelt name, and a
+// record field that no row edits is a fault of the program, reported as such.
 namespace ParamsFields
 {
 
@@ -19,7 +20,7 @@ enum class Layout { Both, Pressurized, NonPressurized };
 
 struct Field {
     const char *control;
-    const char *admitted;                      // an InputKeys set
+    InputKeys::Kind kind;
     float SystemType::*value = nullptr;        // a single-precision input
     float SystemType::*gravityValue = nullptr; // the same input of a non-pressurized system
     int32_t SystemType::*count = nullptr;      // the one whole-number input

@@ -405,7 +405,7 @@ private:
     // Shared steps of the orifice-size handlers; `module` names the handler in an error report.
     void orificeSizeCommit(const char *module);
     // Gives every number input of the page the guard that judges text arriving whole (a paste,
-    // a drop) as one number of the kind its keys type; a refused one is told beside the field.
+    // a drop) as one number of the kind its row names; a refused one is told beside the field.
     // Once, when the window is built.
     void guardParamsFields();
 

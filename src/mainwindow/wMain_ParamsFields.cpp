@@ -26,7 +26,7 @@ bool numericKey(wMain &window, const QString &key, const Field &field, const cha
     if (key.isEmpty())
         return false;
     const QChar c = key.at(0);
-    if (InputKeys::admits(c, field.admitted)) {
+    if (InputKeys::admits(c, field.kind)) {
         Globals::WeNeedToSaveFlag = true;
         return false;
     }
@@ -152,7 +152,7 @@ const Field &addon()
 void wMain::guardParamsFields()
 {
     for (const Field &row : ParamsFields::fields())
-        FieldGuard::install(control<QWidget>(row.control), row.admitted);
+        FieldGuard::install(control<QWidget>(row.control), row.kind);
 }
 
 // ---- key filters ----

@@ -1,7 +1,10 @@
 #include "model/InputKeys.h"
 
-#include <QLatin1String>
+#include "model/Globals.h"
+
 #include <QRegularExpression>
+
+#include <limits>
 
 namespace InputKeys
 {
@@ -14,8 +17,8 @@ QRegularExpression whole(const QString &pattern)
     return QRegularExpression(QRegularExpression::anchoredPattern(pattern));
 }
 
-// The whole-text pattern of a set, nullptr for a set that is none of the four.
-const QRegularExpression *numberPattern(const char *admitted)
+// The whole-text pattern of a kind.
+const QRegularExpression &numberPattern(Kind kind)
 {
     // A number of 0 or more as the keys write it: digits with a point anywhere, or a point and
     // digits.
@@ -25,19 +28,35 @@ const QRegularExpression *numberPattern(const char *admitted)
     static const QRegularExpression signedDecimal = whole(QStringLiteral("-?") + number);
     static const QRegularExpression fraction =
         whole(number + QStringLiteral("(?:/") + number + QStringLiteral(")?"));
-    const QLatin1String set(admitted);
-    if (set == QLatin1String(Digits))
-        return &digits;
-    if (set == QLatin1String(Decimal))
-        return &decimal;
-    if (set == QLatin1String(SignedDecimal))
-        return &signedDecimal;
-    if (set == QLatin1String(Fraction))
-        return &fraction;
-    return nullptr;
+    switch (kind) {
+    case Kind::Whole:
+        return digits;
+    case Kind::Decimal:
+        break;
+    case Kind::Signed:
+        return signedDecimal;
+    case Kind::Fraction:
+        return fraction;
+    }
+    return decimal;
 }
 
 } // namespace
+
+QLatin1String keys(Kind kind)
+{
+    switch (kind) {
+    case Kind::Whole:
+        return QLatin1String("0123456789");
+    case Kind::Decimal:
+        break;
+    case Kind::Signed:
+        return QLatin1String("-.0123456789");
+    case Kind::Fraction:
+        return QLatin1String("./0123456789");
+    }
+    return QLatin1String(".0123456789");
+}
 
 bool isEditingKey(QChar key)
 {
@@ -45,20 +64,19 @@ bool isEditingKey(QChar key)
     return c == 8 || c == 127 || (c >= 28 && c <= 31);
 }
 
-bool admits(QChar key, const char *admitted)
+bool admits(QChar key, Kind kind)
 {
-    return isEditingKey(key) || (key.unicode() < 128 && QLatin1String(admitted).contains(key));
+    return isEditingKey(key) || (key.unicode() < 128 && keys(kind).contains(key));
 }
 
-bool readsAsNumber(const QString &text, const char *admitted)
+bool readsAsNumber(const QString &text, Kind kind)
 {
-    const QRegularExpression *pattern = numberPattern(admitted);
-    return pattern && pattern->match(text).hasMatch();
+    return numberPattern(kind).match(text).hasMatch();
 }
 
-std::optional<QString> takenWhole(const QString &text, const char *admitted)
+std::optional<QString> takenWhole(const QString &text, Kind kind)
 {
-    if (text.isEmpty() || readsAsNumber(text, admitted))
+    if (text.isEmpty() || readsAsNumber(text, kind))
         return text;
     // Only groups of three digits after the first make thousands separators: "1,2" is no
     // number written with them.
@@ -67,20 +85,31 @@ std::optional<QString> takenWhole(const QString &text, const char *admitted)
     QString number = text.trimmed();
     if (grouped.match(number).hasMatch())
         number.remove(QLatin1Char(','));
-    if (readsAsNumber(number, admitted))
+    if (readsAsNumber(number, kind))
         return number;
     return std::nullopt;
 }
 
-QString describe(const char *admitted)
+double valueOf(const QString &text, Kind kind)
 {
-    const QLatin1String set(admitted);
-    if (set == QLatin1String(Digits))
+    const std::optional<QString> taken = takenWhole(text, kind);
+    if (!taken)
+        return std::numeric_limits<double>::quiet_NaN();
+    return kind == Kind::Fraction ? double(Globals::StringDivision(*taken)) : Globals::Val(*taken);
+}
+
+QString describe(Kind kind)
+{
+    switch (kind) {
+    case Kind::Whole:
         return QStringLiteral("a whole number");
-    if (set == QLatin1String(SignedDecimal))
+    case Kind::Decimal:
+        break;
+    case Kind::Signed:
         return QStringLiteral("a number");
-    if (set == QLatin1String(Fraction))
+    case Kind::Fraction:
         return QStringLiteral("a size such as 1/8 or 0.125");
+    }
     return QStringLiteral("a number of 0 or more");
 }
 

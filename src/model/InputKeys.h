@@ -1,43 +1,52 @@
 #pragma once
 
 #include <QChar>
+#include <QLatin1String>
 #include <QString>
 
 #include <optional>
 
-// The characters the number fields take as they are typed, one set for each kind of number.
-// The main window's inputs and the Preferences window's defaults of the same inputs use the same
-// sets, so a default can hold only what the input itself could.
+// What the number fields take: the keys as they are typed, and the texts that stand when they
+// arrive whole. Both follow from the kind of number a field holds, so a field's table names its
+// kind and nothing else. The main window's inputs and the Preferences window's defaults of the
+// same inputs have the same kinds, so a default can hold only what the input itself could.
 namespace InputKeys
 {
 
-inline constexpr char Decimal[] = ".0123456789";
-inline constexpr char SignedDecimal[] = "-.0123456789";
-inline constexpr char Digits[] = "0123456789";
-inline constexpr char Fraction[] = "./0123456789";
+// The kind of number a field holds.
+enum class Kind {
+    Whole,    // a whole number: "12"
+    Decimal,  // a number of 0 or more: "12", "12.", ".5"
+    Signed,   // such a number, with or without a "-" before it: "-2.5"
+    Fraction, // a number of 0 or more, or two of them as "a/b": "1/8"
+};
+
+// The characters a field of the kind takes as typed keys, besides the editing keys.
+QLatin1String keys(Kind kind);
 
 // Backspace, Delete and the arrows, as the key handlers receive them (8, 127, 28 to 31). They
 // are keys, never text in a field.
 bool isEditingKey(QChar key);
-// Whether a field admitting `admitted` takes the key: one of those characters or an editing key.
-bool admits(QChar key, const char *admitted);
+// Whether a field of the kind takes the key: one of its characters or an editing key.
+bool admits(QChar key, Kind kind);
 
-// Whether the whole of `text` reads as one number of the kind a field admitting `admitted` holds:
-// Digits a whole number ("12"); Decimal a number of 0 or more ("12", "12.", ".5"); SignedDecimal
-// such a number, with or without a "-" before it; Fraction such a number or two of them as "a/b"
-// ("1/8"). Nothing else: no blanks, no sign where none is taken, no exponent, no other digits
-// than 0 to 9, and no text of a set that is none of these four.
-bool readsAsNumber(const QString &text, const char *admitted);
+// Whether the whole of `text` reads as one number of the kind. Nothing else: no blanks, no sign
+// where none is taken, no exponent, no other digits than 0 to 9.
+bool readsAsNumber(const QString &text, Kind kind);
 
-// What a field admitting `admitted` takes of a text that arrives whole (pasted, dropped): the
-// text itself when it reads as one number of the field's kind, or is empty; the number when the
-// text is plainly one written with surrounding blanks or thousands separators (" 1,200 " gives
-// "1200"), if it is one of that kind; nothing otherwise. A text is never read up to its first
-// stray character: "12abc" and "5-5" give nothing.
-std::optional<QString> takenWhole(const QString &text, const char *admitted);
+// What a field of the kind takes of a text that arrives whole (pasted, dropped): the text itself
+// when it reads as one number of the kind, or is empty; the number when the text is plainly one
+// written with surrounding blanks or thousands separators (" 1,200 " gives "1200"), if it is one
+// of that kind; nothing otherwise. A text is never read up to its first stray character: "12abc"
+// and "5-5" give nothing.
+std::optional<QString> takenWhole(const QString &text, Kind kind);
 
-// What a field admitting `admitted` holds, for a short word to the user ("a number of 0 or
-// more").
-QString describe(const char *admitted);
+// The value of a field's text read as takenWhole reads it, so that a text typed and the same text
+// pasted give one value: " 1,200 " is 1200, an empty text 0, and a text that is no number of the
+// kind ("12abc", "-", "1e3") no number (NaN), the value a file's "nan" gives.
+double valueOf(const QString &text, Kind kind);
+
+// What a field of the kind holds, for a short word to the user ("a number of 0 or more").
+QString describe(Kind kind);
 
 } // namespace InputKeys

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/InputKeys.h"
 #include "model/PipeClassType.h"
 #include "model/Records.h"
 #include "prefs/PrefType.h"
@@ -94,6 +95,8 @@ const QVector<TankFieldBinding> &tankFields();
 // Whether a field holds one of the tank's dimensions, a number (the name, maker and type are
 // texts).
 bool isDimension(TankField field);
+// The kind of number every dimension is as typed; the Preferences' OK takes those above 0.
+inline constexpr InputKeys::Kind kDimensionKind = InputKeys::Kind::Decimal;
 // The control that edits a field. Throws ErrorReportingProperties::RuntimeError when no row of
 // tankFields() edits it.
 const char *tankFieldControl(TankField field);

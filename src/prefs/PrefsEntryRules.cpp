@@ -11,11 +11,13 @@ namespace PrefsEntryRules
 namespace
 {
 
+using InputKeys::Kind;
+
 // A whole text of the kind, before its value is judged: the same reading a pasted text meets in
 // the field.
-bool wellFormed(const QString &text, Number kind)
+bool wellFormed(const QString &text, Kind kind)
 {
-    return InputKeys::readsAsNumber(text, admitted(kind));
+    return InputKeys::readsAsNumber(text, kind);
 }
 
 // One wording for a value that must lie above 0, within the largest of its range.
@@ -23,7 +25,7 @@ QString bounded(const QString &text, InputLimits::Value value, int32_t units, co
 {
     const QString trimmed = text.trimmed();
     const double number = Globals::Val(trimmed);
-    if (!wellFormed(trimmed, Number::Decimal) || !InputLimits::within(value, number, units))
+    if (!wellFormed(trimmed, Kind::Decimal) || !InputLimits::within(value, number, units))
         return QStringLiteral("%1 must be a number above 0 and at most %2")
             .arg(what, QString::number(InputLimits::largest(value, units), 'f', 0));
     return {};
@@ -31,22 +33,7 @@ QString bounded(const QString &text, InputLimits::Value value, int32_t units, co
 
 } // namespace
 
-const char *admitted(Number kind)
-{
-    switch (kind) {
-    case Number::Decimal:
-        return InputKeys::Decimal;
-    case Number::SignedDecimal:
-        return InputKeys::SignedDecimal;
-    case Number::Count:
-        return InputKeys::Digits;
-    case Number::Fraction:
-        return InputKeys::Fraction;
-    }
-    return InputKeys::Decimal;
-}
-
-QString numberProblem(const QString &text, Number kind, InputLimits::Value value, int32_t units)
+QString numberProblem(const QString &text, Kind kind, InputLimits::Value value, int32_t units)
 {
     // One rule and one wording, whatever is wrong with the text: what the field must hold,
     // with both ends of the range the project's own checks take.
@@ -60,17 +47,17 @@ QString numberProblem(const QString &text, Number kind, InputLimits::Value value
         return InputLimits::singleProblem(Globals::InputSingleVal(trimmed));
     }
     const double number =
-        kind == Number::Fraction ? double(Globals::StringDivision(trimmed)) : Globals::Val(trimmed);
+        kind == Kind::Fraction ? double(Globals::StringDivision(trimmed)) : Globals::Val(trimmed);
     if (wellFormed(trimmed, kind) && InputLimits::within(value, number, units))
         return {};
     const QString ends = InputLimits::rangeText(value, units);
     switch (kind) {
-    case Number::Count:
+    case Kind::Whole:
         return QStringLiteral("must be a whole number %1").arg(ends);
-    case Number::Fraction:
+    case Kind::Fraction:
         return QStringLiteral("must be a size such as 1/8 or 0.125, %1").arg(ends);
-    case Number::Decimal:
-    case Number::SignedDecimal:
+    case Kind::Decimal:
+    case Kind::Signed:
         break;
     }
     return QStringLiteral("must be a number %1").arg(ends);
@@ -82,33 +69,33 @@ const QVector<NumberField> &numberFields()
     static const QVector<NumberField> fields = {
         // The package takes its values as they are, below zero too: a project sizes, shows
         // and checks them so.
-        {&PrefType::QVFloatHWA, Number::SignedDecimal, V::FloatHeight, "high water float height"},
-        {&PrefType::QVFloatOn, Number::SignedDecimal, V::FloatHeight, "pump on float height"},
-        {&PrefType::QVFloatOff, Number::SignedDecimal, V::FloatHeight, "pump off float height"},
-        {&PrefType::QVTankReserve, Number::SignedDecimal, V::TankVolume, "reserve volume"},
-        {&PrefType::QVTankSurge, Number::SignedDecimal, V::TankVolume, "dose or surge volume"},
-        {&PrefType::QVGalsPerDay, Number::SignedDecimal, V::DailyFlow, "design flow per day"},
-        {&PrefType::QVTankDepth, Number::SignedDecimal, V::BurialDepth, "burial depth"},
-        {&PrefType::TransLenPreV, Number::Decimal, V::TransportLength,
+        {&PrefType::QVFloatHWA, Kind::Signed, V::FloatHeight, "high water float height"},
+        {&PrefType::QVFloatOn, Kind::Signed, V::FloatHeight, "pump on float height"},
+        {&PrefType::QVFloatOff, Kind::Signed, V::FloatHeight, "pump off float height"},
+        {&PrefType::QVTankReserve, Kind::Signed, V::TankVolume, "reserve volume"},
+        {&PrefType::QVTankSurge, Kind::Signed, V::TankVolume, "dose or surge volume"},
+        {&PrefType::QVGalsPerDay, Kind::Signed, V::DailyFlow, "design flow per day"},
+        {&PrefType::QVTankDepth, Kind::Signed, V::BurialDepth, "burial depth"},
+        {&PrefType::TransLenPreV, Kind::Decimal, V::TransportLength,
          "transport length before the valve"},
-        {&PrefType::TransLenPostV, Number::Decimal, V::TransportLength,
+        {&PrefType::TransLenPostV, Kind::Decimal, V::TransportLength,
          "transport length after the valve"},
-        {&PrefType::ManifoldLift, Number::SignedDecimal, V::Lift, "lift to the manifold"},
-        {&PrefType::ManifoldLength, Number::Decimal, V::ManifoldLength, "manifold length"},
-        {&PrefType::LateralsPerCell, Number::Count, V::LateralsPerCell,
+        {&PrefType::ManifoldLift, Kind::Signed, V::Lift, "lift to the manifold"},
+        {&PrefType::ManifoldLength, Kind::Decimal, V::ManifoldLength, "manifold length"},
+        {&PrefType::LateralsPerCell, Kind::Whole, V::LateralsPerCell,
          "number of laterals per cell"},
-        {&PrefType::LateralLength, Number::Decimal, V::LateralLength, "lateral length"},
-        {&PrefType::OrificeSize, Number::Fraction, V::OrificeSize, "orifice size"},
-        {&PrefType::OrificeSpacing, Number::Decimal, V::OrificeSpacing, "orifice spacing"},
-        {&PrefType::ResidualHead, Number::Decimal, V::ResidualHead, "residual head"},
-        {&PrefType::Addon, Number::Decimal, V::Addon, "head loss of the extra component"},
-        {&PrefType::NPTransLenPreV, Number::Decimal, V::TransportLength,
+        {&PrefType::LateralLength, Kind::Decimal, V::LateralLength, "lateral length"},
+        {&PrefType::OrificeSize, Kind::Fraction, V::OrificeSize, "orifice size"},
+        {&PrefType::OrificeSpacing, Kind::Decimal, V::OrificeSpacing, "orifice spacing"},
+        {&PrefType::ResidualHead, Kind::Decimal, V::ResidualHead, "residual head"},
+        {&PrefType::Addon, Kind::Decimal, V::Addon, "head loss of the extra component"},
+        {&PrefType::NPTransLenPreV, Kind::Decimal, V::TransportLength,
          "transport length before the valve"},
-        {&PrefType::NPTransLenPostV, Number::Decimal, V::TransportLength,
+        {&PrefType::NPTransLenPostV, Kind::Decimal, V::TransportLength,
          "transport length after the valve"},
-        {&PrefType::NPDischargeLift, Number::SignedDecimal, V::Lift, "lift to the discharge"},
-        {&PrefType::NPDesignFlow, Number::Decimal, V::DesignFlow, "design flow rate"},
-        {&PrefType::NPAddon, Number::Decimal, V::Addon, "head loss of the extra component"},
+        {&PrefType::NPDischargeLift, Kind::Signed, V::Lift, "lift to the discharge"},
+        {&PrefType::NPDesignFlow, Kind::Decimal, V::DesignFlow, "design flow rate"},
+        {&PrefType::NPAddon, Kind::Decimal, V::Addon, "head loss of the extra component"},
     };
     return fields;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/InputKeys.h"
 #include "model/InputLimits.h"
 #include "model/Records.h"
 #include "prefs/PrefType.h"
@@ -16,27 +17,18 @@
 namespace PrefsEntryRules
 {
 
-enum class Number {
-    Decimal,       // a number of 0 or more
-    SignedDecimal, // any number
-    Count,         // a whole number of 0 or more
-    Fraction,      // a size written as a number or a fraction ("1/8")
-};
-
-// The characters a field of the kind takes as typed (InputKeys).
-const char *admitted(Number kind);
-
 // Why `text` cannot stand in a field of the kind, completing "The <field> ..." ("must be a
 // number from 0 to 1,000,000,000"); empty when it can. The whole text must be a number of the
 // kind, within the value's range for the unit set (0 US, 1 metric) that the project's own
 // checks take.
-QString numberProblem(const QString &text, Number kind, InputLimits::Value value, int32_t units);
+QString numberProblem(const QString &text, InputKeys::Kind kind, InputLimits::Value value,
+                      int32_t units);
 
 // A number field of the Pressurized, Non-Pressurized and Settings tabs, by the default it
 // edits.
 struct NumberField {
     QString PrefType::*field;
-    Number kind;
+    InputKeys::Kind kind;
     InputLimits::Value value;
     const char *name; // as a message names it
 };

@@ -18,24 +18,22 @@
 #include <algorithm>
 
 using namespace PrefsEditing;
-using PrefsEntryRules::Number;
+using InputKeys::Kind;
+using PrefListEdits::kDimensionKind;
 
 namespace
 {
 
-// The tank's dimensions are numbers of 0 or more as typed; OK takes those above 0.
-constexpr Number kTankDimension = Number::Decimal;
-
 // A number field takes the characters of its kind and the editing keys; Return and Tab go on
 // to the window. Every other key is dropped.
-bool dropsKey(const QString &key, Number kind)
+bool dropsKey(const QString &key, Kind kind)
 {
     if (key.isEmpty())
         return false;
     const QChar c = key.at(0);
     if (c.unicode() == 13 || c.unicode() == 9)
         return false;
-    return !InputKeys::admits(c, PrefsEntryRules::admitted(kind));
+    return !InputKeys::admits(c, kind);
 }
 
 } // namespace
@@ -112,29 +110,28 @@ bool Preferences::efNPAddon_KeyDown(const QString &key)
 }
 bool Preferences::efTankSize_KeyDown(const QString &key)
 {
-    return dropsKey(key, kTankDimension);
+    return dropsKey(key, kDimensionKind);
 }
 bool Preferences::efTankHeight_KeyDown(const QString &key)
 {
-    return dropsKey(key, kTankDimension);
+    return dropsKey(key, kDimensionKind);
 }
 bool Preferences::efTankInvertHeight_KeyDown(const QString &key)
 {
-    return dropsKey(key, kTankDimension);
+    return dropsKey(key, kDimensionKind);
 }
 bool Preferences::efTankGals_KeyDown(const QString &key)
 {
-    return dropsKey(key, kTankDimension);
+    return dropsKey(key, kDimensionKind);
 }
 
 void Preferences::guardNumberFields()
 {
     for (const PrefsEntryRules::NumberField &field : PrefsEntryRules::numberFields())
-        FieldGuard::install(control(fieldRow(field.field).binding->control),
-                            PrefsEntryRules::admitted(field.kind));
+        FieldGuard::install(control(fieldRow(field.field).binding->control), field.kind);
     for (const PrefListEdits::TankFieldBinding &b : PrefListEdits::tankFields())
         if (PrefListEdits::isDimension(b.field))
-            FieldGuard::install(control(b.control), PrefsEntryRules::admitted(kTankDimension));
+            FieldGuard::install(control(b.control), kDimensionKind);
 }
 
 void Preferences::refuseEntry(const QString &explanation, int32_t tab, QWidget *entry)

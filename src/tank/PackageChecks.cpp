@@ -17,15 +17,18 @@ struct PackageInput {
     float SystemType::*value;
     const char *what;                // how a mark names it
     const char *timedWhat = nullptr; // its name with timed dosing, where that differs
-    bool sized = false;              // worked out by the sizing as well as typed
+    // What the sizing works it out as from the heights, for a volume; a volume is typed too.
+    double FloatSettings::*sized = nullptr;
 };
 
 const PackageInput kPackageInputs[] = {
     {"efHWA", &SystemType::QVFloatHWA, "The height of the HWA float"},
     {"efPumpOn", &SystemType::QVFloatOn, "The height of the On float"},
     {"efPumpOff", &SystemType::QVFloatOff, "The height of the Off float"},
-    {"efReserve", &SystemType::QVTankReserve, "The reserve volume", nullptr, true},
-    {"efSurge", &SystemType::QVTankSurge, "The dose volume", "The surge volume", true},
+    {"efReserve", &SystemType::QVTankReserve, "The reserve volume", nullptr,
+     &FloatSettings::reserve},
+    {"efSurge", &SystemType::QVTankSurge, "The dose volume", "The surge volume",
+     &FloatSettings::surge},
     {"efGalsPerDay", &SystemType::QVGalsPerDay, "The design flow"},
     {"efTankDepth", &SystemType::QVTankDepth, "The burial depth"},
 };
@@ -109,10 +112,16 @@ QStringList inputFields()
 QVector<FieldMark> numberMarks(const SystemType &p)
 {
     const bool timedDosing = p.QVDosing != 0;
+    // The volumes as the heights give them: none from a height that is no number, or from a
+    // tank that works nothing out, whose own marks tell the cause.
+    const FloatSettings fromHeights =
+        sizeTank({p.QVFloatHWA, p.QVFloatOn, p.QVFloatOff, p.QVTankSurge, p.QVTankReserve, 0},
+                 {p.QVTankGalPerInch, p.QVTankInvertHeight, p.QVTankHeight}, timedDosing,
+                 SizingMode::HeightsToVolumes);
     QVector<FieldMark> marks;
     for (const PackageInput &input : kPackageInputs) {
         const float value = p.*input.value;
-        if (input.sized && std::isnan(value))
+        if (input.sized && std::isnan(value) && std::isnan(fromHeights.*input.sized))
             continue;
         const QString problem = InputLimits::singleProblem(value);
         if (problem.isEmpty())

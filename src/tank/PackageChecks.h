@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/InputKeys.h"
 #include "model/SystemType.h"
 
 #include <QString>
@@ -24,10 +25,11 @@ QVector<FieldMark> checkFloats(double hwa, double on, double off, double reserve
                                bool timedDosing);
 
 // The marks of the package's inputs that are no number a Single holds (InputLimits::
-// singleProblem): a file's "inf" or "nan", or a number typed beyond a Single. Any finite value
-// is sized as it is and passes. A volume that is no number but not infinite was not worked out
-// from the heights (one of them is in error and marked) and is no input of the user's: it is
-// not marked. Each mark names the field's value and the problem.
+// singleProblem): a file's "inf" or "nan", a number typed beyond a Single, or a typed text that
+// is no number. Any finite value is sized as it is and passes. A volume that is no number where
+// the heights give none either was not worked out (a height or the tank is in error, and
+// marked) and is no input of the user's: it is not marked; where the heights would give one, the
+// user typed it so, and it is. Each mark names the field's value and the problem.
 QVector<FieldMark> numberMarks(const SystemType &project);
 
 // Why the project's tank cannot hold a package (InputLimits::tankProblem, its size first);
@@ -48,5 +50,8 @@ QStringList tankVolumeLabels();
 
 // Every field that a numberMarks mark can name: the five, the daily flow and the burial depth.
 QStringList inputFields();
+// The kind of number each of them holds. The package takes its values as they stand, below zero
+// too (an Off float of -5 is sized): a number with or without a sign.
+inline constexpr InputKeys::Kind kInputKind = InputKeys::Kind::Signed;
 
 } // namespace Tank

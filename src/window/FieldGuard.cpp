@@ -1,19 +1,27 @@
 #include "window/FieldGuard.h"
 
 #include "model/ErrorReportingProperties.h"
-#include "model/InputKeys.h"
 #include "model/Presenter.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
 #include <algorithm>
 
-FieldGuard::FieldGuard(QLineEdit *edit, const char *admitted)
-    : QValidator(edit), m_admitted(admitted), m_held(edit->text())
+FieldGuard::FieldGuard(QLineEdit *edit, InputKeys::Kind kind)
+    : QValidator(edit), m_edit(edit), m_kind(kind), m_held(edit->text())
 {
+    // Whatever changed the text (the guard may not have been asked, or may have been overruled),
+    // the next change is judged by what it adds to the text the field holds.
+    connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) {
+        m_held = text;
+        if (!m_edit->isRedoAvailable())
+            m_undoneFrom.reset();
+    });
 }
 
 QLineEdit *FieldGuard::textFieldOf(QWidget *field)
@@ -25,7 +33,7 @@ QLineEdit *FieldGuard::textFieldOf(QWidget *field)
     return nullptr;
 }
 
-FieldGuard *FieldGuard::install(QWidget *field, const char *admitted)
+FieldGuard *FieldGuard::install(QWidget *field, InputKeys::Kind kind)
 {
     QLineEdit *edit = textFieldOf(field);
     if (!edit)
@@ -33,17 +41,17 @@ FieldGuard *FieldGuard::install(QWidget *field, const char *admitted)
             ErrorReportingProperties::ErrorKind::IllegalCast,
             QStringLiteral("Control %1 takes no text")
                 .arg(field ? field->objectName() : QStringLiteral("(none)")));
-    auto *guard = new FieldGuard(edit, admitted);
+    auto *guard = new FieldGuard(edit, kind);
     edit->setValidator(guard);
-    // A combo box takes the keys typed into its text and hands them on: the guard sees them
-    // on either.
+    // A combo box takes the keys and the input method's text meant for its line and hands them
+    // on: the guard sees them on either.
     edit->installEventFilter(guard);
     if (field != edit)
         field->installEventFilter(guard);
-    QObject::connect(guard, &FieldGuard::refused, field, [field, admitted] {
-        Dialogs::presenter().notice(QStringLiteral("Not pasted: this field takes only %1.")
-                                        .arg(InputKeys::describe(admitted)),
-                                    field);
+    QObject::connect(guard, &FieldGuard::refused, field, [field, kind] {
+        Dialogs::presenter().notice(
+            QStringLiteral("Not pasted: this field takes only %1.").arg(InputKeys::describe(kind)),
+            field);
     });
     return guard;
 }
@@ -68,6 +76,31 @@ void FieldGuard::setProgramText(QWidget *field, const QString &text)
         guard->m_programWriting = writing;
 }
 
+void FieldGuard::typeCommit(const QInputMethodEvent &event)
+{
+    // What the input method replaces goes, and so does the text it was composing, as the commit
+    // itself would take them away.
+    QInputMethodEvent before;
+    before.setCommitString(QString(), event.replacementStart(), event.replacementLength());
+    QCoreApplication::sendEvent(m_edit, &before);
+    // Each character as the key that types it: the field's key filter takes it or drops it. A
+    // character no key types as text (a control character) types nothing.
+    for (const QChar c : event.commitString()) {
+        if (!c.isPrint())
+            continue;
+        const int key = c.toUpper().unicode();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(m_edit, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(m_edit, &release);
+    }
+    // The text the input method goes on composing after the commit.
+    if (!event.preeditString().isEmpty()) {
+        QInputMethodEvent after(event.preeditString(), event.attributes());
+        QCoreApplication::sendEvent(m_edit, &after);
+    }
+}
+
 bool FieldGuard::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
@@ -81,6 +114,15 @@ bool FieldGuard::eventFilter(QObject *watched, QEvent *event)
         m_typed = shortcut ? QString() : key->text();
         break;
     }
+    case QEvent::InputMethod: {
+        m_typed.clear();
+        const auto *input = static_cast<const QInputMethodEvent *>(event);
+        // Text being composed is not in the field's text yet; what is committed is typed.
+        if (input->commitString().isEmpty())
+            break;
+        typeCommit(*input);
+        return true;
+    }
     case QEvent::KeyRelease:
     case QEvent::FocusIn:
     case QEvent::FocusOut:
@@ -91,7 +133,6 @@ bool FieldGuard::eventFilter(QObject *watched, QEvent *event)
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::Drop:
-    case QEvent::InputMethod:
         // The key press is over, or text comes another way.
         m_typed.clear();
         break;
@@ -104,9 +145,29 @@ bool FieldGuard::eventFilter(QObject *watched, QEvent *event)
 QValidator::State FieldGuard::validate(QString &input, int &pos) const
 {
     if (m_programWriting) {
+        m_undoneFrom.reset();
         m_held = input;
         return Acceptable;
     }
+    // An undo or a redo brings back a text the field held before, and the field keeps it
+    // whatever a validator says. A line edit validates no edit while something is left to
+    // redo (an edit drops what was left), so while there is, the change is an undo or a redo;
+    // the last redo brings back the text the field held before the first undo.
+    if (m_edit->isRedoAvailable()) {
+        if (!m_undoneFrom)
+            m_undoneFrom = m_held;
+        m_held = input;
+        return Acceptable;
+    }
+    if (m_undoneFrom) {
+        const bool redone = input == *m_undoneFrom;
+        m_undoneFrom.reset();
+        if (redone) {
+            m_held = input;
+            return Acceptable;
+        }
+    }
+
     // What arrived: the part of the new text that the text held before does not account for.
     const qsizetype shorter = std::min(input.size(), m_held.size());
     qsizetype head = 0;
@@ -129,7 +190,7 @@ QValidator::State FieldGuard::validate(QString &input, int &pos) const
     }
     // Anything else (a paste, a drop, a middle click, even of one character the keys take) is
     // judged by the text it would leave, whatever was selected and whatever the field held.
-    const std::optional<QString> taken = InputKeys::takenWhole(input, m_admitted);
+    const std::optional<QString> taken = InputKeys::takenWhole(input, m_kind);
     if (!taken) {
         emit const_cast<FieldGuard *>(this)->refused(arrived);
         return Invalid;

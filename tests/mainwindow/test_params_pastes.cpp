@@ -248,25 +248,6 @@ TEST_F(Pastes, AKeyTypedStandsWhereThePasteOfItsCharacterIsRefused)
     EXPECT_EQ(presenter->notices.size(), 4);
 }
 
-// Once a popup menu is up, chooses its row whose text starts with `caption` with the keyboard.
-void chooseInPopupWhenShown(const QString &caption)
-{
-    QTimer::singleShot(0, [caption] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu) {
-            chooseInPopupWhenShown(caption);
-            return;
-        }
-        for (QAction *a : menu->actions())
-            if (a->text().remove(QLatin1Char('&')).startsWith(caption)) {
-                menu->setActiveAction(a);
-                QTest::keyClick(menu, Qt::Key_Return);
-                return;
-            }
-        menu->close();
-    });
-}
-
 // The word beside a field the user can see now: a small window showing the text, whichever kind
 // the program uses.
 QString wordShown()

@@ -5,12 +5,15 @@
 #include "WindowFixture.h"
 
 #include "mainwindow/MainWindowTables.h"
+#include "mainwindow/ParamsFields.h"
 #include "mainwindow/wMain.h"
+#include "tank/PackageChecks.h"
 #include "window/FieldGuard.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTabBar>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +108,31 @@ TEST_F(WindowPastes, EveryNumberFieldTakesAPasteOnlyAsOneNumber)
         if (!(flags & FileText)) {
             EXPECT_GT(pasted[name], 0) << name.toStdString() << " could be typed into nowhere";
         }
+    }
+    EXPECT_EQ(presenter->errorReportsShown, 0);
+}
+
+// Every number field of the main window's tables holds the kind of number its row names; the
+// Parameters page's key filters take the keys of that kind alone, the package's fields every key.
+TEST_F(WindowPastes, EveryFieldTakesTheKindItsTableNames)
+{
+    for (int type : {0, 1}) {
+        window->control<QAbstractButton>("rbPressurized", type)->click();
+        auto *valves = window->control<QComboBox>("pmValveModel");
+        valves->setCurrentIndex(1);
+        emit valves->activated(1);
+        window->tabBar()->setCurrentIndex(1);
+        for (const ParamsFields::Field &row : ParamsFields::fields()) {
+            if (!ParamsFields::shown(row, window->PressurizedFlag))
+                continue;
+            SCOPED_TRACE(row.control);
+            expectTakesItsKind(window->control<QWidget>(row.control), row.kind, true);
+        }
+    }
+    window->tabBar()->setCurrentIndex(0);
+    for (const QString &name : Tank::inputFields()) {
+        SCOPED_TRACE(name.toStdString());
+        expectTakesItsKind(window->control<QWidget>(name), Tank::kInputKind, false);
     }
     EXPECT_EQ(presenter->errorReportsShown, 0);
 }

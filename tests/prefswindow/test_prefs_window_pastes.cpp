@@ -21,22 +21,24 @@ namespace
 class PrefsPastes : public PrefsWindow
 {
 protected:
-    // What the window binds a field to: the characters of its number, or nothing for a text.
+    // What the window binds a field to: a number of a kind, or a text.
+    struct Bound {
+        bool number;
+        InputKeys::Kind kind;
+    };
     // A field bound to nothing fails the test.
-    static std::optional<const char *> kindOf(const QString &name)
+    static std::optional<Bound> boundTo(const QString &name)
     {
         for (const QVector<FieldBinding> *table :
              {&pressurizedFields(), &nonPressurizedFields(), &settingsFields()})
             if (const FieldBinding *b = findField(*table, name)) {
                 const PrefsEntryRules::NumberField *number =
                     PrefsEntryRules::findNumberField(b->field);
-                return number ? PrefsEntryRules::admitted(number->kind) : nullptr;
+                return Bound{number != nullptr, number ? number->kind : InputKeys::Kind{}};
             }
         for (const PrefListEdits::TankFieldBinding &b : PrefListEdits::tankFields())
             if (name == QLatin1String(b.control))
-                return PrefListEdits::isDimension(b.field)
-                           ? PrefsEntryRules::admitted(PrefsEntryRules::Number::Decimal)
-                           : nullptr;
+                return Bound{PrefListEdits::isDimension(b.field), PrefListEdits::kDimensionKind};
         ADD_FAILURE() << name.toStdString() << " is bound to nothing the window stores";
         return std::nullopt;
     }
@@ -61,18 +63,18 @@ TEST_F(PrefsPastes, EveryNumberFieldTakesAPasteOnlyAsOneNumber)
         QWidget *field = box && box->lineEdit() == text ? static_cast<QWidget *>(box) : text;
         const QString name = field->objectName();
         SCOPED_TRACE(name.toStdString());
-        const std::optional<const char *> kind = kindOf(name);
-        if (!kind)
+        const std::optional<Bound> bound = boundTo(name);
+        if (!bound)
             continue;
         FieldGuard *guard = FieldGuard::of(field);
-        if (!*kind) {
+        if (!bound->number) {
             EXPECT_EQ(guard, nullptr);
             paste(text, QStringLiteral("5-5 Smith"));
             EXPECT_EQ(text->text(), QStringLiteral("5-5 Smith"));
             continue;
         }
         ASSERT_NE(guard, nullptr) << "a number field without the guard";
-        EXPECT_STREQ(guard->admitted(), *kind);
+        EXPECT_EQ(guard->kind(), bound->kind);
         ASSERT_TRUE(field->isEnabled());
         ++numbers;
         paste(text, QStringLiteral(" 1,200 "));
@@ -88,6 +90,34 @@ TEST_F(PrefsPastes, EveryNumberFieldTakesAPasteOnlyAsOneNumber)
     }
     // Every number the entry rules know, and the tank's four dimensions.
     EXPECT_EQ(numbers, PrefsEntryRules::numberFields().size() + 4);
+    EXPECT_EQ(presenter->errorReportsShown, 0);
+}
+
+// Every number field of the window's tables holds the kind of number its row names; the keys of
+// the parameters' defaults are those of their kind alone, as on the main window, and the
+// package's defaults take every key, as the package's own fields do.
+TEST_F(PrefsPastes, EveryFieldTakesTheKindItsTableNames)
+{
+    open();
+    for (const PrefsEntryRules::NumberField &number : PrefsEntryRules::numberFields()) {
+        const FieldRow row = fieldRow(number.field);
+        const bool package = row.table == &settingsFields();
+        showTab(package                             ? TabSettings
+                : row.table == &pressurizedFields() ? TabPressurized
+                                                    : TabNonPressurized);
+        SCOPED_TRACE(row.binding->control);
+        expectTakesItsKind(c(row.binding->control), number.kind, !package);
+    }
+    showTab(TabTanks);
+    auto *tanks = c<QTreeWidget>("lbTanks");
+    ASSERT_GT(tanks->topLevelItemCount(), 0);
+    QTest::mouseClick(tanks->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      tanks->visualItemRect(tanks->topLevelItem(0)).center());
+    for (const PrefListEdits::TankFieldBinding &b : PrefListEdits::tankFields())
+        if (PrefListEdits::isDimension(b.field)) {
+            SCOPED_TRACE(b.control);
+            expectTakesItsKind(c(b.control), PrefListEdits::kDimensionKind, true);
+        }
     EXPECT_EQ(presenter->errorReportsShown, 0);
 }
 

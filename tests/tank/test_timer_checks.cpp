@@ -120,21 +120,33 @@ TEST(PackageChecks, AValueThatIsNoNumberTakesNoPart)
 }
 
 // Each package input that is no number is marked, saying why, whatever else holds; every finite
-// value passes, below zero or far beyond a tank. A volume that is no number but not infinite
-// was not worked out and is left to the height it came from.
+// value passes, below zero or far beyond a tank. A volume that is no number where the heights
+// give none either was not worked out and is left to the height or the tank it came from; where
+// the heights give one, the user typed it so, and it is marked.
 TEST(PackageChecks, NumberMarks)
 {
     constexpr float inf = std::numeric_limits<float>::infinity();
     constexpr float nan = std::numeric_limits<float>::quiet_NaN();
     SystemType finite;
-    finite.QVFloatHWA = -40;
+    finite.QVTankGalPerInch = 10;
+    finite.QVTankInvertHeight = 60;
+    finite.QVTankHeight = 72;
+    finite.QVFloatHWA = -3e38f;
     finite.QVFloatOn = 3e38f;
     finite.QVFloatOff = -3e38f;
     finite.QVTankSurge = -187.5;
     finite.QVGalsPerDay = -450;
     finite.QVTankDepth = 1e30f;
-    finite.QVTankReserve = nan; // not worked out
+    finite.QVTankReserve = nan; // not worked out: beyond a Single from that alarm float
     EXPECT_TRUE(numberMarks(finite).isEmpty());
+
+    SystemType typed = finite;
+    typed.QVFloatHWA = 50;
+    ASSERT_EQ(numberMarks(typed).size(), 1);
+    EXPECT_EQ(numberMarks(typed)[0].field, "efReserve");
+    EXPECT_EQ(numberMarks(typed)[0].tip, "The reserve volume is not a number.");
+    typed.QVTankGalPerInch = nan; // a tank that works nothing out
+    EXPECT_TRUE(numberMarks(typed).isEmpty());
 
     const struct {
         float SystemType::*value;

@@ -3,7 +3,8 @@
 #include "mainwindow/ResultFields.h"
 #include "mainwindow/wMain.h"
 #include "model/ErrorReportingProperties.h"
-#include "model/Globals.h"
+#include "model/InputKeys.h"
+#include "tank/PackageChecks.h"
 #include "tank/PackageSummary.h"
 
 #include <QLabel>
@@ -53,7 +54,7 @@ void setShown(const wMain &window, const char *name, bool visible)
 bool storeSingle(float &field, double value)
 {
     const float stored = static_cast<float>(value);
-    const bool changed = !(stored == field);
+    const bool changed = !(stored == field) && !(std::isnan(stored) && std::isnan(field));
     field = stored;
     return changed;
 }
@@ -62,7 +63,7 @@ bool storeTyped(float &field, const QString &text)
 {
     if (!std::isfinite(field) && text == Tank::inputText(field))
         return false;
-    return storeSingle(field, Globals::Val(text));
+    return storeSingle(field, InputKeys::valueOf(text, Tank::kInputKind));
 }
 
 } // namespace TankUi

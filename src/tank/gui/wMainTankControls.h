@@ -32,11 +32,14 @@ void setLabel(const wMain &window, const char *name, const QString &text);
 void setNumber(const wMain &window, const char *name, const QString &text);
 void setShown(const wMain &window, const char *name, bool visible);
 
-// Stores `value` into a record field; answers whether the stored single changed.
+// Stores `value` into a record field; answers whether the stored single changed (no number
+// stays no number).
 bool storeSingle(float &field, double value);
-// Stores the value of a field's text; a text that still shows a stored value that is no finite
-// number (Tank::inputText: a file's "inf", a volume that could not be worked out) leaves that
-// value as it is. Answers whether the stored single changed.
+// Stores the value of a field's text, read as the same text pasted is read (InputKeys::valueOf:
+// "1,200" is 1200, and a text that is no number stores no number, the field's error); a text
+// that still shows a stored value that is no finite number (Tank::inputText: a file's "inf", a
+// volume that could not be worked out) leaves that value as it is. Answers whether the stored
+// single changed.
 bool storeTyped(float &field, const QString &text);
 
 } // namespace TankUi

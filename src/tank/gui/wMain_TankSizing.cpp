@@ -6,7 +6,6 @@
 #include "model/ErrorReportingProperties.h"
 #include "model/FlagGuard.h"
 #include "model/Globals.h"
-#include "model/InputKeys.h"
 #include "tank/PackageChecks.h"
 #include "tank/PackageSummary.h"
 #include "tank/TankSizing.h"
@@ -66,10 +65,8 @@ void wMain::QV_CalcTank(int32_t mode)
 
 void wMain::guardPackageFields()
 {
-    // The package takes its values as they stand, below zero too (an Off float of -5 is
-    // sized): each field takes a number with or without a sign.
     for (const QString &name : Tank::inputFields())
-        FieldGuard::install(control(name), InputKeys::SignedDecimal);
+        FieldGuard::install(control(name), Tank::kInputKind);
 }
 
 void wMain::tankRepaint()

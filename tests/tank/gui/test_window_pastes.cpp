@@ -1,10 +1,11 @@
 // Pasting into the package's number fields on the Start tab: a paste stands only as one number,
 // below zero too, and is sized as that number; any other paste is refused with the word the
-// Parameters page gives. Typing into these fields stays as it was.
+// Parameters page gives. A text typed into these fields reads as the same text pasted.
 #include "PackageWindowFixture.h"
 
 #include "mainwindow/wMain.h"
 #include "model/Globals.h"
+#include "tank/PackageChecks.h"
 
 #include <QLineEdit>
 #include <QTabBar>
@@ -77,14 +78,58 @@ TEST_F(PackagePastes, APasteThatIsNoOneNumberIsRefusedAndTold)
     }
 }
 
-// These fields have no key filter: what is typed stands as before, for the checks to mark.
-TEST_F(PackagePastes, TypingStaysAsItWas)
+// These fields have no key filter: what is typed stands as typed, and reads as the same text
+// pasted reads, so "1,200" typed is 1200 gallons, as pasted, never 1. A text no paste would
+// take is no number.
+TEST_F(PackagePastes, ATypedTextReadsAsTheSameTextPasted)
 {
-    typeInto(edit("efGalsPerDay"), QStringLiteral("5-5a"));
-    EXPECT_EQ(edit("efGalsPerDay")->text(), QStringLiteral("5-5a"));
+    QLineEdit *flow = edit("efGalsPerDay");
+    typeInto(flow, QStringLiteral("1,200"));
+    EXPECT_EQ(flow->text(), QStringLiteral("1,200"));
+    EXPECT_FLOAT_EQ(p.QVGalsPerDay, 1200);
+    for (const char *text :
+         {"1,200", " 42 ", "-1,500.5", "18.", "", "5-5a", "1e3", "-", "1,2", "12 gallons", "+5"}) {
+        SCOPED_TRACE(text);
+        typeInto(flow, QString::fromLatin1(text));
+        EXPECT_EQ(flow->text(), QString::fromLatin1(text));
+        const float typed = p.QVGalsPerDay;
+        typeInto(flow, QStringLiteral("7"));
+        const qsizetype notices = presenter->notices.size();
+        paste(flow, QString::fromLatin1(text));
+        if (presenter->notices.size() == notices)
+            EXPECT_FLOAT_EQ(typed, p.QVGalsPerDay);
+        else
+            EXPECT_TRUE(std::isnan(typed));
+    }
     typeInto(edit("efPumpOff"), QStringLiteral("-5"));
     EXPECT_EQ(edit("efPumpOff")->text(), QStringLiteral("-5"));
-    EXPECT_TRUE(presenter->notices.isEmpty());
+    EXPECT_FLOAT_EQ(p.QVFloatOff, -5);
+
+    // A dose volume typed with a thousands separator is sized as that many gallons.
+    enter("efSurge", QStringLiteral("1,200"));
+    EXPECT_FLOAT_EQ(p.QVTankSurge, 1200);
+    EXPECT_EQ(edit("efSurge")->text(), QStringLiteral("1200"));
+    EXPECT_FLOAT_EQ(p.QVFloatOn, 17 + 120);
+}
+
+// A typed text that is no number is the error of its field, marked and shown as a file's "nan"
+// in that field is: nothing is worked out from it, and a number typed over it mends it.
+TEST_F(PackagePastes, ATypedTextThatIsNoNumberIsItsFieldsError)
+{
+    const QColor yellow(0xFF, 0xE8, 0x00);
+    for (const QString &name : Tank::inputFields()) {
+        SCOPED_TRACE(name.toStdString());
+        QLineEdit *field = edit(name.toLatin1().constData());
+        typeInto(field, QStringLiteral("12 gallons"));
+        leave(field);
+        EXPECT_EQ(field->palette().color(QPalette::Base), yellow);
+        EXPECT_TRUE(field->toolTip().endsWith(QLatin1String(" is not a number.")))
+            << field->toolTip().toStdString();
+        typeInto(field, QStringLiteral("20"));
+        leave(field);
+        EXPECT_FALSE(field->toolTip().endsWith(QLatin1String(" is not a number.")));
+    }
+    EXPECT_EQ(presenter->errorReportsShown, 0);
 }
 
 } // namespace

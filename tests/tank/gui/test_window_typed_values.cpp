@@ -142,12 +142,13 @@ TEST_F(TypedPackage, ADailyFlowBelowZeroIsTimedAsTyped)
     EXPECT_FALSE(marked("efGalsPerDay"));
 }
 
-// "1e39" is beyond a Single: the field's error, marked on it, and nothing is worked out from it
-// or shown for it: no "inf" on the Tank Volumes page nor on paper. A number typed over it mends
-// it.
+// A 1 with 39 zeros is beyond a Single: the field's error, marked on it, and nothing is worked
+// out from it or shown for it: no "inf" on the Tank Volumes page nor on paper. A number typed
+// over it mends it.
 TEST_F(TypedPackage, ANumberBeyondASingleIsAnErrorOfItsField)
 {
-    enter("efHWA", QStringLiteral("1e39"));
+    const QString beyond = QStringLiteral("1") + QString(39, QLatin1Char('0'));
+    enter("efHWA", beyond);
     EXPECT_EQ(p.QVFloatHWA, std::numeric_limits<float>::infinity());
     EXPECT_TRUE(marked("efHWA"));
     EXPECT_EQ(edit("efHWA")->toolTip(),
@@ -159,7 +160,7 @@ TEST_F(TypedPackage, ANumberBeyondASingleIsAnErrorOfItsField)
     EXPECT_TRUE(label("stTVReserve")->text().isEmpty());
     EXPECT_TRUE(label("stCVHWA")->text().isEmpty());
 
-    typeInto(edit("efGalsPerDay"), QStringLiteral("1e39"));
+    typeInto(edit("efGalsPerDay"), beyond);
     EXPECT_TRUE(marked("efGalsPerDay"));
     EXPECT_EQ(edit("efGalsPerDay")->toolTip(), QStringLiteral("The design flow is too large."));
     EXPECT_TRUE(label("stTVGalsPerDay")->text().isEmpty());
