@@ -1,7 +1,6 @@
 // The recent-projects file when its write fails: the list stays as it was and the user is told,
 // and what a write cut short leaves behind is gone at the next start.
 #include "FullDisk.h"
-#include "QtPrinting.h"
 #include "WindowFixture.h"
 
 #include "projectfiles/RecentsFile.h"
