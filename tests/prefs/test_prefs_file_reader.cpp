@@ -330,6 +330,10 @@ TEST(PrefsFileReader, DamagedSettingsReadAsSafeValues)
         {"1", "0", "0", "Lined", "", "1", "0", "0", "Default", "150"},
         {"1", "0", "0", "Lined", "1e999", "1", "0", "0", "Default", "150"},
         {"1", "0", "0", "Lined", "1e39", "1", "0", "0", "Default", "150"}, // beyond a Single
+        // The largest coefficient a pipe takes, and beyond it.
+        {"1", "0", "0", "Lined", "1000", "1", "0", "0", "Lined", "1000"},
+        {"1", "0", "0", "Lined", "1000.5", "1", "0", "0", "Default", "150"},
+        {"1", "0", "0", "Lined", "5000", "1", "0", "0", "Default", "150"},
         {"1", "0", "0", "Lined", "120.5x", "1", "0", "0", "Lined", "120.5x"},
     };
     TempFolders folders;

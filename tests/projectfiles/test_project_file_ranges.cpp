@@ -25,10 +25,16 @@ namespace
 
 using InputLimits::Value;
 
+// The project text with one element's value changed. A sample without the element would
+// leave the text as it was, and a probe of it would find the sound project refused by nothing:
+// the element is named as missing instead.
 QString withValue(QString text, const QString &element, const QString &value)
 {
-    text.replace(QRegularExpression(QStringLiteral("<%1>[^<]*</%1>").arg(element)),
-                 QStringLiteral("<%1>%2</%1>").arg(element, value));
+    const QRegularExpression pattern(QStringLiteral("<%1>[^<]*</%1>").arg(element));
+    if (!text.contains(pattern))
+        ADD_FAILURE() << "the sample project has no <" << element.toStdString()
+                      << "> element to change";
+    text.replace(pattern, QStringLiteral("<%1>%2</%1>").arg(element, value));
     return text;
 }
 
@@ -100,12 +106,18 @@ Refusal judge(const ProjectFile::Project &p, const ProjectFile::ReadResult &read
 
 } // namespace
 
+// A range taken away from an element, with a word why it has none, would drop it from the
+// walk below: the ranged elements are counted, so that takes a change here too.
 TEST(ProjectFileRanges, EveryNumberElementHasARangeOrIsNamedAsHavingNone)
 {
     const QVector<ProjectFile::NumberElement> elements = ProjectFile::numberElements();
     ASSERT_GE(elements.size(), 30);
-    for (const ProjectFile::NumberElement &e : elements)
+    int ranged = 0;
+    for (const ProjectFile::NumberElement &e : elements) {
         EXPECT_NE(e.range.has_value(), !e.unranged.isEmpty()) << e.element.toStdString();
+        ranged += e.range ? 1 : 0;
+    }
+    EXPECT_EQ(ranged, 26);
 }
 
 // Each ranged element, one step beyond each end of its range, on a lowest end the range leaves
