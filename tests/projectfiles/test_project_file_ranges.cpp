@@ -25,16 +25,27 @@ namespace
 
 using InputLimits::Value;
 
-// The project text with one element's value changed. A sample without the element would
-// leave the text as it was, and a probe of it would find the sound project refused by nothing:
-// the element is named as missing instead.
+QRegularExpression elementPattern(const QString &element)
+{
+    return QRegularExpression(QStringLiteral("<%1>[^<]*</%1>").arg(element));
+}
+
+// Whether the sample holds the element. One it lacks cannot be changed: a probe of it would
+// find the sound project refused by nothing and blame the range.
+bool sampleHas(const QString &text, const QString &element)
+{
+    if (text.contains(elementPattern(element)))
+        return true;
+    ADD_FAILURE() << "the sample project has no <" << element.toStdString()
+                  << "> element to change";
+    return false;
+}
+
+// The project text with one element's value changed.
 QString withValue(QString text, const QString &element, const QString &value)
 {
-    const QRegularExpression pattern(QStringLiteral("<%1>[^<]*</%1>").arg(element));
-    if (!text.contains(pattern))
-        ADD_FAILURE() << "the sample project has no <" << element.toStdString()
-                      << "> element to change";
-    text.replace(pattern, QStringLiteral("<%1>%2</%1>").arg(element, value));
+    if (sampleHas(text, element))
+        text.replace(elementPattern(element), QStringLiteral("<%1>%2</%1>").arg(element, value));
     return text;
 }
 
@@ -144,7 +155,7 @@ TEST(ProjectFileRanges, AValueOutsideItsRangeIsNeverUsed)
             << units;
 
         for (const ProjectFile::NumberElement &e : ProjectFile::numberElements()) {
-            if (!e.range)
+            if (!e.range || !sampleHas(sound, e.element))
                 continue;
             const InputLimits::Range range = InputLimits::range(*e.range);
             const double largest = InputLimits::largest(*e.range, units);
