@@ -2,8 +2,8 @@
 
 #include "hydraulics/ChartGeometry.h"
 
-#include <array>
 #include <cmath>
+#include <iterator>
 
 namespace ChartAxes
 {
@@ -17,12 +17,10 @@ struct AutoRow {
     int32_t minor;
 };
 
-constexpr std::array<AutoRow, 6> kAutoTable{{{120, 30, 10},
-                                             {400, 50, 10},
-                                             {1000, 100, 20},
-                                             {2000, 200, 50},
-                                             {4000, 500, 100},
-                                             {10000, 1000, 200}}};
+constexpr AutoRow kAutoTable[] = {
+    {120, 30, 10},   {400, 50, 10},    {1000, 100, 20},
+    {2000, 200, 50}, {4000, 500, 100}, {10000, 1000, 200},
+};
 
 // First row whose extent is strictly greater than the value in tenths; the last row otherwise
 // (also for a value that is not a number).
@@ -33,7 +31,7 @@ AutoRow autoRow(double value)
         if (double(row.extent) > tenths)
             return row;
     }
-    return kAutoTable.back();
+    return kAutoTable[std::size(kAutoTable) - 1];
 }
 
 } // namespace

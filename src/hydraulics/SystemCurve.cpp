@@ -5,13 +5,14 @@
 #include "hydraulics/PipeFormulas.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace Hydraulics
 {
 
 int32_t systemCurveDesignRow()
 {
-    for (size_t i = 0; i < kSystemCurveMultipliers.size(); ++i) {
+    for (size_t i = 0; i < std::size(kSystemCurveMultipliers); ++i) {
         if (kSystemCurveMultipliers[i] == 1.0)
             return static_cast<int32_t>(i);
     }
@@ -55,10 +56,10 @@ CurveArray calcSystemCurve(const SystemType &sys, const CalcSettings &settings, 
     // other inputs give neither the point nor the curve.
     if (!resultsShown(sys))
         return rows;
-    rows.reserve(kSystemCurveMultipliers.size());
+    rows.reserve(std::size(kSystemCurveMultipliers));
     rows.push_back({0.0f, pressurized ? sys.ManifoldLift : sys.DischargeLift});
 
-    for (size_t i = 1; i < kSystemCurveMultipliers.size(); ++i) {
+    for (size_t i = 1; i < std::size(kSystemCurveMultipliers); ++i) {
         const float m = static_cast<float>(kSystemCurveMultipliers[i]);
         const float h = static_cast<float>(double(sys.ResidualHead) * double(m));
 

@@ -13,9 +13,9 @@ namespace Hydraulics
 
 // Multipliers of the residual head (pressurized) or of the design flow (gravity-fed), one per
 // row of the system curve. Row 0 is the static point and does not use its entry.
-constexpr std::array<double, 27> kSystemCurveMultipliers = {
-    0, 0.03, 0.0625, 0.125, 0.25, 0.3, 0.5, 0.6, 0.75, 0.9, 1,  1.25, 1.5, 1.75,
-    2, 2.5,  3,      3.5,   4,    5,   6,   7,   8,    10,  12, 14,   16};
+constexpr double kSystemCurveMultipliers[] = {0,   0.03, 0.0625, 0.125, 0.25, 0.3, 0.5, 0.6, 0.75,
+                                              0.9, 1,    1.25,   1.5,   1.75, 2,   2.5, 3,   3.5,
+                                              4,   5,    6,      7,     8,    10,  12,  14,  16};
 
 // The row that holds the design point: the position of multiplier 1.
 int32_t systemCurveDesignRow();

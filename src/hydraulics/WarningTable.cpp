@@ -4,6 +4,7 @@
 #include "model/Globals.h"
 #include "model/InputLimits.h"
 
+#include <iterator>
 #include <stdexcept>
 
 namespace Warnings
@@ -41,7 +42,7 @@ QString notANumber(const char *what)
 const char kLessThanEighth[] = "(no less than 1/8\").";
 const char kLessThan3mm[] = "(no less than 3mm).";
 
-const Definition kDefinitions[Count] = {
+const Definition kDefinitions[] = {
     {"pmValveModel", AnchorKind::Input, Error},
     {"efManifoldLift", AnchorKind::Input, Error},
     {"efLateralsPerCell", AnchorKind::Input, Error},
@@ -98,6 +99,7 @@ const Definition kDefinitions[Count] = {
     {"efDesignFlowRate", AnchorKind::Input, Error},
     {"efAddon", AnchorKind::Input, Error},
 };
+static_assert(std::size(kDefinitions) == Count, "one definition row for every warning id");
 
 // The errors of a value beyond the largest a project takes.
 QString beyondLargest(int id, int32_t metricFlag)

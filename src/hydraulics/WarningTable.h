@@ -86,7 +86,8 @@ enum Id : int {
     DesignFlowNotANumber = 53,
     AddonNotANumber = 54,
 };
-constexpr int Count = 55;
+// One past the last id: a new id goes last and takes its place here.
+constexpr int Count = AddonNotANumber + 1;
 
 // How a marker is placed beside its anchor control.
 enum class AnchorKind {

@@ -122,7 +122,9 @@ const QList<Row> &tankPage()
 const WindowFrame &frame()
 {
     // The window-wide order in which the pages' controls are made; a page's later runs stack
-    // above its earlier ones.
+    // above its earlier ones. Each run names a page and a span of its rows' creation places: a
+    // control added to a page takes a place inside one of its page's runs (widening the run
+    // that ends below it, for a place after the last), or building the window names it.
     static const WindowFrame description = {
         QSize(1024, 719),
         "tabMain",

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 
 #include <cmath>
+#include <optional>
 
 namespace
 {
@@ -141,7 +142,7 @@ void wMain::Params_Load()
     int32_t step = 0;
     try {
         // However the filling ends, the fields take the user's typing again.
-        const FlagGuard filling(LoadFlag);
+        std::optional<FlagGuard> filling(std::in_place, LoadFlag);
         Setup_USMetric();
         // A project in the other unit system gets the help and warning wording of its units
         // too, not only the captions.
@@ -199,7 +200,11 @@ void wMain::Params_Load()
         numberFields(*this);
         writeText(*this, "efAddonLbl", sys.AddonLbl);
 
-        LoadFlag = false;
+        // The form shows the whole project: the fill ends here. The checks that follow are not
+        // part of it but the check cycle every stored edit ends in: the results, the pump list
+        // and the package summary they write, and any handler those writes raise, work as
+        // after the user's own edit, so the flag is down (put back as the guard found it).
+        filling.reset();
         Check_Parameters();
     } catch (...) {
         ErrorReportingProperties::reportCurrent(step, QStringLiteral("Params_Load"));

@@ -4,15 +4,21 @@
 #include "model/Globals.h"
 #include "model/InputLimits.h"
 
+#include <iterator>
+
 namespace
 {
 
-// One nominal size: its US and metric size texts and the inch diameter in each built-in class
-// ("40", "80", "125", "160", "200", "315"); nullptr where the class does not have the size.
+// The built-in pipe classes, in the order of the diameters of each row below.
+const char *const kBuiltInNames[] = {"40", "80", "125", "160", "200", "315"};
+constexpr int kBuiltInClasses = int(std::size(kBuiltInNames));
+
+// One nominal size: its US and metric size texts and the inch diameter in each built-in class;
+// nullptr where the class does not have the size.
 struct BuiltInRow {
     const char *usSize;
     const char *metricSize;
-    const char *inches[6];
+    const char *inches[kBuiltInClasses];
 };
 
 const BuiltInRow kBuiltInRows[] = {
@@ -33,8 +39,6 @@ const BuiltInRow kBuiltInRows[] = {
     {"12.0", "300", {"11.938", "11.376", "11.966", "11.77", "11.538", nullptr}},
 };
 
-const char *const kBuiltInNames[6] = {"40", "80", "125", "160", "200", "315"};
-
 } // namespace
 
 PipeClassType::PipeClassType()
@@ -54,7 +58,7 @@ void PipeClassType::Constructor()
 
         spot = 2;
         USPipeClasses.clear();
-        for (int k = 0; k < 6; ++k) {
+        for (int k = 0; k < kBuiltInClasses; ++k) {
             PipeType pipe;
             pipe.Name = USPipeNames[k];
             for (const BuiltInRow &row : kBuiltInRows) {
@@ -74,7 +78,7 @@ void PipeClassType::Constructor()
         // Millimetre diameters are computed from the inch ones on every start so the two unit
         // systems can never disagree.
         MetricPipeClasses.clear();
-        for (int k = 0; k < 6; ++k) {
+        for (int k = 0; k < kBuiltInClasses; ++k) {
             PipeType pipe;
             pipe.Name = MetricPipeNames[k];
             for (const BuiltInRow &row : kBuiltInRows) {

@@ -19,7 +19,7 @@ const char kChoice[] = "a choice of the form's options";
 const char kRepaired[] = "a setting the reader puts back to 0 when it lies outside its choices";
 const char kDosesPerDay[] = "doses per day, a row of the list";
 
-const SetKey kSetKeys[36] = {
+const SetKey kSetKeyRows[] = {
     {"osize", &PrefType::OrificeSize},
     {"osizestr", &PrefType::OrificeSizeStr, kText},
     {"rhead", &PrefType::ResidualHead},
@@ -57,15 +57,17 @@ const SetKey kSetKeys[36] = {
     {"npaddon", &PrefType::NPAddon},
     {"npaddonlbl", &PrefType::NPAddonLbl, kText},
 };
+const CountedTable<SetKey> kSetKeys(kSetKeyRows);
 
-const GeneralKey kGeneralKeys[4] = {
+const GeneralKey kGeneralKeyRows[] = {
     {"updatecheck", &PrefType::Update, kChoice},
     {"metricflag", &PrefType::MetricFlag, kRepaired},
     {"pressurizedflag", &PrefType::PressurizedFlag, kRepaired},
     {"projecttype", &PrefType::ProjectType, kRepaired},
 };
+const CountedTable<GeneralKey> kGeneralKeys(kGeneralKeyRows);
 
-const GeneralKey kTankKeys[11] = {
+const GeneralKey kTankKeyRows[] = {
     {"qvdosing", &PrefType::QVDosing, kChoice},
     {"qvwooverride", &PrefType::QVWOOverride, kChoice},
     {"qvanalogtimer", &PrefType::QVAnalogTimer, kChoice},
@@ -78,6 +80,7 @@ const GeneralKey kTankKeys[11] = {
     {"qvtimer", &PrefType::QVTimer, kDosesPerDay},
     {"qvtankdepth", &PrefType::QVTankDepth},
 };
+const CountedTable<GeneralKey> kTankKeys(kTankKeyRows);
 
 namespace
 {

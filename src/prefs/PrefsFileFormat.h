@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/CountedTable.h"
 #include "prefs/PrefType.h"
 
 #include <QString>
@@ -20,11 +21,11 @@ struct SetKey {
 // A value element of the single-valued settings (set 0 only).
 using GeneralKey = SetKey;
 
-// The 36 value elements of one defaults set, in the order they are written.
-extern const SetKey kSetKeys[36];
-// The four general settings written after the head, then the eleven tank-package elements.
-extern const GeneralKey kGeneralKeys[4];
-extern const GeneralKey kTankKeys[11];
+// The value elements of one defaults set, in the order they are written.
+extern const CountedTable<SetKey> kSetKeys;
+// The general settings written after the head, then the tank-package elements.
+extern const CountedTable<GeneralKey> kGeneralKeys;
+extern const CountedTable<GeneralKey> kTankKeys;
 
 // What one writing of the file holds. Both writers fill it from their own sources.
 struct Content {

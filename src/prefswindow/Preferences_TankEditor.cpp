@@ -2,6 +2,7 @@
 // default tank named by "Set as Default".
 #include "prefswindow/Preferences.h"
 
+#include "model/FlagGuard.h"
 #include "prefs/PrefListEdits.h"
 #include "window/FieldGuard.h"
 
@@ -37,15 +38,17 @@ void Preferences::lbTanks_Change()
 {
     const int32_t row = selectedRow("lbTanks");
     const bool shown = row >= 0 && row < TempTanks.size();
-    TankFlag = true;
-    for (const TankFieldBinding &b : tankFields()) {
-        auto *field = control<QLineEdit>(b.control);
-        FieldGuard::setProgramText(field,
-                                   shown ? tankFieldText(TempTanks.at(row), b.field) : QString());
-        field->setEnabled(shown);
+    {
+        // The fields show the tank chosen; their text handlers store none of it back.
+        const FlagGuard showing(TankFlag);
+        for (const TankFieldBinding &b : tankFields()) {
+            auto *field = control<QLineEdit>(b.control);
+            FieldGuard::setProgramText(field, shown ? tankFieldText(TempTanks.at(row), b.field)
+                                                    : QString());
+            field->setEnabled(shown);
+        }
+        control("bbSetDefaultTank")->setEnabled(shown);
     }
-    control("bbSetDefaultTank")->setEnabled(shown);
-    TankFlag = false;
     control("bbTankDel")->setEnabled(shown);
 }
 

@@ -13,6 +13,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <iterator>
 
 namespace ExportDrawing
 {
@@ -195,12 +196,12 @@ void drawLegend(QPainter &g, int32_t x, int32_t y, int32_t width, int32_t height
         g.setBrush(Qt::NoBrush);
     };
     const QRgb lines[] = {0x000DFF, 0xA1A1A1, 0x000000};
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < int(std::size(lines)); ++i) {
         pen(lines[i]);
         g.drawLine(w - 28, 13 + i * step, w - 20, 13 + i * step);
     }
     const QRgb circles[] = {0x00FF41, 0xFF0000};
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < int(std::size(circles)); ++i) {
         pen(circles[i]);
         const int top = int(std::trunc(13 + (3 + i) * step - 5.0));
         g.drawEllipse(QRect(w - 27, top, 10, 10));

@@ -1,31 +1,48 @@
 #include "tank/PackagePump.h"
 
+#include <iterator>
+#include <limits>
+
 namespace Tank
 {
 
-const char *const kPackagePumps[4] = {"QP-A", "QP-B", "QP-C", "QP-D"};
+namespace
+{
+
+// The package pumps, smallest first: the name (also a curve name of the pump data), the size
+// code of the model name, and the largest zone flow in gpm the pump takes.
+struct PackagePumpRow {
+    const char *name;
+    const char *code;
+    double mostGpm;
+};
+constexpr PackagePumpRow kPackagePumps[] = {
+    {"QP-A", "41", 14},
+    {"QP-B", "42", 26},
+    {"QP-C", "43", 39},
+    {"QP-D", "44", std::numeric_limits<double>::infinity()},
+};
+constexpr const PackagePumpRow &kLargestPump = kPackagePumps[std::size(kPackagePumps) - 1];
+
+} // namespace
 
 QString packagePump(double flowGpm)
 {
-    if (flowGpm <= 14)
-        return QString::fromLatin1(kPackagePumps[0]);
-    if (flowGpm <= 26)
-        return QString::fromLatin1(kPackagePumps[1]);
-    if (flowGpm <= 39)
-        return QString::fromLatin1(kPackagePumps[2]);
-    return QString::fromLatin1(kPackagePumps[3]);
+    for (const PackagePumpRow &pump : kPackagePumps)
+        if (flowGpm <= pump.mostGpm)
+            return QString::fromLatin1(pump.name);
+    return QString::fromLatin1(kLargestPump.name); // a flow that is no number
 }
 
 QString packageSizeCode(const QString &curveList)
 {
     const int comma = curveList.indexOf(QLatin1Char(','));
     const QString first = comma < 0 ? curveList : curveList.left(comma);
-    static const char *const codes[4] = {"41", "42", "43", "44"};
-    for (int i = 0; i < 4; ++i) {
-        if (first.compare(QLatin1String(kPackagePumps[i]), Qt::CaseInsensitive) == 0)
-            return QString::fromLatin1(codes[i]);
+    for (const PackagePumpRow &pump : kPackagePumps) {
+        if (first.compare(QLatin1String(pump.name), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(pump.code);
     }
-    return QStringLiteral("44");
+    return QString::fromLatin1(kLargestPump.code);
 }
 
 QString dosingCode(int dosing, int analogTimer)

@@ -6,9 +6,6 @@
 namespace Tank
 {
 
-// The four package pumps, smallest first; they are also curve names of the pump data.
-extern const char *const kPackagePumps[4];
-
 // The package pump for a zone flow in gpm; each band's upper bound belongs to the smaller pump.
 QString packagePump(double flowGpm);
 

@@ -25,7 +25,8 @@ bool ownsFolder(const QString &folder)
                        QDir::Files | QDir::Readable);
     while (lists.hasNext()) {
         QByteArray bytes;
-        if (WholeFile::readBytes(lists.next(), bytes) != WholeFile::Status::Read)
+        if (WholeFile::readBytes(lists.next(), bytes, nullptr, kLargestPackageList) !=
+            WholeFile::Status::Read)
             continue;
         const QByteArray text = "\n" + bytes + "\n";
         for (const QByteArray &line : lines)

@@ -8,8 +8,12 @@
 namespace InstalledPackage
 {
 
-// True when a package's file list (in Paths::packageListsFolder()) names `folder`, as given or
-// with its links resolved.
+// The largest file list read. The largest lists of a desktop system (a cloud toolkit, a
+// documentation set) hold a few megabytes; a larger one is no list of ours and is passed over.
+inline constexpr qint64 kLargestPackageList = 64 * 1024 * 1024;
+
+// True when a package's file list (in Paths::packageListsFolder()) of at most
+// kLargestPackageList bytes names `folder`, as given or with its links resolved.
 bool ownsFolder(const QString &folder);
 
 } // namespace InstalledPackage

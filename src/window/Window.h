@@ -16,7 +16,8 @@
 //  4. In the window's constructor make a `WindowHost(this, frame, bindEvents(*this, table))` and
 //     call `WindowBuilder::build(host)`; place the answered content widget (setCentralWidget, or
 //     a layout of a dialog). Building throws a BindingError when a row wires an event the table
-//     does not bind, or the table binds an event no row wires. Call
+//     does not bind, or the table binds an event no row wires, and a FrameError when the frame's
+//     creation runs leave a control of a page out or take it twice. Call
 //     `host.events()->raiseOpenEvents()` when the window opens.
 //  5. Handlers find controls with `host.control<QLineEdit>("efName")` or
 //     `host.control<QRadioButton>("rbArray", 1)`: a missing control, or one of another kind,

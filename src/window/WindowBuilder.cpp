@@ -159,6 +159,63 @@ QWidget *makeWidget(const Row &row, QWidget *parent)
     return nullptr;
 }
 
+QString controlText(const Row &row)
+{
+    return row.index < 0 ? QString::fromLatin1(row.name)
+                         : QStringLiteral("%1(%2)").arg(QLatin1String(row.name)).arg(row.index);
+}
+
+QString pageText(const WindowFrame &frame, int page)
+{
+    return QStringLiteral("page %1 (\"%2\")")
+        .arg(page)
+        .arg(QString::fromUtf8(frame.pages[page - 1].caption));
+}
+
+QString spanText(const Run &run)
+{
+    return run.to == std::numeric_limits<int>::max()
+               ? QStringLiteral("%1 on").arg(run.from)
+               : QStringLiteral("%1-%2").arg(run.from).arg(run.to);
+}
+
+// A control is made only by a run of its page that takes its creation place. A place no run
+// takes leaves the control unmade, and the window would then fail on its first binding of it
+// with no word of the cause; a place two runs take would make it twice.
+void checkRuns(const WindowHost &host)
+{
+    const WindowFrame &frame = host.frame();
+    const QList<Run> runs = WindowBuilder::runsOf(frame);
+    for (int page = 1; page <= frame.pages.size(); ++page) {
+        QStringList spans;
+        for (const Run &run : runs)
+            if (run.page == page)
+                spans << spanText(run);
+        for (const Row &row : frame.page(page)) {
+            QStringList taking;
+            for (const Run &run : runs)
+                if (run.page == page && row.order >= run.from && row.order <= run.to)
+                    taking << spanText(run);
+            if (taking.size() == 1)
+                continue;
+            const QString where =
+                QStringLiteral("%1: the control %2 of %3 has the creation place %4")
+                    .arg(host.window()->objectName(), controlText(row), pageText(frame, page))
+                    .arg(row.order);
+            if (taking.isEmpty())
+                throw FrameError(
+                    QStringLiteral("%1, which none of the page's creation runs (%2) takes: give "
+                                   "the place to a run in the window's frame.")
+                        .arg(where, spans.isEmpty() ? QStringLiteral("none") : spans.join(", "))
+                        .toStdString());
+            throw FrameError(QStringLiteral("%1, which the creation runs %2 each take: it would "
+                                            "be made twice.")
+                                 .arg(where, taking.join(QStringLiteral(" and ")))
+                                 .toStdString());
+        }
+    }
+}
+
 } // namespace
 
 QFont WindowBuilder::font(unsigned flags)
@@ -181,6 +238,7 @@ QFont WindowBuilder::font(unsigned flags)
 
 QWidget *WindowBuilder::buildFrame(WindowHost &host)
 {
+    checkRuns(host);
     const WindowFrame &frame = host.frame();
     QWidget *window = host.window();
     auto *content = new QWidget(window);
@@ -348,6 +406,24 @@ void WindowBuilder::buildFixed(WindowHost &host)
 
 void WindowBuilder::finish(WindowHost &host)
 {
+    // A window that makes its controls in parts must have built every run of its frame.
+    const WindowFrame &frame = host.frame();
+    for (int page = 1; page <= frame.pages.size(); ++page) {
+        for (const Row &row : frame.page(page)) {
+            const QString name = QString::fromLatin1(row.name);
+            const ControlArray *array = host.m_arrays.value(name);
+            const bool made = row.index < 0 ? !host.m_controls.value(name).isNull()
+                                            : array && array->element(row.index) != nullptr;
+            if (!made)
+                throw FrameError(
+                    QStringLiteral("%1: the control %2 of %3 (creation place %4) "
+                                   "was never made: the window did not build the "
+                                   "run that takes it.")
+                        .arg(host.window()->objectName(), controlText(row), pageText(frame, page))
+                        .arg(row.order)
+                        .toStdString());
+        }
+    }
     applyFocusOrder(host);
     const QStringList unwired = host.events()->unwired();
     if (!unwired.isEmpty())

@@ -19,6 +19,8 @@ public:
     // The steps of build(), for windows that make their controls in parts.
     // The content area and, when the frame has one, the tab bar over the stack of full-size
     // pages with the panel frame behind them; without a tab panel the stack has one page.
+    // Throws a FrameError, naming the control, when a control of a page lies in none of its
+    // page's creation runs or in two of them.
     static QWidget *buildFrame(WindowHost &host);
     // Makes the controls of one page whose creation order lies in [from, to]; page 0 is the timer.
     static void buildRun(WindowHost &host, int page, int from, int to);
@@ -26,9 +28,10 @@ public:
     static void buildRuns(WindowHost &host, int first, int last);
     // Makes the frame's controls beside the pages (WindowFrame::fixed).
     static void buildFixed(WindowHost &host);
-    // The last step once every control is made: applies the focus order, and throws a
-    // BindingError when a binding of the window's table served no control's event (its control
-    // is missing or does not wire that event).
+    // The last step once every control is made: applies the focus order, throws a FrameError
+    // when a control of a page was never made (its run was not built), and a BindingError when
+    // a binding of the window's table served no control's event (its control is missing or does
+    // not wire that event).
     static void finish(WindowHost &host);
     // Chains the focus order: each container's children by their tab place, group boxes
     // standing for their contents, page after page.

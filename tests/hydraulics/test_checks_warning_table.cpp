@@ -79,6 +79,36 @@ TEST(WarningTable, ExactTextsOfTheChecks)
         EXPECT_TRUE(us[id].endsWith(QStringLiteral("(no less than 1/8\")."))) << id;
 }
 
+// A value that is no number at all, from a file, is its own error: each names its value, in the
+// same words in either unit system.
+TEST(WarningTable, ExactTextsOfTheValuesThatAreNoNumber)
+{
+    const struct {
+        int id;
+        const char *text;
+    } cases[] = {
+        {TransportPreVLengthNotANumber,
+         "Error: The transport length before the valve is not a number."},
+        {TransportPostVLengthNotANumber,
+         "Error: The transport length after the valve is not a number."},
+        {LiftNotANumber, "Error: The lift is not a number."},
+        {ManifoldLengthNotANumber, "Error: The manifold length is not a number."},
+        {LateralLengthNotANumber, "Error: The lateral length is not a number."},
+        {OrificeSizeNotANumber, "Error: The value for the orifice size is not a number."},
+        {OrificeSpacingNotANumber, "Error: The value for the orifice spacing is not a number."},
+        {ResidualHeadNotANumber, "Error: The value for the residual head is not a number."},
+        {DesignFlowNotANumber, "Error: The design flow rate is not a number."},
+        {AddonNotANumber, "Error: The \"Add-on\" friction head loss is not a number."},
+    };
+    QStringList us, metric;
+    builtTable(0, us);
+    builtTable(1, metric);
+    for (const auto &c : cases) {
+        EXPECT_EQ(us[c.id], QString::fromUtf8(c.text)) << c.id;
+        EXPECT_EQ(metric[c.id], QString::fromUtf8(c.text)) << c.id;
+    }
+}
+
 TEST(WarningTable, MetricWordingChangesExactlyTheRowsWithUnits)
 {
     QStringList us, metric;

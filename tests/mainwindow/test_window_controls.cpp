@@ -17,8 +17,6 @@
 #include <QLineEdit>
 #include <QTabBar>
 
-#include "QtPrinting.h"
-
 #include <gtest/gtest.h>
 
 #include <map>

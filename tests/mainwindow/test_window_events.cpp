@@ -19,8 +19,6 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "QtPrinting.h"
-
 #include <gtest/gtest.h>
 
 namespace

@@ -1,5 +1,4 @@
 // Keyboard focus order and the keys the window's fields keep or pass on.
-#include "QtPrinting.h"
 #include "WindowFixture.h"
 
 #include "mainwindow/wMain.h"

@@ -17,8 +17,6 @@
 #include <QStackedWidget>
 #include <QTabBar>
 
-#include "QtPrinting.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>

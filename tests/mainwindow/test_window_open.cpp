@@ -1,5 +1,4 @@
 // Opening and closing the main window, its control arrays and its menu enabling.
-#include "QtPrinting.h"
 #include "WindowFixture.h"
 
 #include "app/gui/MainWindowAccess.h"

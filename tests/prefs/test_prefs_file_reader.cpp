@@ -365,6 +365,10 @@ TEST(PrefsFileReader, DamagedSettingsReadAsSafeValues)
         {"1", "0", "0", "Lined", "1e39", "1", "0", "0", "Default", "150"}, // beyond a Single
         // Another platform's no number, never the 1 it starts with.
         {"1.#INF", "-1.#IND", "1.#QNAN", "Lined", "1.#INF", "0", "0", "0", "Default", "150"},
+        // The largest coefficient a pipe takes, and beyond it.
+        {"1", "0", "0", "Lined", "1000", "1", "0", "0", "Lined", "1000"},
+        {"1", "0", "0", "Lined", "1000.5", "1", "0", "0", "Default", "150"},
+        {"1", "0", "0", "Lined", "5000", "1", "0", "0", "Default", "150"},
         {"1", "0", "0", "Lined", "120.5x", "1", "0", "0", "Lined", "120.5x"},
     };
     TempFolders folders;

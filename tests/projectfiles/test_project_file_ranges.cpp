@@ -25,10 +25,27 @@ namespace
 
 using InputLimits::Value;
 
+QRegularExpression elementPattern(const QString &element)
+{
+    return QRegularExpression(QStringLiteral("<%1>[^<]*</%1>").arg(element));
+}
+
+// Whether the sample holds the element. One it lacks cannot be changed: a probe of it would
+// find the sound project refused by nothing and blame the range.
+bool sampleHas(const QString &text, const QString &element)
+{
+    if (text.contains(elementPattern(element)))
+        return true;
+    ADD_FAILURE() << "the sample project has no <" << element.toStdString()
+                  << "> element to change";
+    return false;
+}
+
+// The project text with one element's value changed.
 QString withValue(QString text, const QString &element, const QString &value)
 {
-    text.replace(QRegularExpression(QStringLiteral("<%1>[^<]*</%1>").arg(element)),
-                 QStringLiteral("<%1>%2</%1>").arg(element, value));
+    if (sampleHas(text, element))
+        text.replace(elementPattern(element), QStringLiteral("<%1>%2</%1>").arg(element, value));
     return text;
 }
 
@@ -104,12 +121,18 @@ Refusal judge(const ProjectFile::Project &p, const ProjectFile::ReadResult &read
 
 } // namespace
 
+// A range taken away from an element, with a word why it has none, would drop it from the
+// walk below: the ranged elements are counted, so that takes a change here too.
 TEST(ProjectFileRanges, EveryNumberElementHasARangeOrIsNamedAsHavingNone)
 {
     const QVector<ProjectFile::NumberElement> elements = ProjectFile::numberElements();
     ASSERT_GE(elements.size(), 30);
-    for (const ProjectFile::NumberElement &e : elements)
+    int ranged = 0;
+    for (const ProjectFile::NumberElement &e : elements) {
         EXPECT_NE(e.range.has_value(), !e.unranged.isEmpty()) << e.element.toStdString();
+        ranged += e.range ? 1 : 0;
+    }
+    EXPECT_EQ(ranged, 26);
 }
 
 // Each ranged element, one step beyond each end of its range, on a lowest end the range leaves
@@ -136,7 +159,7 @@ TEST(ProjectFileRanges, AValueOutsideItsRangeIsNeverUsed)
             << units;
 
         for (const ProjectFile::NumberElement &e : ProjectFile::numberElements()) {
-            if (!e.range)
+            if (!e.range || !sampleHas(sound, e.element))
                 continue;
             const InputLimits::Range range = InputLimits::range(*e.range);
             const double largest = InputLimits::largest(*e.range, units);

@@ -1,6 +1,5 @@
 // Texts of megabytes in a project file: what is read keeps no more characters than a data file's
 // text does.
-#include "QtPrinting.h"
 #include "WrittenProject.h"
 
 #include "model/PipeClassType.h"

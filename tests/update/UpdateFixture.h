@@ -214,9 +214,3 @@ protected:
 };
 
 using UpdateFixture = UpdateFixtureOn<ScriptedTest>;
-
-// Readable failure output for texts and lists of texts.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}

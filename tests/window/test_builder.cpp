@@ -154,4 +154,68 @@ TEST(WindowBuilderTest, RefusesAWindowWhoseBindingsDoNotMatchItsControls)
     EXPECT_NO_THROW(SmallWindow w(all));
 }
 
+const QList<Row> &threeLabels()
+{
+    static const QList<Row> rows = {
+        {1, "stFirst", -1, Kind::Label, nullptr, 10, 10, 80, 16, "", -1, 0, ""},
+        {2, "rbSecond", 0, Kind::Radio, nullptr, 10, 30, 80, 16, "", -1, 0, ""},
+        {3, "stThird", -1, Kind::Label, nullptr, 10, 50, 80, 16, "", -1, 0, ""},
+    };
+    return rows;
+}
+
+// A control whose creation place no run of its page takes would never be made, and the window
+// would fail on its first binding with no word of the cause: building names the control and
+// the runs instead, and refuses a control two runs would make twice.
+TEST(WindowBuilderTest, AControlOutsideItsPagesCreationRunsIsNamed)
+{
+    struct Case {
+        QList<ControlTable::Run> runs;
+        const char *message;
+    };
+    const Case cases[] = {
+        {{{1, 1, 1}, {1, 3, 3}},
+         "wSmall: the control rbSecond(0) of page 1 (\"Only\") has the creation place 2, which "
+         "none of the page's creation runs (1-1, 3-3) takes: give the place to a run in the "
+         "window's frame."},
+        {{{1, 1, 2}},
+         "wSmall: the control stThird of page 1 (\"Only\") has the creation place 3, which none "
+         "of the page's creation runs (1-2) takes: give the place to a run in the window's "
+         "frame."},
+        {{{1, 1, 2}, {1, 2, 3}},
+         "wSmall: the control rbSecond(0) of page 1 (\"Only\") has the creation place 2, which "
+         "the creation runs 1-2 and 2-3 each take: it would be made twice."},
+    };
+    for (const Case &c : cases) {
+        const WindowFrame frame{QSize(100, 80), nullptr, QRect(), {{"Only", &threeLabels}}, c.runs};
+        QWidget window;
+        window.setObjectName(QStringLiteral("wSmall"));
+        WindowHost host(&window, frame, BoundEvents());
+        try {
+            WindowBuilder::build(host);
+            ADD_FAILURE() << "built with the runs of: " << c.message;
+        } catch (const FrameError &e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+    // Built in parts, a window that leaves a run out is refused once it is done.
+    const WindowFrame parts{
+        QSize(100, 80), nullptr, QRect(), {{"Only", &threeLabels}}, {{1, 1, 1}, {1, 2, 3}}};
+    QWidget window;
+    window.setObjectName(QStringLiteral("wSmall"));
+    WindowHost host(&window, parts, BoundEvents());
+    WindowBuilder::buildFrame(host);
+    WindowBuilder::buildRuns(host, 0, 0);
+    try {
+        WindowBuilder::finish(host);
+        ADD_FAILURE() << "finished without its second run";
+    } catch (const FrameError &e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "wSmall: the control rbSecond(0) of page 1 (\"Only\") (creation place 2) was "
+                  "never made: the window did not build the run that takes it.");
+    }
+    WindowBuilder::buildRuns(host, 1, 1);
+    EXPECT_NO_THROW(WindowBuilder::finish(host));
+}
+
 } // namespace

@@ -8,6 +8,8 @@
 
 #include <QPainter>
 
+#include <iterator>
+
 GraphPrint::GraphPrint() : ChartReport(QStringLiteral("GraphPrint")) {}
 
 void GraphPrint::DefineMargins()
@@ -189,12 +191,12 @@ void GraphPrint::DrawLegend(double x, double y, double width, double height)
                 g->setBrush(Qt::NoBrush);
             };
             const QRgb lines[] = {0x000DFF, 0xA1A1A1, 0x000000};
-            for (int i = 0; i < 3; ++i) {
+            for (int i = 0; i < int(std::size(lines)); ++i) {
                 sample(lines[i]);
                 g->drawLine(87 * s, (10 + 20 * i) * s, 95 * s, (10 + 20 * i) * s);
             }
             const QRgb circles[] = {0x00FF41, 0xFF0000};
-            for (int i = 0; i < 2; ++i) {
+            for (int i = 0; i < int(std::size(circles)); ++i) {
                 sample(circles[i]);
                 g->drawEllipse(QRect(87 * s + 1, (65 + 20 * i) * s, 10 * s, 10 * s));
             }

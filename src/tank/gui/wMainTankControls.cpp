@@ -15,11 +15,12 @@
 namespace TankUi
 {
 
-const FloatField kFloatFields[5] = {
+const FloatField kFloatFieldRows[] = {
     {"efHWA", &SystemType::QVFloatHWA, 0},        {"efPumpOn", &SystemType::QVFloatOn, 0},
     {"efPumpOff", &SystemType::QVFloatOff, 0},    {"efSurge", &SystemType::QVTankSurge, 1},
     {"efReserve", &SystemType::QVTankReserve, 1},
 };
+const CountedTable<FloatField> kFloatFields(kFloatFieldRows);
 
 const FloatField &floatField(float SystemType::*value)
 {

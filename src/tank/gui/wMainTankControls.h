@@ -3,6 +3,7 @@
 // The tank-package controls of the main window, shared by the wMain_Tank*.cpp files. Controls are
 // found with wMain::control<T>, which throws for a control that is not there or not a T.
 
+#include "model/CountedTable.h"
 #include "model/SystemType.h"
 
 #include <QString>
@@ -19,7 +20,7 @@ struct FloatField {
     float SystemType::*value;
     int mode;
 };
-extern const FloatField kFloatFields[5];
+extern const CountedTable<FloatField> kFloatFields;
 // The field that edits a record field. Throws ErrorReportingProperties::RuntimeError when none
 // does: a handler that names another record field is a fault of the program.
 const FloatField &floatField(float SystemType::*value);

@@ -1,6 +1,5 @@
 // Texts of megabytes in a project the window opens, and pasted into its fields: what is shown and
 // saved takes no more characters than a data file's text does.
-#include "QtPrinting.h"
 #include "WindowFixture.h"
 #include "WrittenProject.h"
 

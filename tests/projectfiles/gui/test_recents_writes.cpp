@@ -2,7 +2,6 @@
 // and what a write cut short leaves behind is gone at the next start.
 #include "FullDisk.h"
 #include "OtherCopy.h"
-#include "QtPrinting.h"
 #include "WindowFixture.h"
 
 #include "projectfiles/RecentsFile.h"
