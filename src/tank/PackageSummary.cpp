@@ -113,7 +113,9 @@ PackageSummary buildPackageSummary(const SystemType &p, bool pressurized, const 
         s.coldWeather = QStringLiteral("Cold Weather Kit");
         break;
     default:
-        s.coldWeatherKnown = false;
+        // No option of the form: the package is worked out with none, and the line says so
+        // rather than keeping what an earlier project chose.
+        s.coldWeather.clear();
         break;
     }
 

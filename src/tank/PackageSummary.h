@@ -33,7 +33,6 @@ struct PackageSummary {
     QString projectName1, projectName2;
     QString pressure;
     QString dosing;
-    bool coldWeatherKnown = true; // false: leave the cold-weather line as it was
     QString coldWeather;
     QString modelName;
 

@@ -105,9 +105,9 @@ TEST(PackageSummary, ColdWeatherAndDrainBack)
     EXPECT_TRUE(s.drainBackVisible);
     EXPECT_EQ(s.drainBackVolume, "12.3");
 
-    p.QVColdWeather = 5; // not an option: the line is left as it was
+    p.QVColdWeather = 5; // not an option: the package has none, and the line says nothing
     s = buildPackageSummary(p, true, "QP-C", 0);
-    EXPECT_FALSE(s.coldWeatherKnown);
+    EXPECT_EQ(s.coldWeather, "");
     EXPECT_EQ(s.modelName, "BQV43TDA");
 }
 

@@ -15,6 +15,7 @@
 
 #include "model/Presenter.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 
@@ -132,6 +133,20 @@ QStringList choicesNotListed(const wMain &w)
     return told;
 }
 
+// The cold-weather option given as none the form offers: the box shows it chosen, the package is
+// worked out with no option, and the pair of buttons keeps the one last selected.
+QString coldWeatherNotOffered(const wMain &w)
+{
+    const int32_t option = Globals::SysVal.QVColdWeather;
+    if (option >= 0 && option <= 2)
+        return {};
+    return QStringLiteral("The project file gives the %1 option (<%2>) as \"%3\", which is none "
+                          "of its options.  The package is worked out with no cold-weather "
+                          "option; the project keeps \"%3\" until you choose one.")
+        .arg(w.control<QCheckBox>("cbColdWeather")->text(),
+             ProjectFile::elementOf(&SystemType::QVColdWeather), Globals::Str(option));
+}
+
 // The preferences' catalogue: the built-in classes and the user's own classes.
 PipeClassType preferencesCatalogue()
 {
@@ -160,6 +175,8 @@ void wMain::File_TellUntaken(const ProjectFile::ReadResult &read)
                          Orifice::shown(Globals::SysVal.OrificeSizeStr,
                                         Globals::SysVal.OrificeSize, Globals::MetricFlag));
     told << choicesNotListed(*this);
+    if (const QString cold = coldWeatherNotOffered(*this); !cold.isEmpty())
+        told << cold;
     if (told.isEmpty())
         return;
     const bool coefficientAlone = told.size() == 1 && !read.coefficientReplaced.isEmpty();

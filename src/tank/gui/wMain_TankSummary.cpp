@@ -45,8 +45,7 @@ void wMain::QV_DisplayInfo()
             setShown(*this, name, s.offRowVisible);
 
         spot = 1;
-        if (s.coldWeatherKnown)
-            setLabel(*this, "stTVColdWeather", s.coldWeather);
+        setLabel(*this, "stTVColdWeather", s.coldWeather);
         setLabel(*this, "stTVPakName", s.modelName);
 
         setNumber(*this, "stTVTDH", s.tdh);

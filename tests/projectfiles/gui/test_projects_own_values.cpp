@@ -235,6 +235,34 @@ TEST_F(ProjectsOwnValues, ADischargeSizeNoRowHoldsIsToldInBothFormats)
     }
 }
 
+// A cold-weather option the form does not offer, in either format, after a project with the kit:
+// the package is worked out with none, the Tank Volumes page shows none rather than the earlier
+// project's kit, and the user is told.
+TEST_F(ProjectsOwnValues, AColdWeatherOptionTheFormLacksIsToldAndShowsNone)
+{
+    const QString older =
+        readText(testDataPath(QStringLiteral("projectfiles/older_calculated.qvk")));
+    const std::pair<QString, QString> formats[] = {{worked(), "qvcoldweather"}, {older, "coldw"}};
+    for (const auto &[format, element] : formats) {
+        SCOPED_TRACE(element.toStdString());
+        open(QStringLiteral("kit.qvk"), with(format, {{element, "2"}}));
+        ASSERT_EQ(label("stTVColdWeather")->text(), "Cold Weather Kit");
+        ASSERT_TRUE(label("stTVPakName")->text().endsWith("-CW"));
+
+        open(QStringLiteral("other.qvk"), with(format, {{element, "5"}}));
+        EXPECT_EQ(Globals::SysVal.QVColdWeather, 5);
+        EXPECT_EQ(label("stTVColdWeather")->text(), "");
+        EXPECT_FALSE(label("stTVPakName")->text().contains("-"));
+        EXPECT_EQ(shown("efTDH"), "39.3");
+        ASSERT_EQ(presenter->messages.size(), 1);
+        EXPECT_EQ(presenter->messages[0].message, QLatin1String(kTitle));
+        EXPECT_EQ(presenter->messages[0].explanation,
+                  "The project file gives the Cold Weather option (<qvcoldweather>) as \"5\", "
+                  "which is none of its options.  The package is worked out with no cold-weather "
+                  "option; the project keeps \"5\" until you choose one.");
+    }
+}
+
 // Several things told of one file are one message, the pipe coefficient's words among them.
 TEST_F(ProjectsOwnValues, EverythingToldOfOneFileIsOneMessage)
 {
