@@ -33,6 +33,7 @@
 #include <QPrinter>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -88,6 +89,15 @@ protected:
     QComboBox *combo(const char *name) const { return window->control<QComboBox>(name); }
     QLabel *label(const char *name) const { return window->control<QLabel>(name); }
     QWidget *widget(const char *name) const { return window->control<QWidget>(name); }
+    // The names the Start tab's list of recent projects shows.
+    QStringList recentsListed() const
+    {
+        QStringList names;
+        auto *list = window->control<QTreeWidget>(QStringLiteral("lbRecents"));
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            names << list->topLevelItem(i)->text(0);
+        return names;
+    }
 
     // Gives a field the focus and types into it, replacing its text, as a user would.
     static void typeInto(QWidget *field, const QString &text)

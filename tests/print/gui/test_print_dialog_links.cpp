@@ -23,11 +23,25 @@
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 #include <gtest/gtest.h>
 
 namespace
 {
+
+// The print dialog's PDF file name field and its buttons; none (and the dialog cancelled, the
+// test failed) where the dialog has no name to type or no Print button.
+std::pair<QLineEdit *, QDialogButtonBox *> pdfNameAndButtons(QPrintDialog *dialog)
+{
+    auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
+    auto *buttons = dialog->findChild<QDialogButtonBox *>(QString(), Qt::FindDirectChildrenOnly);
+    if (field && field->isEnabled() && buttons)
+        return {field, buttons};
+    ADD_FAILURE() << "the dialog has no PDF file name to type or no Print button";
+    dialog->reject();
+    return {nullptr, nullptr};
+}
 
 // Once the print dialog is up, types `name` (when given) as the PDF file's name and presses
 // Print; any message box the dialog shows on the way is noted in `boxes` and closed.
@@ -39,14 +53,9 @@ void printWhenShown(const QString &name, QStringList *boxes)
             *boxes << box->text();
             box->reject();
         } else if (auto *dialog = qobject_cast<QPrintDialog *>(modal)) {
-            auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
-            auto *buttons =
-                dialog->findChild<QDialogButtonBox *>(QString(), Qt::FindDirectChildrenOnly);
-            if (!field || !field->isEnabled() || !buttons) {
-                ADD_FAILURE() << "the dialog has no PDF file name to type or no Print button";
-                dialog->reject();
+            const auto [field, buttons] = pdfNameAndButtons(dialog);
+            if (!field)
                 return;
-            }
             if (!name.isEmpty()) {
                 field->selectAll();
                 QTest::keyClicks(field, name);
@@ -108,14 +117,9 @@ void printOnceThenCancel(const QString &name, QStringList *boxes,
                 dialog->reject();
                 return;
             }
-            auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
-            auto *buttons =
-                dialog->findChild<QDialogButtonBox *>(QString(), Qt::FindDirectChildrenOnly);
-            if (!field || !field->isEnabled() || !buttons) {
-                ADD_FAILURE() << "the dialog has no PDF file name to type or no Print button";
-                dialog->reject();
+            const auto [field, buttons] = pdfNameAndButtons(dialog);
+            if (!field)
                 return;
-            }
             field->selectAll();
             QTest::keyClicks(field, name);
             *pressed = true;

@@ -34,14 +34,6 @@ protected:
         presenter->pathAnswers.push_back(QDir(files.path()).filePath(name));
         window->FileSaveAs()->trigger();
     }
-    QStringList listed() const
-    {
-        QStringList names;
-        auto *list = window->control<QTreeWidget>(QStringLiteral("lbRecents"));
-        for (int i = 0; i < list->topLevelItemCount(); ++i)
-            names << list->topLevelItem(i)->text(0);
-        return names;
-    }
 
     QTemporaryDir files;
 };
@@ -68,7 +60,7 @@ TEST_F(RecentsNotRead, ATooLargeListIsLeftAsItIsAndTheUserToldOnce)
     EXPECT_TRUE(m.cancelCaption.isEmpty());
     saveAs("two.qvk");
     EXPECT_EQ(presenter->messages.size(), 1);
-    EXPECT_TRUE(listed().isEmpty());
+    EXPECT_TRUE(recentsListed().isEmpty());
     EXPECT_EQ(QFileInfo(RecentsFile::filePath()).size(), kTooLarge);
     EXPECT_EQ(presenter->errorReportsShown, 0);
 
@@ -76,7 +68,7 @@ TEST_F(RecentsNotRead, ATooLargeListIsLeftAsItIsAndTheUserToldOnce)
     ASSERT_TRUE(QFile::rename(RecentsFile::filePath(), RecentsFile::filePath() + ".old"));
     saveAs("three.qvk");
     EXPECT_EQ(presenter->messages.size(), 1);
-    EXPECT_EQ(listed(), QStringList{"three.qvk"});
+    EXPECT_EQ(recentsListed(), QStringList{"three.qvk"});
     EXPECT_EQ(QFileInfo(RecentsFile::filePath() + ".old").size(), kTooLarge);
 }
 

@@ -35,15 +35,6 @@ protected:
         window->FileOpen()->trigger();
     }
 
-    // The names the Start tab's list and the Open Recent submenu show.
-    QStringList listed() const
-    {
-        QStringList names;
-        auto *list = window->control<QTreeWidget>(QStringLiteral("lbRecents"));
-        for (int i = 0; i < list->topLevelItemCount(); ++i)
-            names << list->topLevelItem(i)->text(0);
-        return names;
-    }
     QStringList inMenu() const
     {
         QStringList names;
@@ -61,7 +52,7 @@ TEST_F(RecentsWrites, AFullDiskKeepsTheListAndSaysSo)
     saveAs("one.qvk");
     saveAs("two.qvk");
     const QStringList both = {"two.qvk", "one.qvk"};
-    ASSERT_EQ(listed(), both);
+    ASSERT_EQ(recentsListed(), both);
     const QString before = readText(RecentsFile::filePath());
     presenter->messages.clear();
 
@@ -70,7 +61,7 @@ TEST_F(RecentsWrites, AFullDiskKeepsTheListAndSaysSo)
         open("one.qvk"); // the project opens; only its place in the list is not saved
         EXPECT_EQ(Globals::OpenSaveFileName, "one.qvk");
     }
-    EXPECT_EQ(listed(), both);
+    EXPECT_EQ(recentsListed(), both);
     EXPECT_EQ(inMenu(), both);
     EXPECT_EQ(readText(RecentsFile::filePath()), before);
     ASSERT_EQ(presenter->messages.size(), 1);
@@ -85,7 +76,7 @@ TEST_F(RecentsWrites, AFullDiskKeepsTheListAndSaysSo)
         ASSERT_NE(clear, nullptr);
         clear->trigger();
     }
-    EXPECT_EQ(listed(), both);
+    EXPECT_EQ(recentsListed(), both);
     EXPECT_EQ(readText(RecentsFile::filePath()), before);
     EXPECT_EQ(presenter->messages.size(), 2);
     EXPECT_EQ(presenter->errorReportsShown, 0);
@@ -105,7 +96,7 @@ TEST_F(RecentsWrites, WhatAWriteCutShortLeavesIsGoneAtTheNextStart)
     // start-up sequence.
     restartProgram();
     EXPECT_FALSE(QFile::exists(leftover));
-    EXPECT_EQ(listed(), QStringList{"one.qvk"});
+    EXPECT_EQ(recentsListed(), QStringList{"one.qvk"});
 }
 
 } // namespace
