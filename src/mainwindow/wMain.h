@@ -27,7 +27,7 @@ namespace ProjectFile
 {
 struct Project;
 struct ReadResult;
-}
+} // namespace ProjectFile
 class ControlArray;
 class QAction;
 class QCloseEvent;

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 
-
 // One pipe class: its nominal sizes and the inner diameter of each, as texts. US classes hold
 // sizes like "1.25" and diameters in inches; metric classes sizes like "32" and diameters in
 // millimetres. ID[k] belongs to Size[k].

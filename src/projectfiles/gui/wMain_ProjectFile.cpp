@@ -172,8 +172,8 @@ void wMain::File_TellUntaken(const ProjectFile::ReadResult &read)
                                "shows, %4, is the one used.")
                     .arg(quoted(read.orificeTyped), quoted(read.orificeNumber),
                          caption(*this, "stOrificeSize"),
-                         Orifice::shown(Globals::SysVal.OrificeSizeStr,
-                                        Globals::SysVal.OrificeSize, Globals::MetricFlag));
+                         Orifice::shown(Globals::SysVal.OrificeSizeStr, Globals::SysVal.OrificeSize,
+                                        Globals::MetricFlag));
     told << choicesNotListed(*this);
     if (const QString cold = coldWeatherNotOffered(*this); !cold.isEmpty())
         told << cold;
