@@ -52,10 +52,15 @@ void setShown(const wMain &window, const char *name, bool visible)
     window.control(name)->setVisible(visible);
 }
 
+bool sameSingle(float a, float b)
+{
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+
 bool storeSingle(float &field, double value)
 {
     const float stored = static_cast<float>(value);
-    const bool changed = !(stored == field) && !(std::isnan(stored) && std::isnan(field));
+    const bool changed = !sameSingle(stored, field);
     field = stored;
     return changed;
 }

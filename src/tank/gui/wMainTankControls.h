@@ -33,6 +33,9 @@ void setLabel(const wMain &window, const char *name, const QString &text);
 void setNumber(const wMain &window, const char *name, const QString &text);
 void setShown(const wMain &window, const char *name, bool visible);
 
+// Whether two stored singles hold the same value, no number counting as the same as no number:
+// a tank or a field that held "nan" and holds it again has not changed.
+bool sameSingle(float a, float b);
 // Stores `value` into a record field; answers whether the stored single changed (no number
 // stays no number).
 bool storeSingle(float &field, double value);

@@ -133,9 +133,7 @@ void wMain::pmTanks_Change()
     const SystemType &after = Globals::SysVal;
     // A dimension that is no number (a hand-edited list's "nan") is the same as before when it
     // was no number before: picking the same tank again changes nothing.
-    auto changed = [&](float SystemType::*f) {
-        return !(before.*f == after.*f) && !(std::isnan(before.*f) && std::isnan(after.*f));
-    };
+    auto changed = [&](float SystemType::*f) { return !sameSingle(before.*f, after.*f); };
     if (!LoadFlag && !TankListLoading &&
         (before.QVTank != after.QVTank || changed(&SystemType::QVTankGalPerInch) ||
          changed(&SystemType::QVTankHeight) || changed(&SystemType::QVTankInvertHeight) ||
