@@ -10,7 +10,8 @@ qv_install_missing
 build="$root/build-asan"
 # The sanitizers' instrumentation leads gcc to warn of values maybe used uninitialized inside the
 # standard library (std::function in std::regex): the warning is left to the ordinary build.
-flags="-O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=undefined"
+# Line tables (-g1) are all a sanitizer's report needs for its file and line.
+flags="-O1 -g1 -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=undefined"
 flags="$flags -Wno-maybe-uninitialized"
 start=$(date +%s)
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DQV_BUILD_BENCH=OFF -DQV_BUILD_TESTS=ON \
