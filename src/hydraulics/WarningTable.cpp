@@ -102,7 +102,7 @@ const Definition kDefinitions[] = {
 static_assert(std::size(kDefinitions) == Count, "one definition row for every warning id");
 
 // The errors of a value beyond the largest a project takes.
-QString beyondLargest(int id, int32_t metricFlag)
+QString beyondLargest(Id id, int32_t metricFlag)
 {
     using V = InputLimits::Value;
     const auto length = [&](const char *what, V value) {
@@ -110,231 +110,235 @@ QString beyondLargest(int id, int32_t metricFlag)
             .arg(QLatin1String(what), notAbove(value, metricFlag, "feet", "meters"));
     };
     switch (id) {
-    case 29:
+    case TransportPreVLengthTooLarge:
         return length("transport length before the valve", V::TransportLength);
-    case 30:
+    case TransportPostVLengthTooLarge:
         return length("transport length after the valve", V::TransportLength);
-    case 31: {
+    case LiftTooLarge: {
         QString text = length("lift", V::Lift);
         text.chop(1);
         return text + QStringLiteral(", up or down.");
     }
-    case 32:
+    case ManifoldLengthTooLarge:
         return length("manifold length", V::ManifoldLength);
-    case 33:
+    case ResidualHeadTooLarge:
         return length("residual head", V::ResidualHead);
-    case 34:
+    case DesignFlowTooLarge:
         return QStringLiteral("Error: The design flow rate ") +
                notAbove(V::DesignFlow, metricFlag, "gpm", "L/s");
-    case 35:
+    case AddonTooLarge:
         return length("\"Add-on\" friction head loss", V::Addon);
     default:
         throw std::out_of_range("no such warning");
     }
 }
 
-QString usText(int id)
+// The US wording of every warning. The switch names each id and has no default, so the compiler
+// refuses a new id without its text, and a case that is no id.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch"
+QString usText(Id id)
 {
     switch (id) {
-    case 0:
-    case 3:
+    case LateralsNotDivisibleAtValve:
+    case LateralsNotDivisible:
         return QString::fromLatin1(kNotDivisible);
-    case 1:
+    case LiftAboveTransportLength:
         return QStringLiteral("Error: The lift to the manifold cannot be greater than the total "
                               "transport pipe length.");
-    case 2:
+    case LateralCountOutOfRange:
         return QStringLiteral(
                    "Error: The total number of laterals per cell cannot be zero, or greater than "
                    "%1.")
             .arg(largestText(InputLimits::Value::LateralsPerCell, 0));
-    case 4:
+    case OrificeSizeUnusual:
         return QStringLiteral("Caution: Values for orifice size should be 1/16\" to 1/4\".");
-    case 5:
+    case OrificeSizeInvalid:
         return QStringLiteral(
             "Error:Values for orifice diameters cannot be zero, or larger than 1/2\".");
-    case 6:
+    case OrificeSpacingUnusual:
         return QStringLiteral("Caution: The value for the orifice spacing should not be less "
                               "than 1 foot, or greater than 8 feet.");
-    case 7:
+    case OrificeSpacingInvalid:
         return QStringLiteral("Error: The value for the orifice spacing cannot be zero, nor "
                               "greater than the length of the laterals.");
-    case 8:
+    case ResidualHeadExcessive:
         return QStringLiteral("Caution: Residual head is excessive.  Check input value.");
-    case 9:
+    case ResidualHeadZero:
         return QStringLiteral("Error: The value for the residual head cannot be zero.");
-    case 10:
+    case FlowDifferenceAbove10:
         return QStringLiteral("Error:  The difference in flow rate across the distribution "
                               "lateral is greater than 10%.  Try increasing the lateral pipe "
                               "diameter, increasing the orifice spacing (if allowed), or "
                               "decreasing the orifice diameter ") +
                QLatin1String(kLessThanEighth);
-    case 11:
+    case FlowDifferenceAbove15:
         return QStringLiteral("Error: The difference in flow rate across the distribution "
                               "lateral is greater than 15%.  Try increasing the lateral pipe "
                               "diameter, increasing the orifice spacing (if allowed), or "
                               "decreasing the orifice diameter ") +
                QLatin1String(kLessThanEighth);
-    case 12:
+    case DischargeLossHigh:
         return QStringLiteral("Caution: The head loss through the discharge assembly is greater "
                               "than 40% of the total dynamic head (TDH).  To decrease this value "
                               "try increasing the diameter of the discharge assembly, or "
                               "reducing the flow rate.");
-    case 13:
+    case TransportLossHigh:
         return QStringLiteral("Caution: The head loss through the transport pipe is greater "
                               "than 40% of the total dynamic head (TDH).  To decrease this value "
                               "try increasing the pipe diameter, changing the pipe "
                               "class/schedule (if allowed), or reducing the flow rate.");
-    case 14:
+    case ValveLossHigh:
         return QStringLiteral("Caution: The head loss through the distributing valve is greater "
                               "than 40% of the total dynamic head (TDH).  To decrease this value "
                               "try reducing the flow rate, or choose a different valve model.");
-    case 15:
+    case ValveFlowTooHigh:
         return QStringLiteral("Error: The flow rate is too high for the distributing valve "
                               "model selected.  Specify a different model of distributing "
                               "valve, increase the orifice spacing (if allowed) or decreasing "
                               "the orifice diameter ") +
                QLatin1String(kLessThanEighth);
-    case 16:
+    case ManifoldLossHigh:
         return QStringLiteral("Caution: The head loss through the manifold is greater than 40% "
                               "of the total dynamic head (THD).  To decrease this value try "
                               "increasing the pipe diameter, changing the pipe class/schedule "
                               "(if allowed), or reducing the flow rate.");
-    case 17:
+    case LateralLossHigh:
         return QStringLiteral("Caution: The head loss through a distribution lateral is greater "
                               "than 40% of the total dynamic head (TDH).  To decrease this value "
                               "try increasing the pipe diameter, changing the pipe "
                               "class/schedule (if allowed), increasing the orifice spacing (if "
                               "allowed), or decreasing the orifice diameter ") +
                QLatin1String(kLessThanEighth);
-    case 18:
+    case FlowmeterLossHigh:
         return QStringLiteral("Caution: The head loss through the flow meter is greater than "
                               "40% of the total dynamic head (TDH).  To decrease this value try "
                               "increasing the size of the flow meter, or reducing the flow "
                               "rate.");
-    case 19:
+    case FlowmeterFlowTooHigh:
         return QStringLiteral("Error: The flow rate through the flow meter exceeds its "
                               "specifications.  You must either select a larger flow meter, or "
                               "reduce the flow rate.");
-    case 20:
+    case AddonLossHigh:
         return QStringLiteral("Caution: The \"Add-on\" friction head loss is greater than 40% of "
                               "the total dynamic head (TDH).  Check the input value.");
-    case 21:
+    case DesignFlowNotPositive:
         return QStringLiteral("Error: The design flow rate must be greater than zero.");
-    case 22:
+    case LateralLengthInvalid:
         return QStringLiteral("Error: The lateral length cannot be zero, or greater than %1 feet")
             .arg(largestText(InputLimits::Value::LateralLength, 0));
-    case 23:
+    case DischargeOther:
         return QStringLiteral("Note: You have selected \"Other\" for a discharge assembly.  Please "
                               "input the discharge head loss in the \"Add-on\" entry field.");
-    case 24:
+    case NoLengthAfterValve:
         return QStringLiteral("Error: You have selected a valve, but not specified a length for "
                               "the transport line after the valve.");
-    case 25:
+    case TransportPreVPipeUnknown:
         return QStringLiteral("Error: The pipe class and size of the transport line before the "
                               "valve are not in the pipe list.  Choose another size or pipe "
                               "class.");
-    case 26:
+    case TransportPostVPipeUnknown:
         return QStringLiteral("Error: The pipe class and size of the transport line after the "
                               "valve are not in the pipe list.  Choose another size or pipe "
                               "class.");
-    case 27:
+    case ManifoldPipeUnknown:
         return QStringLiteral("Error: The pipe class and size of the manifold are not in the "
                               "pipe list.  Choose another size or pipe class.");
-    case 28:
+    case LateralPipeUnknown:
         return QStringLiteral("Error: The pipe class and size of the laterals are not in the "
                               "pipe list.  Choose another size or pipe class.");
-    case 29:
-    case 30:
-    case 31:
-    case 32:
-    case 33:
-    case 34:
-    case 35:
+    case TransportPreVLengthTooLarge:
+    case TransportPostVLengthTooLarge:
+    case LiftTooLarge:
+    case ManifoldLengthTooLarge:
+    case ResidualHeadTooLarge:
+    case DesignFlowTooLarge:
+    case AddonTooLarge:
         return beyondLargest(id, 0);
-    case 36:
+    case ResultsNotNumbers:
         return QStringLiteral("Error: The results are too large to be worked out.  Check the "
                               "input values and the pipe diameters in the preferences.");
-    case 37:
+    case TransportPreVLengthNegative:
         return QStringLiteral(
             "Error: The transport length before the valve cannot be less than zero.");
-    case 38:
+    case TransportPostVLengthNegative:
         return QStringLiteral(
             "Error: The transport length after the valve cannot be less than zero.");
-    case 39:
+    case ManifoldLengthNegative:
         return QStringLiteral("Error: The manifold length cannot be less than zero.");
-    case 40:
+    case LateralLengthNegative:
         return QStringLiteral("Error: The lateral length cannot be less than zero.");
-    case 41:
+    case OrificeSizeNegative:
         return QStringLiteral("Error: Values for orifice diameters cannot be less than zero.");
-    case 42:
+    case OrificeSpacingUnusable:
         return QStringLiteral("Error: The value for the orifice spacing cannot be less than zero, "
                               "nor so small that a lateral carries more than %1 orifices.")
             .arg(Hydraulics::kMostOrifices);
-    case 43:
+    case ResidualHeadNegative:
         return QStringLiteral("Error: The value for the residual head cannot be less than zero.");
-    case 44:
+    case AddonNegative:
         return QStringLiteral("Error: The \"Add-on\" friction head loss cannot be less than zero.");
-    case 45:
+    case TransportPreVLengthNotANumber:
         return notANumber("The transport length before the valve");
-    case 46:
+    case TransportPostVLengthNotANumber:
         return notANumber("The transport length after the valve");
-    case 47:
+    case LiftNotANumber:
         return notANumber("The lift");
-    case 48:
+    case ManifoldLengthNotANumber:
         return notANumber("The manifold length");
-    case 49:
+    case LateralLengthNotANumber:
         return notANumber("The lateral length");
-    case 50:
+    case OrificeSizeNotANumber:
         return notANumber("The value for the orifice size");
-    case 51:
+    case OrificeSpacingNotANumber:
         return notANumber("The value for the orifice spacing");
-    case 52:
+    case ResidualHeadNotANumber:
         return notANumber("The value for the residual head");
-    case 53:
+    case DesignFlowNotANumber:
         return notANumber("The design flow rate");
-    case 54:
+    case AddonNotANumber:
         return notANumber("The \"Add-on\" friction head loss");
-    default:
-        throw std::out_of_range("no such warning");
     }
+    throw std::out_of_range("no such warning");
 }
+#pragma GCC diagnostic pop
 
 // The metric wording of the rows that have one; an empty text for the others.
-QString metricText(int id)
+QString metricText(Id id)
 {
     switch (id) {
-    case 4:
+    case OrificeSizeUnusual:
         return QStringLiteral("Caution: Values for orifice diameters should be 1.5mm to 6mm.");
-    case 5:
+    case OrificeSizeInvalid:
         return QStringLiteral(
             "Error:Values for orifice diameters cannot be zero, or larger than 12.5mm.");
-    case 6:
+    case OrificeSpacingUnusual:
         return QStringLiteral("Caution: The value for the orifice spacing should not be less "
                               "than 0.3m, or greater than 2.4m.");
-    case 10:
+    case FlowDifferenceAbove10:
         return QStringLiteral("Caution:  The difference in flow rate across the distribution "
                               "lateral is greater than 10%.  Try increasing the lateral pipe "
                               "diameter, increasing the orifice spacing (if allowed), or "
                               "decreasing the orifice diameter ") +
                QLatin1String(kLessThan3mm);
-    case 11:
-    case 15:
-    case 17: {
+    case FlowDifferenceAbove15:
+    case ValveFlowTooHigh:
+    case LateralLossHigh: {
         QString us = usText(id);
         us.chop(int(qstrlen(kLessThanEighth)));
         return us + QLatin1String(kLessThan3mm);
     }
-    case 22:
+    case LateralLengthInvalid:
         return QStringLiteral("Error: The lateral length cannot be zero or greater than %1 "
                               "meters.")
             .arg(largestText(InputLimits::Value::LateralLength, 1));
-    case 29:
-    case 30:
-    case 31:
-    case 32:
-    case 33:
-    case 34:
-    case 35:
+    case TransportPreVLengthTooLarge:
+    case TransportPostVLengthTooLarge:
+    case LiftTooLarge:
+    case ManifoldLengthTooLarge:
+    case ResidualHeadTooLarge:
+    case DesignFlowTooLarge:
+    case AddonTooLarge:
         return beyondLargest(id, 1);
     default:
         return {};
@@ -352,12 +356,15 @@ const Definition &definition(int id)
 
 QString text(int id, int32_t metricFlag)
 {
+    if (id < 0 || id >= Count)
+        throw std::out_of_range("no such warning");
+    const Id which = Id(id);
     if (Globals::isMetric(metricFlag)) {
-        const QString metric = metricText(id);
+        const QString metric = metricText(which);
         if (!metric.isEmpty())
             return metric;
     }
-    return usText(id);
+    return usText(which);
 }
 
 Place markerPlace(AnchorKind kind, const QRect &anchor)

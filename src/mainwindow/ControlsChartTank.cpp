@@ -87,11 +87,11 @@ const QList<Row> &tankPage()
         {30, "StaticText30", -1, K::Label, "GroupBox18", 61, 283, 119, 20, "Design Flow Rate:", -1, NUM, ""},
         {31, "StaticText9", -1, K::Label, "GroupBox18", 61, 261, 119, 20, "Pump Flow Rate", -1, NUM, ""},
         {32, "StaticText8", -1, K::Label, "GroupBox18", 61, 239, 119, 20, "Total Dynamic Head:", -1, NUM, ""},
-        // Package; the three configuration lines reach beyond the group's right edge.
+        // Package; the three configuration lines end inside the group, which would cut them off.
         {33, "GroupBox19", -1, K::Group, nullptr, 42, 89, 230, 115, "Package", 1, Small | Bold, ""},
-        {34, "stTVColdWeather", -1, K::Label, "GroupBox19", 68, 172, 239, 20, "Cold Weather", -1, UNIT, ""},
-        {35, "stTVDosing", -1, K::Label, "GroupBox19", 68, 152, 239, 20, "Dosing", -1, UNIT, ""},
-        {36, "stTVPressure", -1, K::Label, "GroupBox19", 68, 132, 239, 20, "Pressure", -1, UNIT, ""},
+        {34, "stTVColdWeather", -1, K::Label, "GroupBox19", 68, 172, 200, 20, "Cold Weather", -1, UNIT, ""},
+        {35, "stTVDosing", -1, K::Label, "GroupBox19", 68, 152, 200, 20, "Dosing", -1, UNIT, ""},
+        {36, "stTVPressure", -1, K::Label, "GroupBox19", 68, 132, 200, 20, "Pressure", -1, UNIT, ""},
         {37, "StaticText31", -1, K::Label, "GroupBox19", 46, 111, 53, 20, "Model:", -1, NUM, ""},
         {38, "stTVPakName", -1, K::Label, "GroupBox19", 105, 111, 152, 20, "Package", -1, Small | Bold | AlignLeft, ""},
         {39, "stTVProjectName1", -1, K::Label, nullptr, 516, 53, 242, 20, "Name1", -1, AlignCenter, ""},

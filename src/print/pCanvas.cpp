@@ -89,7 +89,3 @@ double pCanvas::HeightInches() const
 {
     return Height / v();
 }
-void pCanvas::setHeightInches(double inches)
-{
-    Height = whole(inches * v());
-}

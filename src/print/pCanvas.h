@@ -41,7 +41,6 @@ public:
     double WidthInches() const;
     void setWidthInches(double inches);
     double HeightInches() const;
-    void setHeightInches(double inches);
 
 private:
     double h() const;

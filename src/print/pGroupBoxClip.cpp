@@ -110,7 +110,3 @@ double pGroupBoxClip::HeightInches() const
 {
     return Height / v();
 }
-void pGroupBoxClip::setHeightInches(double inches)
-{
-    Height = whole(inches * v());
-}

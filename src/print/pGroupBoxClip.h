@@ -43,7 +43,6 @@ public:
     double WidthInches() const;
     void setWidthInches(double inches);
     double HeightInches() const;
-    void setHeightInches(double inches);
 
 private:
     int32_t TitleWidth();

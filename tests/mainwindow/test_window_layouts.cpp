@@ -1,4 +1,5 @@
 // The Parameters page arrangements for pressurized and non-pressurized systems.
+#include "ClippedControls.h"
 #include "WindowFixture.h"
 
 #include "mainwindow/wMain.h"
@@ -244,7 +245,7 @@ protected:
     void beforeOpening() override { Paths::setProgramFolder(QStringLiteral(QV_APP_BIN_DIR)); }
 };
 
-TEST_F(WindowPictures, EveryPageShowsItsControlsInsideTheWindowAndNoFieldOverAnother)
+TEST_F(WindowPictures, EveryPageShowsItsControlsWholeInsideTheirGroupsAndNoFieldOverAnother)
 {
     auto check = [&](int page, const QString &name) {
         window->tabBar()->setCurrentIndex(page);
@@ -253,14 +254,10 @@ TEST_F(WindowPictures, EveryPageShowsItsControlsInsideTheWindowAndNoFieldOverAno
         EXPECT_GT(distinctColours(picture), 8) << name.toStdString();
         keepForLooking(picture, QStringLiteral("wmain_%1.png").arg(name));
 
+        // Each control whole inside its group and the page: a group cuts off what reaches past
+        // it, however much room the page has.
         QWidget *content = window->pages()->widget(page);
-        for (QWidget *w : content->findChildren<QWidget *>()) {
-            if (!w->objectName().isEmpty() && w->isVisibleTo(content)) {
-                EXPECT_TRUE(
-                    content->rect().contains(QRect(w->mapTo(content, QPoint(0, 0)), w->size())))
-                    << name.toStdString() << ": " << w->objectName().toStdString();
-            }
-        }
+        EXPECT_EQ(clippedControls(content), QStringList()) << name.toStdString();
         const auto leaves = visibleEntries(content);
         EXPECT_FALSE(leaves.isEmpty()) << name.toStdString();
         for (int i = 0; i < leaves.size(); ++i) {

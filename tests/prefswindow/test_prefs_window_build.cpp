@@ -1,5 +1,7 @@
 #include "PrefsWindowFixture.h"
 
+#include "ClippedControls.h"
+
 #include "window/ControlArray.h"
 #include "window/WindowBuilder.h"
 
@@ -99,9 +101,9 @@ TEST_F(PrefsWindow, ChoosingPreferencesAgainBringsTheSameWindowWithItsEdits)
     EXPECT_EQ(prefs->PrefsTemp[0].ManifoldLength, "71");
 }
 
-// What a user sees of each tab: the grab shows the page's own controls, each drawn inside the
-// page where the user can reach it, and a grab kept for a person to look at.
-TEST_F(PrefsWindow, EachTabShowsItsControlsInsideThePage)
+// What a user sees of each tab: the grab shows the page's own controls, each drawn whole inside
+// its group and the page where the user can reach it, and a grab kept for a person to look at.
+TEST_F(PrefsWindow, EachTabShowsItsControlsWholeInsideTheirGroups)
 {
     usePrefs();
     open();
@@ -116,12 +118,13 @@ TEST_F(PrefsWindow, EachTabShowsItsControlsInsideThePage)
 
         QWidget *page = pages->currentWidget();
         ASSERT_EQ(pages->currentIndex(), tab);
+        // Each control whole inside its group and the page: a group cuts off what reaches past
+        // it, however much room the page has.
+        EXPECT_EQ(clippedControls(page), QStringList());
         int drawn = 0;
         for (QWidget *w : page->findChildren<QWidget *>()) {
             if (w->objectName().isEmpty() || !w->isVisibleTo(prefs))
                 continue;
-            const QRect inPage(w->mapTo(page, QPoint(0, 0)), w->size());
-            EXPECT_TRUE(page->rect().contains(inPage)) << w->objectName().toStdString();
             // Fields, lists and buttons draw a frame or a face: their piece of the grab is
             // never one flat colour.
             if (!qobject_cast<QLineEdit *>(w) && !qobject_cast<QComboBox *>(w) &&

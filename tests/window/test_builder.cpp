@@ -8,6 +8,7 @@
 #include <QTabBar>
 #include <QTest>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 namespace
@@ -97,6 +98,25 @@ TEST(WindowBuilderTest, BuildsFrameControlsAndArraysFromTheTables)
     EXPECT_TRUE(w.host.control<QRadioButton>("rbChoice", 0)->isChecked());
     ASSERT_NE(w.host.timer(), nullptr);
     EXPECT_EQ(w.host.timer()->objectName(), "TimerSmall");
+}
+
+// A failed comparison of widgets names them: class, object name and array index, not addresses.
+TEST(WindowBuilderTest, AFailedComparisonOfWidgetsNamesThem)
+{
+    SmallWindow w;
+    QLineEdit *name = w.host.control<QLineEdit>("efName");
+    QWidget *second = w.host.control("rbChoice", 1);
+    EXPECT_NONFATAL_FAILURE(EXPECT_EQ(name, w.host.control("stName")),
+                            "Which is: QLineEdit \"efName\"");
+    EXPECT_NONFATAL_FAILURE(EXPECT_EQ(second, w.host.control("rbChoice", 0)),
+                            "Which is: QRadioButton \"rbChoice\"[1]");
+    const QWidget *none = nullptr;
+    EXPECT_NONFATAL_FAILURE(EXPECT_EQ(none, second), "Which is: NULL");
+    using testing::PrintToString;
+    EXPECT_EQ(PrintToString(w.host.control<QLabel>("stName")), "QLabel \"stName\"");
+    QWidget unnamed;
+    EXPECT_EQ(PrintToString(&unnamed).rfind("QWidget (no name) at 0x", 0), 0u)
+        << PrintToString(&unnamed);
 }
 
 TEST(WindowBuilderTest, MissingOrMistypedControlsThrow)
