@@ -134,6 +134,12 @@ int32_t valvePorts(const QString &model)
     return row ? row->zones : 1;
 }
 
+bool hasValve(const QString &model)
+{
+    const ValveRow *row = findValve(model);
+    return row && row->law != ValveLaw::None;
+}
+
 float dischargeHL(const QString &size, float q, int32_t metricFlag)
 {
     q = flowIn(q, metricFlag);

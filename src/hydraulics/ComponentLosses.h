@@ -29,5 +29,10 @@ float valveHL(const QString &model, float q, int32_t metricFlag);
 float valveMaxFlow(const QString &model, int32_t metricFlag);
 // Zones (discharge ports) of a valve model; never less than 1.
 int32_t valvePorts(const QString &model);
+// Whether the text names a distributing valve: a model of the valve table other than "None".
+// Any other text ("None", a number, no text at all) is no valve: no loss, one zone and no
+// transport line after it. The Parameters page, the calculation and the reports all ask this,
+// so that the three take the same valve.
+bool hasValve(const QString &model);
 
 } // namespace Hydraulics

@@ -1,6 +1,8 @@
 #include "hydraulics/InputChecks.h"
 
+#include "hydraulics/ComponentLosses.h"
 #include "hydraulics/LateralIteration.h"
+#include "hydraulics/OperatingPoint.h"
 #include "model/Globals.h"
 
 #include <cmath>
@@ -20,12 +22,6 @@ bool shareAbove40(float loss, float tdh)
     return double(loss) / double(tdh) > 0.4;
 }
 
-// A diameter the calculation cannot use: the pipe list's "not found" (-1), or no number at all.
-bool unknownDiameter(float id)
-{
-    return !(id > 0);
-}
-
 } // namespace
 
 Inputs inputsOf(const SystemType &sys, bool pressurized, int32_t metricFlag, int32_t valveZones)
@@ -37,6 +33,7 @@ Inputs inputsOf(const SystemType &sys, bool pressurized, int32_t metricFlag, int
     in.lateralsPerCell = sys.LateralsPerCell;
     in.transLengthPreV = sys.TransLengthPreV;
     in.transLengthPostV = sys.TransLengthPostV;
+    in.valve = Hydraulics::hasValve(sys.ValveModel);
     in.manifoldLift = sys.ManifoldLift;
     in.dischargeLift = sys.DischargeLift;
     in.manifoldLength = sys.ManifoldLength;
@@ -117,7 +114,8 @@ bool checkInputs(const Inputs &in, Table &table)
             raiseId(LateralsNotDivisible);
         }
 
-        const float transport = in.transLengthPreV + in.transLengthPostV;
+        // The line after the valve reaches the manifold only where there is a valve.
+        const float transport = in.transLengthPreV + (in.valve ? in.transLengthPostV : 0.0f);
         if (transport < in.manifoldLift)
             raiseId(LiftAboveTransportLength);
 
@@ -194,7 +192,7 @@ Results resultsOf(const SystemType &sys, bool pressurized, float valveMaxFlow,
     r.transportPipeIDPostV = sys.TransportPipeIDPostV;
     r.manifoldPipeID = sys.ManifoldPipeID;
     r.lateralPipeID = sys.LateralPipeID;
-    r.transLengthPostV = sys.TransLengthPostV;
+    r.transLengthPostV = Hydraulics::lengthAfterValve(sys);
     // Every number the result fields show; the velocity after the valve only while that line
     // has a length.
     const float shown[] = {sys.FlowRatePerOrifice,
@@ -220,7 +218,7 @@ Results resultsOf(const SystemType &sys, bool pressurized, float valveMaxFlow,
                            sys.TDH};
     for (float value : shown)
         r.allNumbers = r.allNumbers && std::isfinite(value);
-    if (sys.TransLengthPostV != 0)
+    if (r.transLengthPostV != 0)
         r.allNumbers = r.allNumbers && std::isfinite(sys.VelocityTransPostV);
     return r;
 }
@@ -233,6 +231,27 @@ bool checkResults(const Results &r, Table &table)
         if (definition(id).level == Error)
             chartingOK = false;
     };
+
+    // Losses, velocities and volumes worked out over an unknown diameter mean nothing, and
+    // neither does any share of a head made of them: such results are judged no further.
+    Hydraulics::PipeDiameters ids;
+    ids.transportPreV = r.transportPipeIDPreV;
+    ids.transportPostV = r.transportPipeIDPostV;
+    ids.manifold = r.manifoldPipeID;
+    ids.lateral = r.lateralPipeID;
+    const Hydraulics::UnknownPipes unknown =
+        Hydraulics::unknownPipes(ids, r.transLengthPostV, r.pressurized);
+    if (unknown.any()) {
+        if (unknown.transportPreV)
+            raiseId(TransportPreVPipeUnknown);
+        if (unknown.transportPostV)
+            raiseId(TransportPostVPipeUnknown);
+        if (unknown.manifold)
+            raiseId(ManifoldPipeUnknown);
+        if (unknown.lateral)
+            raiseId(LateralPipeUnknown);
+        return chartingOK;
+    }
 
     if (r.pressurized) {
         if (r.percentDiff > 15)
@@ -263,18 +282,6 @@ bool checkResults(const Results &r, Table &table)
     }
     if (shareAbove40(r.addon, r.tdh))
         raiseId(AddonLossHigh);
-
-    // Losses, velocities and volumes worked out over an unknown diameter mean nothing. The line
-    // after the valve is in use while it has a length; manifold and laterals only carry water in
-    // a pressurized system.
-    if (unknownDiameter(r.transportPipeIDPreV))
-        raiseId(TransportPreVPipeUnknown);
-    if (r.transLengthPostV != 0 && unknownDiameter(r.transportPipeIDPostV))
-        raiseId(TransportPostVPipeUnknown);
-    if (r.pressurized && unknownDiameter(r.manifoldPipeID))
-        raiseId(ManifoldPipeUnknown);
-    if (r.pressurized && unknownDiameter(r.lateralPipeID))
-        raiseId(LateralPipeUnknown);
     if (!r.allNumbers)
         raiseId(ResultsNotNumbers);
 

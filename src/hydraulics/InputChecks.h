@@ -23,6 +23,9 @@ struct Inputs {
     int32_t lateralsPerCell = 0;
     float transLengthPreV = 0;
     float transLengthPostV = 0;
+    // A distributing valve is fitted (Hydraulics::hasValve): only then does the transport line
+    // after it count towards the lift.
+    bool valve = true;
     float manifoldLift = 0;
     float dischargeLift = 0; // the lift of a non-pressurized system
     float manifoldLength = 0;
@@ -67,8 +70,8 @@ struct Results {
     float transportPipeIDPostV = 1;
     float manifoldPipeID = 1;
     float lateralPipeID = 1;
-    float transLengthPostV = 0;
-    bool allNumbers = true; // false when a result shown is infinite or no number
+    float transLengthPostV = 0; // the line after the valve in use (Hydraulics::lengthAfterValve)
+    bool allNumbers = true;     // false when a result shown is infinite or no number
 };
 
 // The result fields of a calculated project.
@@ -76,8 +79,9 @@ Results resultsOf(const SystemType &sys, bool pressurized, float valveMaxFlow,
                   float flowmeterMaxFlow);
 
 // Raises the result warnings (ids 10 to 20, 25 to 28 for pipe runs in use whose diameter is
-// unknown, and 36 for results that are no numbers) into `table`, never lowering one. Answers true
-// when none of them is an error, i.e. the chart may draw the system curve.
+// unknown, and 36 for results that are no numbers) into `table`, never lowering one. Results
+// worked out over an unknown diameter raise 25 to 28 alone. Answers true when none of them is
+// an error, i.e. the chart may draw the system curve.
 bool checkResults(const Results &r, Warnings::Table &table);
 
 } // namespace InputChecks

@@ -27,7 +27,28 @@ private:
     float m_sum = 0;
 };
 
+// A diameter no calculation can use: the catalogue's "not found" (-1), or no number at all.
+bool unknownDiameter(float id)
+{
+    return !(id > 0);
+}
+
 } // namespace
+
+float lengthAfterValve(const SystemType &sys)
+{
+    return hasValve(sys.ValveModel) ? sys.TransLengthPostV : 0.0f;
+}
+
+UnknownPipes unknownPipes(const PipeDiameters &ids, float lengthAfterValve, bool pressurized)
+{
+    UnknownPipes u;
+    u.transportPreV = unknownDiameter(ids.transportPreV);
+    u.transportPostV = lengthAfterValve != 0 && unknownDiameter(ids.transportPostV);
+    u.manifold = pressurized && unknownDiameter(ids.manifold);
+    u.lateral = pressurized && unknownDiameter(ids.lateral);
+    return u;
+}
 
 void calcOperatingPoint(SystemType &sys, const PipeDiameters &ids, const CalcSettings &settings,
                         LateralMemo *memo)
@@ -68,8 +89,10 @@ void calcOperatingPoint(SystemType &sys, const PipeDiameters &ids, const CalcSet
     }
 
     const float q = sys.ActualFlowRate;
+    // Without a valve there is no line after it, whatever length the record holds.
+    const float postLength = lengthAfterValve(sys);
     sys.TransHLPreV = headLoss(q, sys.TransLengthPreV, sys.TransportPipeIDPreV, c, metric);
-    sys.TransHLPostV = headLoss(q, sys.TransLengthPostV, sys.TransportPipeIDPostV, c, metric);
+    sys.TransHLPostV = headLoss(q, postLength, sys.TransportPipeIDPostV, c, metric);
     sys.DischHL = dischargeHL(sys.DischSize, q, metric);
     if (pressurized) {
         // The manifold carries on average half the zone flow over its whole length.
@@ -89,7 +112,7 @@ void calcOperatingPoint(SystemType &sys, const PipeDiameters &ids, const CalcSet
         sys.VolManifold = pipeVolume(sys.ManifoldPipeID, sys.ManifoldLength, metric);
     }
     sys.VolTransPreV = pipeVolume(sys.TransportPipeIDPreV, sys.TransLengthPreV, metric);
-    sys.VolTransPostV = pipeVolume(sys.TransportPipeIDPostV, sys.TransLengthPostV, metric);
+    sys.VolTransPostV = pipeVolume(sys.TransportPipeIDPostV, postLength, metric);
     sys.VolTotalPreV = sys.VolTransPreV;
     // A gravity-fed system has no manifold or laterals, whatever an earlier calculation left.
     double postV = sys.VolTransPostV;
@@ -113,7 +136,7 @@ void calcOperatingPoint(SystemType &sys, const PipeDiameters &ids, const CalcSet
     tdh += sys.FlowmeterHL;
     tdh += sys.Addon;
     sys.TDH = tdh.value();
-    sys.ResultsValid = true;
+    sys.ResultsValid = !unknownPipes(ids, postLength, pressurized).any();
 }
 
 } // namespace Hydraulics

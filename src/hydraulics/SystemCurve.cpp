@@ -46,7 +46,7 @@ CurveArray calcSystemCurve(const SystemType &sys, const CalcSettings &settings, 
     const float c = settings.coeff;
     const int32_t metric = settings.metricFlag;
     const PipeRun transportPreV(sys.TransLengthPreV, sys.TransportPipeIDPreV, c, metric);
-    const PipeRun transportPostV(sys.TransLengthPostV, sys.TransportPipeIDPostV, c, metric);
+    const PipeRun transportPostV(lengthAfterValve(sys), sys.TransportPipeIDPostV, c, metric);
     const PipeRun manifoldRun(sys.ManifoldLength, sys.ManifoldPipeID, c, metric);
     LateralMemo ownWalks;
     LateralMemo &walks = memo ? *memo : ownWalks;

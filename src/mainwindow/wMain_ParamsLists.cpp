@@ -3,6 +3,7 @@
 #include "mainwindow/ParamsControls.h"
 #include "mainwindow/wMain.h"
 
+#include "hydraulics/ComponentLosses.h"
 #include "model/Globals.h"
 #include "model/gui/PipeMenus.h"
 
@@ -148,8 +149,10 @@ void wMain::pmValveModel_Change()
         Globals::SysVal.ValveModel = model;
         Check_Parameters();
     }
-    // Also while the form is filled: the rows after the valve follow the valve shown.
-    const bool none = sameText(model, QStringLiteral("None"));
+    // Also while the form is filled: the rows after the valve follow the project's valve, as
+    // the calculation and the reports take it. A text that names no valve ("5000", none at
+    // all) has no line after it, though the list shows "None" for it as for any text it lacks.
+    const bool none = !Hydraulics::hasValve(Globals::SysVal.ValveModel);
     for (const char *name : kAfterValveControls)
         control<QWidget>(QString::fromLatin1(name))->setEnabled(!none);
     if (none)

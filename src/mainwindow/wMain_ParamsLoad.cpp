@@ -197,6 +197,9 @@ void wMain::Params_Load()
         for (const ParamsFields::Choice &row : ParamsFields::choices())
             if (row.text && ParamsFields::shown(row, PressurizedFlag))
                 showChoice(*this, row);
+        // The rows after the valve follow the project's valve, also where the valve list kept
+        // the row it showed for the project before (both texts it lacks show "None").
+        pmValveModel_Change();
         numberFields(*this);
         writeText(*this, "efAddonLbl", sys.AddonLbl);
 

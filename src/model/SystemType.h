@@ -91,9 +91,9 @@ struct SystemType {
     float QVTankDepth = 0;     // in, burial depth
 
     // True only while the results above were worked out from the inputs the record holds: set
-    // by the calculation, withdrawn when the inputs fail the checks or are replaced by an opened
-    // project or the defaults. A record nothing has calculated shows no results. Never written
-    // to a file.
+    // by the calculation (unless a pipe run in use has no known diameter), withdrawn when the
+    // inputs fail the checks or are replaced by an opened project or the defaults. A record
+    // nothing has calculated shows no results. Never written to a file.
     bool ResultsValid = false;
 };
 

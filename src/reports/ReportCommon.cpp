@@ -1,5 +1,6 @@
 #include "reports/ReportCommon.h"
 
+#include "hydraulics/ComponentLosses.h"
 #include "model/Pictures.h"
 
 namespace ReportCommon
@@ -7,7 +8,12 @@ namespace ReportCommon
 
 bool hasValve(const QString &valveModel)
 {
-    return valveModel.compare(QLatin1String("None"), Qt::CaseInsensitive) != 0;
+    return Hydraulics::hasValve(valveModel);
+}
+
+QString valveShown(const QString &valveModel)
+{
+    return hasValve(valveModel) ? valveModel : QStringLiteral("None");
 }
 
 QString selectionTitle(bool pressurized)

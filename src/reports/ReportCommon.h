@@ -14,9 +14,12 @@
 namespace ReportCommon
 {
 
-// The project has a distributing valve: any model but "None" (in any letter case), the empty
-// model included.
+// The project has a distributing valve: the calculation's rule (Hydraulics::hasValve), so that
+// the paper takes the valve the page and the calculation take.
 bool hasValve(const QString &valveModel);
+// The valve as printed: the project's model, or "None" for a text that names no valve (which
+// the valve list shows as "None").
+QString valveShown(const QString &valveModel);
 
 // "Pump Selection for a Pressurized System" or "... Non-Pressurized System".
 QString selectionTitle(bool pressurized);

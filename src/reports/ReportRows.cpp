@@ -75,7 +75,8 @@ ValueSection parameters(const SystemType &s, Case c)
           plain(s.TransLengthPreV), kFeet);
     b.add(QStringLiteral("Transport Pipe Class"), s.TransPCPreV, kNone);
     b.add(QStringLiteral("Transport Line Size"), s.TransSizePreV, kInches);
-    b.add(QStringLiteral("Distributing Valve Model"), s.ValveModel, kNone);
+    b.add(QStringLiteral("Distributing Valve Model"), ReportCommon::valveShown(s.ValveModel),
+          kNone);
     if (valve) {
         b.add(QStringLiteral("Transport Length After Valve"), plain(s.TransLengthPostV), kFeet);
         b.add(QStringLiteral("Transport Pipe Class"), s.TransPCPostV, kNone);

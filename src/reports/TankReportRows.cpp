@@ -95,7 +95,7 @@ QVector<ValueRow> floatsRows(const SystemType &p)
                 {QStringLiteral("LWA/Redundant Off (W):"), number(p.QVFloatOff, 0), inches}};
     }
     // The lowest float is left out with an analog timer, caption and all, as on the screen.
-    if (p.QVAnalogTimer != 0)
+    if (!Tank::offFloatShown(p))
         rows.removeLast();
     return rows;
 }
@@ -153,7 +153,9 @@ Tank::DiagramLayout diagramLayout(const SystemType &p)
     };
     figure(p.QVFloatHWA, 209, 262, L::Centre, inch);
     figure(p.QVFloatOn, 240, 290, L::Centre, inch);
-    figure(p.QVFloatOff, 271, 317, L::Centre, inch);
+    // The lowest float's height only where the screen's pictures show it.
+    if (Tank::offFloatShown(p))
+        figure(p.QVFloatOff, 271, 317, L::Centre, inch);
     figure(p.QVTankInvertHeight, 112, 202, L::Centre, inch);
     figure(p.QVTankHeight, 153, 224, L::Centre, inch);
     figure(p.QVTankFreeboard, 455, 164, L::Right, gals);

@@ -62,6 +62,11 @@ double zoneFlowGpm(float actualFlowRate, int32_t metricFlag)
     return double(Globals::UnitConvert(actualFlowRate, Litre, Gallon)) * 60.0;
 }
 
+bool offFloatShown(const SystemType &project)
+{
+    return project.QVAnalogTimer == 0;
+}
+
 PackageSummary buildPackageSummary(const SystemType &p, bool pressurized, const QString &curveList,
                                    int32_t metricFlag)
 {
@@ -94,7 +99,7 @@ PackageSummary buildPackageSummary(const SystemType &p, bool pressurized, const 
     }
 
     // The lowest float row follows the timer alone, in either dosing type.
-    s.offRowVisible = p.QVAnalogTimer == 0;
+    s.offRowVisible = offFloatShown(p);
     if (!s.offRowVisible)
         s.textOff.clear();
 

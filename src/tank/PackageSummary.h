@@ -29,6 +29,11 @@ QString timerText(float value);
 // The zone flow of the last calculation in gpm; a metric project stores it in L/s.
 double zoneFlowGpm(float actualFlowRate, int32_t metricFlag);
 
+// Whether the lowest float (Pump Off, or the redundant off of timed dosing) is shown: with the
+// digital timer only, in either dosing type. The Start tab, the Tank Volumes page, both tank
+// pictures and the printed package all follow this one setting.
+bool offFloatShown(const SystemType &project);
+
 struct PackageSummary {
     QString projectName1, projectName2;
     QString pressure;

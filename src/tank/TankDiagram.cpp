@@ -45,7 +45,7 @@ VolumesDiagram volumesDiagram(const SystemType &p, const QString &hwa, const QSt
     v.timedDosing = p.QVDosing != 0;
     v.showHwa = std::isfinite(p.QVFloatHWA);
     v.showOn = std::isfinite(p.QVFloatOn);
-    v.showOff = p.QVAnalogTimer == 0 && std::isfinite(p.QVFloatOff);
+    v.showOff = offFloatShown(p) && std::isfinite(p.QVFloatOff);
     return v;
 }
 

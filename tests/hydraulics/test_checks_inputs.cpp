@@ -136,6 +136,18 @@ const Case kCases[] = {
          i.manifoldLift = 50.5f;
      },
      {1}},
+    // A length after no valve is no line: the lift meets the line before the valve alone.
+    {"LiftAboveTransportWithoutValve",
+     false,
+     [](In &i) {
+         i.valve = false;
+         i.valveZones = 1;
+         i.lateralsPerCell = 12;
+         i.transLengthPreV = 30;
+         i.transLengthPostV = 20;
+         i.manifoldLift = 50;
+     },
+     {1}},
     // lateral length
     {"EmptyLateralLength", false, [](In &i) { i.lateralLengthText = 0; }, {22}},
     {"LateralLength500ft",

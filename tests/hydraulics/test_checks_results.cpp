@@ -142,6 +142,15 @@ const Case kCases[] = {
          r.transportPipeIDPreV = -1;
      },
      {25}},
+    // Nothing else is judged of results worked out over an unknown diameter.
+    {"UnknownPipeAloneIsRaised",
+     [](R &r) {
+         r.transportPipeIDPreV = -1;
+         r.dischHL = 9;
+         r.actualFlowRate = 500;
+         r.allNumbers = false;
+     },
+     {25}},
     {"AResultIsNoNumber", [](R &r) { r.allNumbers = false; }, {36}},
 };
 
@@ -164,6 +173,7 @@ TEST(ResultChecks, ResultsAreReadFromTheProject)
     sys.PercentDiff = 12;
     sys.TDH = 20;
     sys.LateralPipeID = -1;
+    sys.ValveModel = QStringLiteral("VX-03");
     sys.TransLengthPostV = 3;
     sys.TransportPipeIDPostV = 1.5f;
     const InputChecks::Results r = InputChecks::resultsOf(sys, true, 50, 60);
@@ -174,11 +184,17 @@ TEST(ResultChecks, ResultsAreReadFromTheProject)
     EXPECT_FLOAT_EQ(r.flowmeterMaxFlow, 60);
     EXPECT_FLOAT_EQ(r.transLengthPostV, 3);
     EXPECT_TRUE(r.allNumbers);
+    // A text that names no valve has no line after it, whatever length the record holds.
+    for (const char *none : {"None", "5000", ""}) {
+        sys.ValveModel = QLatin1String(none);
+        EXPECT_FLOAT_EQ(InputChecks::resultsOf(sys, true, 50, 60).transLengthPostV, 0) << none;
+    }
 }
 
 TEST(ResultChecks, AnyResultShownThatIsNoNumberIsFound)
 {
     SystemType sys;
+    sys.ValveModel = QStringLiteral("VX-03");
     // The velocity after the valve shows 0 while that line has no length.
     sys.TransLengthPostV = 0;
     sys.VelocityTransPostV = NAN;

@@ -2,6 +2,7 @@
 
 #include "hydraulics/LateralIteration.h"
 #include "hydraulics/PipeFormulas.h"
+#include "hydraulics/SystemCurve.h"
 #include "model/Globals.h"
 
 #include <gtest/gtest.h>
@@ -224,4 +225,81 @@ TEST(OperatingPoint, UnknownPipesGiveZeroResultsNotNonNumbers)
         EXPECT_EQ(v, 0.0f);
     EXPECT_TRUE(std::isfinite(s.TDH));
     EXPECT_FLOAT_EQ(s.TDH, 15.0f); // lift and residual head only
+    // Worked out over unknown diameters, none of them may be shown.
+    EXPECT_FALSE(resultsShown(s));
+}
+
+// Each pipe run in use with an unknown diameter keeps the results from being shown; a run not
+// in use does not: the line after the valve without a valve or a length, the manifold and the
+// laterals of a gravity-fed system.
+TEST(OperatingPoint, ResultsAreShownOnlyWhenEveryPipeInUseIsKnown)
+{
+    struct Case {
+        const char *name;
+        float PipeDiameters::*unknown;
+        bool pressurized;
+        const char *valve;
+        float lengthAfterValve;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"transport", &PipeDiameters::transportPreV, true, "None", 0, false},
+        {"transport, gravity-fed", &PipeDiameters::transportPreV, false, "None", 0, false},
+        {"manifold", &PipeDiameters::manifold, true, "None", 0, false},
+        {"laterals", &PipeDiameters::lateral, true, "None", 0, false},
+        {"manifold, gravity-fed", &PipeDiameters::manifold, false, "None", 0, true},
+        {"laterals, gravity-fed", &PipeDiameters::lateral, false, "None", 0, true},
+        {"after the valve", &PipeDiameters::transportPostV, true, "VX-03", 50, false},
+        {"after the valve, no length", &PipeDiameters::transportPostV, true, "VX-03", 0, true},
+        {"after no valve", &PipeDiameters::transportPostV, true, "None", 50, true},
+        {"after a text that is no valve", &PipeDiameters::transportPostV, true, "5000", 50, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SystemType s = workedProject();
+        s.ValveModel = QLatin1String(c.valve);
+        s.TransLengthPostV = c.lengthAfterValve;
+        s.DesignFlow = 50;
+        CalcSettings settings = usPressurized();
+        settings.pressurized = c.pressurized;
+        calcOperatingPoint(s, workedDiameters(), settings);
+        ASSERT_TRUE(resultsShown(s));
+        PipeDiameters ids = workedDiameters();
+        ids.*c.unknown = -1;
+        calcOperatingPoint(s, ids, settings);
+        EXPECT_EQ(resultsShown(s), c.shown);
+    }
+}
+
+// Without a valve there is no line after it, whatever length the project holds: no text that
+// names no valve adds a loss or a volume of it, to the design point or to the system curve.
+// A model of the valve table is a valve, the ones only a file brings among them.
+TEST(OperatingPoint, ALengthAfterNoValveAddsNothing)
+{
+    SystemType worked = workedProject();
+    calcOperatingPoint(worked, workedDiameters(), usPressurized());
+    const CurveArray workedCurve = calcSystemCurve(worked, usPressurized());
+    for (const char *valve : {"None", "none", "5000", "nan", "", "VX-99"}) {
+        SCOPED_TRACE(valve);
+        SystemType s = workedProject();
+        s.ValveModel = QLatin1String(valve);
+        s.TransLengthPostV = 50;
+        calcOperatingPoint(s, workedDiameters(), usPressurized());
+        EXPECT_TRUE(resultsShown(s));
+        EXPECT_EQ(s.TransHLPostV, 0.0f);
+        EXPECT_EQ(s.VolTransPostV, 0.0f);
+        EXPECT_EQ(s.TDH, worked.TDH);
+        EXPECT_EQ(s.VolTotalPostV, worked.VolTotalPostV);
+        EXPECT_EQ(calcSystemCurve(s, usPressurized()), workedCurve);
+    }
+    for (const char *valve : {"VX-04", "vx-09"}) {
+        SCOPED_TRACE(valve);
+        SystemType s = workedProject();
+        s.ValveModel = QLatin1String(valve);
+        s.LateralsPerCell = std::string(valve) == "VX-04" ? 6 : 7;
+        s.TransLengthPostV = 50;
+        calcOperatingPoint(s, workedDiameters(), usPressurized());
+        EXPECT_GT(s.TransHLPostV, 0.0f);
+        EXPECT_GT(s.VolTransPostV, 0.0f);
+    }
 }

@@ -95,6 +95,8 @@ TEST_F(ParamsWindow, ListChoicesAreStoredAsTheirRowsShowThem)
 
 TEST_F(ParamsWindow, ChoicesMadeWhileTheFormIsFilledStoreNothing)
 {
+    // The project being filled in has a valve.
+    Globals::SysVal.ValveModel = QStringLiteral("VX-07");
     const SystemType before = Globals::SysVal;
     Globals::WeNeedToSaveFlag = false;
     window->LoadFlag = true;
@@ -110,7 +112,7 @@ TEST_F(ParamsWindow, ChoicesMadeWhileTheFormIsFilledStoreNothing)
     EXPECT_FLOAT_EQ(Globals::SysVal.OrificeSize, before.OrificeSize);
     EXPECT_FLOAT_EQ(Globals::SysVal.LateralLength, before.LateralLength);
     EXPECT_FALSE(Globals::WeNeedToSaveFlag);
-    // The valve still switches its rows.
+    // The valve still switches its rows, as the project's valve has them.
     EXPECT_TRUE(edit("efTransLenPostV")->isEnabled());
 }
 

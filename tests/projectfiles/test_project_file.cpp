@@ -61,7 +61,7 @@ TEST_F(ProjectFileTest, WritesTheFileLineByLine)
     s.ManifoldSize = QStringLiteral("1.50");
     s.LateralsPerCell = 6;
     s.LateralLength = 48;
-    s.LateralPC = QStringLiteral("Odd"); // not in the catalogue
+    s.LateralPC = QStringLiteral("40");
     s.LateralSize = QStringLiteral("1.00");
     s.OrificeSize = 0.125f;
     s.OrificeSizeStr = QStringLiteral("1/8");

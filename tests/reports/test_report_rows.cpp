@@ -99,10 +99,12 @@ TEST(ReportRows, CalculationRowsAndNumberFormats)
     EXPECT_EQ(metric.units.join(','), "L/s,,L/s,,%,m/s,m/s");
     EXPECT_EQ(metric.values.first(), "1.00");
 
-    // An empty valve model counts as a valve.
-    s.ValveModel.clear();
+    // A model of the valve table in any letter case is a valve; no text is none.
+    s.ValveModel = "vx-03";
     EXPECT_EQ(ReportRows::calculations(s, {false, false}).labels.join('|'),
               "Transport Velocity Before Valve|Transport Velocity After Valve");
+    s.ValveModel.clear();
+    EXPECT_EQ(ReportRows::calculations(s, {false, true}).labels.join('|'), "Transport Velocity");
     s.ValveModel = "NONE";
     EXPECT_EQ(ReportRows::calculations(s, {false, true}).labels.join('|'), "Transport Velocity");
 }

@@ -60,10 +60,18 @@ TEST(ReportTitles, ProjectTypeSubtitles)
     EXPECT_EQ(ReportCommon::flowAxisTitle(true), "Net Discharge (L/s)");
 }
 
+// The paper takes the valve the calculation takes: a model of the valve table, in any letter
+// case; any other text is no valve, and prints as "None" as the valve list shows it.
 TEST(ReportTitles, ValveTestIgnoresLetterCase)
 {
     EXPECT_FALSE(ReportCommon::hasValve("None"));
     EXPECT_FALSE(ReportCommon::hasValve("nONe"));
-    EXPECT_TRUE(ReportCommon::hasValve(""));
+    EXPECT_FALSE(ReportCommon::hasValve(""));
+    EXPECT_FALSE(ReportCommon::hasValve("5000"));
+    EXPECT_FALSE(ReportCommon::hasValve("nan"));
     EXPECT_TRUE(ReportCommon::hasValve("VX-03"));
+    EXPECT_TRUE(ReportCommon::hasValve("vx-09")); // a model only a file brings
+    EXPECT_EQ(ReportCommon::valveShown("vx-09"), "vx-09");
+    EXPECT_EQ(ReportCommon::valveShown("5000"), "None");
+    EXPECT_EQ(ReportCommon::valveShown(""), "None");
 }

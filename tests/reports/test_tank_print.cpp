@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace TankReport;
 
 namespace
@@ -218,12 +220,25 @@ TEST(TankReportDiagram, LabelsOfThePrintedDiagram)
     EXPECT_TRUE(layout.masks[0].afterLabels);
     EXPECT_EQ(layout.labels[11].text + layout.labels[11].suffix, "12\"");
     p.QVDosing = 1;
-    p.QVAnalogTimer = 1; // the pump-off float is printed all the same
     layout = diagramLayout(p);
     EXPECT_EQ(layout.labels[10].text, "Surge");
     EXPECT_EQ(layout.labels[9].y, 240);
     EXPECT_EQ(layout.masks[0].rect.y(), 248);
     EXPECT_EQ(layout.labels[2].text, "18");
+    // With the analog timer the lowest float's height is left out, as the screen's pictures
+    // leave it out; the other labels stand.
+    const auto atLowestFloat = [](const Tank::DiagramLayout &l) {
+        return std::count_if(l.labels.begin(), l.labels.end(),
+                             [](const Tank::DiagramLabel &d) { return d.x == 271 && d.y == 317; });
+    };
+    EXPECT_EQ(atLowestFloat(layout), 1);
+    for (int dosing : {0, 1}) {
+        p.QVDosing = dosing;
+        p.QVAnalogTimer = 1;
+        const Tank::DiagramLayout analog = diagramLayout(p);
+        EXPECT_EQ(analog.labels.size(), 11) << dosing;
+        EXPECT_EQ(atLowestFloat(analog), 0) << dosing;
+    }
 
     for (auto [cold, picture] : {std::pair{0, Tank::TankPicture::Standard},
                                  {1, Tank::TankPicture::DrainBack},

@@ -1,3 +1,4 @@
+#include "hydraulics/OperatingPoint.h"
 #include "hydraulics/ResultFormat.h"
 #include "mainwindow/ResultFields.h"
 #include "mainwindow/wMain.h"
@@ -21,7 +22,7 @@ struct ResultField {
 std::vector<ResultField> calculationFields(const SystemType &v)
 {
     const int32_t orificePlaces = Globals::isMetric(Globals::MetricFlag) ? 3 : 2;
-    const float velocityPostV = v.TransLengthPostV != 0 ? v.VelocityTransPostV : 0.0f;
+    const float velocityPostV = Hydraulics::lengthAfterValve(v) != 0 ? v.VelocityTransPostV : 0.0f;
     auto r = [](float value) { return ResultFormat::resultText(value, 1); };
     return {
         {"efOrificeFlowRate", ResultFormat::resultText(v.FlowRatePerOrifice, orificePlaces)},

@@ -256,6 +256,9 @@ bool wMain::File_Read(const QString &path, ProjectFile::ReadResult &result)
 bool wMain::File_ReadOld(const ProjectFile::Project &project)
 {
     takeProject(*this, project);
+    // The older files name no pump: the one chosen for the project before goes with its
+    // results, and these inputs choose their own once they are worked out.
+    CurveList.clear();
     // The older files name no tank: the project gets the first of the list.
     QV_LoadTankData(0);
     return true;

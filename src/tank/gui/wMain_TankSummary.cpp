@@ -124,7 +124,10 @@ void wMain::Calc_HandOver()
 {
     Check_Calculations();
     Params_DisplayCalculations();
-    CurveList = QV_DeterminePump();
+    // The flow chooses the pump; results that cannot be shown (a pipe the catalogue lacks)
+    // choose none, and the selection stays as it stood, as while the inputs fail their checks.
+    if (resultsShown(Globals::SysVal))
+        CurveList = QV_DeterminePump();
     // Every keystroke hands the flow over; the pump list's marks already show an unchanged
     // selection, and marking walks the whole pump data once per chart.
     if (pumpMarksKey() != m_pumpMarksShown)

@@ -60,7 +60,11 @@ TEST_F(ResultDisplay, NumbersThroughTheMaskAndCutToTheirPlaces)
     EXPECT_EQ(label("stTDHChart"), field("efTDH"));
     EXPECT_EQ(presenter->errorReportsShown, 0);
 
+    // A line after the valve shows its velocity; without a valve there is no such line.
     v.TransLengthPostV = 10;
+    window->Params_DisplayCalculations();
+    EXPECT_EQ(field("efVelocityPostV"), ".0");
+    v.ValveModel = QStringLiteral("VX-03");
     v.FlowRatePerOrifice = 0.026f;
     Globals::MetricFlag = 1;
     window->Params_DisplayCalculations();

@@ -1,10 +1,12 @@
 // Results belong to the inputs on screen: after a project whose inputs fail the checks, or a new
 // project whose defaults fail them, no result of the project before is shown, printed or
-// exported anywhere.
+// exported anywhere. What the page shows is what is worked out and printed: no result over a
+// pipe the catalogue lacks, the valve the page takes, the floats the page shows.
 #include "PrintTestSupport.h"
 #include "ProjectWindowFixture.h"
 
 #include "hydraulics/ChartGeometry.h"
+#include "hydraulics/WarningTable.h"
 #include "print/PageSetupDevice.h"
 #include "reports/ReportRows.h"
 
@@ -271,4 +273,216 @@ TEST_F(ResultsFollowInputs, ANewProjectWhoseDefaultsFailTheChecksShowsNoEarlierR
     EXPECT_TRUE(text.contains("Size Pump For"));
     for (const char *earlier : kEarlierResults)
         EXPECT_FALSE(text.contains(QLatin1String(earlier))) << earlier;
+}
+
+namespace
+{
+
+// A project's text with the value of each element named replaced.
+QString withValues(QString text, std::initializer_list<std::pair<const char *, QString>> values)
+{
+    for (const auto &[element, value] : values) {
+        const QString name = QString::fromLatin1(element);
+        const qsizetype from = text.indexOf(QLatin1Char('<') + name + QLatin1Char('>'));
+        const qsizetype to = text.indexOf(QStringLiteral("</") + name, from);
+        EXPECT_GE(from, 0) << element;
+        text.replace(from, to - from, QLatin1Char('<') + name + QLatin1Char('>') + value);
+    }
+    return text;
+}
+
+// The number a printed row shows between its label and its unit, or "" when it shows none.
+QString printedValue(const QString &text, const QString &label, const QString &unit)
+{
+    const QRegularExpression row(QRegularExpression::escape(label) +
+                                 QStringLiteral("\\s+(\\S*)\\s*") +
+                                 QRegularExpression::escape(unit) + QStringLiteral("\\b"));
+    const QRegularExpressionMatch m = row.match(text);
+    return m.hasMatch() ? m.captured(1) : QStringLiteral("(no row)");
+}
+
+} // namespace
+
+// A pipe the catalogue lacks, in use: an older file's class or size (older files rebuild
+// nothing), or a current file's class or size given as no text (no pipe is rebuilt without a
+// name). Its error stands, and as for any input in error, no result is shown, drawn or printed
+// and no pump is chosen; an older file opened after the worked project keeps no pump of it.
+TEST_F(ResultsFollowInputs, APipeTheCatalogueLacksGivesNoResultAndChoosesNoPump)
+{
+    const QString older = readText(project("older_calculated.qvk"));
+    // The current file names no pump, so that the one a calculation chose would show.
+    const QString current =
+        withValues(readText(project("calculated.qvk")), {{"pumpselections", QString()}});
+    const struct {
+        const char *name;
+        QString text;
+        int error;
+    } cases[] = {
+        {"older file, lateral size", withValues(older, {{"latsize", "1.10"}}),
+         Warnings::LateralPipeUnknown},
+        {"older file, transport class", withValues(older, {{"transpc", "Odd"}}),
+         Warnings::TransportPreVPipeUnknown},
+        {"transport class", withValues(current, {{"transpcprev", QString()}}),
+         Warnings::TransportPreVPipeUnknown},
+        {"manifold class", withValues(current, {{"manpc", QString()}}),
+         Warnings::ManifoldPipeUnknown},
+        {"lateral size", withValues(current, {{"latsize", QString()}}),
+         Warnings::LateralPipeUnknown},
+        {"class after the valve",
+         withValues(current,
+                    {{"valve", "VX-12"}, {"translenpostv", "50"}, {"transpcpostv", QString()}}),
+         Warnings::TransportPostVPipeUnknown},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        fileOpen(project("calculated.qvk"));
+        ASSERT_TRUE(window->ChartingOK);
+        ASSERT_EQ(window->CurveList, "QP-D");
+        writeText(path("pipe.qvk"), c.text);
+        fileOpen(path("pipe.qvk"));
+        ASSERT_EQ(Globals::OpenSaveFileName, "pipe.qvk");
+
+        EXPECT_EQ(window->WarningList[size_t(c.error)][Warnings::RaisedLevel], Warnings::Error);
+        EXPECT_TRUE(window->CalculatingOK);
+        EXPECT_FALSE(window->ChartingOK);
+        EXPECT_FALSE(resultsShown(Globals::SysVal));
+        EXPECT_EQ(resultTexts(), QStringList(resultTexts().size(), QString()));
+        EXPECT_EQ(window->CurveList, QString());
+
+        const QString pdf = printToPdf("FilePrintChart", "chart.pdf");
+        const QString chart = pdfText(pdf);
+        EXPECT_TRUE(chart.contains("Size Pump For"));
+        EXPECT_EQ(printedValue(chart, "Total Dynamic Head", "feet"), QString());
+        EXPECT_EQ(printedValue(chart, "Total Flow Rate per Zone", "gpm"), QString());
+        for (const char *earlier : kEarlierResults)
+            EXPECT_FALSE(chart.contains(QLatin1String(earlier))) << earlier;
+        for (const char *pump : {"QP-A", "QP-B", "QP-C", "QP-D"})
+            EXPECT_FALSE(chart.contains(QLatin1String(pump))) << pump;
+        EXPECT_EQ(chartInk(pdfPageImage(pdf), printedChart()).designPoint, 0);
+
+        const QString package = pdfText(printToPdf("FilePrintPackage", "package.pdf"));
+        EXPECT_FALSE(package.contains("BQV"));
+        EXPECT_EQ(printedValue(package, "Pump Flow Rate", "gpm"), QString());
+        EXPECT_EQ(printedValue(package, "Total Dynamic Head", "feet"), QString());
+        EXPECT_TRUE(package.contains(QRegularExpression("On Time:\\s+min")));
+    }
+    // The older file whose pipes the catalogue holds is worked out and chooses its own pump.
+    fileOpen(project("older_calculated.qvk"));
+    EXPECT_TRUE(window->ChartingOK);
+    EXPECT_EQ(edit("efTDH")->text(), "39.3");
+    EXPECT_EQ(window->CurveList, "QP-D");
+    EXPECT_EQ(presenter->errorReportsShown, 0);
+}
+
+// The valve the page shows is the one worked out and printed. A text that names no valve (the
+// list shows "None" for any text it lacks) has no line after it: its rows are disabled, no
+// length of it counts, and the paper prints "None" and the layout without a valve. A model
+// only a file brings (the list lacks it too) is a valve on the page, in the sums and on paper.
+TEST_F(ResultsFollowInputs, ThePageTheSumsAndThePaperTakeTheSameValve)
+{
+    // The worked project with 50 ft of line after the valve.
+    const QString worked =
+        withValues(readText(project("calculated.qvk")), {{"translenpostv", "50"}});
+    const struct {
+        QString valve;
+        const char *listShows;
+        bool valveFitted;
+    } cases[] = {
+        {"None", "None", false},
+        {"5000", "None", false},
+        {"nan", "None", false},
+        {"", "None", false},
+        {QString(300, 'V'), "None", false},
+        {"VX-04", "None", true},
+        {"vx-12", "VX-12", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.valve.left(12).toStdString());
+        writeText(path("valve.qvk"), withValues(worked, {{"valve", c.valve}}));
+        fileOpen(path("valve.qvk"));
+        ASSERT_EQ(Globals::OpenSaveFileName, "valve.qvk");
+        ASSERT_TRUE(window->ChartingOK);
+        EXPECT_EQ(combo("pmValveModel")->currentText(), QLatin1String(c.listShows));
+        EXPECT_EQ(edit("efTransLenPostV")->isEnabled(), c.valveFitted);
+        EXPECT_EQ(combo("pmTransPCPostV")->isEnabled(), c.valveFitted);
+
+        const QString text = pdfText(printToPdf("FilePrintChart", "valve.pdf"));
+        // The printed rows are the page's.
+        EXPECT_EQ(printedValue(text, "Total Dynamic Head", "feet"), edit("efTDH")->text());
+        EXPECT_EQ(printedValue(text, "Loss through Valve", "feet"), edit("efValveHL")->text());
+        const QRegularExpression model("Distributing Valve Model\\s+(\\S+)");
+        const QString printedModel = model.match(text).captured(1);
+        if (!c.valveFitted) {
+            // Worked out as the project without a line after the valve.
+            EXPECT_EQ(edit("efTDH")->text(), "39.3");
+            EXPECT_EQ(edit("efTransHLPostV")->text(), ".0");
+            EXPECT_EQ(edit("efVolTransPostV")->text(), ".0");
+            EXPECT_EQ(edit("efVelocityPostV")->text(), ".0");
+            EXPECT_EQ(edit("efTotalVolPostV")->text(), "8.9");
+            EXPECT_EQ(window->CurveList, "QP-D");
+            EXPECT_EQ(printedModel, "None");
+            EXPECT_FALSE(text.contains("After Valve", Qt::CaseInsensitive));
+            EXPECT_EQ(printedValue(text, "Total Volume", "gals"), "26.3");
+        } else {
+            EXPECT_EQ(printedModel, c.valve);
+            EXPECT_EQ(printedValue(text, "Transport Length After Valve", "feet"), "50");
+            EXPECT_EQ(printedValue(text, "Loss in Transport after Valve", "feet"),
+                      edit("efTransHLPostV")->text());
+            EXPECT_NE(edit("efTransHLPostV")->text(), ".0");
+            EXPECT_EQ(printedValue(text, "Vol of Transport Line After Valve", "gals"),
+                      edit("efVolTransPostV")->text());
+            EXPECT_EQ(printedValue(text, "Total Vol After Valve", "gals"),
+                      edit("efTotalVolPostV")->text());
+        }
+    }
+    EXPECT_EQ(presenter->errorReportsShown, 0);
+}
+
+// Pump Off (the redundant off of timed dosing) is printed, in the Floats rows and on the tank
+// picture, exactly where the page shows it: a file with the analog timer set hides it on the
+// page in either dosing type, and then on paper too.
+TEST_F(ResultsFollowInputs, TheLowestFloatIsPrintedWhereThePageShowsIt)
+{
+    const QString worked = readText(project("calculated.qvk"));
+    const struct {
+        const char *name, *dosing, *analog, *row;
+    } cases[] = {
+        {"demand, analog timer", "0", "1", "Pump Off (R):"},
+        {"timed, analog timer", "1", "1", "LWA/Redundant Off (W):"},
+        {"demand", "0", "0", "Pump Off (R):"},
+        {"timed", "1", "0", "LWA/Redundant Off (W):"},
+    };
+    int hidden = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeText(path("floats.qvk"),
+                  withValues(worked, {{"qvdosing", c.dosing}, {"qvanalogtimer", c.analog}}));
+        fileOpen(path("floats.qvk"));
+        ASSERT_EQ(Globals::OpenSaveFileName, "floats.qvk");
+        const bool pageShows = !edit("efPumpOff")->isHidden();
+        EXPECT_EQ(label("stTVOff")->isHidden(), !pageShows);
+        EXPECT_EQ(label("stCVOff")->isHidden(), !pageShows);
+        hidden += !pageShows;
+
+        const QString pdf = printToPdf("FilePrintPackage", "floats.pdf");
+        EXPECT_EQ(pdfText(pdf).contains(QLatin1String(c.row)), pageShows);
+        // The height beside the lowest float on the printed tank picture, which stands just
+        // above the tank's name, centred on it: 6.5 by 5 inches, a point a unit of its layout.
+        const QList<PdfWord> words = pdfWords(pdf);
+        const PdfWord first = findWord(words, QStringLiteral("Stonevale"));
+        const PdfWord last = findWord(words, QStringLiteral("SV-1000"));
+        ASSERT_FALSE(first.text.isEmpty());
+        const QPointF corner((first.xMin + last.xMax) / 2 - 3.25 * 72, first.yMin - 4 - 5.0 * 72);
+        const QRect label =
+            QRectF(corner + QPointF(271 - 14, 315 - 7), QSizeF(28, 14)).toAlignedRect();
+        int dark = 0;
+        const QImage page = pdfPageImage(pdf);
+        for (int y = label.top(); y <= label.bottom(); ++y)
+            for (int x = label.left(); x <= label.right(); ++x)
+                dark += qGray(page.pixel(x, y)) < 180;
+        EXPECT_EQ(dark > 10, pageShows) << dark;
+    }
+    // Both files with the analog timer hide it on the page.
+    EXPECT_EQ(hidden, 2);
+    EXPECT_EQ(presenter->errorReportsShown, 0);
 }
