@@ -36,9 +36,9 @@ bool shown(const Field &row, bool pressurized);
 const QVector<Field> &fields();
 
 // The lists that show a value of the project record as one of their rows: the Parameters
-// page's popups and the doses per day. A value that no row holds stays the project's while the
-// list shows another row (the first, or for the doses the row it showed before); opening a
-// project tells the user of each one.
+// page's popups and the doses per day. A text that no row holds stays the project's while the
+// list shows its first row; a number of doses that no row holds gives way to the list's first
+// row, which the timer is worked out from. Opening a project tells the user of each one.
 struct Choice {
     const char *control;
     const char *label;                    // the caption beside it

@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 #include <cmath>
 #include <optional>
@@ -92,21 +93,23 @@ QAbstractButton *element(wMain &w, const char *array, int index)
 
 // The project's tank in the tank list: the last entry of its name is shown (its handler makes
 // the entry's values the project's); a tank the list lacks is added to the list, keeping the
-// project's own values. A project that names no tank (preferences without a default tank)
-// takes the tank the list shows, name and values, so that the reports and the file name the
-// tank the Tank page shows.
+// project's own values, while the list shows its first row, as when the program starts, never
+// the tank an earlier project left shown (File > Open tells the user). A project that names no
+// tank (preferences without a default tank) takes the list's first tank, name and values, so
+// that the reports and the file name the tank the Tank page shows.
 void showTank(wMain &w)
 {
     SystemType &sys = Globals::SysVal;
     auto *tanks = w.control<QComboBox>("pmTanks");
     if (sys.QVTank.isEmpty() && tanks->count() > 0) {
-        if (tanks->currentIndex() < 0)
+        if (tanks->currentIndex() != 0)
             tanks->setCurrentIndex(0);
         else
             w.pmTanks_Change();
         return;
     }
     bool found = false;
+    bool listed = false;
     for (int i = 0; i < w.Tanks.size(); ++i) {
         if (w.Tanks.at(i).Name.compare(Globals::SysVal.QVTank, Qt::CaseInsensitive) != 0)
             continue;
@@ -114,6 +117,7 @@ void showTank(wMain &w)
         // An entry added by an earlier filling has no row: nothing to show for it.
         if (i >= tanks->count())
             continue;
+        listed = true;
         if (tanks->currentIndex() == i)
             w.pmTanks_Change(); // the entry's values, as choosing it gives
         else
@@ -121,18 +125,24 @@ void showTank(wMain &w)
     }
     if (!found)
         w.QV_KeepProjectTank();
+    if (!listed && tanks->count() > 0) {
+        // Shown, not chosen: the project keeps its own tank.
+        const QSignalBlocker block(tanks);
+        tanks->setCurrentIndex(0);
+    }
 }
 
+// The row of the project's doses per day. A number no row holds takes the list's first row, the
+// one the window opens with, never the row an earlier project left: the timer is worked out and
+// printed from the row shown, and the project holds what it shows.
 void selectDoses(wMain &w)
 {
     auto *doses = w.control<QComboBox>(ParamsFields::choiceOf(&SystemType::QVTimer).control);
-    const QString text = Globals::Str(Globals::SysVal.QVTimer);
-    for (int r = 0; r < doses->count(); ++r) {
-        if (doses->itemText(r).compare(text, Qt::CaseInsensitive) == 0) {
-            doses->setCurrentIndex(r);
-            return;
-        }
-    }
+    const int row = Globals::FindPopIndex(Globals::Str(Globals::SysVal.QVTimer), doses, 0);
+    if (row >= doses->count())
+        return;
+    doses->setCurrentIndex(row);
+    Globals::SysVal.QVTimer = Globals::Int32Val(doses->itemText(row));
 }
 
 } // namespace

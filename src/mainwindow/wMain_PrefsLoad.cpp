@@ -6,9 +6,11 @@
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
 #include "model/Orifice.h"
+#include "model/gui/PipeMenus.h"
 #include "prefs/PrefType.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QtGlobal>
 
 namespace
@@ -119,6 +121,11 @@ void wMain::Prefs_Load()
             sys.qvWOOverride = Globals::Int32Val(p.QVWOOverride);
             sys.QVTankDepth = defaultInput(p.QVTankDepth);
             sys.QVTank = p.QVDefaultTank;
+            // A default tank the list no longer holds brings no dimensions of its own: the new
+            // project takes the list's first tank, as without a default, never the dimensions
+            // an earlier project left under that name.
+            if (Globals::FindPopIndex(sys.QVTank, control<QComboBox>("pmTanks"), -1) < 0)
+                sys.QVTank.clear();
         }
 
         Params_Load();

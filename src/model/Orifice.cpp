@@ -27,7 +27,20 @@ bool listedFraction(const QString &text, int32_t metricFlag)
     return text.contains(QLatin1Char('/')) && rows(metricFlag).contains(text, Qt::CaseInsensitive);
 }
 
+// The field rounds a decimal it shows to its places, and the text keeps the rounded form while
+// the number keeps what was typed: within half of the last place they are one size.
+bool oneSize(double named, float size)
+{
+    const double halfPlace = 0.5 * std::pow(10.0, -kDecimals);
+    return std::isfinite(named) && std::fabs(named - double(size)) <= halfPlace * (1 + 1e-6);
+}
+
 } // namespace
+
+double typedValue(const QString &text)
+{
+    return text.contains(QLatin1Char('/')) ? fractionValue(text) : Globals::Val(text);
+}
 
 QString shown(const QString &text, float size, int32_t metricFlag)
 {
@@ -36,10 +49,11 @@ QString shown(const QString &text, float size, int32_t metricFlag)
 
 bool agree(QString &text, float &size, int32_t metricFlag)
 {
-    const bool fraction = text.contains(QLatin1Char('/'));
     if (listedFraction(text, metricFlag)) {
+        // The field shows the fraction, so its value is the size; a number within the field's
+        // rounding of it is that size, as beside a decimal text.
         const float shown = float(fractionValue(text));
-        const bool same = shown == size;
+        const bool same = std::isfinite(size) && oneSize(shown, size);
         size = shown;
         return !same;
     }
@@ -49,11 +63,7 @@ bool agree(QString &text, float &size, int32_t metricFlag)
         text = Globals::Str(size);
         return false;
     }
-    // The field rounds a decimal it shows to its places, and the text keeps the rounded form
-    // while the number keeps what was typed: within half of the last place they are one size.
-    const double named = fraction ? fractionValue(text) : Globals::Val(text);
-    const double halfPlace = 0.5 * std::pow(10.0, -kDecimals);
-    if (std::isfinite(named) && std::fabs(named - double(size)) <= halfPlace * (1 + 1e-6))
+    if (oneSize(typedValue(text), size))
         return false;
     text = Globals::Str(size);
     return true;

@@ -25,16 +25,20 @@ QStringList rows(int32_t metricFlag);
 // or the "no number" the division gives.
 double fractionValue(const QString &fraction);
 
+// The size a typed text names: a fraction's value (fractionValue), else the number it starts
+// with.
+double typedValue(const QString &text);
+
 // What the field shows for the two sizes: a fraction that is a row of the list as typed, else
 // the number's plain text.
 QString shown(const QString &text, float size, int32_t metricFlag);
 
 // Makes a project's two sizes the one its field shows. A fraction that is a row of the list is
 // shown as typed and becomes the number; any other text leaves the field showing the number,
-// and then the text becomes the number's plain text where it names another size or none (a
-// decimal text within the field's rounding of the number is the same size). A number that is
-// no finite value is left to the checks, which refuse it. True when the two named different
-// sizes.
+// and then the text becomes the number's plain text where it names another size or none. A
+// number that is no finite value is left to the checks, which refuse it. True when the two
+// named different sizes: a text within the field's rounding of the number (half of its last
+// place) names the same size, however it is written, a fraction as a decimal.
 bool agree(QString &text, float &size, int32_t metricFlag);
 
 } // namespace Orifice

@@ -2,6 +2,7 @@
 
 #include "model/AtomicTextFile.h"
 #include "model/Globals.h"
+#include "model/InputKeys.h"
 #include "model/InputLimits.h"
 #include "model/Orifice.h"
 #include "model/WholeFile.h"
@@ -93,12 +94,24 @@ struct Bounds {
     const char *unranged = nullptr;
 };
 
+// How a whole number that stands for a choice of the form is taken.
+enum class Choice {
+    None, // a number, no choice
+    // One of two: 0 is one, any other value the other. The project holds 0 or 1, as the form
+    // shows it, so that the form, the package and the printed report read it alike.
+    OfTwo,
+    // As the file gives it: what the form shows for a value that is none of its choices is the
+    // window's to say.
+    AsGiven,
+};
+
 struct Key {
     const char *element;
     Field field;
     Bounds bounds = {};
     Use use = Use::Both;
     Fresh whenMissing = nullptr; // none: a missing element reads as an empty text or 0
+    Choice choice = Choice::None;
 };
 
 float freshDischargeLift(const NewProject &fresh, int32_t metricFlag)
@@ -108,7 +121,7 @@ float freshDischargeLift(const NewProject &fresh, int32_t metricFlag)
 
 using V = InputLimits::Value;
 // Why a choice between two has no range: 0 is one, any other value the other.
-const char kOption[] = "a choice of two: 0 is one, any other value the other";
+const char kOption[] = "a choice of two: 0 is one, any other value the other, held as 1";
 
 // The elements of the file in the order they are written, each with the value it holds and,
 // for a number, the range the project's checks hold it to. The writer and the reader both walk
@@ -164,12 +177,13 @@ const Key kKeys[] = {
     {"dischlift", &SystemType::DischargeLift, V::Lift, Use::Both, freshDischargeLift},
     {"currentcoeffvalue", &Project::currentCoeff, V::PipeCoefficient},
     {"pumpselections", &Project::curveList},
-    {"qvdosing", &SystemType::QVDosing, kOption},
-    {"qvwooverride", &SystemType::qvWOOverride, kOption},
-    {"qvanalogtimer", &SystemType::QVAnalogTimer, kOption},
+    {"qvdosing", &SystemType::QVDosing, kOption, Use::Both, nullptr, Choice::OfTwo},
+    {"qvwooverride", &SystemType::qvWOOverride, kOption, Use::Both, nullptr, Choice::OfTwo},
+    {"qvanalogtimer", &SystemType::QVAnalogTimer, kOption, Use::Both, nullptr, Choice::OfTwo},
     {"qvcoldweather", &SystemType::QVColdWeather,
      "a choice among the form's options, kept as "
-     "the file gives it"},
+     "the file gives it",
+     Use::Both, nullptr, Choice::AsGiven},
     {"qvtankname", &SystemType::QVTank},
     {"qvtankmanuf", &SystemType::QVTankManuf},
     {"qvtanksize", &SystemType::QVTankSize, V::TankDimension},
@@ -183,7 +197,8 @@ const Key kKeys[] = {
     {"qvgpd", &SystemType::QVGalsPerDay, V::DailyFlow},
     {"qvtimer", &SystemType::QVTimer,
      "doses per day: a number no row of the list offers "
-     "selects none and is kept"},
+     "gives way to the list's first row",
+     Use::Both, nullptr, Choice::AsGiven},
     {"qvtankdepth", &SystemType::QVTankDepth, V::BurialDepth},
 };
 
@@ -214,7 +229,29 @@ QString valueText(const Key &key, const Project &p, const PipeClassType &catalog
                       key.field);
 }
 
+// A whole number of the file, taken as its choice says; the text of a choice the file gives is
+// kept for File > Open to tell of.
+int32_t wholeNumber(const Keys &k, const char *element, Choice choice, int32_t SystemType::*field,
+                    ReadResult &result)
+{
+    const QString text = k.text(element);
+    const int32_t value = Globals::Int32Val(text);
+    if (choice == Choice::None)
+        return value;
+    if (k.has(element))
+        result.givenChoices.append({field, text});
+    return choice == Choice::OfTwo ? (value != 0 ? 1 : 0) : value;
+}
+
 } // namespace
+
+std::optional<QString> ReadResult::given(int32_t SystemType::*field) const
+{
+    for (const GivenChoice &choice : givenChoices)
+        if (choice.field == field)
+            return choice.text;
+    return std::nullopt;
+}
 
 QVector<NumberElement> numberElements()
 {
@@ -353,7 +390,9 @@ ReadResult readCurrent(const QByteArray &bytes, Project &project, const PipeClas
         std::visit(Overloaded{
                        [&](QString SystemType::*f) { s.*f = k.text(key.element); },
                        [&](float SystemType::*f) { s.*f = k.number(key.element); },
-                       [&](int32_t SystemType::*f) { s.*f = k.integer(key.element); },
+                       [&](int32_t SystemType::*f) {
+                           s.*f = wholeNumber(k, key.element, key.choice, f, result);
+                       },
                        [&](QString Project::*f) { p.*f = k.text(key.element); },
                        [&](float Project::*f) { p.*f = input(k.text(key.element)); },
                        // The unit system was taken above, once it was known to be 0 or 1.
@@ -370,18 +409,28 @@ ReadResult readCurrent(const QByteArray &bytes, Project &project, const PipeClas
                    },
                    key.field);
     }
+    // A file without the number (or with an empty one) gives the size once, as typed: that is
+    // the size, never a second one that disagrees.
+    if (k.text("osize").trimmed().isEmpty())
+        s.OrificeSize = float(Orifice::typedValue(s.OrificeSizeStr));
     // The size the orifice field shows is the size checked, worked out and printed; a file
     // whose two sizes disagree is told which one that is.
     if (Orifice::agree(s.OrificeSizeStr, s.OrificeSize, p.metricFlag)) {
         result.orificeTyped = k.text("osizestr");
         result.orificeNumber = k.text("osize");
     }
-    // No coefficient (0, or none saved) is the preferences' coefficient. Neither is one outside
-    // the coefficients' range, which no calculation may use: the caller tells the user so.
-    if (p.currentCoeff == 0) {
+    // No coefficient (none saved, or 0 written as a number) is the preferences' coefficient.
+    // Neither is one outside the coefficients' range, nor a text that is no number (an empty
+    // one among them), which no calculation may use: the caller tells the user so.
+    const QString coefficient = k.text("currentcoeffvalue");
+    const bool noneSaved =
+        !k.has("currentcoeffvalue") ||
+        (InputKeys::readsAsNumber(coefficient.trimmed(), InputKeys::Kind::Signed) &&
+         Globals::Val(coefficient) == 0);
+    if (p.currentCoeff == 0 && noneSaved) {
         p.currentCoeff = fresh.coefficient;
     } else if (!InputLimits::within(InputLimits::Value::PipeCoefficient, p.currentCoeff, 0)) {
-        result.coefficientReplaced = k.text("currentcoeffvalue");
+        result.coefficientReplaced = coefficient;
         p.currentCoeff = fresh.coefficient;
     }
 
@@ -405,15 +454,16 @@ ReadResult readOlder(const QString &whole, Project &project)
     }
     Project p = project;
     SystemType &s = p.sys;
-    s.QVDosing = k.integer("dose");
-    s.QVColdWeather = k.integer("coldw");
+    s.QVDosing = wholeNumber(k, "dose", Choice::OfTwo, &SystemType::QVDosing, result);
+    s.QVColdWeather = wholeNumber(k, "coldw", Choice::AsGiven, &SystemType::QVColdWeather, result);
     s.QVFloatHWA = k.number("floathwa");
     s.QVFloatOn = k.number("floaton");
     s.QVFloatOff = k.number("floatoff");
     p.pressurized = k.number("pressure") == 0;
-    s.qvWOOverride = k.integer("wooverride");
+    s.qvWOOverride = wholeNumber(k, "wooverride", Choice::OfTwo, &SystemType::qvWOOverride, result);
     s.QVGalsPerDay = k.number("galsperday");
-    s.QVAnalogTimer = k.integer("analogtimer");
+    s.QVAnalogTimer =
+        wholeNumber(k, "analogtimer", Choice::OfTwo, &SystemType::QVAnalogTimer, result);
     s.QVTimer = 4;
     s.DesignFlow = k.number("dflow");
     s.DischargeLift = k.number("dischlift");

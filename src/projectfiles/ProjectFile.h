@@ -63,14 +63,25 @@ struct ReadResult {
     // the file (inches, as written). Empty for an older file.
     QVector<PipeType> missingClasses;
     // The file's pipe coefficient, as it wrote it, when that was no coefficient any calculation
-    // may use (outside InputLimits' range) and the preferences' coefficient took its place;
-    // empty otherwise.
-    QString coefficientReplaced;
+    // may use (outside InputLimits' range, or a text that is no number, empty among them) and
+    // the preferences' coefficient took its place; none otherwise.
+    std::optional<QString> coefficientReplaced;
     // The orifice size as the file gives it twice, typed (`osizestr`) and as a number (`osize`),
-    // when the two were not one size; empty otherwise. The project holds the size its field
-    // shows (Orifice::agree).
-    QString orificeTyped;
-    QString orificeNumber;
+    // when the two were not one size; none otherwise. The project holds the size its field
+    // shows (Orifice::agree). A file that leaves either out gives the size once.
+    std::optional<QString> orificeTyped;
+    std::optional<QString> orificeNumber;
+    // Each whole number of the project that stands for a choice of the form (the dosing type,
+    // the package options, the doses per day) as the file gives it, for each such element the
+    // file holds. The project holds the value the form shows, which may be another (a text
+    // that is none of the choices): File > Open tells the user of each.
+    struct GivenChoice {
+        int32_t SystemType::*field = nullptr;
+        QString text;
+    };
+    QVector<GivenChoice> givenChoices;
+    // The text the file gives for a field of `givenChoices`; none when it gives none.
+    std::optional<QString> given(int32_t SystemType::*field) const;
 };
 
 // The largest file taken as a project. A project is a few kilobytes, and a thousand characters

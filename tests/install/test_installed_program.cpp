@@ -208,7 +208,10 @@ TEST_F(InstalledProgram, OpensAProjectFileTheWayTheDesktopEntryStartsIt)
     QTemporaryDir dir;
     const QString project = dir.path() + QStringLiteral("/My Projects/Smith job.qvk");
     QDir().mkpath(QFileInfo(project).absolutePath());
-    ASSERT_TRUE(QFile::copy(testDataPath(QStringLiteral("projectfiles/written.qvk")), project));
+    // With a tank of the list, so that the project opens without a word.
+    writeText(project, readText(testDataPath(QStringLiteral("projectfiles/written.qvk")))
+                           .replace(QStringLiteral("<qvtankname>T-1000<"),
+                                    QStringLiteral("<qvtankname>Stonevale SV-1000<")));
     // The same user as the plain start, with the quiet update check after opening turned off.
     const QString home = dir.path() + QStringLiteral("/home");
     const QString prefs = prefsFile(s->home);

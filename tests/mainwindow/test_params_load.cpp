@@ -195,13 +195,16 @@ TEST_F(FillForm, RowsTheListsLackAndFractionsTheyLack)
     p.OrificeSize = 0.046875f;
     p.OrificeSizeStr = QStringLiteral("3/64");
     p.QVTimer = 3;
-    const QString doses = combo("pmTimerDose")->currentText();
+    combo("pmTimerDose")->setCurrentIndex(5);
     fill(p, 0, true);
     // The class list shows its first class, the sizes are that class's, the size follows.
     EXPECT_EQ(combo("pmLateralPC")->currentIndex(), 0);
     EXPECT_EQ(combo("pmLateralSize")->currentText(), QStringLiteral("1.25"));
     EXPECT_EQ(combo("cboOrificeSize")->currentText(), QStringLiteral("0.046875"));
-    EXPECT_EQ(combo("pmTimerDose")->currentText(), doses); // left as it was
+    // The list's first row, the one the window opens with, never the one it showed before; the
+    // doses are the row's, which the timer is worked out from.
+    EXPECT_EQ(combo("pmTimerDose")->currentText(), QStringLiteral("4"));
+    EXPECT_EQ(Globals::SysVal.QVTimer, 4);
     EXPECT_EQ(Globals::SysVal.LateralPC, QStringLiteral("Nonesuch"));
 }
 

@@ -360,6 +360,12 @@ TEST_F(ProjectFileTest, TheOrificeSizeIsTheOneItsFieldShows)
         {"1/4", 0.001f, "1/4", 0.25f, true},
         {"3/16", 0.1875f, "3/16", 0.1875f, false},
         {"0.125", 0.25f, "0.25", 0.25f, true},
+        // Within the field's rounding of the number (half of its last place) the two are one
+        // size, however the typed one is written; just beyond it they are two.
+        {"1/8", 0.1254f, "1/8", 0.125f, false},
+        {"0.125", 0.1254f, "0.125", 0.1254f, false},
+        {"1/8", 0.12551f, "1/8", 0.125f, true},
+        {"0.125", 0.12551f, "0.12551", 0.12551f, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
@@ -372,8 +378,10 @@ TEST_F(ProjectFileTest, TheOrificeSizeIsTheOneItsFieldShows)
         ASSERT_EQ(r.status, Status::Read);
         EXPECT_EQ(opened.sys.OrificeSizeStr, QLatin1String(c.text));
         EXPECT_EQ(opened.sys.OrificeSize, c.size);
-        EXPECT_EQ(r.orificeTyped, c.told ? QLatin1String(c.typed) : QString());
-        EXPECT_EQ(r.orificeNumber, c.told ? Globals::Str(c.number) : QString());
+        EXPECT_EQ(r.orificeTyped,
+                  c.told ? std::optional<QString>(QLatin1String(c.typed)) : std::nullopt);
+        EXPECT_EQ(r.orificeNumber,
+                  c.told ? std::optional<QString>(Globals::Str(c.number)) : std::nullopt);
     }
 }
 

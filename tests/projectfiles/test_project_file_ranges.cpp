@@ -105,7 +105,7 @@ Refusal judge(const ProjectFile::Project &p, const ProjectFile::ReadResult &read
     if (!(Globals::InputSingleVal(coefficient) == p.currentCoeff))
         r.reasons << QStringLiteral("coefficient put aside");
     // Beside a fraction of the list, the number is not the size: the fraction the field shows is.
-    if (!read.orificeNumber.isEmpty())
+    if (read.orificeNumber)
         r.reasons << QStringLiteral("orifice size as typed");
     PipeClassType rebuilt = catalogue;
     ProjectFile::joinRebuiltClasses(rebuilt, read.missingClasses, units);

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
 
 namespace
 {
@@ -54,13 +55,30 @@ protected:
         return texts;
     }
 
-    QString printedChart()
+    QString printed(const char *item)
     {
-        const QString pdf = path(QStringLiteral("chart.pdf"));
+        const QString pdf = path(QStringLiteral("printed.pdf"));
         printIntoPdf(pdf);
         emit window->FileMenu()->menu()->aboutToShow();
-        window->menuItem(QStringLiteral("FilePrintChart"))->trigger();
+        window->menuItem(QLatin1String(item))->trigger();
         return pdfText(pdf);
+    }
+    QString printedChart() { return printed("FilePrintChart"); }
+    QString printedPackage() { return printed("FilePrintPackage"); }
+
+    // The project saved under another name, as the file holds it.
+    QString savedAs(const QString &name)
+    {
+        fileSaveAs(path(name));
+        return readText(path(name));
+    }
+
+    // The text without the element named.
+    static QString without(QString text, const QString &element)
+    {
+        text.remove(QRegularExpression(QStringLiteral("\\t<%1>[^<]*</%1>\\n").arg(element)));
+        EXPECT_FALSE(text.contains(QLatin1Char('<') + element + QLatin1Char('>')));
+        return text;
     }
 
     static constexpr char kTitle[] = "Some values of the project file could not be taken as they "
@@ -161,8 +179,9 @@ TEST_F(ProjectsOwnValues, TheOrificeSizeWorkedOutIsTheOneTheFieldShows)
 }
 
 // Every list that shows a value of the project, given a text that none of its rows holds: the
-// project keeps the text, the list shows the row it takes (its first; the doses per day the row
-// it showed), and the user is told, once, of that list alone.
+// list shows its first row, never the row an earlier project left, and the user is told, once,
+// of that list alone. The project keeps a text; a number of doses gives way to the row shown,
+// which the timer is worked out from.
 TEST_F(ProjectsOwnValues, EveryChoiceNoRowHoldsIsTold)
 {
     // With a valve, so that the lists after it are in use; and diameters that rebuild nothing,
@@ -184,24 +203,32 @@ TEST_F(ProjectsOwnValues, EveryChoiceNoRowHoldsIsTold)
         ASSERT_TRUE(ParamsFields::shown(row, true));
         open(QStringLiteral("sound.qvk"), sound);
         ASSERT_TRUE(combo(row.control)->isEnabled());
-        const QString before = combo(row.control)->currentText();
+        // The user chooses another row than the first, so that one the list kept would show,
+        // and saves.
+        combo(row.control)->setCurrentIndex(combo(row.control)->count() - 1);
+        ASSERT_NE(combo(row.control)->currentIndex(), 0);
+        fileSave();
         open(QStringLiteral("choice.qvk"), with(sound, {{element, "5000"}}));
 
+        EXPECT_EQ(combo(row.control)->currentIndex(), 0);
         const QString taken = combo(row.control)->currentText();
-        if (row.text) {
-            EXPECT_EQ(Globals::SysVal.*row.text, "5000");
-            EXPECT_EQ(combo(row.control)->currentIndex(), 0);
-        } else {
-            EXPECT_EQ(Globals::SysVal.*row.count, 5000);
-            EXPECT_EQ(taken, before);
-        }
         ASSERT_EQ(presenter->messages.size(), 1);
         EXPECT_EQ(presenter->messages[0].message, QLatin1String(kTitle));
-        EXPECT_EQ(presenter->messages[0].explanation,
-                  QStringLiteral("The project file gives the %1 (<%2>) as \"5000\", which its "
-                                 "list does not hold.  The list shows \"%3\" instead; the project "
-                                 "keeps \"5000\" until you choose a row.")
-                      .arg(label(row.label)->text(), element, taken));
+        if (row.text) {
+            EXPECT_EQ(Globals::SysVal.*row.text, "5000");
+            EXPECT_EQ(presenter->messages[0].explanation,
+                      QStringLiteral("The project file gives the %1 (<%2>) as \"5000\", which its "
+                                     "list does not hold.  The list shows \"%3\" instead; the "
+                                     "project keeps \"5000\" until you choose a row.")
+                          .arg(label(row.label)->text(), element, taken));
+        } else {
+            EXPECT_EQ(Globals::Str(Globals::SysVal.*row.count), taken);
+            EXPECT_EQ(presenter->messages[0].explanation,
+                      QStringLiteral("The project file gives the %1 (<%2>) as \"5000\", which its "
+                                     "list does not hold.  The list shows \"%3\" instead, which "
+                                     "is the one used.")
+                          .arg(label(row.label)->text(), element, taken));
+        }
         ++walked;
     }
     EXPECT_EQ(walked, ParamsFields::choices().size());
@@ -235,31 +262,40 @@ TEST_F(ProjectsOwnValues, ADischargeSizeNoRowHoldsIsToldInBothFormats)
     }
 }
 
-// A cold-weather option the form does not offer, in either format, after a project with the kit:
-// the package is worked out with none, the Tank Volumes page shows none rather than the earlier
-// project's kit, and the user is told.
+// A cold-weather option the form does not offer, just below or above its options or far from
+// them, in either format, after a project with the kit: the package is worked out with none, the
+// Tank Volumes page shows none rather than the earlier project's kit, and the user is told. Each
+// of the form's options opens without a word.
 TEST_F(ProjectsOwnValues, AColdWeatherOptionTheFormLacksIsToldAndShowsNone)
 {
     const QString older =
         readText(testDataPath(QStringLiteral("projectfiles/older_calculated.qvk")));
     const std::pair<QString, QString> formats[] = {{worked(), "qvcoldweather"}, {older, "coldw"}};
     for (const auto &[format, element] : formats) {
-        SCOPED_TRACE(element.toStdString());
-        open(QStringLiteral("kit.qvk"), with(format, {{element, "2"}}));
-        ASSERT_EQ(label("stTVColdWeather")->text(), "Cold Weather Kit");
-        ASSERT_TRUE(label("stTVPakName")->text().endsWith("-CW"));
+        for (const char *option : {"0", "1", "2"}) {
+            open(QStringLiteral("offered.qvk"), with(format, {{element, option}}));
+            EXPECT_TRUE(presenter->messages.isEmpty()) << option;
+        }
+        for (const char *option : {"-1", "3", "5"}) {
+            SCOPED_TRACE(element.toStdString() + " " + option);
+            open(QStringLiteral("kit.qvk"), with(format, {{element, "2"}}));
+            ASSERT_EQ(label("stTVColdWeather")->text(), "Cold Weather Kit");
+            ASSERT_TRUE(label("stTVPakName")->text().endsWith("-CW"));
 
-        open(QStringLiteral("other.qvk"), with(format, {{element, "5"}}));
-        EXPECT_EQ(Globals::SysVal.QVColdWeather, 5);
-        EXPECT_EQ(label("stTVColdWeather")->text(), "");
-        EXPECT_FALSE(label("stTVPakName")->text().contains("-"));
-        EXPECT_EQ(shown("efTDH"), "39.3");
-        ASSERT_EQ(presenter->messages.size(), 1);
-        EXPECT_EQ(presenter->messages[0].message, QLatin1String(kTitle));
-        EXPECT_EQ(presenter->messages[0].explanation,
-                  "The project file gives the Cold Weather option (<qvcoldweather>) as \"5\", "
-                  "which is none of its options.  The package is worked out with no cold-weather "
-                  "option; the project keeps \"5\" until you choose one.");
+            open(QStringLiteral("other.qvk"), with(format, {{element, option}}));
+            EXPECT_EQ(Globals::Str(Globals::SysVal.QVColdWeather), QLatin1String(option));
+            EXPECT_EQ(label("stTVColdWeather")->text(), "");
+            EXPECT_FALSE(label("stTVPakName")->text().contains("-"));
+            EXPECT_EQ(shown("efTDH"), "39.3");
+            ASSERT_EQ(presenter->messages.size(), 1);
+            EXPECT_EQ(presenter->messages[0].message, QLatin1String(kTitle));
+            EXPECT_EQ(presenter->messages[0].explanation,
+                      QStringLiteral("The project file gives the Cold Weather option "
+                                     "(<qvcoldweather>) as \"%1\", which is none of its "
+                                     "options.  The package is worked out with no cold-weather "
+                                     "option; the project keeps \"%1\" until you choose one.")
+                          .arg(QLatin1String(option)));
+        }
     }
 }
 
@@ -282,6 +318,251 @@ TEST_F(ProjectsOwnValues, EverythingToldOfOneFileIsOneMessage)
     EXPECT_TRUE(told[3].contains("(<flowmeter>) as \"3.0\""));
     EXPECT_EQ(window->CurrentCoeff, 150);
     EXPECT_EQ(shown("efActualFlowRate"), "13.0");
+}
+
+// Doses per day that no row of the list holds, whatever the file writes there and whichever
+// project was open before (10 doses, then 6): the list shows its first row, 4, the timer is worked
+// out, printed and saved with 4 doses, and the user is told what the file holds.
+TEST_F(ProjectsOwnValues, DosesNoRowHoldsAreTheListsFirstRowAfterAnyProject)
+{
+    open(QStringLiteral("four.qvk"), with(worked(), {{"qvtimer", "4"}}));
+    ASSERT_TRUE(presenter->messages.isEmpty());
+    const QString on = label("stTimerOn")->text();
+    const QString off = label("stTimerOff")->text();
+    ASSERT_FALSE(on.isEmpty());
+
+    const QString longText(50, QLatin1Char('7'));
+    const std::pair<QString, QString> cases[] = {
+        {"5000", "5000"},   {"nan", "nan"}, {"", ""},
+        {" 1/4 ", " 1/4 "}, {"3", "3"},     {longText, longText.left(40) + "..."}};
+    int n = 0;
+    for (const auto &[text, told] : cases) {
+        SCOPED_TRACE(text.toStdString());
+        const char *earlier = n++ % 2 ? "6" : "10";
+        open(QStringLiteral("earlier.qvk"), with(worked(), {{"qvtimer", earlier}}));
+        ASSERT_EQ(combo("pmTimerDose")->currentText(), QLatin1String(earlier));
+        ASSERT_NE(label("stTimerOn")->text(), on);
+
+        open(QStringLiteral("doses.qvk"), with(worked(), {{"qvtimer", text}}));
+        EXPECT_EQ(combo("pmTimerDose")->currentText(), "4");
+        EXPECT_EQ(label("stTimerOn")->text(), on);
+        EXPECT_EQ(label("stTimerOff")->text(), off);
+        ASSERT_EQ(presenter->messages.size(), 1);
+        EXPECT_EQ(presenter->messages[0].message, QLatin1String(kTitle));
+        EXPECT_EQ(presenter->messages[0].explanation,
+                  QStringLiteral("The project file gives the Doses/Day (<qvtimer>) as \"%1\", "
+                                 "which its list does not hold.  The list shows \"4\" instead, "
+                                 "which is the one used.")
+                      .arg(told));
+    }
+    // What the page shows is what is printed and saved.
+    const QString paper = printedPackage();
+    EXPECT_TRUE(paper.contains(QRegularExpression("Doses per Day:\\s+4\\s")));
+    EXPECT_TRUE(paper.contains(QRegularExpression("On Time:\\s+" + QRegularExpression::escape(on))))
+        << paper.toStdString();
+    EXPECT_TRUE(savedAs(QStringLiteral("saved.qvk")).contains("\t<qvtimer>4</qvtimer>\n"));
+
+    // Blanks about a row's number are that row. A text after it is no row, though the number
+    // it starts with, as every whole number of the file reads, is one: told, with that row.
+    open(QStringLiteral("blanks.qvk"), with(worked(), {{"qvtimer", " 10 "}}));
+    EXPECT_EQ(combo("pmTimerDose")->currentText(), "10");
+    EXPECT_TRUE(presenter->messages.isEmpty());
+    open(QStringLiteral("text after.qvk"), with(worked(), {{"qvtimer", "10abc"}}));
+    EXPECT_EQ(combo("pmTimerDose")->currentText(), "10");
+    ASSERT_EQ(presenter->messages.size(), 1);
+    EXPECT_TRUE(presenter->messages[0].explanation.endsWith(
+        "as \"10abc\", which its list does not hold.  The list shows \"10\" instead, which is the "
+        "one used."));
+    // Demand dosing hides the list: nothing to tell, and the doses are still the row it shows.
+    open(QStringLiteral("demand.qvk"), with(worked(), {{"qvdosing", "0"}, {"qvtimer", "3"}}));
+    EXPECT_TRUE(presenter->messages.isEmpty());
+    EXPECT_EQ(combo("pmTimerDose")->currentText(), "4");
+    EXPECT_TRUE(savedAs(QStringLiteral("demand saved.qvk")).contains("\t<qvtimer>4</qvtimer>\n"));
+    EXPECT_EQ(presenter->errorReportsShown, 0);
+}
+
+// Each option of the package the file gives as none of its choices: the project holds what the
+// form shows, which the package is worked out, printed and saved with, and the user is told.
+TEST_F(ProjectsOwnValues, EveryOptionGivenAsNoneOfItsChoicesIsTold)
+{
+    struct Case {
+        const char *element, *text, *caption, *shows, *saved, *printed, *notPrinted;
+    };
+    const Case cases[] = {
+        {"qvdosing", "2", "Dosing Type", "\"Timed Dosing\"", "1", "Timed Dose", "Demand Dose"},
+        {"qvdosing", "nan", "Dosing Type", "\"Demand Dosing\"", "0", "Demand Dose", "Timed Dose"},
+        {"qvwooverride", "2", "Without Override option", "\"Without Override\" ticked", "1",
+         "Without Override", "HWA/Override"},
+        {"qvanalogtimer", "-1", "Analog Timer option", "\"Analog Timer\" ticked", "1",
+         "Analog Timer", "LWA/Redundant Off"},
+        {"qvanalogtimer", "", "Analog Timer option", "\"Analog Timer\" not ticked", "0",
+         "LWA/Redundant Off", "Analog Timer"},
+        {"qvcoldweather", " 1/4 ", "Cold Weather option", "\"Drain-Back\"", "1",
+         "Cold Weather w/Drain-Back", "w/Kit"},
+        {"qvcoldweather", "2.0", "Cold Weather option", "\"Cold Weather Kit\"", "2",
+         "Cold Weather w/Kit", "Drain-Back"},
+        {"qvcoldweather", "abc", "Cold Weather option", "\"Cold Weather\" not ticked", "0",
+         "Timed Dose", "Cold Weather"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.element) + " " + c.text);
+        open(QStringLiteral("option.qvk"), with(worked(), {{c.element, c.text}}));
+        EXPECT_EQ(shown("efTDH"), "39.3");
+        ASSERT_EQ(presenter->messages.size(), 1);
+        EXPECT_EQ(presenter->messages[0].message, QLatin1String(kTitle));
+        EXPECT_EQ(presenter->messages[0].explanation,
+                  QStringLiteral("The project file gives the %1 (<%2>) as \"%3\", which is none "
+                                 "of its options.  The form shows %4, which is the one used.")
+                      .arg(QLatin1String(c.caption), QLatin1String(c.element),
+                           QLatin1String(c.text), QLatin1String(c.shows)));
+        const QString paper = printedPackage();
+        EXPECT_TRUE(paper.contains(QLatin1String(c.printed))) << paper.toStdString();
+        EXPECT_FALSE(paper.contains(QLatin1String(c.notPrinted))) << paper.toStdString();
+        EXPECT_TRUE(savedAs(QStringLiteral("saved.qvk"))
+                        .contains(QStringLiteral("\t<%1>%2</%1>\n")
+                                      .arg(QLatin1String(c.element), QLatin1String(c.saved))));
+        // Saved, the project opens again without a word.
+        presenter->messages.clear();
+        fileOpen(path(QStringLiteral("saved.qvk")));
+        EXPECT_TRUE(presenter->messages.isEmpty());
+    }
+    EXPECT_EQ(presenter->errorReportsShown, 0);
+}
+
+// A project whose tank the tank list lacks, after a project with another tank of the list: the
+// list shows its first row rather than the earlier project's tank, the project keeps its own
+// tank, which the page, the paper and the file show, and the user is told. File > New, whose
+// preferences name no tank, takes the list's first tank, never the one the list shows.
+TEST_F(ProjectsOwnValues, ATankTheListLacksIsToldAndFileNewTakesTheFirstTank)
+{
+    open(QStringLiteral("listed.qvk"), worked());
+    ASSERT_GE(combo("pmTanks")->count(), 4);
+    const QString first = combo("pmTanks")->itemText(0);
+    combo("pmTanks")->setCurrentIndex(3);
+    fileSave();
+    ASSERT_NE(label("stTVTankVol")->text(), "900");
+
+    open(QStringLiteral("own tank.qvk"),
+         with(worked(), {{"qvtankname", "Nowhere 900"}, {"qvtanksize", "900"}}));
+    EXPECT_EQ(combo("pmTanks")->currentIndex(), 0);
+    EXPECT_EQ(label("stTVTankVol")->text(), "900");
+    ASSERT_EQ(presenter->messages.size(), 1);
+    EXPECT_EQ(presenter->messages[0].message, QLatin1String(kTitle));
+    EXPECT_EQ(presenter->messages[0].explanation,
+              QStringLiteral("The project file gives the Tank (<qvtankname>) as \"Nowhere 900\", "
+                             "which its list does not hold.  The list shows \"%1\" instead; the "
+                             "project keeps \"Nowhere 900\" until you choose a row.")
+                  .arg(first));
+    EXPECT_TRUE(printedPackage().contains(QLatin1String("Nowhere 900")));
+    const QString saved = savedAs(QStringLiteral("own saved.qvk"));
+    EXPECT_TRUE(saved.contains("\t<qvtankname>Nowhere 900</qvtankname>\n"));
+    EXPECT_TRUE(saved.contains("\t<qvtanksize>900</qvtanksize>\n"));
+
+    // The user picks another tank than the first, saves, and starts a new project.
+    combo("pmTanks")->setCurrentIndex(2);
+    fileSave();
+    ASSERT_NE(combo("pmTanks")->currentText(), first);
+    fileNew();
+    EXPECT_EQ(combo("pmTanks")->currentIndex(), 0);
+    EXPECT_EQ(Globals::SysVal.QVTank, first);
+    const QString firstVolume = label("stTVTankVol")->text();
+    EXPECT_NE(firstVolume, "900");
+
+    // Preferences whose default tank the list no longer holds: the first tank too, never the
+    // dimensions the project before left under that name.
+    std::vector<PrefType> sets(2);
+    Globals::Setup_PrefDefaults(sets, -1, -1);
+    sets[0].PressurizedFlag = QStringLiteral("0");
+    sets[0].QVDefaultTank = QStringLiteral("Gone 500");
+    PrefsFile::writeFromMainWindow(sets);
+    open(QStringLiteral("own tank.qvk"),
+         with(worked(), {{"qvtankname", "Nowhere 900"}, {"qvtanksize", "900"}}));
+    fileNew();
+    EXPECT_EQ(combo("pmTanks")->currentIndex(), 0);
+    EXPECT_EQ(Globals::SysVal.QVTank, first);
+    EXPECT_EQ(label("stTVTankVol")->text(), firstVolume);
+    EXPECT_EQ(presenter->errorReportsShown, 0);
+}
+
+// The two sizes of the orifice are one size within the field's rounding of the number, however
+// the typed one is written: no word, and the size the field shows is worked out. Just beyond it
+// they are two sizes, told. A file that leaves the number out gives the size once.
+TEST_F(ProjectsOwnValues, TheOrificeSizeIsJudgedAlikeHoweverItIsWritten)
+{
+    struct Case {
+        const char *typed, *number; // no number: the file has no <osize>
+        bool told;
+        const char *shows, *flow;
+    };
+    const Case cases[] = {
+        {"1/8", "0.1254", false, "1/8", "13.0"}, {"0.125", "0.1254", false, "0.1254", "13.1"},
+        {"1/8", "0.12551", true, "1/8", "13.0"}, {"0.125", "0.12551", true, "0.12551", "13.1"},
+        {"1/4", nullptr, false, "1/4", "52.4"},  {"0.25", nullptr, false, "0.25", "52.4"},
+        {"1/4", "", false, "1/4", "52.4"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " " + (c.number ? c.number : "none"));
+        const QString typed = with(worked(), {{"osizestr", c.typed}});
+        open(QStringLiteral("orifice.qvk"),
+             c.number ? with(typed, {{"osize", c.number}}) : without(typed, "osize"));
+        EXPECT_EQ(combo("cboOrificeSize")->currentText(), QLatin1String(c.shows));
+        EXPECT_EQ(shown("efActualFlowRate"), QLatin1String(c.flow));
+        if (!c.told) {
+            EXPECT_TRUE(presenter->messages.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(presenter->messages.size(), 1);
+        EXPECT_EQ(
+            presenter->messages[0].explanation,
+            QStringLiteral("The project file gives the orifice size twice, as \"%1\" and "
+                           "as \"%2\", which are not the same size.  The size the Orifice "
+                           "Size (inches) field shows, %3, is the one used.")
+                .arg(QLatin1String(c.typed), QLatin1String(c.number), QLatin1String(c.shows)));
+    }
+}
+
+// A File > Open that fails leaves the open project as it was, the sizes its file rebuilt among
+// them: its lists, its results and what it saves.
+TEST_F(ProjectsOwnValues, AFailedOpenLeavesTheRebuiltSizesOfTheProjectOpen)
+{
+    open(QStringLiteral("wide.qvk"), with(worked(), {{"latsize", "1.10"}, {"latid", "3"}}));
+    const QString tdh = shown("efTDH");
+    ASSERT_TRUE(rows("pmLateralSize").contains(QStringLiteral("1.10")));
+
+    presenter->messages.clear();
+    fileOpen(testDataPath(QStringLiteral("projectfiles/corrupt.qvk")));
+    ASSERT_EQ(presenter->messages.size(), 1);
+    EXPECT_EQ(presenter->messages[0].message, "Error reading project file.");
+    EXPECT_EQ(Globals::OpenSaveFileName, "wide.qvk");
+    EXPECT_TRUE(rows("pmLateralSize").contains(QStringLiteral("1.10")));
+    // Worked out again after an edit, the project finds its rebuilt diameter.
+    typeInto(edit("efLateralLength"), shown("efLateralLength"));
+    EXPECT_TRUE(window->CalculatingOK);
+    EXPECT_EQ(shown("efTDH"), tdh);
+    EXPECT_TRUE(savedAs(QStringLiteral("after.qvk")).contains("\t<latid>3</latid>\n"));
+}
+
+// The preferences' two orifice sizes, made one by a hand that changed the number alone: the new
+// project is worked out and saved with the size its field shows.
+TEST_F(ProjectsOwnValues, TheDefaultOrificeSizesAgreeAtFileNew)
+{
+    QStringList flows;
+    for (const char *number : {"0.25", "0.001"}) {
+        SCOPED_TRACE(number);
+        std::vector<PrefType> sets(2);
+        Globals::Setup_PrefDefaults(sets, -1, -1);
+        sets[0].PressurizedFlag = QStringLiteral("0");
+        sets[0].OrificeSizeStr = QStringLiteral("1/4");
+        sets[0].OrificeSize = QLatin1String(number);
+        PrefsFile::writeFromMainWindow(sets);
+        fileNew();
+        EXPECT_EQ(combo("cboOrificeSize")->currentText(), "1/4");
+        flows << shown("efOrificeFlowRate");
+        EXPECT_FALSE(flows.last().isEmpty());
+        EXPECT_TRUE(savedAs(QStringLiteral("new.qvk")).contains("\t<osize>0.25</osize>\n"));
+    }
+    EXPECT_EQ(flows[0], flows[1]);
+    EXPECT_EQ(presenter->errorReportsShown, 0);
 }
 
 } // namespace

@@ -467,13 +467,14 @@ TEST_F(ValuesFromFiles, AProjectsTankMeasuredByNoNumberWorksOutNoVolume)
 }
 
 // The pipe coefficient a project file gives, when no calculation may use it (at or below zero,
-// above 1,000, no number): the project opens with the preferences' coefficient, says so, and
-// calculates as it does with that one. 0 or none is the preferences' coefficient without a
-// word; a coefficient within the range is the project's own.
+// above 1,000, no number, a text that is none, empty among them): the project opens with the
+// preferences' coefficient, says so, and calculates as it does with that one. 0 or none is the
+// preferences' coefficient without a word; a coefficient within the range is the project's own.
 TEST_F(ValuesFromFiles, APipeCoefficientOutsideItsRangeIsNeverCalculatedWith)
 {
-    // With a lateral class of the list, which opens without a word.
-    const QString sound = withValue(soundProject(true), "latpc", QStringLiteral("40"));
+    // With a lateral class and a tank of the lists, which opens without a word.
+    const QString sound = withValue(withValue(soundProject(true), "latpc", QStringLiteral("40")),
+                                    "qvtankname", QStringLiteral("Stonevale SV-1000"));
     writeText(path("sound.qvk"), sound);
     fileOpen(path("sound.qvk"));
     ASSERT_TRUE(window->CalculatingOK);
@@ -482,7 +483,7 @@ TEST_F(ValuesFromFiles, APipeCoefficientOutsideItsRangeIsNeverCalculatedWith)
     const QString flow = edit("efActualFlowRate")->text();
     ASSERT_FALSE(tdh.isEmpty());
 
-    for (const char *value : {"-5", "5000", "1e30", "1000.5", "nan", "-inf"}) {
+    for (const char *value : {"-5", "5000", "1e30", "1000.5", "nan", "-inf", "abc", "", "0abc"}) {
         SCOPED_TRACE(value);
         presenter->messages.clear();
         writeText(path("site.qvk"), withValue(sound, "currentcoeffvalue", QLatin1String(value)));
@@ -500,8 +501,9 @@ TEST_F(ValuesFromFiles, APipeCoefficientOutsideItsRangeIsNeverCalculatedWith)
                                  "coefficient of the preferences, 150, is used instead.")
                       .arg(QLatin1String(value)));
     }
-    for (const auto &[value, used] : {std::make_pair("0", 150.f), std::make_pair("120", 120.f),
-                                      std::make_pair("1000", 1000.f)}) {
+    for (const auto &[value, used] :
+         {std::make_pair("0", 150.f), std::make_pair(" 0.0 ", 150.f), std::make_pair("120", 120.f),
+          std::make_pair("1000", 1000.f)}) {
         SCOPED_TRACE(value);
         presenter->messages.clear();
         writeText(path("site.qvk"), withValue(sound, "currentcoeffvalue", QLatin1String(value)));
@@ -509,6 +511,16 @@ TEST_F(ValuesFromFiles, APipeCoefficientOutsideItsRangeIsNeverCalculatedWith)
         EXPECT_EQ(window->CurrentCoeff, used);
         EXPECT_TRUE(presenter->messages.isEmpty());
     }
+    // A file that saves no coefficient at all.
+    presenter->messages.clear();
+    QString none = sound;
+    none.remove(
+        QRegularExpression(QStringLiteral("\t<currentcoeffvalue>[^<]*</currentcoeffvalue>\n")));
+    ASSERT_FALSE(none.contains(QLatin1String("currentcoeffvalue")));
+    writeText(path("site.qvk"), none);
+    fileOpen(path("site.qvk"));
+    EXPECT_EQ(window->CurrentCoeff, 150);
+    EXPECT_TRUE(presenter->messages.isEmpty());
     EXPECT_EQ(presenter->errorReportsShown, 0);
 }
 

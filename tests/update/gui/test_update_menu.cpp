@@ -143,7 +143,10 @@ TEST_F(UpdateMenu, OpeningAProjectChecksQuietlyASecondLater)
     restartProgram();
     ASSERT_EQ(Globals::PrefValues.at(0).Update, "1");
     const QString project = folders.desktop() + QStringLiteral("/project.qvk");
-    ASSERT_TRUE(QFile::copy(testDataPath(QStringLiteral("projectfiles/written.qvk")), project));
+    // With a tank of the list, so that the project opens without a word.
+    writeText(project, readText(testDataPath(QStringLiteral("projectfiles/written.qvk")))
+                           .replace(QStringLiteral("<qvtankname>T-1000<"),
+                                    QStringLiteral("<qvtankname>Stonevale SV-1000<")));
     ListEntry data = offering(kData, "/PumpData.xml", "<PumpDataFile/>");
     ListEntry refused = offering(kHelp, "/help", "h");
     refused.appname = QStringLiteral("../../outside.xml");
