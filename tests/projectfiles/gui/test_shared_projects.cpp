@@ -165,6 +165,45 @@ TEST_F(SharedProjects, AProjectASaveLeftDamagedNamesTheCopyOfItsEarlierContent)
         ADD_FAILURE() << m.message.toStdString() << " " << m.explanation.toStdString();
 }
 
+// A project the user may write (of their group) in a folder the user may not (another user's)
+// is not saved: File > Save names the folder and says what to do, and the project stays as it
+// was, still to be saved.
+TEST_F(SharedProjects, SavingIntoAFolderThatTakesNoNewFileNamesIt)
+{
+    const QString why = AnotherUser::whyNot("nobody", "users");
+    if (!why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    SharedFolder shared;
+    const QString folder = shared.filePath("theirs");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString plan = folder + "/plan.qvk";
+    fileSaveAs(plan);
+    const QString before = readText(plan);
+    ASSERT_EQ(::chown(QFile::encodeName(plan).constData(), AnotherUser::uidOf("daemon"),
+                      AnotherUser::gidOf("users")),
+              0);
+    ASSERT_EQ(::chmod(QFile::encodeName(plan).constData(), 0664), 0);
+    ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), AnotherUser::uidOf("daemon"),
+                      AnotherUser::gidOf("daemon")),
+              0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    {
+        AnotherUser user("nobody", "users");
+        typeInto(window->control<QLineEdit>(QStringLiteral("efProjectName1")), "Changed");
+        fileSave();
+    }
+    EXPECT_TRUE(Globals::WeNeedToSaveFlag);
+    EXPECT_EQ(readText(plan), before);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"plan.qvk"});
+    ASSERT_EQ(presenter->messages.size(), 1);
+    EXPECT_EQ(presenter->messages[0].message, "An error occured in writing the project file:");
+    EXPECT_EQ(presenter->messages[0].explanation,
+              "You have no permission to write in the folder \"" + folder + "\". \"" + plan +
+                  "\" is saved by way of a new file in that folder, or written into with a copy "
+                  "of its earlier content kept there, and was left as it is. Save it in another "
+                  "folder, or ask the owner of the folder for permission to write in it.");
+}
+
 // A new project saved into a folder with a default access list is open to whom the list names,
 // as any file made there is: the kernel applies the list in place of the umask.
 TEST_F(SharedProjects, ANewProjectTakesItsFoldersDefaultAccessList)
