@@ -14,8 +14,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstdint>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
@@ -840,8 +840,7 @@ bool Stream::commit()
         const gid_t group = ::fstat(m_folder, &folder) == 0 && (folder.st_mode & S_ISGID)
                                 ? folder.st_gid
                                 : ::getegid();
-        const mode_t usual =
-            (m_newMode >= 0 ? mode_t(m_newMode) : mode_t(0666)) & ~currentUmask();
+        const mode_t usual = (m_newMode >= 0 ? mode_t(m_newMode) : mode_t(0666)) & ~currentUmask();
         // Where it cannot be given back, it stays open to none but its owner.
         ::fchmod(m_fd, ::fchown(m_fd, ::geteuid(), group) == 0 ? usual : (usual & 0700));
     }
@@ -926,8 +925,8 @@ bool Stream::writeInPlace(const struct stat &old)
     // removes it. It stays locked while this write lasts.
     int error = 0;
     QByteArray making, copyName;
-    int copy = makeOwnFile(m_folder, temporaryStem(m_target, longestName(m_folder)), 0600,
-                           &making, &error);
+    int copy = makeOwnFile(m_folder, temporaryStem(m_target, longestName(m_folder)), 0600, &making,
+                           &error);
     qint64 earlier = 0;
     if (copy >= 0) {
         FileAttributes::openLike(fd, opened, copy);
@@ -973,8 +972,7 @@ bool Stream::writeInPlace(const struct stat &old)
 
 bool Stream::nameEarlierCopy(int copy, const QByteArray &made, QByteArray *name, int *error) const
 {
-    const QByteArray stem =
-        temporaryStem(m_target, longestName(m_folder), kEarlierMarkerLength);
+    const QByteArray stem = temporaryStem(m_target, longestName(m_folder), kEarlierMarkerLength);
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QByteArray candidate = markedName(stem, kEarlierMarker);
         int renamed = ::renameat2(m_folder, made.constData(), m_folder, candidate.constData(),
@@ -1012,8 +1010,7 @@ void Stream::clearEarlierCopies() const
 {
     // Where the file's name was cut to make room, the copies' names may stand for another
     // file's too: such copies stay for the user.
-    const QByteArray stem =
-        temporaryStem(m_target, longestName(m_folder), kEarlierMarkerLength);
+    const QByteArray stem = temporaryStem(m_target, longestName(m_folder), kEarlierMarkerLength);
     if (stem == m_target)
         clearMarkedAt(m_folder, stem, kEarlierMarker);
 }

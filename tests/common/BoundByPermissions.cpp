@@ -78,8 +78,7 @@ bool ranInChild()
         return true;
     }
 
-    ChildTest::runCurrent(kChildVariable, dropOverrides, "a superuser bound by permissions",
-                          "");
+    ChildTest::runCurrent(kChildVariable, dropOverrides, "a superuser bound by permissions", "");
     return true;
 }
 

@@ -238,8 +238,8 @@ TEST_F(DebianPackage, ManualPageNamesTheFilesTheProgramReadsAndWrites)
     // The files the writer may leave beside a project, named as the writer names them, and the
     // copies of damaged files.
     for (const char *marker : {AtomicTextFile::kTemporaryMarker, AtomicTextFile::kEarlierMarker})
-        EXPECT_TRUE(files.contains(QStringLiteral("*.qvk") + QLatin1String(marker) +
-                                   QLatin1Char('*')))
+        EXPECT_TRUE(
+            files.contains(QStringLiteral("*.qvk") + QLatin1String(marker) + QLatin1Char('*')))
             << marker << " not in:\n"
             << files.join('\n').toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral(".IR *.damaged ")));

@@ -322,10 +322,11 @@ TEST(AtomicTextFileKeeps, AFileWrittenIntoIsNeverLeftHalfWritten)
             AnotherUser user("nobody", "users");
             EXPECT_FALSE(AtomicTextFile::writeBytes(closed.path, "saved", &error));
         }
-        EXPECT_EQ(error, QStringLiteral("\"%1\" was not written: a new file could not keep its %2, "
-                                        "and writing into the file itself is not permitted "
-                                        "(Permission denied). It was left as it is.")
-                             .arg(closed.path, linked ? "other name (a hard link)" : "owner (daemon)"));
+        EXPECT_EQ(error,
+                  QStringLiteral("\"%1\" was not written: a new file could not keep its %2, "
+                                 "and writing into the file itself is not permitted "
+                                 "(Permission denied). It was left as it is.")
+                      .arg(closed.path, linked ? "other name (a hard link)" : "owner (daemon)"));
         EXPECT_EQ(readText(closed.path), "earlier");
         EXPECT_EQ(statOf(closed.path).st_uid, AnotherUser::uidOf("daemon"));
         EXPECT_EQ(entries(closed.folder),
@@ -443,11 +444,11 @@ TEST(AtomicTextFileKeeps, AFolderThatTakesNoNewFileIsNamedWithWhatToDo)
         GTEST_SKIP() << why.toStdString();
     SharedProject project("daemon", "users", 0664, false);
     const QByteArray folder = encoded(project.folder);
-    ASSERT_EQ(::chown(folder.constData(), AnotherUser::uidOf("daemon"), AnotherUser::gidOf("daemon")),
-              0);
+    ASSERT_EQ(
+        ::chown(folder.constData(), AnotherUser::uidOf("daemon"), AnotherUser::gidOf("daemon")), 0);
     ASSERT_EQ(::chmod(folder.constData(), 0755), 0);
-    const QString refused =
-        QStringLiteral("You have no permission to write in the folder \"%1\". ").arg(project.folder);
+    const QString refused = QStringLiteral("You have no permission to write in the folder \"%1\". ")
+                                .arg(project.folder);
     const QString instead = QStringLiteral(" in another folder, or ask the owner of the folder for "
                                            "permission to write in it.");
     const struct {

@@ -98,8 +98,8 @@ void showReadFailure(wMain *w, const ProjectFile::ReadResult &result, const QStr
         break;
     case ProjectFile::Status::Failed:
         Globals::DisplayMessage(QStringLiteral("An error occured in reading project file:"),
-                                withKept(result.error), QStringLiteral("OK"), QString(),
-                                QString(), 0, w);
+                                withKept(result.error), QStringLiteral("OK"), QString(), QString(),
+                                0, w);
         break;
     case ProjectFile::Status::TooLarge:
         Globals::DisplayMessage(
