@@ -682,6 +682,7 @@ bool Stream::open(const QString &path, Links links)
     discard();
     m_failed = false;
     m_error.clear();
+    m_notKept.clear();
     m_size = 0;
     Place place;
     int error = 0;
@@ -737,6 +738,22 @@ bool Stream::open(const QString &path, Links links)
         FileAttributes::openLike(like, st, m_fd);
         if (like >= 0)
             ::close(like);
+        // Where the file is sure to be written into (see commit()), whether it may be is known
+        // now, before anything is written: a download is not fetched only to be refused.
+        struct stat mine;
+        if (st.st_nlink > 1)
+            m_notKept = st.st_nlink == 2 ? QStringLiteral("other name (a hard link)")
+                                         : QStringLiteral("other names (hard links)");
+        else if (::fstat(m_fd, &mine) == 0 && mine.st_uid != st.st_uid)
+            m_notKept = QStringLiteral("owner (%1)").arg(userName(st.st_uid));
+        if (!m_notKept.isEmpty() &&
+            ::faccessat(m_folder, m_target.constData(), R_OK | W_OK, AT_EACCESS) != 0) {
+            const int error = errno;
+            discard();
+            m_error = notWritableInto(error);
+            m_failed = true;
+            return false;
+        }
     }
     return true;
 }
@@ -900,10 +917,7 @@ bool Stream::writeInPlace(const struct stat &old)
     const int fd =
         ::openat(m_folder, m_target.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        m_error = QStringLiteral("\"%1\" was not written: a new file could not keep its %2, and "
-                                 "writing into the file itself is not permitted (%3). It was "
-                                 "left as it is.")
-                      .arg(shown, m_notKept, systemError(errno));
+        m_error = notWritableInto(errno);
         return false;
     }
     struct stat opened;
@@ -1067,6 +1081,13 @@ bool Stream::synced(int fd, int *error)
 void Stream::removeOwn(int fd, const QByteArray &name) const
 {
     removeIfSame(m_folder, fd, name);
+}
+
+QString Stream::notWritableInto(int error) const
+{
+    return QStringLiteral("\"%1\" was not written: a new file could not keep its %2, and writing "
+                          "into the file itself is not permitted (%3). It was left as it is.")
+        .arg(targetPath(), m_notKept, systemError(error));
 }
 
 QString Stream::targetPath() const

@@ -132,8 +132,10 @@ public:
     // into a folder that is not there is named), when a folder, a pipe, a device or a socket
     // stands where the file belongs, when no new file can be made (a folder the user may not
     // write in is named, with what to do: a file there is not written into either, as no copy
-    // of its earlier content could be kept beside it), or when its lock is refused in a folder
-    // whose locks every copy of the program sees.
+    // of its earlier content could be kept beside it), when its lock is refused in a folder
+    // whose locks every copy of the program sees, or when the file is one that commit() is sure
+    // to write into (its owner cannot be given to the new file, or it has a second name) and
+    // the user may not write into it.
     bool open(const QString &path, Links links = Links::Follow);
     bool isOpen() const { return m_fd >= 0; }
 
@@ -197,6 +199,9 @@ private:
     // Removes `name` from the folder if it still names the file open as `fd`.
     void removeOwn(int fd, const QByteArray &name) const;
     QString targetPath() const;
+    // Why a file that a new file cannot take the place of (m_notKept says why) is not written
+    // into either: `error`, the system's.
+    QString notWritableInto(int error) const;
 
     int m_folder = -1; // the target's folder, opened once: every name below is taken inside it
     int m_fd = -1;

@@ -263,7 +263,8 @@ TEST(AtomicTextFileKeeps, AReplacedFileKeepsItsOwnerGroupAndAttributes)
 
 // Written into, a file has its earlier content kept aside until the new one is whole: a write
 // that fails puts it back, and where even that fails the copy stays and the message names it.
-// A file the user may neither give to a new file nor write into is refused with the reason.
+// A file the user may neither give to a new file nor write into is refused with the reason, at
+// the start of the write.
 TEST(AtomicTextFileKeeps, AFileWrittenIntoIsNeverLeftHalfWritten)
 {
     const QString why = AnotherUser::whyNot("nobody", "users");
@@ -319,8 +320,11 @@ TEST(AtomicTextFileKeeps, AFileWrittenIntoIsNeverLeftHalfWritten)
         SharedProject closed("daemon", "users", 0640, linked);
         QString error;
         {
+            // Known before anything is written: a download is not fetched only to be refused.
             AnotherUser user("nobody", "users");
-            EXPECT_FALSE(AtomicTextFile::writeBytes(closed.path, "saved", &error));
+            AtomicTextFile::Stream stream;
+            EXPECT_FALSE(stream.open(closed.path));
+            error = stream.errorString();
         }
         EXPECT_EQ(error,
                   QStringLiteral("\"%1\" was not written: a new file could not keep its %2, "
