@@ -376,9 +376,12 @@ TEST(AtomicTextFileKeeps, AWriteIntoAFileKilledAnywhereLeavesItsOwnerAWholeCopy)
         }
         ASSERT_TRUE(saveKilledAt(project.path, saved, c.killedAt, "nobody", "users"));
         EXPECT_EQ(readText(project.path), QString::fromLatin1(c.file));
+        // The user's own file, named as a copy but without the writer's mark.
+        const QString users = QString("plan.qvk") + AtomicTextFile::kEarlierMarker + "Ab12Cd";
+        writeText(project.folder + "/" + users, "the user's");
         const QStringList copies = AtomicTextFile::earlierCopiesOf(project.path);
         ASSERT_EQ(copies.size(), c.copy ? 1 : 0);
-        EXPECT_EQ(entries(project.folder).size(), 1 + c.leftovers + copies.size())
+        EXPECT_EQ(entries(project.folder).size(), 2 + c.leftovers + copies.size())
             << entries(project.folder).join(' ').toStdString();
         for (const QString &copy : copies) {
             EXPECT_TRUE(QFileInfo(copy).fileName().startsWith(QString("plan.qvk") +
@@ -394,7 +397,7 @@ TEST(AtomicTextFileKeeps, AWriteIntoAFileKilledAnywhereLeavesItsOwnerAWholeCopy)
                 EXPECT_EQ(readText(copy), QString::fromLatin1(earlier));
             EXPECT_EQ(AtomicTextFile::removeLeftoversOf(project.path), c.leftovers);
         }
-        QStringList left{"plan.qvk"};
+        QStringList left{"plan.qvk", users};
         for (const QString &copy : copies)
             left << QFileInfo(copy).fileName();
         left.sort();
@@ -407,7 +410,7 @@ TEST(AtomicTextFileKeeps, AWriteIntoAFileKilledAnywhereLeavesItsOwnerAWholeCopy)
                 << error.toStdString();
         }
         EXPECT_EQ(readText(project.path), "whole");
-        EXPECT_EQ(entries(project.folder), QStringList{"plan.qvk"});
+        EXPECT_EQ(entries(project.folder), (QStringList{"plan.qvk", users}));
     }
 }
 
