@@ -6,12 +6,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageAuthenticationCode>
+#include <QPair>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <dirent.h>
@@ -256,6 +259,7 @@ QString notAFileError(const QString &path, const Place &place, mode_t mode)
 }
 
 constexpr qsizetype kMarkerLength = qsizetype(sizeof kTemporaryMarker - 1);
+constexpr qsizetype kEarlierMarkerLength = qsizetype(sizeof kEarlierMarker - 1);
 constexpr qsizetype kRandomLength = 6;
 constexpr qsizetype kCheckLength = 10;
 constexpr qsizetype kSuffixLength = kRandomLength + kCheckLength;
@@ -280,11 +284,17 @@ QByteArray checkCode(const QByteArray &head)
         .toHex();
 }
 
-// A new file's name: the stem, the marker, random letters and the check code.
+// A name of the writer's: the stem, the marker, random letters and the check code.
+QByteArray markedName(const QByteArray &stem, const char *marker)
+{
+    const QByteArray head = stem + marker + randomLetters();
+    return head + checkCode(head);
+}
+
+// A new file's name.
 QByteArray newFileName(const QByteArray &stem)
 {
-    const QByteArray head = stem + kTemporaryMarker + randomLetters();
-    return head + checkCode(head);
+    return markedName(stem, kTemporaryMarker);
 }
 
 // The longest name the folder open as `dir` takes, in bytes.
@@ -294,13 +304,15 @@ qsizetype longestName(int dir)
     return most > 0 ? qsizetype(most) : qsizetype(NAME_MAX);
 }
 
-// What the new files of the file `name` are named after: the name itself, or, where the name
-// and the marker with its suffix would pass the folder's longest name, as much of the name as
-// leaves room for them, cut before a whole character. The same name gives the same stem, so its
-// leftovers are told by it.
-QByteArray temporaryStem(const QByteArray &name, qsizetype longest)
+// What the new files of the file `name` are named after (or, with the earlier content's marker's
+// length, the copies of its earlier content): the name itself, or, where the name and the marker
+// with its suffix would pass the folder's longest name, as much of the name as leaves room for
+// them, cut before a whole character. The same name gives the same stem, so its leftovers and
+// copies are told by it.
+QByteArray temporaryStem(const QByteArray &name, qsizetype longest,
+                         qsizetype markerLength = kMarkerLength)
 {
-    const qsizetype room = longest - kMarkerLength - kSuffixLength;
+    const qsizetype room = longest - markerLength - kSuffixLength;
     if (name.size() <= room || room < 1)
         return name;
     qsizetype cut = room;
@@ -436,42 +448,51 @@ Destination destination(const QString &path)
 namespace
 {
 
-// Whether `name` is a new file the writer made, its check code and all; of the file whose
-// temporaryStem() is `stem` alone when one is given. A name that only looks like one
-// (notes.qvwrite-backup) is the user's.
-bool isLeftoverName(const char *name, const QByteArray &stem)
+// Whether `name` is a name the writer gave with `marker` (a new file's, an earlier content's
+// copy's), its check code and all; of the file whose temporaryStem() is `stem` alone when one is
+// given. A name that only looks like one (notes.qvwrite-backup) is the user's.
+bool isMarkedName(const char *name, const QByteArray &stem, const char *marker = kTemporaryMarker)
 {
     const QByteArray n(name);
-    const qsizetype marker = n.lastIndexOf(kTemporaryMarker);
-    if (marker <= 0 || n.size() - marker != kMarkerLength + kSuffixLength)
+    const qsizetype length = qsizetype(std::strlen(marker));
+    const qsizetype at = n.lastIndexOf(marker);
+    if (at <= 0 || n.size() - at != length + kSuffixLength)
         return false;
-    if (!stem.isEmpty() && n.left(marker) != stem)
+    if (!stem.isEmpty() && n.left(at) != stem)
         return false;
-    for (qsizetype i = marker + kMarkerLength; i < n.size(); ++i)
+    for (qsizetype i = at + length; i < n.size(); ++i)
         if (!std::isalnum(static_cast<unsigned char>(n.at(i))))
             return false;
     const qsizetype head = n.size() - kCheckLength;
     return n.mid(head) == checkCode(n.left(head));
 }
 
-// Removes the leftovers in the open folder `dir`; `stem` as above.
-int clearLeftoversAt(int dir, const QByteArray &stem)
+// The names in the open folder `dir` that the writer gave with `marker`; `stem` as above.
+QList<QByteArray> markedNamesIn(int dir, const QByteArray &stem, const char *marker)
 {
+    QList<QByteArray> names;
     const int listing = ::dup(dir);
     if (listing < 0)
-        return 0;
+        return names;
     DIR *entries = ::fdopendir(listing);
     if (!entries) {
         ::close(listing);
-        return 0;
+        return names;
     }
     ::rewinddir(entries);
-    QList<QByteArray> names;
     while (const dirent *e = ::readdir(entries))
-        if (isLeftoverName(e->d_name, stem))
+        if (isMarkedName(e->d_name, stem, marker))
             names << QByteArray(e->d_name);
     ::closedir(entries);
+    return names;
+}
 
+// Removes the files of the writer's that `marker` names in the open folder `dir` (`stem` as
+// above) and that no writer holds: its leftovers, or the copies of a file's earlier content once
+// the file is whole again.
+int clearMarkedAt(int dir, const QByteArray &stem, const char *marker)
+{
+    const QList<QByteArray> names = markedNamesIn(dir, stem, marker);
     // See removeLeftovers() for when a file nobody holds is a leftover.
     const bool locksSeen = locksReachEveryCopy(dir);
     int removed = 0;
@@ -496,6 +517,88 @@ int clearLeftoversAt(int dir, const QByteArray &stem)
         ::close(fd);
     }
     return removed;
+}
+
+// Removes the leftovers in the open folder `dir`; `stem` as above.
+int clearLeftoversAt(int dir, const QByteArray &stem)
+{
+    return clearMarkedAt(dir, stem, kTemporaryMarker);
+}
+
+// Removes `name` from the folder `dir` if it still names the file open as `fd`.
+void removeIfSame(int dir, int fd, const QByteArray &name)
+{
+    struct stat mine, named;
+    if (::fstat(fd, &mine) == 0 &&
+        ::fstatat(dir, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        mine.st_dev == named.st_dev && mine.st_ino == named.st_ino)
+        ::unlinkat(dir, name.constData(), 0);
+}
+
+// Makes a new file of the writer's in the open folder `dir`, named after `stem` with its mark
+// (see kTemporaryMarker), and holds it locked: the file open, with its name in `name`; -1, with
+// the reason in `error`, where no file can be made or its lock is refused in a folder whose
+// locks every copy of the program sees.
+int makeOwnFile(int dir, const QByteArray &stem, mode_t mode, QByteArray *name, int *error)
+{
+    const bool locksSeen = locksReachEveryCopy(dir);
+    // A name nobody else has made: O_EXCL refuses anything already there, a link included.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray candidate = newFileName(stem);
+        const int fd = ::openat(dir, candidate.constData(),
+                                O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd < 0) {
+            if (errno != EEXIST) {
+                *error = errno;
+                return -1;
+            }
+            continue;
+        }
+        // Held until the write is done: where locks reach every copy of the program, a file of
+        // this naming that nobody holds is a leftover. Another program's clearing may have
+        // taken the name before the lock: then anew.
+        int lockError = 0;
+        const bool locked = takeLock(dir, candidate, fd, &lockError);
+        struct stat mine, named;
+        if (::fstat(fd, &mine) == 0 &&
+            ::fstatat(dir, candidate.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+            mine.st_dev == named.st_dev && mine.st_ino == named.st_ino) {
+            // Unheld where locks are trusted, the file would be taken for a leftover and
+            // removed mid-write. Where they are not, the write goes on: its file is kept until
+            // nothing was written to it for an hour.
+            if (!locked && locksSeen) {
+                removeIfSame(dir, fd, candidate);
+                ::close(fd);
+                *error = lockError;
+                return -1;
+            }
+            *name = candidate;
+            return fd;
+        }
+        ::close(fd);
+    }
+    *error = EEXIST;
+    return -1;
+}
+
+// Why no new file could be made in the folder `folder` of the file `file`, which stands there
+// when `there`, as a sentence that leads somewhere.
+QString folderRefusal(const QString &folder, const QString &file, bool there, int error)
+{
+    if (error != EACCES && error != EPERM)
+        return systemError(error);
+    const QString refused =
+        QStringLiteral("You have no permission to write in the folder \"%1\".").arg(folder);
+    const QString instead = QStringLiteral("in another folder, or ask the owner of the folder for "
+                                           "permission to write in it.");
+    if (!there)
+        return refused + QStringLiteral(" Save \"%1\" ").arg(file) + instead;
+    return refused +
+           QStringLiteral(" \"%1\" is saved by way of a new file in that folder, or written into "
+                          "with a copy of its earlier content kept there, and was left as it "
+                          "is. Save it ")
+               .arg(file) +
+           instead;
 }
 
 } // namespace
@@ -529,6 +632,34 @@ int removeLeftoversOf(const QString &path)
     return removed;
 }
 
+QStringList earlierCopiesOf(const QString &path)
+{
+    if (path.isEmpty() || QFileInfo(path).fileName().isEmpty())
+        return {};
+    Place place;
+    int error = 0;
+    if (!locate(path, Links::Follow, place, &error))
+        return {};
+    const QByteArray stem =
+        temporaryStem(place.name, longestName(place.folder), kEarlierMarkerLength);
+    QList<QPair<qint64, QString>> copies;
+    for (const QByteArray &name : markedNamesIn(place.folder, stem, kEarlierMarker)) {
+        struct stat st;
+        if (::fstatat(place.folder, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(st.st_mode))
+            copies.append({qint64(st.st_mtime),
+                           place.folderPath + QLatin1Char('/') + QFile::decodeName(name)});
+    }
+    ::close(place.folder);
+    // The latest first: the content before the last save that was cut short.
+    std::sort(copies.begin(), copies.end(),
+              [](const auto &a, const auto &b) { return a.first > b.first; });
+    QStringList paths;
+    for (const auto &copy : copies)
+        paths << copy.second;
+    return paths;
+}
+
 void setWriteHook(WriteHook h)
 {
     hook() = std::move(h);
@@ -551,6 +682,7 @@ bool Stream::open(const QString &path, Links links)
     discard();
     m_failed = false;
     m_error.clear();
+    m_notKept.clear();
     m_size = 0;
     Place place;
     int error = 0;
@@ -588,47 +720,42 @@ bool Stream::open(const QString &path, Links links)
     // What writes cut short left in this folder goes first, whichever file they were of: a
     // picture's export killed mid-write would else stay until that same name is written again.
     clearLeftoversAt(m_folder, QByteArray());
-    const bool locksSeen = locksReachEveryCopy(m_folder);
-    // A name of a length the folder takes, for any name the folder holds.
-    const QByteArray stem = temporaryStem(m_target, longestName(m_folder));
-    // A name nobody else has made: O_EXCL refuses anything already there, a link included.
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray name = newFileName(stem);
-        const int fd = ::openat(m_folder, name.constData(),
-                                O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, createMode);
-        if (fd < 0) {
-            if (errno != EEXIST)
-                break;
-            continue;
-        }
-        // Held until the write is done: where locks reach every copy of the program, a file of
-        // this naming that nobody holds is a leftover. Another program's clearing may have
-        // taken the name before the lock: then anew.
-        int lockError = 0;
-        const bool locked = takeLock(m_folder, name, fd, &lockError);
-        struct stat mine, named;
-        if (::fstat(fd, &mine) == 0 &&
-            ::fstatat(m_folder, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-            mine.st_dev == named.st_dev && mine.st_ino == named.st_ino) {
-            m_fd = fd;
-            m_newName = name;
-            // Unheld where locks are trusted, the file would be taken for a leftover and
-            // removed mid-write. Where they are not, the write goes on: its file is kept until
-            // nothing was written to it for an hour.
-            if (!locked && locksSeen) {
-                discard();
-                fail(lockError);
-                return false;
-            }
-            return true;
-        }
-        ::close(fd);
-        errno = EEXIST;
+    // A name of a length the folder takes, for any name the folder holds. Where the folder takes
+    // no new file, the file is not written at all: writing into it would leave no copy of its
+    // earlier content for a write cut short.
+    m_fd = makeOwnFile(m_folder, temporaryStem(m_target, longestName(m_folder)), createMode,
+                       &m_newName, &error);
+    if (m_fd < 0) {
+        m_error = folderRefusal(m_folderPath, targetPath(), m_replacing, error);
+        closeAll();
+        m_failed = true;
+        return false;
     }
-    m_error = systemError(errno);
-    closeAll();
-    m_failed = true;
-    return false;
+    if (m_replacing) {
+        // Readable by nobody the file is closed to, and by whoever may read the file: where a
+        // write of another user's file is cut short, its owner may then clear what it left.
+        const int like = FileAttributes::openToRead(m_folder, m_target.constData(), st);
+        FileAttributes::openLike(like, st, m_fd);
+        if (like >= 0)
+            ::close(like);
+        // Where the file is sure to be written into (see commit()), whether it may be is known
+        // now, before anything is written: a download is not fetched only to be refused.
+        struct stat mine;
+        if (st.st_nlink > 1)
+            m_notKept = st.st_nlink == 2 ? QStringLiteral("other name (a hard link)")
+                                         : QStringLiteral("other names (hard links)");
+        else if (::fstat(m_fd, &mine) == 0 && mine.st_uid != st.st_uid)
+            m_notKept = QStringLiteral("owner (%1)").arg(userName(st.st_uid));
+        if (!m_notKept.isEmpty() &&
+            ::faccessat(m_folder, m_target.constData(), R_OK | W_OK, AT_EACCESS) != 0) {
+            const int error = errno;
+            discard();
+            m_error = notWritableInto(error);
+            m_failed = true;
+            return false;
+        }
+    }
+    return true;
 }
 
 void Stream::setNewFileMode(mode_t mode)
@@ -710,17 +837,29 @@ bool Stream::commit()
         discard();
         return false;
     }
-    if (there && !takeOver(old)) {
+    // A file of more than one name stays the file every name stands for: a new file in its
+    // place would leave the other names the earlier content without a word.
+    if (there && old.st_nlink > 1)
+        m_notKept = old.st_nlink == 2 ? QStringLiteral("other name (a hard link)")
+                                      : QStringLiteral("other names (hard links)");
+    if (there && (old.st_nlink > 1 || !takeOver(old))) {
         // The file stays the file it is, its content written into it.
         const bool written = writeInPlace(old);
         discard();
         return written;
     }
     if (!there && m_replacing) {
-        // The file made private for a file that has gone since: the usual permissions, as far
-        // as they can be given by hand. A file system without Unix permissions (a memory
-        // stick) refuses the change and keeps its own.
-        ::fchmod(m_fd, (m_newMode >= 0 ? mode_t(m_newMode) : mode_t(0666)) & ~currentUmask());
+        // The file made for a file that has gone since: the user's own, with the usual
+        // permissions, as far as they can be given by hand. A file system without Unix
+        // permissions (a memory stick) refuses the change and keeps its own.
+        FileAttributes::dropAccessList(m_fd);
+        struct stat folder;
+        const gid_t group = ::fstat(m_folder, &folder) == 0 && (folder.st_mode & S_ISGID)
+                                ? folder.st_gid
+                                : ::getegid();
+        const mode_t usual = (m_newMode >= 0 ? mode_t(m_newMode) : mode_t(0666)) & ~currentUmask();
+        // Where it cannot be given back, it stays open to none but its owner.
+        ::fchmod(m_fd, ::fchown(m_fd, ::geteuid(), group) == 0 ? usual : (usual & 0700));
     }
     // Everything given to the new file reaches the disk before it takes the old one's name.
     if (!flush()) {
@@ -735,6 +874,7 @@ bool Stream::commit()
     // The rename itself reaches the disk with the folder.
     ::fsync(m_folder);
     m_newName.clear();
+    clearEarlierCopies();
     closeAll();
     return true;
 }
@@ -759,13 +899,11 @@ bool Stream::takeOver(const struct stat &old)
     // what was written is data. A file system without Unix permissions (a memory stick)
     // refuses the change, and the new file keeps the ones it was made with: its owner's alone.
     ::fchmod(m_fd, mode_t(old.st_mode & 07777 & ~mode_t(S_ISUID | S_ISGID)));
-    // Read through a handle that needs no permission to read the file.
-    const int from = ::openat(m_folder, m_target.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
-    struct stat opened;
+    // Read through the file itself where the user may read it (a system without /proc has no
+    // other way), else through a handle that needs no permission to read the file.
+    const int from = FileAttributes::openToRead(m_folder, m_target.constData(), old);
     QByteArray refused;
-    const bool same = from >= 0 && ::fstat(from, &opened) == 0 && opened.st_dev == old.st_dev &&
-                      opened.st_ino == old.st_ino;
-    const bool copied = same && FileAttributes::copy(from, m_fd, &refused);
+    const bool copied = from >= 0 && FileAttributes::copy(from, m_fd, &refused);
     if (from >= 0)
         ::close(from);
     if (!copied)
@@ -779,10 +917,7 @@ bool Stream::writeInPlace(const struct stat &old)
     const int fd =
         ::openat(m_folder, m_target.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        m_error = QStringLiteral("\"%1\" was not written: a new file could not keep its %2, and "
-                                 "writing into the file itself is not permitted (%3). It was "
-                                 "left as it is.")
-                      .arg(shown, m_notKept, systemError(errno));
+        m_error = notWritableInto(errno);
         return false;
     }
     struct stat opened;
@@ -795,25 +930,26 @@ bool Stream::writeInPlace(const struct stat &old)
         return false;
     }
 
-    // The earlier content goes aside first, onto the disk. Its copy bears no mark of the
-    // writer's new files: after a crash in the middle of the write it is the only whole copy
-    // left, and no clearing of leftovers may take it.
-    const QByteArray stem = temporaryStem(m_target, longestName(m_folder));
-    QByteArray copyName;
-    int copy = -1;
-    for (int attempt = 0; attempt < 100 && copy < 0; ++attempt) {
-        copyName = stem + kEarlierMarker + randomLetters();
-        copy = ::openat(m_folder, copyName.constData(),
-                        O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (copy < 0 && errno != EEXIST)
-            break;
-    }
-    int error = copy < 0 ? errno : 0;
+    // The earlier content goes aside first, onto the disk, readable by whoever may read the
+    // file (its owner above all), into a new file of the writer's: a write cut short while it
+    // is made leaves a leftover like any. Only whole does it take the name of the earlier
+    // content's copy, which bears no mark of the writer's new files: after a crash in the middle
+    // of the write it is the one whole copy left, no clearing of leftovers may take it, and the
+    // program names it where it meets the file damaged. The next whole write of the file
+    // removes it. It stays locked while this write lasts.
+    int error = 0;
+    QByteArray making, copyName;
+    int copy = makeOwnFile(m_folder, temporaryStem(m_target, longestName(m_folder)), 0600, &making,
+                           &error);
     qint64 earlier = 0;
-    if (copy >= 0 && (!copyContent(copy, fd, &earlier, &error) || !synced(copy, &error))) {
-        removeOwn(copy, copyName);
-        ::close(copy);
-        copy = -1;
+    if (copy >= 0) {
+        FileAttributes::openLike(fd, opened, copy);
+        if (!copyContent(copy, fd, &earlier, &error) || !synced(copy, &error) ||
+            !nameEarlierCopy(copy, making, &copyName, &error)) {
+            removeIfSame(m_folder, copy, making);
+            ::close(copy);
+            copy = -1;
+        }
     }
     if (copy < 0) {
         ::close(fd);
@@ -830,6 +966,7 @@ bool Stream::writeInPlace(const struct stat &old)
         removeOwn(copy, copyName);
         ::close(copy);
         ::close(fd);
+        clearEarlierCopies();
         return true;
     }
     qint64 back = 0;
@@ -845,6 +982,51 @@ bool Stream::writeInPlace(const struct stat &old)
     ::close(copy);
     ::close(fd);
     return false;
+}
+
+bool Stream::nameEarlierCopy(int copy, const QByteArray &made, QByteArray *name, int *error) const
+{
+    const QByteArray stem = temporaryStem(m_target, longestName(m_folder), kEarlierMarkerLength);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray candidate = markedName(stem, kEarlierMarker);
+        int renamed = ::renameat2(m_folder, made.constData(), m_folder, candidate.constData(),
+                                  RENAME_NOREPLACE);
+        if (renamed != 0 && (errno == EINVAL || errno == ENOSYS)) {
+            // A file system that cannot refuse a name already there: the name is looked at
+            // first, and a random one is not taken by chance.
+            struct stat st;
+            if (::fstatat(m_folder, candidate.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+                continue;
+            renamed = ::renameat(m_folder, made.constData(), m_folder, candidate.constData());
+        }
+        if (renamed != 0) {
+            if (errno == EEXIST)
+                continue;
+            *error = errno;
+            return false;
+        }
+        // Only the copy this write made, never a file put in its place since, is named so.
+        struct stat mine, named;
+        if (::fstat(copy, &mine) != 0 ||
+            ::fstatat(m_folder, candidate.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+            mine.st_dev != named.st_dev || mine.st_ino != named.st_ino) {
+            *error = EEXIST;
+            return false;
+        }
+        *name = candidate;
+        return true;
+    }
+    *error = EEXIST;
+    return false;
+}
+
+void Stream::clearEarlierCopies() const
+{
+    // Where the file's name was cut to make room, the copies' names may stand for another
+    // file's too: such copies stay for the user.
+    const QByteArray stem = temporaryStem(m_target, longestName(m_folder), kEarlierMarkerLength);
+    if (stem == m_target)
+        clearMarkedAt(m_folder, stem, kEarlierMarker);
 }
 
 bool Stream::copyContent(int to, int from, qint64 *size, int *error) const
@@ -898,11 +1080,14 @@ bool Stream::synced(int fd, int *error)
 
 void Stream::removeOwn(int fd, const QByteArray &name) const
 {
-    struct stat mine, named;
-    if (::fstat(fd, &mine) == 0 &&
-        ::fstatat(m_folder, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-        mine.st_dev == named.st_dev && mine.st_ino == named.st_ino)
-        ::unlinkat(m_folder, name.constData(), 0);
+    removeIfSame(m_folder, fd, name);
+}
+
+QString Stream::notWritableInto(int error) const
+{
+    return QStringLiteral("\"%1\" was not written: a new file could not keep its %2, and writing "
+                          "into the file itself is not permitted (%3). It was left as it is.")
+        .arg(targetPath(), m_notKept, systemError(error));
 }
 
 QString Stream::targetPath() const

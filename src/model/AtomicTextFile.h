@@ -15,10 +15,11 @@
 //
 // The file replaced keeps what it had: its owner, group, permissions (never a setuid or setgid
 // bit), access control list and extended attributes go to the new file. Where the user may not
-// give them (a file of another user in a shared folder, a group the user is not in), the file
-// is written into instead and stays the file it was, its earlier content kept aside until the
-// new content is whole in it (see Stream::commit()). Only a plain file is written over: a pipe,
-// a device, a socket or a folder at the name, or where a link leads, is refused.
+// give them (a file of another user in a shared folder, a group the user is not in), or the file
+// has more than one name (a hard link), the file is written into instead and stays the file it
+// was, its earlier content kept aside until the new content is whole in it (see
+// Stream::commit()). Only a plain file is written over: a pipe, a device, a socket or a folder
+// at the name, or where a link leads, is refused.
 namespace AtomicTextFile
 {
 
@@ -69,10 +70,14 @@ Destination destination(const QString &path);
 // crash, the program killed, a power cut) left behind is told from a live write as
 // removeLeftovers() says.
 inline constexpr char kTemporaryMarker[] = ".qvwrite-";
-// A file written into (see Stream::commit()) has its earlier content kept beside it, in a file
-// named after it followed by this marker and six random characters, until the new content is
-// whole in it. That copy is no leftover: after a crash in the middle of such a write it is the
-// one whole copy of the file, and is left for the user.
+// A file written into (see Stream::commit()) has its earlier content kept beside it until the
+// new content is whole in it, in a file named after it followed by this marker, six random
+// characters and a check code as a new file's (the name cut the same way where the folder takes
+// no name that long). The copy is made as a new file of the writer's and takes this name only
+// once whole and on the disk; it is open to whoever may read the file, as far as the user may
+// give it (see FileAttributes::openLike()). That copy is no leftover: after a crash in the
+// middle of such a write it is the one whole copy of the file, and is left for the user, who is
+// told of it (earlierCopiesOf()); the next whole write of the file removes it.
 inline constexpr char kEarlierMarker[] = ".qvearlier-";
 
 // A seam for tests: when set, called with the bytes about to be written; answering false makes
@@ -107,10 +112,12 @@ enum class Links {
 
 // The streaming form, for data that arrive piece by piece (a download): each piece is written
 // at once, so memory stays small whatever the size. The new file is created by this object
-// alone (exclusively, never through a link): readable by its owner only while it is to replace
-// a file, and otherwise made as the system makes any new file (0666 given to the kernel, which
-// applies the umask and the folder's default access control list). It takes the place of the
-// file it is named after on commit(), and is removed otherwise.
+// alone (exclusively, never through a link): while it is to replace a file, open to whoever may
+// read that file and to nobody else (FileAttributes::openLike()), so that the owner of a file
+// whose write another user's program left cut short may clear it; otherwise made as the system
+// makes any new file (0666 given to the kernel, which applies the umask and the folder's
+// default access control list). It takes the place of the file it is named after on commit(),
+// and is removed otherwise.
 class Stream
 {
 public:
@@ -123,8 +130,12 @@ public:
     // folder's leftovers (removeLeftovers()). False, with the reason in errorString(), when the
     // folder cannot be opened (or is a link where NeverFollow is asked for; a link that leads
     // into a folder that is not there is named), when a folder, a pipe, a device or a socket
-    // stands where the file belongs, when no new file can be made, or when its lock is refused
-    // in a folder whose locks every copy of the program sees.
+    // stands where the file belongs, when no new file can be made (a folder the user may not
+    // write in is named, with what to do: a file there is not written into either, as no copy
+    // of its earlier content could be kept beside it), when its lock is refused in a folder
+    // whose locks every copy of the program sees, or when the file is one that commit() is sure
+    // to write into (its owner cannot be given to the new file, or it has a second name) and
+    // the user may not write into it.
     bool open(const QString &path, Links links = Links::Follow);
     bool isOpen() const { return m_fd >= 0; }
 
@@ -144,13 +155,15 @@ public:
     // Gives the new file the owner, group, permissions (less a setuid or setgid bit), access
     // control list and extended attributes of the file it is named after, flushes it and moves
     // it over that file. Where one of them cannot be given (the user may give a file only to
-    // a group of their own), the file is written into instead and keeps all it had, its hard
-    // links too: its earlier content is copied aside (kEarlierMarker) and synced, the new
-    // content written over it, cut to length and synced, and the copy removed; a file the user
-    // may not write into either is refused, the reason named. False, with the reason in
-    // errorString(), the file as it was and the new file removed, on any failure; where a file
-    // written into could not even be given its earlier content back, the copy stays and the
-    // reason names it.
+    // a group of their own), or the file has more than one name (a hard link, which a new file
+    // would leave with the earlier content), the file is written into instead and keeps all it
+    // had, its other names too: its earlier content is copied aside (kEarlierMarker) and
+    // synced, the new content written over it, cut to length and synced, and the copy removed;
+    // a file the user may not write into either is refused, the reason named. A whole write
+    // removes the copies that earlier writes into the file, cut short, left. False, with the
+    // reason in errorString(), the file as it was and the new file removed, on any failure;
+    // where a file written into could not even be given its earlier content back, the copy
+    // stays and the reason names it.
     bool commit();
     // Permissions a new file is made with in place of the usual 0666, the umask applied too (a
     // copy's, for instance); call before open(). A file that is there keeps its own.
@@ -171,6 +184,13 @@ private:
     bool takeOver(const struct stat &old);
     // Writes the new file's content into the file `old` itself (see commit()).
     bool writeInPlace(const struct stat &old);
+    // Names the copy of the earlier content, whole and on the disk, made as the writer's new
+    // file `made`, as that copy (kEarlierMarker); its name in `name`, or false with the reason in
+    // `error`.
+    bool nameEarlierCopy(int copy, const QByteArray &made, QByteArray *name, int *error) const;
+    // Removes what writes into the file cut short kept of its earlier content: the file is
+    // whole again.
+    void clearEarlierCopies() const;
     // Copies the whole content of `from` over the start of `to`; the count in `size`, or
     // false with the reason in `error`. The write hook sees every piece.
     bool copyContent(int to, int from, qint64 *size, int *error) const;
@@ -179,6 +199,9 @@ private:
     // Removes `name` from the folder if it still names the file open as `fd`.
     void removeOwn(int fd, const QByteArray &name) const;
     QString targetPath() const;
+    // Why a file that a new file cannot take the place of (m_notKept says why) is not written
+    // into either: `error`, the system's.
+    QString notWritableInto(int error) const;
 
     int m_folder = -1; // the target's folder, opened once: every name below is taken inside it
     int m_fd = -1;
@@ -209,5 +232,10 @@ private:
 int removeLeftovers(const QString &folder, Links links = Links::Follow);
 // The same for the leftovers of one file alone, in the folder of the file a link leads to.
 int removeLeftoversOf(const QString &path);
+
+// The copies of the earlier content of the file `path` (in the folder of the file a link leads
+// to) that writes into it left, cut short (see kEarlierMarker), the latest first: each holds
+// the whole file as it was before such a write.
+QStringList earlierCopiesOf(const QString &path);
 
 } // namespace AtomicTextFile

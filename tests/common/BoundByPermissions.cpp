@@ -1,8 +1,7 @@
 #include "BoundByPermissions.h"
+#include "ChildTest.h"
 
-#include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -64,7 +63,7 @@ bool ranInChild()
     bool overrides = false;
     for (int capability : kOverrides)
         overrides = overrides || has(capabilities, capability);
-    if (qEnvironmentVariableIsSet(kChildVariable)) {
+    if (ChildTest::isChild(kChildVariable)) {
         // The child: permissions must bind it, or the test would prove nothing.
         EXPECT_FALSE(overrides) << "the child still passes over file permissions";
         return false;
@@ -79,24 +78,7 @@ bool ranInChild()
         return true;
     }
 
-    const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info();
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.setChildProcessModifier(dropOverrides);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=%1.%2")
-                     .arg(QLatin1String(test->test_suite_name()), QLatin1String(test->name()))});
-    const bool finished = child.waitForStarted(10000) && child.waitForFinished(300000);
-    if (!finished)
-        child.kill();
-    const QByteArray output = child.readAll();
-    EXPECT_TRUE(finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
-                output.contains("[  PASSED  ] 1 test.") && !output.contains("[  SKIPPED ]"))
-        << "the test as a superuser bound by permissions:\n"
-        << output.toStdString();
+    ChildTest::runCurrent(kChildVariable, dropOverrides, "a superuser bound by permissions", "");
     return true;
 }
 

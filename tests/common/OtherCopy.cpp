@@ -1,16 +1,58 @@
 #include "OtherCopy.h"
 
+#include "AnotherUser.h"
+
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
+#include <QTemporaryFile>
 
+#include <csignal>
 #include <cstdio>
+#include <optional>
 
 namespace
 {
 
 const char kPathVariable[] = "QV_TEST_OTHER_COPY";
 const char kLocksVariable[] = "QV_TEST_OTHER_COPY_LOCKS";
+const char kKilledVariable[] = "QV_TEST_KILLED_SAVE";
+const char kKilledBytesVariable[] = "QV_TEST_KILLED_SAVE_BYTES";
+const char kKilledAtVariable[] = "QV_TEST_KILLED_SAVE_AT";
+const char kKilledAsVariable[] = "QV_TEST_KILLED_SAVE_AS";
+
+// The child of saveKilledAt(): it saves and is killed at the write asked for.
+bool playKilledSave()
+{
+    const QByteArray path = qgetenv(kKilledVariable);
+    if (path.isEmpty())
+        return false;
+    QFile source(QString::fromUtf8(qgetenv(kKilledBytesVariable)));
+    if (!source.open(QIODevice::ReadOnly)) {
+        std::printf("failed: no bytes to save\n");
+        return true;
+    }
+    const QByteArray bytes = source.readAll();
+    source.close();
+    const int at = qgetenv(kKilledAtVariable).toInt();
+    const QList<QByteArray> as = qgetenv(kKilledAsVariable).split(':');
+    std::optional<AnotherUser> user;
+    if (as.size() == 2)
+        user.emplace(as[0].constData(), as[1].constData());
+    AtomicTextFile::setWriteHook([at, count = 0](qint64) mutable {
+        if (++count == at)
+            ::raise(SIGKILL);
+        return true;
+    });
+    QString error;
+    if (AtomicTextFile::writeBytes(QString::fromUtf8(path), bytes, &error))
+        std::printf("saved\n");
+    else
+        std::printf("failed: %s\n", error.toUtf8().constData());
+    std::fflush(stdout);
+    return true;
+}
 
 // One line of the child's answer, empty when it ended without one.
 QString lineFrom(QProcess &child)
@@ -25,6 +67,8 @@ QString lineFrom(QProcess &child)
 
 bool OtherCopy::playIfChild()
 {
+    if (playKilledSave())
+        return true;
     const QByteArray path = qgetenv(kPathVariable);
     if (path.isEmpty())
         return false;
@@ -92,4 +136,31 @@ QString leftoverOfKilledWrite(const QString &path)
     const QString left = killed.start(path, OtherCopy::Locks::Shared);
     killed.kill();
     return left;
+}
+
+bool saveKilledAt(const QString &path, const QByteArray &bytes, int write, const char *user,
+                  const char *group)
+{
+    // Read by the child before it plays the user.
+    QTemporaryFile source;
+    if (!source.open() || source.write(bytes) != bytes.size() || !source.flush())
+        return false;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(kKilledVariable, path);
+    environment.insert(kKilledBytesVariable, source.fileName());
+    environment.insert(kKilledAtVariable, QString::number(write));
+    if (user)
+        environment.insert(kKilledAsVariable,
+                           QLatin1String(user) + QLatin1Char(':') + QLatin1String(group));
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    if (!child.waitForStarted(10000))
+        return false;
+    if (!child.waitForFinished(30000)) {
+        child.kill();
+        child.waitForFinished(10000);
+        return false;
+    }
+    return child.exitStatus() == QProcess::CrashExit;
 }

@@ -42,6 +42,13 @@ private:
 // it): the writer's new file, its name in the folder, or empty when the copy could not start.
 QString leftoverOfKilledWrite(const QString &path);
 
+// Another copy of the program, run by `user` with `group` among its groups (the superuser where
+// `user` is null), saves `bytes` as `path` and is killed (SIGKILL) just before the writer's
+// `write`-th write, counted as the write hook counts them: what a crash, a kill or a power cut
+// at that point leaves. True when it was killed there; false when it got past it.
+bool saveKilledAt(const QString &path, const QByteArray &bytes, int write, const char *user,
+                  const char *group);
+
 // Makes every folder one whose locks cannot be told to reach every copy of the program, as a
 // network folder, while it lives.
 class UnsharedLocks

@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 
 #include "errorreport/MailSettings.h"
+#include "model/AtomicTextFile.h"
 #include "prefs/PrefFiles.h"
 #include "projectfiles/RecentsFile.h"
 #include "update/UpdateConfig.h"
@@ -233,6 +234,15 @@ TEST_F(DebianPackage, ManualPageNamesTheFilesTheProgramReadsAndWrites)
         EXPECT_TRUE(files.contains(folder + QLatin1Char('/') + name))
             << (folder + QLatin1Char('/') + name).toStdString() << " not in:\n"
             << files.join('\n').toStdString();
+
+    // The files the writer may leave beside a project, named as the writer names them, and the
+    // copies of damaged files.
+    for (const char *marker : {AtomicTextFile::kTemporaryMarker, AtomicTextFile::kEarlierMarker})
+        EXPECT_TRUE(
+            files.contains(QStringLiteral("*.qvk") + QLatin1String(marker) + QLatin1Char('*')))
+            << marker << " not in:\n"
+            << files.join('\n').toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral(".IR *.damaged ")));
 }
 
 // The manual page names the servers and ports the program reaches as the program names them.

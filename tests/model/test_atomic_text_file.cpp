@@ -229,8 +229,9 @@ TEST(AtomicTextFile, StreamWritesPiecesAndMovesThemIntoPlace)
     ASSERT_TRUE(out.write("first,"));
     ASSERT_TRUE(out.write(QByteArray(100000, 'y')));
     EXPECT_EQ(out.size(), 100006);
-    // The new file is the program's own: nobody else may read it meanwhile.
-    EXPECT_EQ(QFile::permissions(out.fileName()) & 0x0777, QFile::ReadUser | QFile::WriteUser);
+    // The new file is open to nobody the file is closed to meanwhile.
+    EXPECT_EQ(QFile::permissions(out.fileName()) & 0x0777,
+              QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup);
     char back[6];
     EXPECT_EQ(out.readAt(0, back, 6), 6);
     EXPECT_EQ(QByteArray(back, 6), "first,");

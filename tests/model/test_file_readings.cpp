@@ -1,4 +1,5 @@
 // What became of reading a file, and whether a write may then replace it.
+#include "AnotherUser.h"
 #include "TestSupport.h"
 
 #include "model/FileReadings.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -150,6 +152,37 @@ TEST_F(FileReadingsTest, ACopyKeptOrTheFileGoneLetsTheWriteThrough)
     EXPECT_TRUE(FileReadings::mayReplace(path("plain")));
     EXPECT_FALSE(FileReadings::mayReplace(pipe));
     EXPECT_EQ(FileReadings::reading(pipe).outcome, Outcome::NotRegular);
+}
+
+// A file never read in this run that this user may not even open (another user's, closed to
+// them) is not the program's to replace: it is recorded so, and the refusal says why. The
+// superuser opens anything, so the test plays another user.
+TEST_F(FileReadingsTest, AFileThisUserMayNotOpenIsNeverReplaced)
+{
+    const QString why = AnotherUser::whyNot("nobody", "users");
+    if (!why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    SharedFolder shared;
+    const QString file = shared.filePath("prefs.plist");
+    writeText(file, "<theirs/>");
+    const QByteArray name = QFile::encodeName(file);
+    ASSERT_EQ(::chown(name.constData(), AnotherUser::uidOf("daemon"), AnotherUser::gidOf("daemon")),
+              0);
+    ASSERT_EQ(::chmod(name.constData(), 0600), 0);
+    QString refusal;
+    bool replaced = true;
+    {
+        AnotherUser user("nobody", "users");
+        replaced = FileReadings::mayReplace(file, &refusal);
+    }
+    EXPECT_FALSE(replaced);
+    EXPECT_EQ(refusal.toStdString(),
+              QStringLiteral("The file \"%1\" was not read: it cannot be opened (Permission "
+                             "denied). It is left as it is.")
+                  .arg(file)
+                  .toStdString());
+    EXPECT_EQ(FileReadings::reading(file).outcome, Outcome::Unopenable);
+    EXPECT_EQ(readText(file), "<theirs/>");
 }
 
 } // namespace

@@ -60,28 +60,56 @@ ProjectFile::NewProject newProject()
     return fresh;
 }
 
-void showReadFailure(wMain *w, const ProjectFile::ReadResult &result)
+// What a save of the project at `path` cut short kept of it, for a project that does not read:
+// a save that wrote into the file (another member's project in a shared folder, a file of two
+// names) and was ended in the middle of it left the project's earlier content, whole, beside it.
+// The user learns where it is and how to take it up; empty where there is no such copy.
+QString earlierContentKept(const QString &path)
 {
+    const QStringList copies = AtomicTextFile::earlierCopiesOf(path);
+    if (copies.isEmpty())
+        return {};
+    QString text = QStringLiteral("A save of this project was cut short (the program was ended in "
+                                  "the middle of writing it). The project as it was before that "
+                                  "save is kept, whole, in \"%1\".")
+                       .arg(copies.first());
+    if (copies.size() > 1)
+        text += QStringLiteral(" Beside it lie %1 more such copies, of saves cut short before.")
+                    .arg(copies.size() - 1);
+    return text + QStringLiteral(" To take it up again, copy that file to a name ending in "
+                                 "\".qvk\" and open the copy. The next save of this project "
+                                 "removes it.");
+}
+
+// `kept`, where not empty, follows what is said of the failure.
+void showReadFailure(wMain *w, const ProjectFile::ReadResult &result, const QString &kept)
+{
+    const auto withKept = [&kept](const QString &text) {
+        return kept.isEmpty() ? text : text + QStringLiteral("\n\n") + kept;
+    };
     switch (result.status) {
     case ProjectFile::Status::Corrupt:
-        Globals::DisplayMessage(QStringLiteral("Error reading project file."),
-                                QStringLiteral("Your saved project file seems to be corrupt."),
-                                QStringLiteral("OK"), QString(), QString(), 0, w);
+        Globals::DisplayMessage(
+            QStringLiteral("Error reading project file."),
+            withKept(QStringLiteral("Your saved project file seems to be corrupt.")),
+            QStringLiteral("OK"), QString(), QString(), 0, w);
         break;
     case ProjectFile::Status::NotOurs:
         Dialogs::presenter().messageBox(
-            QStringLiteral("Open File Error - This file is not an QuorvidRorizu file."), w);
+            withKept(QStringLiteral("Open File Error - This file is not an QuorvidRorizu file.")),
+            w);
         break;
     case ProjectFile::Status::Failed:
         Globals::DisplayMessage(QStringLiteral("An error occured in reading project file:"),
-                                result.error, QStringLiteral("OK"), QString(), QString(), 0, w);
+                                withKept(result.error), QStringLiteral("OK"), QString(), QString(),
+                                0, w);
         break;
     case ProjectFile::Status::TooLarge:
         Globals::DisplayMessage(
             QStringLiteral("Error reading project file."),
-            QStringLiteral("The file is larger than %1 MB, far larger than any project, and was "
-                           "not opened.")
-                .arg(ProjectFile::kLargestFile / (1024 * 1024)),
+            withKept(QStringLiteral("The file is larger than %1 MB, far larger than any project, "
+                                    "and was not opened.")
+                         .arg(ProjectFile::kLargestFile / (1024 * 1024))),
             QStringLiteral("OK"), QString(), QString(), 0, w);
         break;
     default:
@@ -317,7 +345,8 @@ bool wMain::File_Read(const QString &path, ProjectFile::ReadResult &result)
     if (path.isEmpty() || !Globals::PipeData)
         return false;
     // A save of this project cut short earlier (the program killed mid-write) left its new file
-    // beside the project; nothing else ever will remove it.
+    // beside the project; nothing else ever will remove it. Another user's save leaves it open
+    // to whoever may read the project, so its owner may clear it.
     AtomicTextFile::removeLeftoversOf(path);
     ProjectFile::Project project = currentProject(*this);
     // Every project starts from the preferences' catalogue: a size another project rebuilt from
@@ -332,7 +361,7 @@ bool wMain::File_Read(const QString &path, ProjectFile::ReadResult &result)
             ErrorReportingProperties::errorFromException(std::current_exception()).message();
     }
     if (result.status != ProjectFile::Status::Read) {
-        showReadFailure(this, result);
+        showReadFailure(this, result, earlierContentKept(path));
         return false;
     }
     if (result.older) {

@@ -3,9 +3,14 @@
 // extended attributes; by another member of the group, who may not, it writes into the file. A
 // new project takes what the folder gives any new file.
 #include "AnotherUser.h"
+#include "OtherCopy.h"
 #include "ProjectWindowFixture.h"
 
+#include "model/AtomicTextFile.h"
+
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 #include <optional>
 #include <sys/stat.h>
@@ -75,6 +80,128 @@ TEST_F(SharedProjects, FileSaveLeavesASharedProjectItsOwners)
     if (!attributes)
         std::printf("Access list and extended attributes not tried: %s\n",
                     qPrintable(noAttributes));
+}
+
+// A member of the group saving the owner's project is killed in the middle of writing into it.
+// The owner's File > Open meets the project damaged, names the copy of its earlier content,
+// which the owner may read, and says how to take it up, and clears what the killed save left
+// besides. Copied to a project's name, the copy opens as the project was; the owner's next save
+// of the project removes it.
+TEST_F(SharedProjects, AProjectASaveLeftDamagedNamesTheCopyOfItsEarlierContent)
+{
+    const QString why = AnotherUser::whyNot("nobody", "users");
+    if (!why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    SharedFolder shared;
+    QString noAttributes;
+    // daemon is in no group of the project's: where the folder keeps access lists, the project's
+    // own list names it; elsewhere it is played as a member of the group.
+    const char *ownersGroup = shared.keepsAttributes(&noAttributes) ? "daemon" : "users";
+    const QString folder = shared.filePath("team");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QByteArray team = QFile::encodeName(folder);
+    ASSERT_EQ(::chown(team.constData(), AnotherUser::uidOf("daemon"), AnotherUser::gidOf("users")),
+              0);
+    ASSERT_EQ(::chmod(team.constData(), 0770), 0);
+    const QString plan = folder + "/plan.qvk";
+    typeInto(window->control<QLineEdit>(QStringLiteral("efProjectName1")), "Before");
+    fileSaveAs(plan);
+    ASSERT_EQ(::chown(QFile::encodeName(plan).constData(), AnotherUser::uidOf("daemon"),
+                      AnotherUser::gidOf("users")),
+              0);
+    ASSERT_EQ(::chmod(QFile::encodeName(plan).constData(), 0660), 0);
+
+    // Long texts, so that the write into the file goes in pieces, and the earlier one later in
+    // the file than the new one: the file cut between them is no project.
+    const QString written = readText(plan);
+    QString earlier = written;
+    earlier.replace(QRegularExpression("<projectname2>[^<]*</projectname2>"),
+                    "<projectname2>" + QString(150 * 1024, 'o') + "</projectname2>");
+    QString later = written;
+    later.replace("<projectname1>Before</projectname1>",
+                  "<projectname1>" + QString(100 * 1024, 'n') + "</projectname1>");
+    {
+        QFile file(plan);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(earlier.toUtf8());
+    }
+    // The writes counted: the new file, the earlier content's copy in pieces of 64 KiB, then
+    // the second piece of the new content into the file.
+    const int pieces = int((earlier.toUtf8().size() + 65535) / 65536);
+    ASSERT_TRUE(saveKilledAt(plan, later.toUtf8(), 1 + pieces + 2, "nobody", "users"));
+    const QStringList copies = AtomicTextFile::earlierCopiesOf(plan);
+    ASSERT_EQ(copies.size(), 1);
+    const QString copy = copies.first();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 3); // and the new file
+
+    {
+        AnotherUser owner("daemon", ownersGroup);
+        fileOpen(plan);
+        ASSERT_EQ(presenter->messages.size(), 1);
+        EXPECT_EQ(presenter->messages[0].message, "Error reading project file.");
+        EXPECT_EQ(presenter->messages[0].explanation,
+                  "Your saved project file seems to be corrupt.\n\nA save of this project was "
+                  "cut short (the program was ended in the middle of writing it). The project as "
+                  "it was before that save is kept, whole, in \"" +
+                      copy +
+                      "\". To take it up again, copy that file to a name ending in \".qvk\" and "
+                      "open the copy. The next save of this project removes it.");
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                  (QStringList{"plan.qvk", QFileInfo(copy).fileName()}));
+
+        // As the message says.
+        presenter->messages.clear();
+        ASSERT_TRUE(QFile::copy(copy, folder + "/plan-before.qvk"));
+        fileOpen(folder + "/plan-before.qvk");
+        EXPECT_EQ(Globals::OpenSaveFileName, "plan-before.qvk");
+        EXPECT_EQ(window->control<QLineEdit>(QStringLiteral("efProjectName1"))->text(), "Before");
+        fileSaveAs(plan);
+    }
+    EXPECT_FALSE(Globals::WeNeedToSaveFlag);
+    EXPECT_TRUE(readText(plan).contains("<projectname1>Before</projectname1>"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"plan-before.qvk", "plan.qvk"}));
+    for (const auto &m : presenter->messages)
+        ADD_FAILURE() << m.message.toStdString() << " " << m.explanation.toStdString();
+}
+
+// A project the user may write (of their group) in a folder the user may not (another user's)
+// is not saved: File > Save names the folder and says what to do, and the project stays as it
+// was, still to be saved.
+TEST_F(SharedProjects, SavingIntoAFolderThatTakesNoNewFileNamesIt)
+{
+    const QString why = AnotherUser::whyNot("nobody", "users");
+    if (!why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    SharedFolder shared;
+    const QString folder = shared.filePath("theirs");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString plan = folder + "/plan.qvk";
+    fileSaveAs(plan);
+    const QString before = readText(plan);
+    ASSERT_EQ(::chown(QFile::encodeName(plan).constData(), AnotherUser::uidOf("daemon"),
+                      AnotherUser::gidOf("users")),
+              0);
+    ASSERT_EQ(::chmod(QFile::encodeName(plan).constData(), 0664), 0);
+    ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), AnotherUser::uidOf("daemon"),
+                      AnotherUser::gidOf("daemon")),
+              0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    {
+        AnotherUser user("nobody", "users");
+        typeInto(window->control<QLineEdit>(QStringLiteral("efProjectName1")), "Changed");
+        fileSave();
+    }
+    EXPECT_TRUE(Globals::WeNeedToSaveFlag);
+    EXPECT_EQ(readText(plan), before);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"plan.qvk"});
+    ASSERT_EQ(presenter->messages.size(), 1);
+    EXPECT_EQ(presenter->messages[0].message, "An error occured in writing the project file:");
+    EXPECT_EQ(presenter->messages[0].explanation,
+              "You have no permission to write in the folder \"" + folder + "\". \"" + plan +
+                  "\" is saved by way of a new file in that folder, or written into with a copy "
+                  "of its earlier content kept there, and was left as it is. Save it in another "
+                  "folder, or ask the owner of the folder for permission to write in it.");
 }
 
 // A new project saved into a folder with a default access list is open to whom the list names,
