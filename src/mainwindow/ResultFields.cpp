@@ -3,12 +3,14 @@
 #include "hydraulics/ResultFormat.h"
 
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QVariant>
 
 namespace ResultFields
 {
@@ -86,6 +88,30 @@ void showNumber(QLineEdit *field, const QString &text)
     if (field->text() != shown)
         field->setText(shown);
     if (field->cursorPosition() != 0)
+        field->setCursorPosition(0);
+}
+
+void showWhole(QLineEdit *field)
+{
+    if (!field)
+        return;
+    // The field's own type, kept the first time its type is made smaller.
+    static const char *const kOwnFont = "qvOwnFont";
+    const QVariant own = field->property(kOwnFont);
+    QFont font = own.isValid() ? own.value<QFont>() : field->font();
+    const int room = textRoom(field);
+    const QString text = field->text();
+    auto fits = [&](const QFont &f) { return QFontMetrics(f).horizontalAdvance(text) <= room; };
+    if (!fits(font) && font.pixelSize() <= 0)
+        font.setPixelSize(QFontInfo(font).pixelSize());
+    while (!fits(font) && font.pixelSize() > kSmallestWholePixels)
+        font.setPixelSize(font.pixelSize() - 1);
+    if (font != field->font()) {
+        if (!own.isValid())
+            field->setProperty(kOwnFont, field->font());
+        field->setFont(font);
+    }
+    if (!fits(font) && !field->hasFocus() && field->cursorPosition() != 0)
         field->setCursorPosition(0);
 }
 

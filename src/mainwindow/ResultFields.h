@@ -14,4 +14,12 @@ namespace ResultFields
 void showNumber(QLineEdit *field, const QString &text);
 void showNumber(QLabel *label, const QString &text);
 
+// A field the user types into and the program writes too (the package's floats and volumes)
+// cannot show a shortened form: its text is what leaving it stores. Such a text too wide for the
+// field is shown whole in smaller type, down to kSmallestWholePixels; one wider still shows its
+// start, the sign first, while the field is not being edited. A text that fits takes the field's
+// own type again. Called whenever the field's text changes.
+void showWhole(QLineEdit *field);
+inline constexpr int kSmallestWholePixels = 8;
+
 } // namespace ResultFields

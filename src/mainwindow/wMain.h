@@ -492,6 +492,11 @@ private:
     bool TankListLoading = false;
     // The package fields QV_CheckNumbers has marked.
     QSet<QString> m_numberMarks;
+    // Every mark the package fields show, by field: the help tag that tells the fault.
+    QHash<QString, QString> m_fieldMarks;
+    // Marks the Tank Volumes page's figures as the tank and the package fields' marks say
+    // (Tank::tankVolumesPageMarks), and gives the others their own help tags back.
+    void QV_MarkTankVolumes();
     // Gives every number field of the package (Tank::inputFields) the guard that judges text
     // arriving whole, as guardParamsFields does for the Parameters page. Once, when the window is
     // built.

@@ -11,6 +11,11 @@
 
 #include <memory>
 
+namespace PrefsEntryRules
+{
+struct NumberField;
+}
+
 class QCloseEvent;
 class QPainter;
 class QRect;
@@ -248,6 +253,12 @@ private:
                     const QString &title, const QString &problem);
 
     bool numberKey(QString PrefType::*field, const QString &key);
+    // Marks a number field whose default its rule refuses (a hand-edited "1.#INF" included)
+    // with the reason in its help tag, as the main window marks such a value, and takes the
+    // mark away once the default can be used or the field is empty. Every field when the window
+    // is filled, and a field as it changes.
+    void markNumberField(const PrefsEntryRules::NumberField &field);
+    void markNumberFields();
     // Gives every number field (PrefsEntryRules::numberFields and the tank's dimensions) the
     // guard that judges text arriving whole as one number of its kind, as the main window's
     // inputs have. Once, when the window is built.

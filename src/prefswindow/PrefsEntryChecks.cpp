@@ -11,7 +11,9 @@
 #include "window/FieldGuard.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTabBar>
 #include <QTreeWidget>
 
@@ -143,6 +145,54 @@ void Preferences::refuseEntry(const QString &explanation, int32_t tab, QWidget *
         entry->setFocus(Qt::OtherFocusReason);
 }
 
+namespace
+{
+
+const QColor kMarked(0xFF, 0xE8, 0x00);
+
+// How a message names the unit set of a default: the Settings tab's have one value for both.
+QString unitsOf(const FieldRow &row, int32_t set)
+{
+    if (row.table == &settingsFields())
+        return QString();
+    return set == 0 ? QStringLiteral(" (US units)") : QStringLiteral(" (metric units)");
+}
+
+} // namespace
+
+void Preferences::markNumberField(const PrefsEntryRules::NumberField &field)
+{
+    const FieldRow row = fieldRow(field.field);
+    const int32_t set = setOf(*row.table);
+    // An empty field gives no default to tell of (the reserve and dose volumes are never kept
+    // in the file); OK refuses it only when it was made empty.
+    const QString text = PrefsTemp.at(set).*field.field;
+    const QString problem =
+        text.isEmpty() ? QString()
+                       : PrefsEntryRules::numberProblem(text, field.kind, field.value, set);
+    QWidget *shown = control(row.binding->control);
+    if (auto *box = qobject_cast<QComboBox *>(shown); box && box->lineEdit())
+        shown = box->lineEdit();
+    const QColor base =
+        problem.isEmpty() ? QApplication::palette(shown).color(QPalette::Base) : kMarked;
+    if (shown->palette().color(QPalette::Base) != base) {
+        QPalette palette = shown->palette();
+        palette.setColor(QPalette::Base, base);
+        shown->setPalette(palette);
+    }
+    // The window's default fields have no help tag of their own.
+    shown->setToolTip(problem.isEmpty()
+                          ? QString()
+                          : QStringLiteral("The %1%2 %3.")
+                                .arg(QLatin1String(field.name), unitsOf(row, set), problem));
+}
+
+void Preferences::markNumberFields()
+{
+    for (const PrefsEntryRules::NumberField &field : PrefsEntryRules::numberFields())
+        markNumberField(field);
+}
+
 bool Preferences::entriesAccepted()
 {
     // The number fields, in the order of their tabs.
@@ -158,11 +208,8 @@ bool Preferences::entriesAccepted()
                 PrefsEntryRules::numberProblem(text, field.kind, field.value, set);
             if (problem.isEmpty())
                 continue;
-            const QString units = settings   ? QString()
-                                  : set == 0 ? QStringLiteral(" (US units)")
-                                             : QStringLiteral(" (metric units)");
             refuseEntry(QStringLiteral("The %1%2 %3; \"%4\" cannot be used.")
-                            .arg(QLatin1String(field.name), units, problem, text),
+                            .arg(QLatin1String(field.name), unitsOf(row, set), problem, text),
                         settings                            ? TabSettings
                         : row.table == &pressurizedFields() ? TabPressurized
                                                             : TabNonPressurized,

@@ -69,6 +69,8 @@ void Preferences::Prefs_Load()
         PopulatePipeTypes();
         PopulatePipeCoeff();
         control<QLabel>("stTankDefault")->setText(defaultTankCaption(*this));
+        // A default the user cannot be given as it stands says so from the start.
+        markNumberFields();
     } catch (...) {
         ErrorReportingProperties::reportCurrent(spot, "Prefs-Pref_Load");
     }
@@ -175,8 +177,11 @@ void Preferences::fieldChanged(QString PrefType::*field)
                              ? static_cast<QLineEdit *>(w)->text()
                              : control<QComboBox>(binding.control)->currentText();
     storeField(*this, *row.table, binding, text);
-    if (!SetupFlag && PrefsEntryRules::findNumberField(field))
-        m_editedNumbers.insert({setOf(*row.table), QString::fromLatin1(binding.control)});
+    if (const PrefsEntryRules::NumberField *number = PrefsEntryRules::findNumberField(field)) {
+        if (!SetupFlag)
+            m_editedNumbers.insert({setOf(*row.table), QString::fromLatin1(binding.control)});
+        markNumberField(*number);
+    }
     for (const ClassPopup &popup : classPopups())
         if (popup.classField == field)
             refillSizePopup(popup);

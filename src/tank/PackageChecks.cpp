@@ -1,8 +1,10 @@
 #include "tank/PackageChecks.h"
 
+#include "model/Globals.h"
 #include "model/InputLimits.h"
 #include "tank/TankSizing.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Tank
@@ -63,6 +65,43 @@ QVector<FieldMark> checkFloats(double hwa, double on, double off, double reserve
     return marks;
 }
 
+QVector<FieldMark> aboveTankMarks(const SystemType &p)
+{
+    const TankGeometry tank{p.QVTankGalPerInch, p.QVTankInvertHeight, p.QVTankHeight};
+    const bool noTank = tank.galsPerInch == 0 && tank.invertHeight == 0 && tank.height == 0;
+    if (noTank || !tankMeasured(tank))
+        return {};
+    QVector<FieldMark> marks;
+    for (const PackageInput &input : kPackageInputs) {
+        if (input.value != &SystemType::QVFloatHWA && input.value != &SystemType::QVFloatOn &&
+            input.value != &SystemType::QVFloatOff)
+            continue;
+        const float height = p.*input.value;
+        if (std::isfinite(height) && height > tank.height)
+            marks.append({QLatin1String(input.field),
+                          QStringLiteral("%1 is above the top of the tank (%2 inches).")
+                              .arg(QLatin1String(input.what), Globals::Str(p.QVTankHeight))});
+    }
+    return marks;
+}
+
+QVector<FieldMark> floatMarks(const SystemType &p)
+{
+    QVector<FieldMark> found = checkFloats(p.QVFloatHWA, p.QVFloatOn, p.QVFloatOff, p.QVTankReserve,
+                                           p.QVTankSurge, p.QVDosing != 0);
+    found += aboveTankMarks(p);
+    QVector<FieldMark> marks;
+    for (const char *field : {"efHWA", "efPumpOn", "efPumpOff", "efReserve", "efSurge"}) {
+        QStringList tips;
+        for (const FieldMark &m : found)
+            if (m.field == QLatin1String(field))
+                tips << m.tip;
+        if (!tips.isEmpty())
+            marks.append({QLatin1String(field), tips.join(QLatin1Char(' '))});
+    }
+    return marks;
+}
+
 QString tankProblem(const SystemType &p)
 {
     const TankGeometry tank{p.QVTankGalPerInch, p.QVTankInvertHeight, p.QVTankHeight};
@@ -92,13 +131,52 @@ QVector<FieldMark> tankVolumeMarks(const SystemType &p)
     if (tip.isEmpty())
         return {};
     const QStringList labels = tankVolumeLabels();
-    // A sound tank that merely cannot hold a package still gives its volumes: only its own
-    // figure is marked.
-    const bool measured = tankMeasured({p.QVTankGalPerInch, p.QVTankInvertHeight, p.QVTankHeight});
+    // A sound tank that merely cannot hold a package still gives its volumes: its own figure is
+    // marked, and the freeboard where its invert stands at or above its top (sizing gives 0).
+    const TankGeometry tank{p.QVTankGalPerInch, p.QVTankInvertHeight, p.QVTankHeight};
+    const bool measured = tankMeasured(tank);
+    const qsizetype marked = !measured ? labels.size() : Tank::tankProblem(tank).isEmpty() ? 1 : 2;
     QVector<FieldMark> marks;
-    for (qsizetype i = 0; i < (measured ? 1 : labels.size()); ++i)
+    for (qsizetype i = 0; i < marked; ++i)
         marks.append({labels.at(i), tip});
     return marks;
+}
+
+namespace
+{
+
+// The figures of the Tank Volumes page that repeat a package field.
+const struct {
+    const char *field, *figure;
+} kRepeatedFields[] = {
+    {"efHWA", "stTVHWA"},         {"efPumpOn", "stTVOn"},   {"efPumpOff", "stTVOff"},
+    {"efReserve", "stTVReserve"}, {"efSurge", "stTVSurge"}, {"efGalsPerDay", "stTVGalsPerDay"},
+};
+
+} // namespace
+
+QVector<FieldMark> tankVolumesPageMarks(const SystemType &p, const QVector<FieldMark> &fieldMarks)
+{
+    QVector<FieldMark> marks = tankVolumeMarks(p);
+    for (const FieldMark &m : fieldMarks)
+        for (const auto &r : kRepeatedFields) {
+            if (m.field != QLatin1String(r.field))
+                continue;
+            const QString figure = QLatin1String(r.figure);
+            if (std::none_of(marks.begin(), marks.end(),
+                             [&](const FieldMark &t) { return t.field == figure; }))
+                marks.append({figure, m.tip});
+        }
+    return marks;
+}
+
+QStringList tankVolumesPageLabels()
+{
+    QStringList labels = tankVolumeLabels();
+    for (const auto &r : kRepeatedFields)
+        if (!labels.contains(QLatin1String(r.figure)))
+            labels << QLatin1String(r.figure);
+    return labels;
 }
 
 QStringList inputFields()
@@ -109,7 +187,7 @@ QStringList inputFields()
     return fields;
 }
 
-QVector<FieldMark> numberMarks(const SystemType &p)
+QVector<FieldMark> numberMarks(const SystemType &p, const QStringList &typed)
 {
     const bool timedDosing = p.QVDosing != 0;
     // The volumes as the heights give them: none from a height that is no number, or from a
@@ -121,7 +199,8 @@ QVector<FieldMark> numberMarks(const SystemType &p)
     QVector<FieldMark> marks;
     for (const PackageInput &input : kPackageInputs) {
         const float value = p.*input.value;
-        if (input.sized && std::isnan(value) && std::isnan(fromHeights.*input.sized))
+        if (input.sized && std::isnan(value) && std::isnan(fromHeights.*input.sized) &&
+            !typed.contains(QLatin1String(input.field)))
             continue;
         const QString problem = InputLimits::singleProblem(value);
         if (problem.isEmpty())

@@ -149,6 +149,10 @@ void drawDiagram(QPainter &painter, const QSize &size, const QImage &picture,
             left = l.x - w / 2.0;
         else if (l.align == DiagramLabel::Right)
             left = l.x - w;
+        // A long figure (a negative volume of five digits) keeps its unit inside the drawing.
+        const double right = left + metrics.horizontalAdvance(l.text + l.suffix);
+        if (!layout.designSize.isEmpty() && right > layout.designSize.width())
+            left -= right - layout.designSize.width();
         painter.drawText(QPoint(static_cast<int>(std::lround(left)), l.y), l.text + l.suffix);
     }
     masks(true);

@@ -2,6 +2,8 @@
 // the window leaves of the open project's tank.
 #include "PrefsWindowFixture.h"
 
+#include "prefs/PrefsEntryRules.h"
+
 #include <QAction>
 
 using namespace PrefsEditing;
@@ -168,6 +170,54 @@ TEST_F(PrefsEntries, OkRefusesAPackageDefaultANewProjectCannotUse)
         EXPECT_EQ(window->control<QLineEdit>(field)->palette().color(QPalette::Base),
                   QColor(Qt::white))
             << field;
+    EXPECT_EQ(presenter->errorReportsShown, 0);
+}
+
+// A default edited by hand into one the window's rules refuse (another platform's "1.#INF") is
+// marked from the moment the window opens, with the reason, as the main window marks such a
+// value; the mark follows what the field holds. OK keeps it as the file has it.
+TEST_F(PrefsEntries, ADefaultItCannotUseIsMarkedFromTheStart)
+{
+    const QString edited =
+        readText(testDataPath(QStringLiteral("prefswindow/user_prefs.plist")))
+            .replace(QStringLiteral("<qvfloathwa>44<"), QStringLiteral("<qvfloathwa>1.#INF<"))
+            .replace(QStringLiteral("<manlift>5<"), QStringLiteral("<manlift>1.#INF<"));
+    writeText(PrefFiles::prefsFilePath(), edited);
+    open();
+    const QColor yellow(0xFF, 0xE8, 0x00);
+    auto base = [&](const char *name) {
+        QWidget *w = c(name);
+        if (auto *box = qobject_cast<QComboBox *>(w))
+            w = box->lineEdit();
+        return w->palette().color(QPalette::Base);
+    };
+    EXPECT_EQ(shown("efHWA"), "1.#INF");
+    EXPECT_EQ(base("efHWA"), yellow);
+    EXPECT_EQ(c("efHWA")->toolTip(), "The high water float height must be a number.");
+    EXPECT_EQ(base("efPManifoldLift"), yellow);
+    EXPECT_EQ(c("efPManifoldLift")->toolTip(),
+              "The lift to the manifold (US units) must be a number from -1,000,000,000 to "
+              "1,000,000,000.");
+    for (const PrefsEntryRules::NumberField &field : PrefsEntryRules::numberFields()) {
+        const char *name = fieldRow(field.field).binding->control;
+        if (field.field != &PrefType::QVFloatHWA && field.field != &PrefType::ManifoldLift) {
+            EXPECT_NE(base(name), yellow) << name;
+            EXPECT_TRUE(c(name)->toolTip().isEmpty()) << name;
+        }
+    }
+
+    showTab(TabSettings);
+    type("efHWA", "38");
+    EXPECT_NE(base("efHWA"), yellow);
+    EXPECT_TRUE(c("efHWA")->toolTip().isEmpty());
+    type("efHWA", "1.#INF");
+    EXPECT_EQ(base("efHWA"), yellow);
+    type("efHWA", "38");
+
+    // OK takes what was typed and keeps the lift as the file has it.
+    EXPECT_EQ(okRefusal(), QString());
+    EXPECT_EQ(Globals::PrefValues.at(0).QVFloatHWA, "38");
+    EXPECT_EQ(Globals::PrefValues.at(0).ManifoldLift, "1.#INF");
     EXPECT_EQ(presenter->errorReportsShown, 0);
 }
 

@@ -119,6 +119,23 @@ TEST(TankDiagram, FiguresThatAreNoNumberAreLeftOut)
     EXPECT_TRUE(hasInk(image, QRect(620, 362, 60, 15)));  // the dose on 375
 }
 
+// A long figure, such as a reserve of -31570 gallons, is drawn whole, its unit inside the
+// drawing: on a surface wider than the drawing nothing lands beyond its right edge.
+TEST(TankDiagram, ALongFigureKeepsItsUnitInside)
+{
+    VolumesDiagram v = sample();
+    v.reserve = QStringLiteral("-31570");
+    QImage image(kVolumesWidth + 80, kVolumesHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        drawVolumesDiagram(painter, QSize(kVolumesWidth, kVolumesHeight), greyPicture(), v);
+    }
+    EXPECT_FALSE(hasInk(image, QRect(kVolumesWidth, 300, 80, 25))); // the reserve on 318
+    EXPECT_TRUE(hasInk(image, QRect(kVolumesWidth - 12, 305, 12, 15)));
+    EXPECT_TRUE(hasInk(image, QRect(610, 305, 14, 15))); // the minus, moved left of 620
+}
+
 TEST(TankDiagram, EmptyFloatTextPutsTheInchMarkAtTheCentre)
 {
     VolumesDiagram v = sample();

@@ -99,6 +99,61 @@ TEST(PackageChecks, Texts)
     EXPECT_EQ(timed[0].tip, "The surge volume can not be less than zero.");
 }
 
+// No float can stand above the top of the tank: such a height is marked on its field, the Off
+// float's too, with the tank's height, beside any other fault of the field. A float at the top
+// or below the bottom, and floats with no tank or one that works nothing out, are not.
+TEST(PackageChecks, FloatsAboveTheTank)
+{
+    SystemType tank;
+    tank.QVTankGalPerInch = 27.8f;
+    tank.QVTankInvertHeight = 52;
+    tank.QVTankHeight = 64.5f;
+    tank.QVTankReserve = 100;
+    tank.QVTankSurge = 100;
+    const QString above = QStringLiteral(" is above the top of the tank (64.5 inches).");
+    const QString hwaBelowOn =
+        QStringLiteral("The height of the HWA float must be greater than the floats below it.");
+    const struct {
+        float hwa, on, off;
+        QStringList marked, tips;
+    } cases[] = {
+        {50, 40, 30, {}, {}},
+        {64.5f, 40, -5, {}, {}},
+        {1200, 40, 30, {"efHWA"}, {"The height of the HWA float" + above}},
+        {1200,
+         1300,
+         30,
+         {"efHWA", "efPumpOn"},
+         {hwaBelowOn + " The height of the HWA float" + above,
+          "The height of the On float" + above}},
+        {100,
+         90,
+         80,
+         {"efHWA", "efPumpOn", "efPumpOff"},
+         {"The height of the HWA float" + above, "The height of the On float" + above,
+          "The height of the Off float" + above}},
+    };
+    for (const auto &c : cases) {
+        SystemType p = tank;
+        p.QVFloatHWA = c.hwa;
+        p.QVFloatOn = c.on;
+        p.QVFloatOff = c.off;
+        const QVector<FieldMark> marks = floatMarks(p);
+        EXPECT_EQ(markedFields(marks), c.marked) << c.hwa << " " << c.on << " " << c.off;
+        QStringList tips;
+        for (const FieldMark &m : marks)
+            tips << m.tip;
+        EXPECT_EQ(tips, c.tips) << c.hwa << " " << c.on << " " << c.off;
+    }
+
+    SystemType p = tank;
+    p.QVFloatHWA = 1200;
+    p.QVTankHeight = std::numeric_limits<float>::quiet_NaN(); // works nothing out
+    EXPECT_TRUE(aboveTankMarks(p).isEmpty());
+    p.QVTankHeight = p.QVTankInvertHeight = p.QVTankGalPerInch = 0; // no tank chosen
+    EXPECT_TRUE(aboveTankMarks(p).isEmpty());
+}
+
 // A value that is no number takes no part in the tests: its own mark says what is wrong, and the
 // tests of the numbers beside it still run.
 TEST(PackageChecks, AValueThatIsNoNumberTakesNoPart)
@@ -147,6 +202,9 @@ TEST(PackageChecks, NumberMarks)
     EXPECT_EQ(numberMarks(typed)[0].tip, "The reserve volume is not a number.");
     typed.QVTankGalPerInch = nan; // a tank that works nothing out
     EXPECT_TRUE(numberMarks(typed).isEmpty());
+    // Unless its field shows what the user typed there ("+5").
+    ASSERT_EQ(numberMarks(typed, {QStringLiteral("efReserve")}).size(), 1);
+    EXPECT_EQ(numberMarks(typed, {QStringLiteral("efReserve")})[0].field, "efReserve");
 
     const struct {
         float SystemType::*value;
@@ -180,7 +238,8 @@ TEST(PackageChecks, NumberMarks)
 
 // The Tank Volumes page names what is wrong with the tank where its volumes stand: an unsound
 // tank on the tank's own volume and the three volumes it leaves blank, a sound one that merely
-// cannot hold a package (its invert at its top, its size beyond a tank's) on its own volume alone.
+// cannot hold a package on its own volume, and with its invert at its top on the freeboard of 0
+// it gives too; with a size beyond a tank's on its own volume alone.
 TEST(PackageChecks, TankVolumeMarks)
 {
     SystemType sound;
@@ -205,7 +264,7 @@ TEST(PackageChecks, TankVolumeMarks)
         {&SystemType::QVTankHeight, 0, 4,
          "The tank \"B-500\" cannot hold a package. Its height must be a number above 0 and at "
          "most 1000000."},
-        {&SystemType::QVTankInvertHeight, 58, 1,
+        {&SystemType::QVTankInvertHeight, 58, 2,
          "The tank \"B-500\" cannot hold a package. Its invert height (58 inches) must be below "
          "its height (58 inches)."},
         {&SystemType::QVTankSize, 2e6f, 1,
@@ -226,6 +285,36 @@ TEST(PackageChecks, TankVolumeMarks)
             EXPECT_EQ(marks[0].tip, QLatin1String(c.tip));
         }
     }
+}
+
+// The Tank Volumes page marks the figures that repeat a marked field with the field's words;
+// a figure the tank marks keeps the tank's.
+TEST(PackageChecks, TankVolumesPageMarks)
+{
+    SystemType p;
+    p.QVTank = QStringLiteral("B-500");
+    p.QVTankSize = 500;
+    p.QVTankHeight = 58;
+    p.QVTankInvertHeight = 46;
+    p.QVTankGalPerInch = 9.5f;
+    const QVector<FieldMark> fields = {{"efHWA", "high"},
+                                       {"efReserve", "reserve"},
+                                       {"efPumpOff", "off"},
+                                       {"efGalsPerDay", "flow"},
+                                       {"efTankDepth", "depth"}}; // the page shows no depth
+    QVector<FieldMark> marks = tankVolumesPageMarks(p, fields);
+    EXPECT_EQ(markedFields(marks),
+              QStringList({"stTVHWA", "stTVReserve", "stTVOff", "stTVGalsPerDay"}));
+    EXPECT_EQ(marks[1].tip, "reserve");
+    for (const FieldMark &m : marks)
+        EXPECT_TRUE(tankVolumesPageLabels().contains(m.field)) << m.field.toStdString();
+
+    p.QVTankGalPerInch = 0; // unsound: the volumes are the tank's to mark
+    marks = tankVolumesPageMarks(p, fields);
+    EXPECT_EQ(markedFields(marks),
+              QStringList({"stTVTankVol", "stTVFreeboard", "stTVReserve", "stTVSurge", "stTVHWA",
+                           "stTVOff", "stTVGalsPerDay"}));
+    EXPECT_EQ(marks[2].tip, tankTip(p));
 }
 
 } // namespace

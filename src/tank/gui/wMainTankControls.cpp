@@ -72,4 +72,10 @@ bool storeTyped(float &field, const QString &text)
     return storeSingle(field, InputKeys::valueOf(text, Tank::kInputKind));
 }
 
+bool showsTypedError(const QString &text, float value)
+{
+    return !std::isfinite(value) && !text.isEmpty() && text != Tank::inputText(value) &&
+           sameSingle(static_cast<float>(InputKeys::valueOf(text, Tank::kInputKind)), value);
+}
+
 } // namespace TankUi

@@ -45,5 +45,9 @@ bool storeSingle(float &field, double value);
 // volume that could not be worked out) leaves that value as it is. Answers whether the stored
 // single changed.
 bool storeTyped(float &field, const QString &text);
+// Whether a field's text is what the user typed to give its stored value that is no finite
+// number ("12abc", "+5", a number beyond a Single): a text of the user's, not one the program
+// wrote for such a value (Tank::inputText: empty, "inf").
+bool showsTypedError(const QString &text, float value);
 
 } // namespace TankUi

@@ -1,4 +1,5 @@
-// Marks of implausible float heights and volumes, and the tank-package help tags.
+// Marks of implausible float heights and volumes, on the Start tab and the Tank Volumes page,
+// and the tank-package help tags.
 
 #include "mainwindow/wMain.h"
 
@@ -54,12 +55,12 @@ void wMain::QV_CheckParams()
         for (const FloatField &f : kFloatFields) {
             setBackground(control<QLineEdit>(f.name), Qt::white);
             m_numberMarks.remove(QLatin1String(f.name));
+            m_fieldMarks.remove(QLatin1String(f.name));
         }
-        const SystemType &p = Globals::SysVal;
-        for (const Tank::FieldMark &m :
-             Tank::checkFloats(p.QVFloatHWA, p.QVFloatOn, p.QVFloatOff, p.QVTankReserve,
-                               p.QVTankSurge, p.QVDosing != 0))
+        for (const Tank::FieldMark &m : Tank::floatMarks(Globals::SysVal)) {
             mark(control<QLineEdit>(m.field), m.tip);
+            m_fieldMarks.insert(m.field, m.tip);
+        }
         QV_CheckNumbers();
     } catch (...) {
         ErrorReportingProperties::reportCurrent(0, QStringLiteral("QVCheckParams"));
@@ -69,14 +70,22 @@ void wMain::QV_CheckParams()
 void wMain::QV_CheckNumbers()
 {
     const SystemType &p = Globals::SysVal;
-    const QVector<Tank::FieldMark> marks = Tank::numberMarks(p);
+    // A volume field keeps what the user typed into it, marked, also where the heights give
+    // no volume either.
+    QStringList typed;
+    for (const FloatField &f : kFloatFields)
+        if (showsTypedError(fieldText(*this, f.name), p.*f.value))
+            typed << QLatin1String(f.name);
+    const QVector<Tank::FieldMark> marks = Tank::numberMarks(p, typed);
     const QVector<Tank::HelpTag> tags = Tank::packageHelpTags(p.QVDosing != 0);
     for (const QString &field : Tank::inputFields()) {
         QLineEdit *edit = control<QLineEdit>(field);
         if (const Tank::FieldMark *m = markOf(marks, field)) {
             mark(edit, m->tip);
             m_numberMarks.insert(field);
+            m_fieldMarks.insert(field, m->tip);
         } else if (m_numberMarks.remove(field)) {
+            m_fieldMarks.remove(field);
             // The field's value is a number again: its own help tag, or none (the daily flow
             // and the burial depth have none).
             setBackground(edit, Qt::white);
@@ -86,6 +95,7 @@ void wMain::QV_CheckNumbers()
             edit->setToolTip(tag == tags.end() ? QString() : tag->text);
         }
     }
+    QV_MarkTankVolumes();
 }
 
 void wMain::QV_CheckTank()
@@ -109,10 +119,20 @@ void wMain::QV_CheckTank()
                 tanks->setToolTip(tag.text);
     }
 
-    // The Tank Volumes page says it too, on the figures the tank leaves blank or cannot give;
-    // the others show their own help tags, or none.
-    const QVector<Tank::FieldMark> marks = Tank::tankVolumeMarks(p);
-    for (const QString &name : Tank::tankVolumeLabels()) {
+    // The Tank Volumes page says it too, on the figures the tank leaves blank or cannot give.
+    QV_MarkTankVolumes();
+}
+
+void wMain::QV_MarkTankVolumes()
+{
+    const SystemType &p = Globals::SysVal;
+    QVector<Tank::FieldMark> fieldMarks;
+    for (auto m = m_fieldMarks.cbegin(); m != m_fieldMarks.cend(); ++m)
+        fieldMarks.append({m.key(), m.value()});
+    const QVector<Tank::FieldMark> marks = Tank::tankVolumesPageMarks(p, fieldMarks);
+    const QVector<Tank::HelpTag> tags = Tank::packageHelpTags(p.QVDosing != 0);
+    // The others show their own help tags, or none.
+    for (const QString &name : Tank::tankVolumesPageLabels()) {
         QLabel *figure = control<QLabel>(name);
         const Tank::FieldMark *m = markOf(marks, name);
         if (figure->autoFillBackground() != (m != nullptr))

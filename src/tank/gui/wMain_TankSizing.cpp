@@ -3,6 +3,7 @@
 
 #include "mainwindow/wMain.h"
 
+#include "mainwindow/ResultFields.h"
 #include "model/ErrorReportingProperties.h"
 #include "model/FlagGuard.h"
 #include "model/Globals.h"
@@ -47,17 +48,24 @@ void wMain::QV_CalcTank(int32_t mode)
         // The fields show whole numbers; the record keeps the unrounded values. Each write runs
         // the field's text-change handler, which with the flag raised only refreshes the tank
         // drawing and the summary. A volume that could not be worked out leaves its field empty.
+        // A field whose value is the error of what the user typed there ("12abc", a number
+        // beyond a Single) keeps that text, marked, rather than losing it: sizing leaves such a
+        // value as it was. Only the volumes worked out from the heights are written whatever
+        // their field held.
         const FlagGuard guard(TankLoadFlag);
+        const bool fromHeights = mode == 0;
         const struct {
             const char *name;
             float value;
-        } writes[] = {{"efHWA", p.QVFloatHWA},
-                      {"efPumpOn", p.QVFloatOn},
-                      {"efPumpOff", p.QVFloatOff},
-                      {"efReserve", p.QVTankReserve},
-                      {"efSurge", p.QVTankSurge}};
+            bool workedOut;
+        } writes[] = {{"efHWA", p.QVFloatHWA, false},
+                      {"efPumpOn", p.QVFloatOn, false},
+                      {"efPumpOff", p.QVFloatOff, false},
+                      {"efReserve", p.QVTankReserve, fromHeights},
+                      {"efSurge", p.QVTankSurge, fromHeights}};
         for (const auto &w : writes)
-            FieldGuard::setProgramText(control(w.name), Tank::inputText(w.value));
+            if (w.workedOut || !showsTypedError(fieldText(*this, w.name), w.value))
+                FieldGuard::setProgramText(control(w.name), Tank::inputText(w.value));
     } catch (...) {
         ErrorReportingProperties::reportCurrent(0, QStringLiteral("QV_CalcTank"));
     }
@@ -65,8 +73,13 @@ void wMain::QV_CalcTank(int32_t mode)
 
 void wMain::guardPackageFields()
 {
-    for (const QString &name : Tank::inputFields())
+    for (const QString &name : Tank::inputFields()) {
         FieldGuard::install(control(name), Tank::kInputKind);
+        // Every figure is shown whole, its sign above all, however it came: typed, sized or
+        // from a file.
+        auto *edit = control<QLineEdit>(name);
+        connect(edit, &QLineEdit::textChanged, edit, [edit] { ResultFields::showWhole(edit); });
+    }
 }
 
 void wMain::tankRepaint()

@@ -58,7 +58,8 @@ TEST_F(TankPrintCommand, FileMenuPrintsThePackageToTheChosenPdf)
 }
 
 // A tank from the tank list whose invert stands above its top cannot hold a package: the tank
-// choice says so, and neither the screen nor the paper shows a negative freeboard.
+// choice says so, and neither the screen nor the paper shows a negative freeboard; the 0 the
+// Tank Volumes page shows in its place is marked with the tank's words.
 TEST_F(TankPrintCommand, ATankThatCannotHoldAPackageShowsNoNegativeVolume)
 {
     folders.addData(QStringLiteral("tank/no_package_tanks.xml"), QStringLiteral("TankData.xml"));
@@ -72,6 +73,14 @@ TEST_F(TankPrintCommand, ATankThatCannotHoldAPackageShowsNoNegativeVolume)
                              "invert height (100 inches) must be below its "
                              "height (5 inches)."));
     EXPECT_FALSE(label("stTVFreeboard")->text().contains(QLatin1Char('-')));
+    const auto marked = [this](const char *name) {
+        return label(name)->autoFillBackground() &&
+               label(name)->palette().color(QPalette::Window) == QColor(0xFF, 0xE8, 0x00);
+    };
+    EXPECT_EQ(label("stTVFreeboard")->text(), QStringLiteral("0"));
+    EXPECT_TRUE(marked("stTVFreeboard"));
+    EXPECT_EQ(label("stTVFreeboard")->toolTip(), tanks->toolTip());
+    EXPECT_FALSE(marked("stTVReserve"));
 
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("package.pdf"));
@@ -85,6 +94,7 @@ TEST_F(TankPrintCommand, ATankThatCannotHoldAPackageShowsNoNegativeVolume)
     tanks->setCurrentIndex(1);
     EXPECT_FLOAT_EQ(Globals::SysVal.QVTankFreeboard, (58 - 46) * 9.5f);
     EXPECT_FALSE(tanks->toolTip().contains(QLatin1String("cannot hold")));
+    EXPECT_FALSE(marked("stTVFreeboard"));
     EXPECT_EQ(presenter->errorReportsShown, 0);
     delete Globals::myPrinter;
     Globals::myPrinter = nullptr;

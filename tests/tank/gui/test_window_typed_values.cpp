@@ -38,6 +38,26 @@ protected:
                 texts << l->objectName() + QLatin1Char('=') + l->text();
         return texts;
     }
+    bool figureMarked(const char *name) const
+    {
+        return label(name)->autoFillBackground() &&
+               label(name)->palette().color(QPalette::Window) == kYellow;
+    }
+    // Whether the field shows the whole of its text: no character, the sign least of all,
+    // scrolled out of its room (the frame and the text's margins taken off).
+    bool showsWhole(const char *field) const
+    {
+        QLineEdit *e = edit(field);
+        return QFontMetrics(e->font()).horizontalAdvance(e->text()) <= e->width() - 8;
+    }
+    // The user clicks the Tank Volumes tab, leaving the Start tab's field with the focus.
+    void openTankVolumes()
+    {
+        QTabBar *tabs = window->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
+        QApplication::processEvents();
+        ASSERT_EQ(tabs->currentIndex(), 3);
+    }
     static bool showsNoNumber(const QString &text)
     {
         return text.contains(QLatin1String("inf"), Qt::CaseInsensitive) ||
@@ -140,6 +160,99 @@ TEST_F(TypedPackage, ADailyFlowBelowZeroIsTimedAsTyped)
     EXPECT_TRUE(label("stTimerOn")->text().startsWith(QLatin1Char('-')));
     EXPECT_EQ(label("stTVGalsPerDay")->text(), QStringLiteral("-500"));
     EXPECT_FALSE(marked("efGalsPerDay"));
+}
+
+// "1,200" in High Water is 1200 inches in a 72-inch tank: sized as it stands, to a reserve of
+// -11,400 gallons, and each figure that cannot be is marked where it shows, on the Start tab and
+// on the Tank Volumes page alike, shown whole, its sign and all, and printed so.
+TEST_F(TypedPackage, AFigureThatCannotBeIsMarkedOnEveryPageAndShownWhole)
+{
+    const QString hwaTip =
+        QStringLiteral("The height of the HWA float is above the top of the tank (72 inches).");
+    const QString reserveTip = QStringLiteral("The reserve volume can not be less than zero.");
+    enter("efHWA", QStringLiteral("1,200"));
+    EXPECT_FLOAT_EQ(p.QVFloatHWA, 1200);
+    EXPECT_FLOAT_EQ(p.QVTankReserve, -11400);
+    EXPECT_TRUE(marked("efHWA"));
+    EXPECT_EQ(edit("efHWA")->toolTip(), hwaTip);
+    EXPECT_EQ(edit("efReserve")->text(), QStringLiteral("-11400"));
+    EXPECT_TRUE(showsWhole("efReserve"));
+
+    // Leaving the Start tab checks the sized reserve too.
+    openTankVolumes();
+    EXPECT_TRUE(marked("efReserve"));
+    EXPECT_EQ(edit("efReserve")->toolTip(), reserveTip);
+    EXPECT_TRUE(showsWhole("efReserve"));
+    EXPECT_EQ(label("stTVHWA")->text(), QStringLiteral("1200"));
+    EXPECT_TRUE(figureMarked("stTVHWA"));
+    EXPECT_EQ(label("stTVHWA")->toolTip(), hwaTip);
+    EXPECT_TRUE(label("stTVReserve")->text().startsWith(QLatin1Char('-')));
+    EXPECT_TRUE(figureMarked("stTVReserve"));
+    EXPECT_EQ(label("stTVReserve")->toolTip(), reserveTip);
+    for (const char *figure : {"stTVOn", "stTVOff", "stTVSurge", "stTVFreeboard", "stTVTankVol"})
+        EXPECT_FALSE(figureMarked(figure)) << figure;
+    keepForLooking(window->grab().toImage(), QStringLiteral("figures_that_cannot_be.png"));
+    const QString printed = printedPackage();
+    EXPECT_TRUE(printed.contains(QRegularExpression("Reserve Volume\\s+-11400.0\\s+gals")))
+        << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QRegularExpression("High Water \\(Y\\):\\s+1200\\s+inches")));
+
+    // Back within the tank, the marks go on both pages at the next check, and the figures take
+    // their own help tags again.
+    window->tabBar()->setCurrentIndex(0);
+    enter("efHWA", QStringLiteral("50"));
+    enter("efPumpOn", QStringLiteral("40"));
+    EXPECT_FALSE(marked("efHWA"));
+    EXPECT_FALSE(marked("efReserve"));
+    EXPECT_EQ(edit("efReserve")->font(), edit("efSurge")->font()); // its own type again
+    for (const char *figure : {"stTVHWA", "stTVReserve"})
+        EXPECT_FALSE(figureMarked(figure)) << figure;
+    EXPECT_EQ(label("stTVReserve")->toolTip(),
+              QStringLiteral("The volume of the tank from the High Water Alarm float to the "
+                             "invert of the inlet"));
+    EXPECT_TRUE(label("stTVHWA")->toolTip().isEmpty());
+    EXPECT_EQ(presenter->errorReportsShown, 0);
+}
+
+// A text typed into a float or volume field that is no number stays as typed when the field is
+// left and the package is sized, marked as its field's error on the Start tab and on the Tank
+// Volumes page, where its figure is blank; numbers typed over them mend them.
+TEST_F(TypedPackage, ATypedTextThatIsNoNumberStaysMarked)
+{
+    const struct {
+        const char *field, *text, *figure, *tip;
+    } typed[] = {
+        {"efHWA", "12abc", "stTVHWA", "The height of the HWA float is not a number."},
+        {"efPumpOn", "-", "stTVOn", "The height of the On float is not a number."},
+        {"efPumpOff", "1e3", "stTVOff", "The height of the Off float is not a number."},
+        {"efReserve", "+5", "stTVReserve", "The reserve volume is not a number."},
+        {"efSurge", "12abc", "stTVSurge", "The dose volume is not a number."},
+    };
+    for (const auto &t : typed)
+        enter(t.field, QLatin1String(t.text));
+    for (const auto &t : typed) {
+        EXPECT_EQ(edit(t.field)->text(), QLatin1String(t.text)) << t.field;
+        EXPECT_TRUE(marked(t.field)) << t.field;
+        EXPECT_EQ(edit(t.field)->toolTip(), QLatin1String(t.tip)) << t.field;
+        EXPECT_TRUE(label(t.figure)->text().isEmpty()) << t.figure;
+        EXPECT_TRUE(figureMarked(t.figure)) << t.figure;
+        EXPECT_EQ(label(t.figure)->toolTip(), QLatin1String(t.tip)) << t.figure;
+    }
+    for (float v : {p.QVFloatHWA, p.QVFloatOn, p.QVFloatOff, p.QVTankReserve, p.QVTankSurge})
+        EXPECT_TRUE(std::isnan(v));
+
+    enter("efHWA", QStringLiteral("50"));
+    enter("efPumpOn", QStringLiteral("40"));
+    enter("efPumpOff", QStringLiteral("30"));
+    EXPECT_FLOAT_EQ(p.QVTankReserve, 100);
+    EXPECT_FLOAT_EQ(p.QVTankSurge, 100);
+    openTankVolumes(); // the check after the last sizing
+    for (const auto &t : typed) {
+        EXPECT_FALSE(marked(t.field)) << t.field;
+        EXPECT_FALSE(figureMarked(t.figure)) << t.figure;
+        EXPECT_EQ(label(t.figure)->text(), edit(t.field)->text()) << t.figure;
+    }
+    EXPECT_EQ(presenter->errorReportsShown, 0);
 }
 
 // A 1 with 39 zeros is beyond a Single: the field's error, marked on it, and nothing is worked

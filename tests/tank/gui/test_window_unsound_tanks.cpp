@@ -82,6 +82,30 @@ protected:
         window->menuItem(QStringLiteral("FilePrintPackage"))->trigger();
         return pdfText(file);
     }
+    // The dark pixels of each volume figure of the printed diagram (freeboard, reserve, dose),
+    // right of its caption where the figure and its unit are drawn. The diagram is a picture on
+    // paper, its words no text of the PDF: only its pixels show what it says. It is the 6.5 by
+    // 5 inch canvas over the tank's name, one point a unit of its layout, drawn on white there.
+    QVector<int> printedDiagramFigures(const QString &pdf)
+    {
+        const QString nameStart = combo("pmTanks")->currentText().section(QLatin1Char(' '), 0, 0);
+        const PdfWord name = findWord(pdfWords(pdf), nameStart);
+        EXPECT_FALSE(name.text.isEmpty()) << nameStart.toStdString();
+        const QImage page = pdfPageImage(pdf, 1, 72);
+        EXPECT_FALSE(page.isNull());
+        const int left = 72;
+        const int top = int(name.yMin - (5.0 + 0.2) * 72);
+        QVector<int> dark;
+        for (int baseline : {164, 220, 259}) {
+            int n = 0;
+            for (int y = top + baseline - 4; y < top + baseline + 16; ++y)
+                for (int x = left + 430; x < left + 464; ++x)
+                    if (page.valid(x, y) && qGray(page.pixel(x, y)) < 128)
+                        ++n;
+            dark << n;
+        }
+        return dark;
+    }
 };
 
 TEST_F(UnsoundTanks, NoVolumeIsWorkedOutAndThePageSaysWhy)
@@ -100,6 +124,8 @@ TEST_F(UnsoundTanks, NoVolumeIsWorkedOutAndThePageSaysWhy)
     for (const QRect &figure : kDiagramFigures)
         EXPECT_TRUE(hasInk(sound, figure)) << figure.y();
     EXPECT_TRUE(printedPackage(dir.filePath(QStringLiteral("sound.pdf"))).contains(volumePrinted));
+    for (int figure : printedDiagramFigures(dir.filePath(QStringLiteral("sound.pdf"))))
+        EXPECT_GT(figure, 20);
     const QString soundTip = label("stTVFreeboard")->toolTip();
     ASSERT_FALSE(soundTip.isEmpty()); // its help tag
     for (const char *name : {"stTVTankVol", "stTVFreeboard", "stTVReserve", "stTVSurge"})
@@ -130,6 +156,9 @@ TEST_F(UnsoundTanks, NoVolumeIsWorkedOutAndThePageSaysWhy)
             const QString printed = printedPackage(dir.filePath(QStringLiteral("unsound.pdf")));
             ASSERT_TRUE(printed.contains(QLatin1String("Reserve Volume")));
             EXPECT_FALSE(printed.contains(volumePrinted)) << printed.toStdString();
+            // Nor is one drawn on the printed diagram: no figure, not even "0 gals".
+            EXPECT_EQ(printedDiagramFigures(dir.filePath(QStringLiteral("unsound.pdf"))),
+                      QVector<int>({0, 0, 0}));
         }
     }
     // The tank list gave the tank no number where the file spells none, never 0.
