@@ -10,7 +10,6 @@
 
 #include <QFileInfo>
 
-#include <cmath>
 #include <stdexcept>
 
 namespace TankFile
@@ -30,11 +29,13 @@ QString key(const char *name, const QString &text)
     return XmlText::readable(XmlText::decode(Globals::ParseKey(QLatin1String(name), text, 1)));
 }
 
-// A number as the file holds it; one that is not finite is written as 0, so the file holds
-// numbers only: a tank measured by 0 is refused by the tank's check as one of no number is.
+// A dimension as the file holds it: what the reader gives back unchanged. No number and an
+// infinity (a number beyond a Single's range, as a project's inputs read it) are written as
+// "nan" and "inf", which read as the same values, so the tank's check goes on refusing the tank
+// for what it held rather than for a 0 the writer made up.
 QString number(float value)
 {
-    return Globals::Str(std::isfinite(value) ? value : 0.0f);
+    return Globals::Str(value);
 }
 
 const QString kReadError = QStringLiteral("Error reading TankData file.");
