@@ -1,6 +1,8 @@
+#include "FullDisk.h"
 #include "TestSupport.h"
 
 #include "model/AtomicTextFile.h"
+#include "model/FileReadings.h"
 #include "model/Paths.h"
 #include "prefs/PrefFiles.h"
 #include "prefs/TankFile.h"
@@ -173,6 +175,34 @@ TEST(TankFile, CorruptUserCopyIsReportedKeptAsideAndNotReplacedByTheFactoryList)
     // With its copy kept, the list may be written again.
     ASSERT_TRUE(TankFile::Tanks_WriteFile({}));
     EXPECT_EQ(presenter->messages.size(), 2);
+}
+
+// A damaged list whose copy cannot be kept (a full disk) is left as it is: the message names it
+// and says what the user can do, and OK in the Preferences window does not write over it.
+TEST(TankFile, ADamagedListThatCannotBeCopiedIsNamedAndLeftAsItIs)
+{
+    TempFolders folders;
+    ScopedPresenter presenter;
+    const QString user =
+        folders.addData("prefs/tanks_corrupt.xml", PrefFiles::UserTanksFileName, folders.prefs());
+    const QString original = readText(user);
+    QVector<TankType> tanks;
+    {
+        FullDisk full;
+        TankFile::Tanks_ReadFile(tanks);
+    }
+    ASSERT_EQ(presenter->messages.size(), 1);
+    EXPECT_TRUE(presenter->messages[0].explanation.endsWith(
+        QStringLiteral("The damaged file \"%1\" could not be copied, so it is left as it is. The "
+                       "tank list cannot be saved while it is there: move it away or delete it "
+                       "to save it again.")
+            .arg(user)))
+        << presenter->messages[0].explanation.toStdString();
+    EXPECT_FALSE(TankFile::Tanks_WriteFile({}));
+    EXPECT_EQ(readText(user), original);
+    EXPECT_EQ(QDir(folders.prefs()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{PrefFiles::UserTanksFileName});
+    FileReadings::forgetAll();
 }
 
 TEST(TankFile, ElementsAreFoundByPathAndKeysByAnyCase)
