@@ -48,22 +48,23 @@ bool readIndex(const QString &path, QVector<HelpIndex::Entry> &entries)
     return true;
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+void check(const uint8_t *data, size_t size)
 {
     Fuzz::presenter();
     const QString path = Fuzz::put(QStringLiteral("help.xml"), data, size);
     QVector<HelpIndex::Entry> first;
     if (!readIndex(path, first))
-        return 0;
+        return;
     QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><Help>");
     write(first, text);
     text += QStringLiteral("</Help>");
     Fuzz::put(QStringLiteral("help-again.xml"), QStringList{text});
     QVector<HelpIndex::Entry> again;
     if (!readIndex(Fuzz::folder() + QStringLiteral("/help-again.xml"), again))
-        std::abort();
+        Fuzz::fail(QStringLiteral("The index written from a menu read could not be read"));
     same(first, again);
-    return 0;
 }
+
+} // namespace
+
+QV_FUZZ_TARGET("fuzz_help_index", check)

@@ -7,7 +7,10 @@
 #include "prefs/PrefsFileReader.h"
 #include "prefs/PrefsFileWriter.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+namespace
+{
+
+void check(const uint8_t *data, size_t size)
 {
     Fuzz::presenter();
     Fuzz::folder();
@@ -16,12 +19,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     std::vector<PrefType> first(2);
     const PrefsFile::ReadResult result = PrefsFile::readForMainWindow(first);
     if (result != PrefsFile::ReadResult::Read)
-        return 0;
+        return;
     if (PrefsFile::writeFromMainWindow(first) != PrefsFile::WriteResult::Written)
-        std::abort(); // settings just read must always be writable
+        Fuzz::fail(QStringLiteral("Settings just read could not be written"));
     std::vector<PrefType> again(2);
     if (PrefsFile::readForMainWindow(again) != PrefsFile::ReadResult::Read)
-        std::abort();
+        Fuzz::fail(QStringLiteral("Settings written could not be read"));
     for (int s = 0; s < 2; ++s) {
         for (const PrefTextField &f : allTextFields()) {
             Fuzz::same(QString::fromLatin1(f.name), first[s].*f.field, again[s].*f.field);
@@ -41,5 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                again[0].PipeCoeff_Names);
     Fuzz::same(QStringLiteral("coefficient values"), first[0].PipeCoeff_Values,
                again[0].PipeCoeff_Values);
-    return 0;
 }
+
+} // namespace
+
+QV_FUZZ_TARGET("fuzz_prefs_file", check)

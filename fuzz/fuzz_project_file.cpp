@@ -14,11 +14,11 @@ namespace
 // A NaN read back as NaN counts as the same number.
 void sameNumber(const char *what, float first, float again)
 {
-    if (first == again || (std::isnan(first) && std::isnan(again)))
-        return;
-    std::fprintf(stderr, "Round trip changed %s: %.9g / %.9g\n", what, double(first),
-                 double(again));
-    std::abort();
+    if (!Fuzz::sameValue(first, again))
+        Fuzz::fail(QStringLiteral("Round trip changed %1: %2 / %3")
+                       .arg(QLatin1String(what))
+                       .arg(double(first), 0, 'g', 9)
+                       .arg(double(again), 0, 'g', 9));
 }
 
 void sameText(const char *what, const QString &first, const QString &again)
@@ -43,9 +43,7 @@ ProjectFile::Project startingProject()
     return p;
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+void check(const uint8_t *data, size_t size)
 {
     Fuzz::presenter();
     const QString in = Fuzz::put(QStringLiteral("in.qvk"), data, size);
@@ -53,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const ProjectFile::ReadResult firstRead =
         ProjectFile::read(in, first, catalogue(), {kPrefsCoeff});
     if (firstRead.status != ProjectFile::Status::Read)
-        return 0;
+        return;
 
     // Classes rebuilt from the file join a copy of the catalogue without trouble.
     PipeClassType joined = catalogue();
@@ -62,12 +60,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString out = Fuzz::folder() + QStringLiteral("/out.qvk");
     QString error;
     if (!ProjectFile::write(out, first, catalogue(), QStringLiteral("2.1"), &error))
-        std::abort(); // a project just read must always be writable
+        Fuzz::fail(QStringLiteral("A project just read could not be written: ") + error);
     ProjectFile::Project again = startingProject();
     const ProjectFile::ReadResult secondRead =
         ProjectFile::read(out, again, catalogue(), {kPrefsCoeff});
     if (secondRead.status != ProjectFile::Status::Read || secondRead.older)
-        std::abort();
+        Fuzz::fail(QStringLiteral("A project written could not be read as a current one"));
 
     Fuzz::same(QStringLiteral("unit system"), first.metricFlag, again.metricFlag);
     Fuzz::same(QStringLiteral("pressurized"), first.pressurized, again.pressurized);
@@ -133,5 +131,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                        secondRead.missingClasses[i].Size);
         }
     }
-    return 0;
 }
+
+} // namespace
+
+QV_FUZZ_TARGET("fuzz_project_file", check)

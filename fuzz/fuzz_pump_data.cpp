@@ -90,9 +90,7 @@ void sameCharts(const QVector<ChartDataType> &a, const QVector<ChartDataType> &b
     }
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+void check(const uint8_t *data, size_t size)
 {
     Fuzz::presenter();
     const QString path = Fuzz::put(QStringLiteral("PumpData.xml"), data, size);
@@ -101,15 +99,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     PumpDataReader::read(path, document, first);
     for (const ChartDataType &c : first.charts) {
         if (!ChartAxes::drawable(c))
-            std::abort(); // no chart that cannot be drawn may reach the pump list
+            Fuzz::fail(QStringLiteral("A chart that cannot be drawn reached the pump list"));
         for (const PumpDataType &p : c.Curve)
             if (p.Description.size() > XmlText::kMostTextLength)
-                std::abort();
+                Fuzz::fail(QStringLiteral("A description longer than any text is taken"));
     }
     Fuzz::put(QStringLiteral("PumpDataAgain.xml"), fileLines(first.charts));
     pugi::xml_document again;
     PumpDataReader::Result second;
     PumpDataReader::read(Fuzz::folder() + QStringLiteral("/PumpDataAgain.xml"), again, second);
     sameCharts(first.charts, second.charts);
-    return 0;
 }
+
+} // namespace
+
+QV_FUZZ_TARGET("fuzz_pump_data", check)

@@ -4,34 +4,40 @@
 
 #include "projectfiles/RecentsFile.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+namespace
+{
+
+void check(const uint8_t *data, size_t size)
 {
     Fuzz::presenter();
     const QString in = Fuzz::put(QStringLiteral("in.recent.plist"), data, size);
     const RecentsFile::ReadResult first = RecentsFile::read(in);
     if (first.status != RecentsFile::ReadStatus::Read)
-        return 0;
+        return;
 
     // Adding a project at the top keeps every other entry.
     QVector<RecentType> added = first.entries;
     RecentsFile::addToTop(added, QStringLiteral("A.qvk"), QStringLiteral("/p/A.qvk"),
                           QStringLiteral("One"), QStringLiteral("Two"));
     if (added.isEmpty() || added.size() > first.entries.size() + 1)
-        std::abort();
+        Fuzz::fail(QStringLiteral("Adding a project lost or doubled entries"));
 
     const QString out = Fuzz::folder() + QStringLiteral("/out.recent.plist");
     QString error;
     if (RecentsFile::write(out, first.entries, QStringLiteral("2.1"), &error) !=
         RecentsFile::WriteStatus::Written)
-        std::abort(); // entries just read must always be writable
+        Fuzz::fail(QStringLiteral("Entries just read could not be written: ") + error);
     const RecentsFile::ReadResult again = RecentsFile::read(out);
     if (again.status != RecentsFile::ReadStatus::Read)
-        std::abort();
+        Fuzz::fail(QStringLiteral("Entries written could not be read"));
     Fuzz::same(QStringLiteral("entry count"), first.entries.size(), again.entries.size());
     for (qsizetype i = 0; i < first.entries.size(); ++i) {
         Fuzz::same(QStringLiteral("name"), first.entries[i].Name, again.entries[i].Name);
         Fuzz::same(QStringLiteral("path"), first.entries[i].Path, again.entries[i].Path);
         Fuzz::same(QStringLiteral("description"), first.entries[i].Desc, again.entries[i].Desc);
     }
-    return 0;
 }
+
+} // namespace
+
+QV_FUZZ_TARGET("fuzz_recents_file", check)

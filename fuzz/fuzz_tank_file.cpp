@@ -7,7 +7,10 @@
 
 #include <stdexcept>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+namespace
+{
+
+void check(const uint8_t *data, size_t size)
 {
     Fuzz::presenter();
     const QString path = Fuzz::put(QStringLiteral("in-tanks.xml"), data, size);
@@ -15,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     try {
         TankFile::read(path, first);
     } catch (const std::exception &) {
-        return 0; // damaged files are refused; what matters is that refusing ends
+        return; // damaged files are refused; what matters is that refusing ends
     }
     Fuzz::put(QStringLiteral("out-tanks.xml"), TankFile::lines(first));
     QVector<TankType> again;
@@ -33,5 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         Fuzz::same(QStringLiteral("invert height"), a.InvertHeight, b.InvertHeight);
         Fuzz::same(QStringLiteral("gallons per inch"), a.GalsPerInch, b.GalsPerInch);
     }
-    return 0;
 }
+
+} // namespace
+
+QV_FUZZ_TARGET("fuzz_tank_file", check)

@@ -67,9 +67,7 @@ void sameEntry(const cUpdateInfo &a, const cUpdateInfo &b)
     Fuzz::same(QStringLiteral("file signature"), a.DownloadFileSig, b.DownloadFileSig);
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+void check(const uint8_t *data, size_t size)
 {
     Fuzz::presenter();
     const QByteArray text(reinterpret_cast<const char *>(data), qsizetype(size));
@@ -91,18 +89,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         });
     // The signature covers exactly the text the signing tool signs.
     if (asked && (!hasSignedText || seen != covered))
-        std::abort();
+        Fuzz::fail(QStringLiteral("The signature was checked over other text than the signed"));
     if (checked.status == UpdateList::NotVerified && !checked.entries.isEmpty())
-        std::abort();
+        Fuzz::fail(QStringLiteral("A list whose signature failed offered entries"));
 
     // The list's own rules, with the signature taken as good.
     const UpdateList::Reading first =
         UpdateList::read(text, kNames, [](const QString &, const QString &) { return true; });
     if (first.status != UpdateList::Read)
-        return 0;
+        return;
     for (const cUpdateInfo &e : first.entries) {
         if (!UpdateList::refusalReason(e).isEmpty())
-            std::abort(); // an entry taken must keep the rules
+            Fuzz::fail(QStringLiteral("An entry taken breaks the list's rules"));
         UpdateList::isNewer(QStringLiteral("1.0"), e.AppVersion);
         UpdateList::GetFileName(e.AppName, 0);
         UpdateList::GetFileName(e.AppName, 1);
@@ -117,10 +115,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const UpdateList::Reading again = UpdateList::read(
         listOf(kept), kNames, [](const QString &, const QString &) { return true; });
     if (again.status != UpdateList::Read)
-        std::abort();
+        Fuzz::fail(QStringLiteral("The entries written into a list could not be read"));
     Fuzz::same(QStringLiteral("entry count"), kept.size(), again.entries.size());
     Fuzz::same(QStringLiteral("refused count"), qsizetype(0), again.refused.size());
     for (qsizetype i = 0; i < kept.size(); ++i)
         sameEntry(kept[i], again.entries[i]);
-    return 0;
 }
+
+} // namespace
+
+QV_FUZZ_TARGET("fuzz_update_list", check)

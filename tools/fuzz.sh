@@ -12,8 +12,8 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(fuzz_pump_data fuzz_tank_file fuzz_prefs_file fuzz_help_index
-    fuzz_project_file fuzz_recents_file fuzz_update_list)
+# Every target the seeds file lists (fuzz/seeds: a target's name, then its seeds).
+[ ${#targets[@]} -gt 0 ] || mapfile -t targets < <(grep -v '^#' "$root/fuzz/seeds" | awk 'NF { print $1 }')
 
 source "$root/tools/setup.sh"
 QV_PACKAGES="$QV_PACKAGES clang libclang-rt-14-dev"
@@ -27,16 +27,14 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebI
     >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}"
 
+# The seed files of a target, as fuzz/seeds lists them (patterns expanded here).
 seeds_of() {
-    case "$1" in
-    fuzz_pump_data) echo "$root/resources/PumpData.xml" "$root"/tests/data/pumpdata/* "$root"/tests/data/chart/*.xml ;;
-    fuzz_tank_file) echo "$root/resources/TankData.xml" "$root"/tests/data/tank/* "$root"/tests/data/prefs/tanks_* ;;
-    fuzz_prefs_file) echo "$root"/tests/data/prefs/*.plist ;;
-    fuzz_help_index) echo "$root"/resources/Quorvid_Rorizu_Help/help.xml "$root"/tests/data/app/help*.xml ;;
-    fuzz_project_file) echo "$root"/tests/data/projectfiles/*.qvk ;;
-    fuzz_recents_file) echo "$root"/tests/data/projectfiles/*.recent.plist ;;
-    fuzz_update_list) echo "$root"/tests/data/update/*.xml ;;
-    esac
+    local pattern patterns
+    read -r -a patterns <<<"$(awk -v t="$1" '$1 == t { $1 = ""; print }' "$root/fuzz/seeds")"
+    for pattern in "${patterns[@]}"; do
+        # shellcheck disable=SC2086
+        echo "$root"/$pattern
+    done
 }
 
 export QT_QPA_PLATFORM=offscreen

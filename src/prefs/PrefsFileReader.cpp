@@ -11,7 +11,6 @@
 #include "prefs/PrefsFileFormat.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 
 #include <cmath>
@@ -123,37 +122,38 @@ const QString kCorrupt =
 enum class Reader { MainWindow, PreferencesWindow };
 
 // Keeps a damaged file beside the preferences file before factory values replace it (see
-// FileReadings::keepCopy). Answers the copy's name, or an empty text when no copy could be
-// made; the file is then never written over.
+// FileReadings::keepCopy). Answers the copy's full path, which the user is shown: the folder is
+// hidden, and a bare name would not lead there. Empty when no copy could be made; the file is
+// then never written over.
 QString keepDamagedFile(const QString &path)
 {
-    return QFileInfo(FileReadings::keepCopy(path, WholeFile::kLargestSettingsFile)).fileName();
+    return FileReadings::keepCopy(path, WholeFile::kLargestSettingsFile);
 }
 
-// A file far larger than any preferences file is not read, nor copied, nor written over: it may
-// be something else put in the preferences file's place.
-const QString kTooLarge =
-    QStringLiteral("The preferences file is larger than %1 MB, far larger than any preferences "
-                   "file, and was not read. It is left as it is, and the factory defaults are "
-                   "used.")
-        .arg(WholeFile::kLargestSettingsFile / (1024 * 1024));
+// What the user can do about a preferences file that is left as it is.
+const QString kWayOut = QStringLiteral("Your preferences cannot be saved while it is there: move "
+                                       "it away or delete it to save them again.");
 
 // A file that could not be opened at all (a pipe, a device, a folder, one the user may not read)
-// may still hold the user's settings, or be something else put in its place: it is left as it
-// is, and the preferences are not saved over it.
+// or one far larger than any preferences file (not read, nor copied) may still hold the user's
+// settings, or be something else put in its place: it is left as it is, and the preferences are
+// not saved over it.
 QString notOpenedText(const QString &path, FileReadings::Outcome outcome, const QString &detail)
 {
     return QStringLiteral("The preferences file \"%1\" was not read: %2. It is left as it is, "
-                          "and the factory defaults are used. Your preferences cannot be saved "
-                          "while it is there: move it away or delete it to save them again.")
-        .arg(path, FileReadings::problem(outcome, detail));
+                          "and the factory defaults are used. ")
+               .arg(path, FileReadings::problem(outcome, detail)) +
+           kWayOut;
 }
 
-QString corruptExplanation(const QString &backup)
+QString corruptExplanation(const QString &path, const QString &backup)
 {
     if (backup.isEmpty())
-        return kCorrupt + QStringLiteral(" The damaged file could not be copied, so it is left "
-                                         "as it is.");
+        return kCorrupt +
+               QStringLiteral(" The damaged file \"%1\" could not be copied, so it is left as it "
+                              "is. ")
+                   .arg(path) +
+               kWayOut;
     return kCorrupt + QStringLiteral(" A copy of the damaged file was kept as \"%1\".").arg(backup);
 }
 
@@ -177,12 +177,9 @@ ReadResult readFile(std::vector<PrefType> &sets, Reader reader, QObject *parent)
             takeFactoryDefaults(sets);
             if (outcome == Outcome::Missing)
                 return ReadResult::Missing;
-            const QString explanation =
-                outcome == Outcome::TooLarge
-                    ? kTooLarge
-                    : notOpenedText(path, outcome, FileReadings::reading(path).detail);
-            Globals::DisplayMessage(kReadError, explanation, QStringLiteral("OK"), QString(),
-                                    QString(), 0, parent);
+            Globals::DisplayMessage(
+                kReadError, notOpenedText(path, outcome, FileReadings::reading(path).detail),
+                QStringLiteral("OK"), QString(), QString(), 0, parent);
             return outcome == Outcome::TooLarge ? ReadResult::Failed : ReadResult::Unopenable;
         }
         // Well-formed XML of another kind holds no preferences: it is as damaged as a file cut
@@ -196,7 +193,7 @@ ReadResult readFile(std::vector<PrefType> &sets, Reader reader, QObject *parent)
     } catch (const XmlText::NotWellFormed &e) {
         FileReadings::record(path, Outcome::Damaged, QString::fromStdString(e.what()));
         const QString backup = keepDamagedFile(path);
-        Globals::DisplayMessage(kReadError, corruptExplanation(backup), QStringLiteral("OK"),
+        Globals::DisplayMessage(kReadError, corruptExplanation(path, backup), QStringLiteral("OK"),
                                 QString(), QString(), 0, parent);
         takeFactoryDefaults(sets);
         return ReadResult::NotWellFormed;

@@ -10,7 +10,6 @@
 
 #include <QFileInfo>
 
-#include <cmath>
 #include <stdexcept>
 
 namespace TankFile
@@ -30,14 +29,21 @@ QString key(const char *name, const QString &text)
     return XmlText::readable(XmlText::decode(Globals::ParseKey(QLatin1String(name), text, 1)));
 }
 
-// A number as the file holds it; one that is not finite is written as 0, so the file holds
-// numbers only: a tank measured by 0 is refused by the tank's check as one of no number is.
+// A dimension as the file holds it: what the reader gives back unchanged. No number and an
+// infinity (a number beyond a Single's range, as a project's inputs read it) are written as
+// "nan" and "inf", which read as the same values, so the tank's check goes on refusing the tank
+// for what it held rather than for a 0 the writer made up.
 QString number(float value)
 {
-    return Globals::Str(std::isfinite(value) ? value : 0.0f);
+    return Globals::Str(value);
 }
 
 const QString kReadError = QStringLiteral("Error reading TankData file.");
+
+// What the user can do about a tank list that is left as it is: OK in the Preferences window
+// does not write over it.
+const QString kWayOut = QStringLiteral("The tank list cannot be saved while it is there: move it "
+                                       "away or delete it to save it again.");
 
 } // namespace
 
@@ -153,8 +159,10 @@ void readList(QVector<TankType> &tanks, QObject *parent)
             // next OK in the Preferences window writes the list over it, so it is kept aside.
             const QString kept = FileReadings::keepCopy(user, WholeFile::kLargestSettingsFile);
             showCorrupt(parent, kept.isEmpty()
-                                    ? QStringLiteral(" The damaged file could not be copied, so "
-                                                     "it is left as it is.")
+                                    ? QStringLiteral(" The damaged file \"%1\" could not be "
+                                                     "copied, so it is left as it is. ")
+                                              .arg(user) +
+                                          kWayOut
                                     : QStringLiteral(" A copy of the damaged file was kept as "
                                                      "\"%1\".")
                                           .arg(kept));
@@ -165,12 +173,13 @@ void readList(QVector<TankType> &tanks, QObject *parent)
         // Not read at all (no permission, a folder or pipe in its place, far too large): it is
         // left as it is, and the program works with the factory list.
         const bool factoryThere = !factory.isEmpty() && QFileInfo::exists(factory);
-        QString explanation = QStringLiteral("Your tank list \"%1\" cannot be read (%2).")
-                                  .arg(user, QString::fromStdString(e.what()));
-        if (factoryThere)
-            explanation += QStringLiteral(" The tank list that came with the program is used "
-                                          "instead.");
-        showFailure(parent, explanation);
+        QString explanation =
+            QStringLiteral("Your tank list \"%1\" was not read: %2. It is left as it is")
+                .arg(user, FileReadings::problem(outcome, FileReadings::reading(user).detail));
+        explanation += factoryThere ? QStringLiteral(", and the tank list that came with the "
+                                                     "program is used instead. ")
+                                    : QStringLiteral(". ");
+        showFailure(parent, explanation + kWayOut);
         if (factoryThere)
             readFactoryList(factory, tanks, parent);
     }

@@ -27,6 +27,12 @@ QString filePath()
     return folder.isEmpty() ? QString() : QDir(folder).filePath(fileName());
 }
 
+QString notUpdatedAdvice()
+{
+    return QStringLiteral("The list is not updated while it is there: move it away or delete it "
+                          "to start a new list.");
+}
+
 ReadResult read(const QString &path)
 {
     using FileReadings::IfDamaged;
@@ -49,7 +55,11 @@ ReadResult read(const QString &path)
         result.status =
             outcome == Outcome::Damaged ? ReadStatus::NotWellFormed : ReadStatus::Failed;
         if (result.status == ReadStatus::Failed)
-            result.error = QString::fromStdString(e.what());
+            result.error =
+                QStringLiteral("The list of recent projects \"%1\" was not read: %2. "
+                               "It is left as it is. ")
+                    .arg(path, FileReadings::problem(outcome, FileReadings::reading(path).detail)) +
+                notUpdatedAdvice();
         return result;
     }
     FileReadings::record(path, Outcome::Read, QString(), IfDamaged::Replace);

@@ -25,9 +25,13 @@ enum class ReadStatus {
     Failed,        // the file could not be read: no entries, `error` says why
 };
 
+// What the user can do about a list that was not read, which is never written over.
+QString notUpdatedAdvice();
+
 struct ReadResult {
     ReadStatus status = ReadStatus::Missing;
     QVector<RecentType> entries;
+    // For Failed: sentences that name the file, why it was not read and what the user can do.
     QString error;
     // Failed for another reason than at the last reading of the file (FileReadings::record):
     // the list is read again after every change, and a failure is told once.

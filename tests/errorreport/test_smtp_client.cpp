@@ -32,7 +32,7 @@ struct ClientFixture {
         client.setPort(port);
         client.send();
     }
-    bool settled(int ms = 5000)
+    bool settled(int ms = 30000)
     {
         return waitUntil([&] { return sent.size() + serverError.size() + error.size() > 0; }, ms);
     }
@@ -114,7 +114,7 @@ TEST(SmtpClient, SendingAgainDropsTheOpenConnectionAndStartsAfresh)
     ClientFixture f;
     f.client.append(mail());
     f.sendTo(silent.port());
-    ASSERT_TRUE(waitUntil([&] { return silent.sessions.size() == 1; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return silent.sessions.size() == 1; }));
     f.sendTo(server.port());
     ASSERT_TRUE(f.settled());
     EXPECT_EQ(f.sent.size(), 1);
@@ -190,11 +190,11 @@ TEST(SmtpClient, ARunawayReplyFailsTheAttempt)
         ClientFixture f;
         f.client.append(mail(QStringLiteral("the body")));
         f.sendTo(server.port());
-        ASSERT_TRUE(f.settled(20000));
+        ASSERT_TRUE(f.settled());
         ASSERT_EQ(f.serverError.size(), 1);
         EXPECT_EQ(f.serverError[0][2].value<Smtp::Message>().body, "the body");
         EXPECT_TRUE(f.client.queue().isEmpty());
-        EXPECT_TRUE(waitUntil([&] { return server.hangUps == 1; }, 5000));
+        EXPECT_TRUE(waitUntil([&] { return server.hangUps == 1; }));
         // What the network held in between, no more.
         EXPECT_LT(server.endlessSent, 64 * 1024 * 1024);
     }

@@ -96,7 +96,8 @@ Launch launch(const QString &launcher, const QStringList &arguments, const QStri
     env.insert(QStringLiteral("ASAN_OPTIONS"), asan + QStringLiteral("verify_asan_link_order=0"));
 
     Launch l;
-    l.process = run(launcher, arguments, env, 60000);
+    // Beyond the probe's own bound, so the probe reports what the program showed.
+    l.process = run(launcher, arguments, env, 180000);
     QFile report(out + QStringLiteral("/probe.json"));
     if (report.open(QIODevice::ReadOnly))
         l.report = QJsonDocument::fromJson(report.readAll()).object();

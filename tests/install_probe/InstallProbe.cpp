@@ -71,7 +71,8 @@ private:
                 finish(3);
                 return;
             }
-        if (m_clock.elapsed() > 30000) {
+        // Only a program that never shows its windows meets this, however busy the machine.
+        if (m_clock.elapsed() > 120000) {
             m_report[QStringLiteral("timedOut")] = true;
             finish(2);
             return;

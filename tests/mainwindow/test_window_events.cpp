@@ -1,5 +1,7 @@
 // Events of controls reach the handlers their binding table names, with the element index for
 // arrays.
+#include "EventWait.h"
+
 #include "window/Canvas.h"
 #include "window/ControlArray.h"
 #include "window/EventBinding.h"
@@ -305,7 +307,8 @@ TEST_F(Events, TheWindowTimerFiresOnceInModeOne)
     timer.setMode(WindowTimer::ModeSingle);
     timer.setEnabled(true);
     EXPECT_TRUE(timer.isActive());
-    QTest::qWait(100);
+    // Once it has fired it is stopped: it cannot fire again.
+    EXPECT_TRUE(waitUntil([&] { return !handlers.calls.isEmpty(); }));
     EXPECT_EQ(handlers.calls, QStringList{"Timer1_Action"});
     EXPECT_EQ(timer.mode(), 0);
     EXPECT_FALSE(timer.isActive());

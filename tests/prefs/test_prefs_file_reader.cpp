@@ -201,9 +201,13 @@ TEST(PrefsFileReader, NotWellFormedFileGivesTheCorruptMessage)
     ASSERT_EQ(presenter->messages.size(), 2);
     for (const Dialogs::MessageRequest &m : presenter->messages) {
         EXPECT_EQ(m.message, "Error reading Preferences file, loading defaults.");
-        EXPECT_EQ(m.explanation,
-                  "Your preference file was corrupt, any user changed defaults have been lost. A "
-                  "copy of the damaged file was kept as \"com.quorvid.rorizu.plist.damaged\".");
+        // The copy is named by its full path: the preferences folder is a hidden one.
+        EXPECT_EQ(m.explanation.toStdString(),
+                  QStringLiteral("Your preference file was corrupt, any user changed defaults "
+                                 "have been lost. A copy of the damaged file was kept as "
+                                 "\"%1/com.quorvid.rorizu.plist.damaged\".")
+                      .arg(folders.prefs())
+                      .toStdString());
         EXPECT_EQ(m.actionCaption, "OK");
         EXPECT_TRUE(m.cancelCaption.isEmpty());
         EXPECT_TRUE(m.alternateCaption.isEmpty());
@@ -319,9 +323,13 @@ TEST(PrefsFileReader, AFileFarLargerThanAnyPreferencesIsLeftAsItIs)
     EXPECT_EQ(sets[0].Update, "1");
     ASSERT_EQ(presenter->messages.size(), 1);
     EXPECT_EQ(presenter->messages[0].message, "Error reading Preferences file, loading defaults.");
-    EXPECT_EQ(presenter->messages[0].explanation,
-              "The preferences file is larger than 4 MB, far larger than any preferences file, "
-              "and was not read. It is left as it is, and the factory defaults are used.");
+    EXPECT_EQ(presenter->messages[0].explanation.toStdString(),
+              QStringLiteral("The preferences file \"%1\" was not read: it is larger than 4 MB, "
+                             "far larger than any file of its kind. It is left as it is, and the "
+                             "factory defaults are used. Your preferences cannot be saved while "
+                             "it is there: move it away or delete it to save them again.")
+                  .arg(path)
+                  .toStdString());
     EXPECT_EQ(PrefsFile::writeFromMainWindow(factorySets()), PrefsFile::WriteResult::LeftAlone);
     // OK in the Preferences window says why nothing was saved, and what the user can do.
     auto working = factorySets();
@@ -456,7 +464,11 @@ TEST(PrefsFileReader, ADamagedFileThatCannotBeCopiedIsLeftAsItIs)
     }
     ASSERT_EQ(presenter->messages.size(), 1);
     EXPECT_TRUE(presenter->messages[0].explanation.endsWith(
-        "The damaged file could not be copied, so it is left as it is."));
+        QStringLiteral("The damaged file \"%1\" could not be copied, so it is left as it is. "
+                       "Your preferences cannot be saved while it is there: move it away or "
+                       "delete it to save them again.")
+            .arg(path)))
+        << presenter->messages[0].explanation.toStdString();
     EXPECT_EQ(PrefsFile::writeFromMainWindow(factorySets()), PrefsFile::WriteResult::LeftAlone);
     EXPECT_EQ(QDir(folders.prefs()).entryList(QDir::Files | QDir::Hidden),
               QStringList{PrefFiles::PrefsFileName});

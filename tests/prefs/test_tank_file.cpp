@@ -1,6 +1,8 @@
+#include "FullDisk.h"
 #include "TestSupport.h"
 
 #include "model/AtomicTextFile.h"
+#include "model/FileReadings.h"
 #include "model/Paths.h"
 #include "prefs/PrefFiles.h"
 #include "prefs/TankFile.h"
@@ -39,16 +41,24 @@ QStringList fileLines(const QString &path)
     return lines;
 }
 
+// The same dimension: equal, or both no number.
+::testing::AssertionResult sameDimension(float a, float b)
+{
+    if (a == b || (std::isnan(a) && std::isnan(b)))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << a << " is not " << b;
+}
+
 void expectSameTank(const TankType &a, const TankType &b)
 {
     EXPECT_EQ(a.Name, b.Name);
     EXPECT_EQ(a.Manufacturer, b.Manufacturer);
     EXPECT_EQ(a.Type, b.Type);
     EXPECT_EQ(a.Size, b.Size);
-    EXPECT_EQ(a.Height, b.Height);
-    EXPECT_EQ(a.InnerHeight, b.InnerHeight);
-    EXPECT_EQ(a.InvertHeight, b.InvertHeight);
-    EXPECT_EQ(a.GalsPerInch, b.GalsPerInch);
+    EXPECT_TRUE(sameDimension(a.Height, b.Height));
+    EXPECT_TRUE(sameDimension(a.InnerHeight, b.InnerHeight));
+    EXPECT_TRUE(sameDimension(a.InvertHeight, b.InvertHeight));
+    EXPECT_TRUE(sameDimension(a.GalsPerInch, b.GalsPerInch));
 }
 
 } // namespace
@@ -167,6 +177,34 @@ TEST(TankFile, CorruptUserCopyIsReportedKeptAsideAndNotReplacedByTheFactoryList)
     EXPECT_EQ(presenter->messages.size(), 2);
 }
 
+// A damaged list whose copy cannot be kept (a full disk) is left as it is: the message names it
+// and says what the user can do, and OK in the Preferences window does not write over it.
+TEST(TankFile, ADamagedListThatCannotBeCopiedIsNamedAndLeftAsItIs)
+{
+    TempFolders folders;
+    ScopedPresenter presenter;
+    const QString user =
+        folders.addData("prefs/tanks_corrupt.xml", PrefFiles::UserTanksFileName, folders.prefs());
+    const QString original = readText(user);
+    QVector<TankType> tanks;
+    {
+        FullDisk full;
+        TankFile::Tanks_ReadFile(tanks);
+    }
+    ASSERT_EQ(presenter->messages.size(), 1);
+    EXPECT_TRUE(presenter->messages[0].explanation.endsWith(
+        QStringLiteral("The damaged file \"%1\" could not be copied, so it is left as it is. The "
+                       "tank list cannot be saved while it is there: move it away or delete it "
+                       "to save it again.")
+            .arg(user)))
+        << presenter->messages[0].explanation.toStdString();
+    EXPECT_FALSE(TankFile::Tanks_WriteFile({}));
+    EXPECT_EQ(readText(user), original);
+    EXPECT_EQ(QDir(folders.prefs()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{PrefFiles::UserTanksFileName});
+    FileReadings::forgetAll();
+}
+
 TEST(TankFile, ElementsAreFoundByPathAndKeysByAnyCase)
 {
     TempFolders folders;
@@ -242,12 +280,14 @@ TEST(TankFile, FailedWriteKeepsTheEarlierFile)
 
 TEST(TankFile, WhatIsWrittenReadsBackAsWritten)
 {
-    // Infinite numbers and characters no XML file can hold: what the file gets is what a read
-    // gives, and reading that again changes nothing.
+    // No number, infinite numbers and characters no XML file can hold: what the file gets is
+    // what a read gives, and reading that again changes nothing. A dimension that is no finite
+    // number stays what it was, for the tank's check to refuse, never a 0 made up on the way.
     TempFolders folders;
     ScopedPresenter presenter;
     const float inf = std::numeric_limits<float>::infinity();
-    TankType odd = tank("N", "a\tb\rc\x01", "T", 1, inf, -inf, 3, 4);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    TankType odd = tank("N", "a\tb\rc\x01", "T", 1, inf, -inf, -nan, nan);
     odd.Name = QStringLiteral("x") + QChar(0) + QStringLiteral("y\ni\"<&>");
     odd.Type = QStringLiteral("half ") + QChar(0xD800) + QStringLiteral(" pair \U0001F600");
     ASSERT_TRUE(TankFile::Tanks_WriteFile({odd}));
@@ -257,8 +297,10 @@ TEST(TankFile, WhatIsWrittenReadsBackAsWritten)
     EXPECT_EQ(read[0].Name, QStringLiteral("xy\ni\"<&>"));
     EXPECT_EQ(read[0].Manufacturer, QStringLiteral("a\tb\rc\x01"));
     EXPECT_EQ(read[0].Type, QStringLiteral("half \uFFFD pair \U0001F600"));
-    EXPECT_EQ(read[0].Height, 0.f);
-    EXPECT_EQ(read[0].InnerHeight, 0.f);
+    EXPECT_EQ(read[0].Height, inf);
+    EXPECT_EQ(read[0].InnerHeight, -inf);
+    EXPECT_TRUE(std::isnan(read[0].InvertHeight));
+    EXPECT_TRUE(std::isnan(read[0].GalsPerInch));
 
     ASSERT_TRUE(TankFile::Tanks_WriteFile(read));
     QVector<TankType> again;

@@ -1,8 +1,9 @@
 // Every file the program reads and writes back, made unreadable in each way a user's file can
 // be: whatever the program then writes (the start, OK in the Preferences window, a project saved
 // under a new name, File > New), the user's bytes are still there, in place or in the copy kept
-// beside it, and the user was told where. The files walked are those the program itself records
-// as read and written back (FileReadings), so a file added later is walked too.
+// beside it, and the start told the user where, and what to do. The files walked are those the
+// program itself records as read and written back (FileReadings), so a file added later is
+// walked too.
 #include "PrefsWindowFixture.h"
 
 #include "BoundByPermissions.h"
@@ -17,6 +18,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QPair>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -66,10 +68,14 @@ QByteArray bytesOf(const QString &path)
 class FilesNotRead : public PrefsWindow
 {
 protected:
-    // What the program writes these files at, one after the other, from a fresh start.
-    void runEveryWriter()
+    // What the program writes these files at, one after the other, from a fresh start; what the
+    // start itself told goes to `atStart`.
+    void runEveryWriter(QList<Dialogs::MessageRequest> *atStart = nullptr)
     {
+        const qsizetype before = presenter->messages.size();
         restartProgram();
+        if (atStart)
+            *atStart = presenter->messages.mid(before);
         window->Prefs()->trigger();
         prefs = Preferences::current();
         ASSERT_NE(prefs, nullptr);
@@ -189,6 +195,34 @@ protected:
         return false;
     }
 
+    // The start told of the file in words that lead the user somewhere: its full path (its
+    // folder is hidden, a bare name leads nowhere), and the full path of the copy kept of it or
+    // what the user can do about a file left as it is. Each reason is a sentence of its own,
+    // never one in brackets inside another.
+    static ::testing::AssertionResult toldAtStart(const QList<Dialogs::MessageRequest> &told,
+                                                  const QString &path)
+    {
+        const QRegularExpression nested(QStringLiteral("\\([A-Z][^()]*\\.\\)"));
+        QStringList texts;
+        bool leads = false;
+        for (const Dialogs::MessageRequest &m : told) {
+            const QString text = m.message + QStringLiteral(" | ") + m.explanation;
+            texts << text;
+            if (text.contains(nested))
+                return ::testing::AssertionFailure()
+                       << "a sentence inside another: " << text.toStdString();
+            const QString quoted = QLatin1Char('"') + path;
+            leads = leads || text.contains(quoted + QStringLiteral(".damaged")) ||
+                    (text.contains(quoted + QLatin1Char('"')) &&
+                     text.contains(QStringLiteral("move it away or delete it")));
+        }
+        if (leads)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "nothing at start names \"" << path.toStdString()
+                                             << "\" and leads somewhere; told: "
+                                             << texts.join(QStringLiteral("\n")).toStdString();
+    }
+
     void walkSettingsFiles(const QVector<Way> &ways)
     {
         const QMap<QString, QByteArray> good = firstRun();
@@ -206,12 +240,16 @@ protected:
                 const auto kind = kindAt(path);
                 presenter->messages.clear();
                 presenter->boxes.clear();
-                runEveryWriter();
+                QList<Dialogs::MessageRequest> atStart;
+                runEveryWriter(&atStart);
                 EXPECT_EQ(presenter->errorReportsShown, 0);
-                // A list of no use to anyone, damaged, is replaced as it stands.
+                // A list of no use to anyone, damaged, is replaced as it stands, without a word.
                 if (way == Way::CutShort &&
-                    FileReadings::reading(path).ifDamaged == FileReadings::IfDamaged::Replace)
+                    FileReadings::reading(path).ifDamaged == FileReadings::IfDamaged::Replace) {
+                    EXPECT_FALSE(toldOf(path));
                     continue;
+                }
+                EXPECT_TRUE(toldAtStart(atStart, path));
                 if (kind.first == S_IFREG) {
                     EXPECT_TRUE(keptSomewhere(path, held));
                 } else {

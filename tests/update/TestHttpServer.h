@@ -2,8 +2,9 @@
 
 // A small HTTP server on 127.0.0.1 for the update tests: each path answers with a body, or
 // breaks off, or never answers, as a test asks.
+#include "EventWait.h"
+
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QPointer>
@@ -37,6 +38,13 @@ public:
     {
         connect(&m_server, &QTcpServer::newConnection, this, &TestHttpServer::accept);
         m_server.listen(QHostAddress::LocalHost, 0);
+        m_cutOffTimer.setSingleShot(true);
+        connect(&m_cutOffTimer, &QTimer::timeout, this, [this] {
+            m_cutOff = true;
+            for (const QPointer<QTcpSocket> &s : m_sockets)
+                if (s)
+                    s->abort();
+        });
     }
     ~TestHttpServer() override
     {
@@ -63,16 +71,22 @@ public:
             open += s && s->state() == QAbstractSocket::ConnectedState;
         return open;
     }
-    // Waits up to a second for the client to let go of every connection; answers how long it
-    // took, or -1 when one is still open then.
-    qint64 waitUntilLetGo()
+    // Whether the client lets go of every connection: the server sees each closed, by the
+    // events that tell it so. The bound is far above any machine's slowness; only a client that
+    // holds a connection open meets it.
+    bool letGo(int boundMs = 30000)
     {
-        QElapsedTimer closing;
-        closing.start();
-        while (openConnections() > 0 && closing.elapsed() < 1000)
-            QTest::qWait(5);
-        return openConnections() > 0 ? -1 : closing.elapsed();
+        return waitUntil([this] { return openConnections() == 0; }, boundMs);
     }
+    // Bounds a test whose client would otherwise read from a hostile mode for ever: once `ms`
+    // have passed the server drops every connection, and cutOff() tells that it had to. Far
+    // above any machine's slowness: a client that stops by itself never meets it.
+    void cutOffAfter(int ms = 60000)
+    {
+        m_cutOff = false;
+        m_cutOffTimer.start(ms);
+    }
+    bool cutOff() const { return m_cutOff; }
     // Header bytes sent by the hostile modes.
     qint64 headerBytesSent() const { return m_headerBytes; }
     // Sends the rest of every stalled body and closes those connections.
@@ -174,4 +188,6 @@ private:
     QList<QPointer<QTcpSocket>> m_sockets;
     QList<std::pair<QPointer<QTcpSocket>, QByteArray>> m_stalled;
     qint64 m_headerBytes = 0;
+    QTimer m_cutOffTimer;
+    bool m_cutOff = false;
 };

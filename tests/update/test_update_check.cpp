@@ -8,9 +8,9 @@
 
 #include "model/AtomicTextFile.h"
 #include "model/Paths.h"
+#include "update/HttpGet.h"
 
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTest>
 #include <QThread>
@@ -432,7 +432,9 @@ TEST_F(UpdateCheck, ProgressAndCancelInTheMiddleOfADownload)
     // The partial file is gone; a later download in the same check waits for its own transfer.
     EXPECT_EQ(tempEntries(), QStringList());
     EXPECT_EQ(readText(folders.program() + QStringLiteral("/help.html")), "help");
-    // The rest of the cancelled transfer arriving late installs nothing.
+    // The cancelled transfer's connection is closed, so nothing of it can arrive late; the rest
+    // sent anyway installs nothing.
+    EXPECT_TRUE(server.letGo());
     server.release();
     QTest::qWait(100);
     EXPECT_EQ(installedData(), "<PumpDataFile><Version>1.0</Version></PumpDataFile>");
@@ -691,68 +693,77 @@ TEST_F(UpdateCheck, ADownloadGoesToItsFileAsItArrives)
     EXPECT_EQ(installedData(), "<PumpDataFile><Version>1.0</Version></PumpDataFile>");
 }
 
-// A server whose response header never ends: the check fails as with any unreadable list, well
-// within its time, without memory growing with what the server sends, and the connection is
-// closed by the time the check has ended: nothing is read after it.
-TEST_F(UpdateCheck, AHeaderThatNeverEndsFailsInTimeAndIsLetGo)
+// A server whose response header never ends: the check fails as with any unreadable list,
+// ended by the bound meant for it, without memory growing with what the server sends, and the
+// connection is closed by the time the check has ended: nothing is read after it. What ended
+// the check is told by the event, never by the clock: the fast servers meet no time limit at
+// all, so only the header's size can stop them; the drip has sent far less than that size when
+// its time-out stops it. A check that never ends meets the server's cut-off instead, far beyond
+// any machine's slowness.
+TEST_F(UpdateCheck, AHeaderThatNeverEndsFailsAndIsLetGo)
 {
     struct Case {
         TestHttpServer::Mode mode;
-        int limitMs;
-        int withinMs; // when the failure is reported at the latest, a busy machine allowed for
+        int limitMs; // 0: no time limit
+        bool bySize; // stopped by the header's size, not by the time-out
     };
-    // The fast servers are stopped by the header's size long before the limit; the drip by
-    // the limit itself.
     const QList<Case> cases = {
-        {TestHttpServer::EndlessLine, 4000, 1000},
-        {TestHttpServer::EndlessLines, 4000, 1000},
-        {TestHttpServer::DripLines, 300, 1000},
+        {TestHttpServer::EndlessLine, 0, true},
+        {TestHttpServer::EndlessLines, 0, true},
+        {TestHttpServer::DripLines, 300, false},
     };
     const bool measured = PeakMemory::reset();
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.mode);
         changeSettings([&](UpdateConfig::Settings &s) { s.listTimeoutMs = c.limitMs; });
         server.set(kListPath, "", 200, c.mode);
         presenter->messages.clear();
         const qint64 before = PeakMemory::currentKb();
         if (measured)
             PeakMemory::reset();
-        QElapsedTimer clock;
-        clock.start();
+        const qint64 sentBefore = server.headerBytesSent();
+        server.cutOffAfter();
         check(false);
-        const qint64 took = clock.elapsed();
+        const qint64 sent = server.headerBytesSent() - sentBefore;
         const qint64 growth = PeakMemory::peakKb() - before;
+        EXPECT_FALSE(server.cutOff()) << "the check was still reading the header";
         EXPECT_EQ(messages(), QStringList{"Couldn't read update list from server."});
-        EXPECT_LT(took, c.withinMs) << c.mode;
-        if (measured) {
-            EXPECT_LT(growth, 2048) << c.mode;
+        if (c.bySize) {
+            EXPECT_GT(sent, HttpGet::kMaxHeaderBytes);
+        } else {
+            EXPECT_LT(sent, HttpGet::kMaxHeaderBytes);
         }
-        // Let the server notice the close, and nothing more.
-        const qint64 letGo = server.waitUntilLetGo();
-        EXPECT_GE(letGo, 0) << c.mode;
-        EXPECT_LT(letGo, 500) << c.mode;
+        if (measured) {
+            EXPECT_LT(growth, 2048);
+        }
+        EXPECT_TRUE(server.letGo());
     }
 }
 
-// The same servers for a download: a header beyond any web server's is refused at once, one
-// that trickles in meets the download's time limit, and a download the user cancels while its
-// header trickles in lets its connection go at once.
+// The same servers for a download: a header beyond any web server's is refused (no time limit
+// could have stopped it), one that trickles in meets the download's time limit, each told by
+// its own error, and a download the user cancels while its header trickles in lets its
+// connection go. None is stopped by the server's cut-off.
 TEST_F(UpdateCheck, ADownloadWhoseHeaderNeverEndsFailsAndIsLetGo)
 {
-    changeSettings([](UpdateConfig::Settings &s) { s.downloadTimeoutMs = 300; });
     struct Case {
         TestHttpServer::Mode mode;
+        int limitMs; // 0: no time limit
         bool cancel;
         QString explanation; // empty: no message after the offer
     };
     const QList<Case> cases = {
-        {TestHttpServer::EndlessLine, false,
+        {TestHttpServer::EndlessLine, 0, false,
          "Error 111: The update server's answer could not be read."},
-        {TestHttpServer::EndlessLines, false,
+        {TestHttpServer::EndlessLines, 0, false,
          "Error 111: The update server's answer could not be read."},
-        {TestHttpServer::DripLines, false, "Error 109: The update server did not answer in time."},
-        {TestHttpServer::DripLines, true, ""},
+        {TestHttpServer::DripLines, 300, false,
+         "Error 109: The update server did not answer in time."},
+        {TestHttpServer::DripLines, 0, true, ""},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.mode);
+        changeSettings([&](UpdateConfig::Settings &s) { s.downloadTimeoutMs = c.limitMs; });
         ListEntry data = offering(kData, "/PumpData.xml", kNewData);
         server.set("/PumpData.xml", "", 200, c.mode);
         serveList({data});
@@ -767,10 +778,9 @@ TEST_F(UpdateCheck, ADownloadWhoseHeaderNeverEndsFailsAndIsLetGo)
             }
         });
         user.start();
-        QElapsedTimer clock;
-        clock.start();
+        server.cutOffAfter();
         check(false);
-        EXPECT_LT(clock.elapsed(), 2000) << c.mode;
+        EXPECT_FALSE(server.cutOff()) << "the download was still reading the header";
         QStringList expected{"A new version of QuorvidRorizu Data File is available."};
         if (!c.explanation.isEmpty())
             expected << "An error occured in downloading the update.";
@@ -778,9 +788,7 @@ TEST_F(UpdateCheck, ADownloadWhoseHeaderNeverEndsFailsAndIsLetGo)
         if (!c.explanation.isEmpty() && presenter->messages.size() == 2) {
             EXPECT_EQ(presenter->messages[1].explanation, c.explanation);
         }
-        const qint64 letGo = server.waitUntilLetGo();
-        EXPECT_GE(letGo, 0) << c.mode;
-        EXPECT_LT(letGo, 500) << c.mode;
+        EXPECT_TRUE(server.letGo());
         EXPECT_EQ(tempEntries(), QStringList());
         EXPECT_EQ(installedData(), "<PumpDataFile><Version>1.0</Version></PumpDataFile>");
     }

@@ -124,11 +124,9 @@ void wMain::Recents_WriteList()
             QStringLiteral("OK"), QString(), QString(), 2, this);
     // A list the program could not read is never written over; the first refusal says why.
     if (status == RecentsFile::WriteStatus::LeftAlone)
-        Globals::DisplayMessage(
-            QStringLiteral("The list of recent projects was not updated."),
-            error + QStringLiteral(" The list is not updated while it is there: move it away or "
-                                   "delete it to start a new list."),
-            QStringLiteral("OK"), QString(), QString(), 0, this);
+        Globals::DisplayMessage(QStringLiteral("The list of recent projects was not updated."),
+                                error + QLatin1Char(' ') + RecentsFile::notUpdatedAdvice(),
+                                QStringLiteral("OK"), QString(), QString(), 0, this);
 }
 
 void wMain::Recents_AddToList(const QString &path)

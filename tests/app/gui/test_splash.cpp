@@ -1,3 +1,4 @@
+#include "EventWait.h"
 #include "TestMainWindow.h"
 #include "TestSupport.h"
 
@@ -92,9 +93,8 @@ TEST(Splash, ClickOrTimerOpensTheMainWindowOnceAndCloses)
         QPointer<wSplash> guard(s);
         if (QString(how) == "timer") {
             s->tmrSplash()->start(1);
-            // The timer fires at once; opening the window may take a while on a slow build.
-            for (int waited = 0; waited < 10000 && !main.window; waited += 20)
-                QTest::qWait(20);
+            // The timer fires at once; opening the window may take a while on a busy machine.
+            EXPECT_TRUE(waitUntil([&] { return !main.window.isNull(); }));
         } else if (QString(how) == "backdrop") {
             QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(30, 30));
         } else {

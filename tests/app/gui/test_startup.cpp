@@ -1,3 +1,4 @@
+#include "EventWait.h"
 #include "HelpFixture.h"
 #include "TestMainWindow.h"
 #include "TestSupport.h"
@@ -46,7 +47,7 @@ TEST(Startup, PresenterFirstThenProjectRecordThenSplashThenDocuments)
     // Documents wait for the event loop; then each opens, in order, with the main window
     // created for the first and the splash still shown.
     EXPECT_TRUE(TestMainWindow::opened.isEmpty());
-    QTest::qWait(10);
+    EXPECT_TRUE(waitUntil([] { return TestMainWindow::opened.size() >= 2; }));
     EXPECT_EQ(TestMainWindow::opened, (QStringList{"/tmp/one.qvk", "/tmp/two.qvk"}));
     EXPECT_EQ(TestMainWindow::projectNamesAtOpen, (QStringList{"", ""}));
     EXPECT_EQ(TestMainWindow::created, 1);

@@ -123,12 +123,12 @@ TEST_F(ReportWindow, SentOnTheFirstTryThenQuitsAfterTheDelay)
     wErrorReporting *w = open();
     click("pbSend");
     EXPECT_EQ(status(), "Contacting server...");
-    ASSERT_TRUE(waitUntil([&] { return status() == "Report sent."; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return status() == "Report sent."; }));
     EXPECT_TRUE(w->EmailSent);
     // The status stays readable for a moment before the program ends.
     EXPECT_TRUE(quits.isEmpty());
     EXPECT_TRUE(w->findChild<QTimer *>(QStringLiteral("tQuitDelay"))->isActive());
-    ASSERT_TRUE(waitUntil([&] { return !quits.isEmpty(); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return !quits.isEmpty(); }));
     EXPECT_EQ(quits, QList<int>{0});
     EXPECT_FALSE(w->isVisible());
 
@@ -238,12 +238,26 @@ TEST_F(ReportWindow, EachOutcomeShowsItsStatusAndQuits)
         retry.silent = c.retrySilent;
         first.refuse = c.firstRefuses;
         retry.refuse = c.retryRefuses;
-        // A silent server is given up on after a short wait; one that answers always answers
-        // well within it, even on a busy machine.
-        ErrorReport::mailSettings().timeoutMs = (c.firstSilent || c.retrySilent) ? 1000 : 30000;
         ports(c.firstClosed ? SmtpTestServer::closedPort() : first.port(),
               c.retryClosed ? SmtpTestServer::closedPort() : retry.port());
         wErrorReporting *w = open();
+        // A silent server is given up on by the window's time-out, fired here as soon as the
+        // server holds the connection and says nothing: a server that answers has all the time
+        // a busy machine needs (the time-out otherwise stays at its 30 s).
+        auto *timeout = w->findChild<QTimer *>(QStringLiteral("tTimeout"));
+        ASSERT_NE(timeout, nullptr);
+        qsizetype silentSessions = 0;
+        QTimer silence;
+        silence.setInterval(10);
+        QObject::connect(&silence, &QTimer::timeout, [&] {
+            const qsizetype held = (c.firstSilent ? first.sessions.size() : 0) +
+                                   (c.retrySilent ? retry.sessions.size() : 0);
+            if (held > silentSessions) {
+                silentSessions = held;
+                timeout->start(0);
+            }
+        });
+        silence.start();
         click("pbSend");
         const QStringList seen = statusesUntilQuit();
         EXPECT_EQ(quits, QList<int>{0});
@@ -394,7 +408,10 @@ TEST_F(ReportWindow, DontSendAndTheCloseBoxQuitAtOnce)
         click("pbNoSend");
         EXPECT_EQ(quits, QList<int>{0});
         EXPECT_FALSE(w->isVisible());
-        QTest::qWait(400);
+        // The connection is closed: no report can go out over it.
+        EXPECT_TRUE(waitUntil([&] {
+            return !server.sessions.isEmpty() && server.hangUps == server.sessions.size();
+        }));
         EXPECT_EQ(server.deliveries(), 0);
         EXPECT_EQ(quits.size(), 1);
         delete w;
@@ -470,7 +487,7 @@ TEST_F(ReportWindow, AnUnhandledErrorEndsInTheWindowAndTheMail)
         QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("pbSend")),
                           Qt::LeftButton);
     });
-    EXPECT_TRUE(waitUntil([&] { return !quits.isEmpty(); }, 5000));
+    EXPECT_TRUE(waitUntil([&] { return !quits.isEmpty(); }));
     QTest::qWait(50);
     Dialogs::setPresenter(std::move(previous));
     Paths::setProgramFolder(QString());

@@ -42,15 +42,24 @@ TEST_F(TooLargeSettings, EachIsRefusedUnreadAndTheProgramStarts)
     for (const Dialogs::MessageRequest &m : presenter->messages)
         shown << m.message + QStringLiteral(" | ") + m.explanation;
     shown.sort();
+    // Each names its file and what the user can do, under the title it always had.
     const QStringList expected = {
-        "An error occured in section Recents_LoadList:1 | The file is larger than 4 MB, far "
-        "larger than any file of its kind, and was not read.",
-        "Error reading Preferences file, loading defaults. | The preferences file is larger than "
-        "4 MB, far larger than any preferences file, and was not read. It is left as it is, and "
-        "the factory defaults are used.",
-        QStringLiteral("Error reading TankData file. | Your tank list \"%1\" cannot be read (The "
-                       "file is larger than 4 MB, far larger than any file of its kind, and was "
-                       "not read.). The tank list that came with the program is used instead.")
+        QStringLiteral("An error occured in section Recents_LoadList:1 | The list of recent "
+                       "projects \"%1\" was not read: it is larger than 4 MB, far larger than "
+                       "any file of its kind. It is left as it is. The list is not updated while "
+                       "it is there: move it away or delete it to start a new list.")
+            .arg(RecentsFile::filePath()),
+        QStringLiteral("Error reading Preferences file, loading defaults. | The preferences file "
+                       "\"%1\" was not read: it is larger than 4 MB, far larger than any file of "
+                       "its kind. It is left as it is, and the factory defaults are used. Your "
+                       "preferences cannot be saved while it is there: move it away or delete it "
+                       "to save them again.")
+            .arg(PrefFiles::prefsFilePath()),
+        QStringLiteral("Error reading TankData file. | Your tank list \"%1\" was not read: it is "
+                       "larger than 4 MB, far larger than any file of its kind. It is left as it "
+                       "is, and the tank list that came with the program is used instead. The "
+                       "tank list cannot be saved while it is there: move it away or delete it "
+                       "to save it again.")
             .arg(PrefFiles::userTanksFilePath()),
     };
     EXPECT_EQ(shown.join('\n').toStdString(), expected.join('\n').toStdString());

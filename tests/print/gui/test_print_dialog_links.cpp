@@ -5,10 +5,10 @@
 #include "RealDialogs.h"
 #include "TestSupport.h"
 
-#include "print/PdfJob.h"
 #include "print/gui/DesktopPageSetup.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -20,7 +20,7 @@
 #include <QTimer>
 
 #include <fcntl.h>
-#include <memory>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -43,30 +43,93 @@ std::pair<QLineEdit *, QDialogButtonBox *> pdfNameAndButtons(QPrintDialog *dialo
     return {nullptr, nullptr};
 }
 
-// Once the print dialog is up, types `name` (when given) as the PDF file's name and presses
-// Print; any message box the dialog shows on the way is noted in `boxes` and closed.
-void printWhenShown(const QString &name, QStringList *boxes)
+// A user at the print dialog, from a timer that goes on firing while the dialog, or a message
+// over it, waits (a repeating timer fires in their event loops too): once the dialog is up it
+// types `name` (when given) as the PDF file's name and presses Print; any message box shown on
+// the way is noted in `boxes` (its text and explanation) and closed. With `once`, the dialog,
+// still open after that press, is cancelled; otherwise Print is pressed again.
+//
+// The dialogs of one print get far longer than they ever take, however busy the machine: only a
+// dialog that would wait for ever meets the bound, and the test then fails saying what is on the
+// screen, every modal window closed so the print dialog returns, instead of waiting with it.
+class PrintingHand
 {
-    QTimer::singleShot(20, [name, boxes] {
+public:
+    static constexpr int kBoundMs = 60000;
+
+    PrintingHand(const QString &name, QStringList *boxes, bool once)
+        : m_name(name), m_boxes(boxes), m_once(once), m_deadline(kBoundMs)
+    {
+        m_timer.callOnTimeout([this] { act(); });
+        m_timer.start(20);
+    }
+
+private:
+    void act()
+    {
+        if (m_deadline.hasExpired())
+            return giveUp();
         QWidget *modal = QApplication::activeModalWidget();
         if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-            *boxes << box->text();
+            *m_boxes << box->text() + QLatin1Char('\n') + box->informativeText();
             box->reject();
-        } else if (auto *dialog = qobject_cast<QPrintDialog *>(modal)) {
-            const auto [field, buttons] = pdfNameAndButtons(dialog);
-            if (!field)
-                return;
-            if (!name.isEmpty()) {
-                field->selectAll();
-                QTest::keyClicks(field, name);
-            }
-            QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
-            if (!dialog->isVisible())
-                return;
+            return;
         }
-        printWhenShown(QString(), boxes);
-    });
-}
+        auto *dialog = qobject_cast<QPrintDialog *>(modal);
+        if (!dialog || m_pressing)
+            return;
+        if (m_once && m_pressed) {
+            dialog->reject();
+            return;
+        }
+        const auto [field, buttons] = pdfNameAndButtons(dialog);
+        if (!field) {
+            m_timer.stop();
+            return;
+        }
+        if (!m_name.isEmpty() && !m_pressed) {
+            field->selectAll();
+            QTest::keyClicks(field, m_name);
+        }
+        m_pressed = true;
+        // Pressed from outside this timer's event: whatever the press opens waits in an event
+        // loop of its own, where a timer fires only once its last event has been handled.
+        m_pressing = true;
+        QPushButton *print = buttons->button(QDialogButtonBox::Ok);
+        QTimer::singleShot(0, print, [this, print] {
+            QTest::mouseClick(print, Qt::LeftButton);
+            m_pressing = false;
+        });
+    }
+
+    void giveUp()
+    {
+        m_timer.stop();
+        QWidget *modal = QApplication::activeModalWidget();
+        ADD_FAILURE() << "the print dialog was still open " << kBoundMs / 1000
+                      << " s after it was asked for; on the screen: "
+                      << (modal ? QStringLiteral("%1 \"%2\"")
+                                      .arg(QLatin1String(modal->metaObject()->className()),
+                                           modal->windowTitle())
+                                      .toStdString()
+                                : std::string("no modal window"));
+        for (int closed = 0; closed < 10 && QApplication::activeModalWidget(); ++closed) {
+            QWidget *open = QApplication::activeModalWidget();
+            if (auto *d = qobject_cast<QDialog *>(open))
+                d->reject();
+            else
+                open->close();
+        }
+    }
+
+    QString m_name;
+    QStringList *m_boxes;
+    bool m_once;
+    QDeadlineTimer m_deadline;
+    QTimer m_timer;
+    bool m_pressed = false;
+    bool m_pressing = false; // typing or clicking: the dialog is the hand's already
+};
 
 TEST(PrintDialogLinks, APdfFileNamedThroughALinkFillsItsTargetAndTheLinkStays)
 {
@@ -82,7 +145,7 @@ TEST(PrintDialogLinks, APdfFileNamedThroughALinkFillsItsTargetAndTheLinkStays)
         pages.printer().setOutputFormat(QPrinter::PdfFormat);
         pages.printer().setOutputFileName(typed ? dir.filePath("plain.pdf") : link);
         QStringList boxes;
-        printWhenShown(typed ? link : QString(), &boxes);
+        PrintingHand hand(typed ? link : QString(), &boxes, false);
         QString problem;
         QPagedPaintDevice *device = pages.openJob(true, nullptr, &problem);
         ASSERT_NE(device, nullptr) << problem.toStdString();
@@ -99,36 +162,6 @@ TEST(PrintDialogLinks, APdfFileNamedThroughALinkFillsItsTargetAndTheLinkStays)
     }
     EXPECT_EQ(QDir(outside.path()).entryList(QDir::Files | QDir::Hidden),
               (QStringList{"given.pdf", "typed.pdf"}));
-}
-
-// Once the print dialog is up, types `name` as the PDF file's name and presses Print once; any
-// message box shown then is noted in `boxes` (its text and explanation) and closed, and the
-// dialog, still open, is cancelled.
-void printOnceThenCancel(const QString &name, QStringList *boxes,
-                         std::shared_ptr<bool> pressed = std::make_shared<bool>(false))
-{
-    QTimer::singleShot(20, [name, boxes, pressed] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-            *boxes << box->text() + QLatin1Char('\n') + box->informativeText();
-            box->reject();
-        } else if (auto *dialog = qobject_cast<QPrintDialog *>(modal)) {
-            if (*pressed) {
-                dialog->reject();
-                return;
-            }
-            const auto [field, buttons] = pdfNameAndButtons(dialog);
-            if (!field)
-                return;
-            field->selectAll();
-            QTest::keyClicks(field, name);
-            *pressed = true;
-            QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
-            if (!dialog->isVisible())
-                return;
-        }
-        printOnceThenCancel(name, boxes, pressed);
-    });
 }
 
 // A PDF file that the job could not write, named in the dialog, is refused when Print is
@@ -160,11 +193,14 @@ TEST(PrintDialogLinks, APdfFileThatCannotBeWrittenIsRefusedInTheProgramsWords)
         pages.printer().setOutputFormat(QPrinter::PdfFormat);
         pages.printer().setOutputFileName(dir.filePath("plain.pdf"));
         QStringList boxes;
-        printOnceThenCancel(c.name, &boxes);
+        PrintingHand hand(c.name, &boxes, true);
         QString problem;
         EXPECT_EQ(pages.openJob(true, nullptr, &problem), nullptr);
         EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
-        EXPECT_EQ(boxes, QStringList{PdfJob::whyNotWritable(c.name) + '\n' + c.reason.arg(c.name)});
+        EXPECT_EQ(boxes, QStringList{QStringLiteral("The PDF file \"%1\" cannot be written. "
+                                                    "Choose another folder or file name.\n")
+                                         .arg(c.name) +
+                                     c.reason.arg(c.name)});
     }
     ::close(reader);
     EXPECT_TRUE(QFileInfo(broken).isSymLink());

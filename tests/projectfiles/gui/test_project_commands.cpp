@@ -1,5 +1,6 @@
 // New, Open, Save and Save As through the File menu, the unsaved-changes question, the
 // system-type switch and what a failed save or open leaves behind.
+#include "EventWait.h"
 #include "PrintTestSupport.h"
 #include "ProjectSamples.h"
 #include "ProjectWindowFixture.h"
@@ -489,7 +490,7 @@ TEST_F(ProjectCommands, AProjectHandedOverByTheDesktopOpensAndTheTimerPicksTheTa
     // The inputs pass: the package pump is selected, and the Chart tab comes up.
     ASSERT_TRUE(window->CalculatingOK);
     EXPECT_FALSE(window->CurveList.isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(window->tabBar()->currentIndex(), 2, 5000);
+    EXPECT_TRUE(waitUntil([&] { return window->tabBar()->currentIndex() == 2; }));
     EXPECT_FALSE(window->timer1()->isActive());
     // The file is listed at the top of the recent projects.
     EXPECT_EQ(window->Recents.value(0).Path, QFileInfo(path("site.qvk")).absoluteFilePath());

@@ -1,6 +1,6 @@
-// A recent-projects list the program could not read at start is never written over: the first
-// save that would change it says why and what the user can do, later ones say nothing more, and
-// once the user has moved the file away the list is kept again.
+// A recent-projects list the program could not read at start is never written over: the start
+// names it and says what the user can do, so does the first save that would change it, later
+// ones say nothing more, and once the user has moved the file away the list is kept again.
 #include "WindowFixture.h"
 
 #include "model/Paths.h"
@@ -43,6 +43,13 @@ TEST_F(RecentsNotRead, ATooLargeListIsLeftAsItIsAndTheUserToldOnce)
     openAsProgram();
     ASSERT_EQ(presenter->messages.size(), 1);
     EXPECT_EQ(presenter->messages[0].message, "An error occured in section Recents_LoadList:1");
+    EXPECT_EQ(presenter->messages[0].explanation.toStdString(),
+              QStringLiteral("The list of recent projects \"%1\" was not read: it is larger than "
+                             "4 MB, far larger than any file of its kind. It is left as it is. "
+                             "The list is not updated while it is there: move it away or delete "
+                             "it to start a new list.")
+                  .arg(RecentsFile::filePath())
+                  .toStdString());
     presenter->messages.clear();
 
     saveAs("one.qvk");
