@@ -169,6 +169,13 @@ void wMain::Params_Load()
         setWindowTitle(ParamsControls::plainTitle(
             ProjectFile::windowTitle(sys.ProjectName, sys.ProjectName2)));
 
+        // The package's options as the project holds them, taken before the dosing button is
+        // chosen: choosing demand dosing clears both timer boxes, and the analog timer's box
+        // stores what it shows even while the form is filled, so reading the project after it
+        // would give what an earlier project left in the boxes.
+        const int32_t withoutOverride = sys.qvWOOverride;
+        const int32_t analogTimer = sys.QVAnalogTimer;
+        const int32_t coldWeather = sys.QVColdWeather;
         {
             // Selecting the dosing button that is already selected counts as choosing it again:
             // its handler sizes the tank from the project's float heights, so the volumes shown
@@ -180,13 +187,14 @@ void wMain::Params_Load()
             if (alreadySelected)
                 rbDosing_Action(dosing);
         }
-        check(*this, "cbColdWeather", sys.QVColdWeather != 0);
-        if (sys.QVColdWeather == 1)
-            element(*this, "rbColdWeather", 0)->setChecked(true);
-        if (sys.QVColdWeather == 2)
-            element(*this, "rbColdWeather", 1)->setChecked(true);
-        check(*this, "cbWOOverride", sys.qvWOOverride != 0);
-        check(*this, "cbAnalogTimer", sys.QVAnalogTimer != 0);
+        // A cold-weather option none of the form's is no option: the box shows none, as the
+        // package is worked out, and the buttons show the first option rather than the one an
+        // earlier project chose, so ticking the box gives the same option after any project.
+        const bool coldWeatherOffered = coldWeather == 1 || coldWeather == 2;
+        check(*this, "cbColdWeather", coldWeatherOffered);
+        element(*this, "rbColdWeather", coldWeather == 2 ? 1 : 0)->setChecked(true);
+        check(*this, "cbWOOverride", withoutOverride != 0);
+        check(*this, "cbAnalogTimer", analogTimer != 0);
 
         showTank(*this);
 

@@ -244,8 +244,8 @@ QString optionShown(const wMain &w, const Option &o)
 }
 
 // Each option the file gives as none of its choices. The cold-weather option given as a whole
-// number none of the form's: the box shows it chosen, the package is worked out with no option,
-// and the pair of buttons keeps the one last selected. Any other is held as the form shows it.
+// number none of the form's: the box shows none, the package is worked out with none, and the
+// project keeps the number until the user chooses. Any other is held as the form shows it.
 QStringList optionsNotOffered(const wMain &w, const ProjectFile::ReadResult &read)
 {
     QStringList told;

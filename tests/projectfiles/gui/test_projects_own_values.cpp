@@ -8,6 +8,7 @@
 #include "mainwindow/ParamsFields.h"
 #include "projectfiles/ProjectFile.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
@@ -284,6 +285,8 @@ TEST_F(ProjectsOwnValues, AColdWeatherOptionTheFormLacksIsToldAndShowsNone)
 
             open(QStringLiteral("other.qvk"), with(format, {{element, option}}));
             EXPECT_EQ(Globals::Str(Globals::SysVal.QVColdWeather), QLatin1String(option));
+            // The box shows no option, as the package has none.
+            EXPECT_FALSE(window->control<QCheckBox>("cbColdWeather")->isChecked());
             EXPECT_EQ(label("stTVColdWeather")->text(), "");
             EXPECT_FALSE(label("stTVPakName")->text().contains("-"));
             EXPECT_EQ(shown("efTDH"), "39.3");
@@ -295,6 +298,12 @@ TEST_F(ProjectsOwnValues, AColdWeatherOptionTheFormLacksIsToldAndShowsNone)
                                      "options.  The package is worked out with no cold-weather "
                                      "option; the project keeps \"%1\" until you choose one.")
                           .arg(QLatin1String(option)));
+            // Ticking the box gives the first option, as it does after a fresh start, never the
+            // kit the project before chose.
+            window->control<QCheckBox>("cbColdWeather")->click();
+            EXPECT_EQ(Globals::SysVal.QVColdWeather, 1);
+            EXPECT_EQ(label("stTVColdWeather")->text(), "Cold Weather w/ Drainback");
+            fileSave();
         }
     }
 }

@@ -10,6 +10,7 @@
 #include "print/PageSetupDevice.h"
 #include "reports/ReportRows.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPrinter>
@@ -484,5 +485,23 @@ TEST_F(ResultsFollowInputs, TheLowestFloatIsPrintedWhereThePageShowsIt)
     }
     // Both files with the analog timer hide it on the page.
     EXPECT_EQ(hidden, 2);
+
+    // A demand-dosing file with the analog timer opens alike after any project: after one whose
+    // box was ticked as after one whose box was clear, and twice in a row.
+    const QString demandAnalog =
+        withValues(worked, {{"qvdosing", "0"}, {"qvanalogtimer", "1"}});
+    const QString timedAnalog = withValues(worked, {{"qvanalogtimer", "1"}});
+    for (const QString &before : {timedAnalog, worked, demandAnalog, demandAnalog}) {
+        writeText(path("before.qvk"), before);
+        fileOpen(path("before.qvk"));
+        writeText(path("demand.qvk"), demandAnalog);
+        fileOpen(path("demand.qvk"));
+        ASSERT_EQ(Globals::OpenSaveFileName, "demand.qvk");
+        EXPECT_TRUE(window->control<QCheckBox>("cbAnalogTimer")->isChecked());
+        EXPECT_TRUE(edit("efPumpOff")->isHidden());
+        EXPECT_EQ(Globals::SysVal.QVAnalogTimer, 1);
+        EXPECT_FALSE(pdfText(printToPdf("FilePrintPackage", "demand.pdf"))
+                         .contains(QLatin1String("Pump Off (R):")));
+    }
     EXPECT_EQ(presenter->errorReportsShown, 0);
 }
