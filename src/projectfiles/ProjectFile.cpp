@@ -342,7 +342,7 @@ ReadResult read(const QString &path, Project &project, const PipeClassType &cata
     }
     const QString whole = QString::fromUtf8(bytes);
     if (isOlderFormat(whole))
-        return readOlder(whole, project);
+        return readOlder(whole, project, fresh);
     return readCurrent(bytes, project, catalogue, fresh);
 }
 
@@ -439,7 +439,7 @@ ReadResult readCurrent(const QByteArray &bytes, Project &project, const PipeClas
     return result;
 }
 
-ReadResult readOlder(const QString &whole, Project &project)
+ReadResult readOlder(const QString &whole, Project &project, const NewProject &fresh)
 {
     ReadResult result;
     result.older = true;
@@ -454,6 +454,13 @@ ReadResult readOlder(const QString &whole, Project &project)
     }
     Project p = project;
     SystemType &s = p.sys;
+    // Nothing of the project open before: its unit system would read these numbers in other
+    // units, and its coefficient and pump would work out another project's results.
+    p.metricFlag = fresh.metricFlag;
+    p.currentCoeff = fresh.coefficient;
+    p.curveList.clear();
+    s.ProjectType = 0;
+    s.QVTankDepth = fresh.tankDepth;
     s.QVDosing = wholeNumber(k, "dose", Choice::OfTwo, &SystemType::QVDosing, result);
     s.QVColdWeather = wholeNumber(k, "coldw", Choice::AsGiven, &SystemType::QVColdWeather, result);
     s.QVFloatHWA = k.number("floathwa");
@@ -485,6 +492,8 @@ ReadResult readOlder(const QString &whole, Project &project)
     s.TransPCPreV = k.text("transpc");
     s.TransSizePreV = k.text("transsize");
     s.TransLengthPostV = 0;
+    s.TransPCPostV = fresh.afterValveClass[p.pressurized ? 0 : 1];
+    s.TransSizePostV = fresh.afterValveSize[p.pressurized ? 0 : 1];
     s.DischSize = k.text("dischsize");
     s.Flowmeter = k.text("flowmeter");
     s.Addon = k.number("addon");

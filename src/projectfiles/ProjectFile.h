@@ -93,6 +93,13 @@ struct NewProject {
     float coefficient = 0; // the preferences' pipe coefficient
     // The lift of a non-pressurized system, in US and in metric units.
     float dischargeLift[2] = {0, 0};
+    // What the older format does not carry at all: the preferences' unit system, the tank's
+    // burial depth, and the class and size of the line after the valve of each system type
+    // (0 pressurized, 1 non-pressurized) in that unit system.
+    int32_t metricFlag = 0;
+    float tankDepth = 0;
+    QString afterValveClass[2] = {};
+    QString afterValveSize[2] = {};
 };
 
 // True when the number in the first <version> element (letter case ignored) of the text is
@@ -114,8 +121,10 @@ ReadResult readCurrent(const QByteArray &bytes, Project &project, const PipeClas
 // The older format, from the file's text. Besides the keys it carries, doses per day become 4
 // and the transport length after the valve 0; the caller puts in the first tank of its list.
 // The file holds the orifice size as a number only: the typed size becomes its plain text,
-// never the one of the project open before.
-ReadResult readOlder(const QString &wholeText, Project &project);
+// never the one of the project open before. What it does not carry (the unit system, the pipe
+// coefficient, the pump selection, the line after the valve, the burial depth, the kind of
+// project) is what a new project takes, `fresh`, never what the project open before held.
+ReadResult readOlder(const QString &wholeText, Project &project, const NewProject &fresh);
 
 // Adds a size and its diameter text to the class of that name in `classes` (letter case
 // ignored), appending the class when it is not there yet.

@@ -253,7 +253,14 @@ TEST_F(ProjectFileTest, TheOlderFormatFillsWhatItCarries)
 {
     Project p = sampleProject(1, true);
     const Project before = p;
-    const ProjectFile::ReadResult r = read(fixture("older.qvk"), p);
+    ProjectFile::NewProject fresh{140, {5, 1.5f}};
+    fresh.metricFlag = 0;
+    fresh.tankDepth = 18;
+    fresh.afterValveClass[0] = QStringLiteral("40");
+    fresh.afterValveSize[0] = QStringLiteral("1.25");
+    fresh.afterValveClass[1] = QStringLiteral("80");
+    fresh.afterValveSize[1] = QStringLiteral("2.00");
+    const ProjectFile::ReadResult r = ProjectFile::read(fixture("older.qvk"), p, catalogue, fresh);
     ASSERT_EQ(r.status, Status::Read);
     EXPECT_TRUE(r.older);
     const SystemType &s = p.sys;
@@ -293,15 +300,21 @@ TEST_F(ProjectFileTest, TheOlderFormatFillsWhatItCarries)
     EXPECT_EQ(s.ProjectName2, "Lot 7");
     EXPECT_EQ(s.SavedName, "Lakeside.qvk");
     EXPECT_EQ(s.Version, "1.5");
-    // What the older format does not carry stays.
-    EXPECT_EQ(p.metricFlag, 1);
-    EXPECT_EQ(p.curveList, before.curveList);
-    EXPECT_EQ(p.currentCoeff, before.currentCoeff);
+    // What the older format does not carry is a new project's, never the metric project's
+    // open before: its unit system, coefficient, pump, line after the valve (of a
+    // non-pressurized system, as this file is), burial depth and kind of project.
+    ASSERT_NE(before.metricFlag, 0);
+    EXPECT_EQ(p.metricFlag, 0);
+    EXPECT_TRUE(p.curveList.isEmpty());
+    EXPECT_EQ(p.currentCoeff, 140);
     // The older format holds the orifice size as a number alone: it is what the field shows,
     // never the fraction of the project open before.
     EXPECT_EQ(s.OrificeSizeStr, "0.1875");
-    EXPECT_EQ(s.TransPCPostV, before.sys.TransPCPostV);
-    EXPECT_EQ(s.QVTankDepth, before.sys.QVTankDepth);
+    EXPECT_EQ(s.TransPCPostV, "80");
+    EXPECT_EQ(s.TransSizePostV, "2.00");
+    EXPECT_EQ(s.QVTankDepth, 18);
+    EXPECT_EQ(s.ProjectType, 0);
+    // The tank is the caller's to put in: the first of its list.
     EXPECT_EQ(s.QVTank, before.sys.QVTank);
     EXPECT_TRUE(r.missingClasses.isEmpty());
 

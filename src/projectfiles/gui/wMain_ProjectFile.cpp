@@ -53,10 +53,21 @@ ProjectFile::NewProject newProject()
     ProjectFile::NewProject fresh;
     if (Globals::PrefValues.empty())
         return fresh;
-    fresh.coefficient = Globals::SingleVal(Globals::PrefValues[0].PipeCoeff_CurrentValue);
+    const PrefType &first = Globals::PrefValues[0];
+    fresh.coefficient = Globals::SingleVal(first.PipeCoeff_CurrentValue);
     for (size_t units = 0; units < 2 && units < Globals::PrefValues.size(); ++units)
         fresh.dischargeLift[units] =
             Globals::InputSingleVal(Globals::PrefValues[units].NPDischargeLift);
+    // As File > New takes them (Prefs_Load).
+    fresh.metricFlag = Globals::isMetric(Globals::Int32Val(first.MetricFlag)) ? 1 : 0;
+    fresh.tankDepth = Globals::InputSingleVal(first.QVTankDepth);
+    if (size_t(fresh.metricFlag) < Globals::PrefValues.size()) {
+        const PrefType &units = Globals::PrefValues[size_t(fresh.metricFlag)];
+        fresh.afterValveClass[0] = units.TransPCPostV;
+        fresh.afterValveSize[0] = units.TransSizePostV;
+        fresh.afterValveClass[1] = units.NPTransPCPostV;
+        fresh.afterValveSize[1] = units.NPTransSizePostV;
+    }
     return fresh;
 }
 
@@ -383,9 +394,8 @@ bool wMain::File_Read(const QString &path, ProjectFile::ReadResult &result)
 bool wMain::File_ReadOld(const ProjectFile::Project &project)
 {
     takeProject(*this, project);
-    // The older files name no pump: the one chosen for the project before goes with its
-    // results, and these inputs choose their own once they are worked out.
-    CurveList.clear();
+    // The older files name no pump (the reader clears it): the one chosen for the project
+    // before goes with its results, and these inputs choose their own once they are worked out.
     // The older files name no tank: the project gets the first of the list.
     QV_LoadTankData(0);
     return true;

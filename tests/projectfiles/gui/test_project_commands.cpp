@@ -447,6 +447,25 @@ TEST_F(ProjectCommands, AnOlderProjectOpensWithTheFirstTankAndTheUnitSystemItHad
     EXPECT_FLOAT_EQ(Globals::SysVal.DischargeLift, 9);
     EXPECT_EQ(edit("efDesignFlowRate")->text(), "12.5");
     EXPECT_FALSE(Globals::WeNeedToSaveFlag);
+
+    // After a metric project with its own coefficient and burial depth, the older project opens
+    // as it did here: in the preferences' units, with their coefficient, worked out alike.
+    const QString tdh = edit("efTDH")->text();
+    const QString depth = edit("efTankDepth")->text();
+    ASSERT_FALSE(tdh.isEmpty());
+    QString metric = readText(testDataPath(QStringLiteral("projectfiles/metric_site.qvk")));
+    metric.replace(QLatin1String("<currentcoeffvalue>150<"),
+                   QLatin1String("<currentcoeffvalue>100<"));
+    metric.replace(QLatin1String("<qvtankdepth>24<"), QLatin1String("<qvtankdepth>31<"));
+    writeText(path("metric.qvk"), metric);
+    fileOpen(path("metric.qvk"));
+    ASSERT_EQ(Globals::MetricFlag, 1);
+    ASSERT_EQ(window->CurrentCoeff, 100);
+    fileOpen(testDataPath(QStringLiteral("projectfiles/older.qvk")));
+    EXPECT_EQ(Globals::MetricFlag, 0);
+    EXPECT_EQ(window->CurrentCoeff, before);
+    EXPECT_EQ(edit("efTDH")->text(), tdh);
+    EXPECT_EQ(edit("efTankDepth")->text(), depth);
 }
 
 // A file that carries no lift for a non-pressurized system gives the lift a new project has in
