@@ -434,6 +434,8 @@ ReadResult readCurrent(const QByteArray &bytes, Project &project, const PipeClas
         p.currentCoeff = fresh.coefficient;
     }
 
+    result.namesNoTank = s.QVTank.isEmpty();
+
     project = p;
     result.status = Status::Read;
     return result;

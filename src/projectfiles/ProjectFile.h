@@ -80,6 +80,9 @@ struct ReadResult {
         QString text;
     };
     QVector<GivenChoice> givenChoices;
+    // A current file that names no tank (its <qvtankname> empty or missing): the project takes
+    // the tank list's first tank, name and dimensions, and File > Open tells the user so.
+    bool namesNoTank = false;
     // The text the file gives for a field of `givenChoices`; none when it gives none.
     std::optional<QString> given(int32_t SystemType::*field) const;
 };

@@ -313,6 +313,11 @@ void wMain::File_TellUntaken(const ProjectFile::ReadResult &read)
     told << choicesNotListed(*this, read);
     if (const QString tank = tankNotListed(*this); !tank.isEmpty())
         told << tank;
+    if (read.namesNoTank && !Globals::SysVal.QVTank.isEmpty())
+        told << QStringLiteral("The project file names no tank (<%1>).  The project takes the "
+                               "first tank of the list, \"%2\", with its dimensions.")
+                    .arg(ProjectFile::elementOf(&SystemType::QVTank),
+                         quoted(Globals::SysVal.QVTank));
     told << optionsNotOffered(*this, read);
     if (told.isEmpty())
         return;

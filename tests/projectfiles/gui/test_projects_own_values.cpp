@@ -493,6 +493,34 @@ TEST_F(ProjectsOwnValues, ATankTheListLacksIsToldAndFileNewTakesTheFirstTank)
     EXPECT_EQ(presenter->errorReportsShown, 0);
 }
 
+// A project file that names no tank takes the list's first tank, its name and dimensions, on
+// the page, on paper and in the file saved, and the user is told, whether the name is empty or
+// missing.
+TEST_F(ProjectsOwnValues, AFileThatNamesNoTankTakesTheFirstTankAndIsTold)
+{
+    const QString first = combo("pmTanks")->itemText(0);
+    const QString texts[] = {with(worked(), {{"qvtankname", ""}, {"qvtanksize", "900"}}),
+                             without(with(worked(), {{"qvtanksize", "900"}}), "qvtankname")};
+    for (const QString &text : texts) {
+        open(QStringLiteral("no tank.qvk"), text);
+        EXPECT_EQ(combo("pmTanks")->currentIndex(), 0);
+        EXPECT_EQ(Globals::SysVal.QVTank, first);
+        EXPECT_NE(label("stTVTankVol")->text(), "900");
+        ASSERT_EQ(presenter->messages.size(), 1);
+        EXPECT_EQ(presenter->messages[0].message, QLatin1String(kTitle));
+        EXPECT_EQ(presenter->messages[0].explanation,
+                  QStringLiteral("The project file names no tank (<qvtankname>).  The project "
+                                 "takes the first tank of the list, \"%1\", with its dimensions.")
+                      .arg(first));
+        EXPECT_TRUE(printedPackage().contains(first));
+        EXPECT_TRUE(savedAs(QStringLiteral("saved.qvk"))
+                        .contains(QStringLiteral("\t<qvtankname>%1</qvtankname>\n").arg(first)));
+    }
+    // A file that names a tank of the list is not told.
+    open(QStringLiteral("first tank.qvk"), with(worked(), {{"qvtankname", first}}));
+    EXPECT_TRUE(presenter->messages.isEmpty());
+}
+
 // The two sizes of the orifice are one size within the field's rounding of the number, however
 // the typed one is written: no word, and the size the field shows is worked out. Just beyond it
 // they are two sizes, told. A file that leaves the number out gives the size once.
