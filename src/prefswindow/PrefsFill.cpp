@@ -40,10 +40,13 @@ void setChecked(QAbstractButton *button, bool on)
     button->setChecked(on);
 }
 
+// The fields are narrow: a value wider than its field shows its start, the sign and the first
+// figures, rather than its end ("1.#INF" as ".#INF").
 void setText(QLineEdit *edit, const QString &text)
 {
     const QSignalBlocker blocker(edit);
     FieldGuard::setProgramText(edit, text);
+    edit->setCursorPosition(0);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "prefs/PrefsEntryRules.h"
 
 #include <QAction>
+#include <QLineEdit>
 
 using namespace PrefsEditing;
 
@@ -192,6 +193,8 @@ TEST_F(PrefsEntries, ADefaultItCannotUseIsMarkedFromTheStart)
         return w->palette().color(QPalette::Base);
     };
     EXPECT_EQ(shown("efHWA"), "1.#INF");
+    // Wider than its field, it shows from its start: "1.#", never ".#INF".
+    EXPECT_EQ(qobject_cast<QLineEdit *>(c("efHWA"))->cursorPosition(), 0);
     EXPECT_EQ(base("efHWA"), yellow);
     EXPECT_EQ(c("efHWA")->toolTip(), "The high water float height must be a number.");
     EXPECT_EQ(base("efPManifoldLift"), yellow);
