@@ -1,132 +1,27 @@
 #include "model/AtomicTextFile.h"
 
+#include "model/AtomicTextFileInternal.h"
 #include "model/FileAttributes.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageAuthenticationCode>
-#include <QPair>
-#include <QRandomGenerator>
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
-#include <climits>
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
-#include <dirent.h>
 #include <fcntl.h>
 #include <grp.h>
-#include <linux/magic.h>
 #include <pwd.h>
-#include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace AtomicTextFile
 {
 
+using namespace detail;
+
 namespace
 {
-
-WriteHook &hook()
-{
-    static WriteHook h;
-    return h;
-}
-
-LockTest &lockTest()
-{
-    static LockTest t;
-    return t;
-}
-
-// A file nobody holds, in a folder whose locks cannot be trusted, is a leftover only after this
-// long without a write.
-constexpr std::time_t kQuietBeforeRemoval = 60 * 60;
-
-// Whether the locks of the folder open as `dir` reach every copy of the program that may write
-// there: on a local disk, where every such copy runs on this machine, they do. A network or
-// FUSE file system may keep each machine's (or each mount's) locks to itself, and one not
-// named here is not known to share them.
-bool locksReachEveryCopy(int dir)
-{
-    if (lockTest().cannotTell)
-        return false;
-    struct statfs fs;
-    if (::fstatfs(dir, &fs) != 0)
-        return false;
-    switch (static_cast<std::uint32_t>(fs.f_type)) {
-    case EXT4_SUPER_MAGIC: // ext2, ext3 and ext4 alike
-    case XFS_SUPER_MAGIC:
-    case BTRFS_SUPER_MAGIC:
-    case TMPFS_MAGIC:
-    case RAMFS_MAGIC:
-    case F2FS_SUPER_MAGIC:
-    case OVERLAYFS_SUPER_MAGIC:
-    case REISERFS_SUPER_MAGIC:
-    case MSDOS_SUPER_MAGIC:
-    case 0x482b: // hfsplus
-    case NILFS_SUPER_MAGIC:
-    case ECRYPTFS_SUPER_MAGIC:
-    case 0x3153464a: // jfs
-    case 0x2fc12fc1: // zfs
-    case 0x2011bab0: // exfat
-    case 0x7366746e: // ntfs3
-    case 0xca451a4e: // bcachefs
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool quietForLong(const struct stat &st)
-{
-    return std::time(nullptr) - st.st_mtime >= kQuietBeforeRemoval;
-}
-
-// Takes the writer's lock on its new file `fd`, named `name` in `dir`, and checks that it took:
-// a lock the file system only pretends to take would let a second hold of the file through.
-// False with the reason in `error` when there is no lock.
-bool takeLock(int dir, const QByteArray &name, int fd, int *error)
-{
-    if (lockTest().refused) {
-        *error = ENOLCK;
-        return false;
-    }
-    int locked;
-    do
-        locked = ::flock(fd, LOCK_EX);
-    while (locked != 0 && errno == EINTR);
-    if (locked != 0) {
-        *error = errno;
-        return false;
-    }
-    const int other =
-        ::openat(dir, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (other < 0) {
-        *error = errno;
-        return errno == ENOENT; // the name is gone: the caller sees it and starts anew
-    }
-    const bool held = ::flock(other, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-    ::close(other);
-    if (!held)
-        *error = ENOLCK;
-    return held;
-}
-
-// Where a path leads: its folder, opened, and the file's name in it.
-struct Place {
-    int folder = -1;
-    QString folderPath;
-    QByteArray name;
-    bool moved = false;      // a link was followed
-    bool linkBroken = false; // following a link failed: the error is the link's, not the path's
-};
 
 // Follows a link (or a chain of them) standing at `place` to the file it finally names, which
 // need not exist yet. Each link is read relative to the folder that holds it. False, with the
@@ -187,31 +82,6 @@ bool followLinks(Place &place, int *error)
     }
     return true;
 }
-
-// Opens the folder of `path` and, with Follow, follows links to the file. False with the reason
-// in `error`.
-bool locate(const QString &path, Links links, Place &place, int *error)
-{
-    *error = 0;
-    const QFileInfo file(path);
-    place.folderPath = file.absolutePath();
-    place.name = QFile::encodeName(file.fileName());
-    int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
-    if (links == Links::NeverFollow)
-        flags |= O_NOFOLLOW;
-    place.folder = ::open(QFile::encodeName(place.folderPath).constData(), flags);
-    if (place.folder < 0) {
-        *error = errno;
-        return false;
-    }
-    return links == Links::NeverFollow || followLinks(place, error);
-}
-
-QString systemError(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 // Why locate() failed for `path`, in the user's words where the system's would leave the user
 // guessing which file is meant.
 QString placeError(const QString &path, const Place &place, int error, Links links)
@@ -257,71 +127,6 @@ QString notAFileError(const QString &path, const Place &place, mode_t mode)
                           "was left as it is.")
         .arg(path, kindOf(mode));
 }
-
-constexpr qsizetype kMarkerLength = qsizetype(sizeof kTemporaryMarker - 1);
-constexpr qsizetype kEarlierMarkerLength = qsizetype(sizeof kEarlierMarker - 1);
-constexpr qsizetype kRandomLength = 6;
-constexpr qsizetype kCheckLength = 10;
-constexpr qsizetype kSuffixLength = kRandomLength + kCheckLength;
-
-QByteArray randomLetters()
-{
-    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QByteArray random(kRandomLength, '\0');
-    for (char &c : random)
-        c = letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
-    return random;
-}
-
-// The check code that ends the name of the writer's new file, worked out from the rest of the
-// name with a key of the writer's own. The key is no secret: it only makes the code one that
-// nobody writes by chance, so a name the user chose is never taken for the writer's.
-QByteArray checkCode(const QByteArray &head)
-{
-    static const QByteArray key = QByteArrayLiteral("Quorvid Zidodu: a file of the atomic writer");
-    return QMessageAuthenticationCode::hash(head, key, QCryptographicHash::Sha256)
-        .left(kCheckLength / 2)
-        .toHex();
-}
-
-// A name of the writer's: the stem, the marker, random letters and the check code.
-QByteArray markedName(const QByteArray &stem, const char *marker)
-{
-    const QByteArray head = stem + marker + randomLetters();
-    return head + checkCode(head);
-}
-
-// A new file's name.
-QByteArray newFileName(const QByteArray &stem)
-{
-    return markedName(stem, kTemporaryMarker);
-}
-
-// The longest name the folder open as `dir` takes, in bytes.
-qsizetype longestName(int dir)
-{
-    const long most = ::fpathconf(dir, _PC_NAME_MAX);
-    return most > 0 ? qsizetype(most) : qsizetype(NAME_MAX);
-}
-
-// What the new files of the file `name` are named after (or, with the earlier content's marker's
-// length, the copies of its earlier content): the name itself, or, where the name and the marker
-// with its suffix would pass the folder's longest name, as much of the name as leaves room for
-// them, cut before a whole character. The same name gives the same stem, so its leftovers and
-// copies are told by it.
-QByteArray temporaryStem(const QByteArray &name, qsizetype longest,
-                         qsizetype markerLength = kMarkerLength)
-{
-    const qsizetype room = longest - markerLength - kSuffixLength;
-    if (name.size() <= room || room < 1)
-        return name;
-    qsizetype cut = room;
-    // A UTF-8 byte 10xxxxxx continues a character begun before it.
-    while (cut > 1 && (static_cast<unsigned char>(name.at(cut)) & 0xC0) == 0x80)
-        --cut;
-    return name.left(cut);
-}
-
 // The umask of this process, read without changing it where the system tells it (Linux 4.7 and
 // later); elsewhere set and set back at once, which is safe as the program makes its files from
 // one thread.
@@ -345,7 +150,58 @@ mode_t currentUmask()
     ::umask(mask);
     return mask;
 }
+// Why no new file could be made in the folder `folder` of the file `file`, which stands there
+// when `there`, as a sentence that leads somewhere.
+QString folderRefusal(const QString &folder, const QString &file, bool there, int error)
+{
+    if (error != EACCES && error != EPERM)
+        return systemError(error);
+    const QString refused =
+        QStringLiteral("You have no permission to write in the folder \"%1\".").arg(folder);
+    const QString instead = QStringLiteral("in another folder, or ask the owner of the folder for "
+                                           "permission to write in it.");
+    if (!there)
+        return refused + QStringLiteral(" Save \"%1\" ").arg(file) + instead;
+    return refused +
+           QStringLiteral(" \"%1\" is saved by way of a new file in that folder, or written into "
+                          "with a copy of its earlier content kept there, and was left as it "
+                          "is. Save it ")
+               .arg(file) +
+           instead;
+}
+} // namespace
 
+namespace detail
+{
+
+WriteHook &hook()
+{
+    static WriteHook h;
+    return h;
+}
+// Opens the folder of `path` and, with Follow, follows links to the file. False with the reason
+// in `error`.
+bool locate(const QString &path, Links links, Place &place, int *error)
+{
+    *error = 0;
+    const QFileInfo file(path);
+    place.folderPath = file.absolutePath();
+    place.name = QFile::encodeName(file.fileName());
+    int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+    if (links == Links::NeverFollow)
+        flags |= O_NOFOLLOW;
+    place.folder = ::open(QFile::encodeName(place.folderPath).constData(), flags);
+    if (place.folder < 0) {
+        *error = errno;
+        return false;
+    }
+    return links == Links::NeverFollow || followLinks(place, error);
+}
+
+QString systemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
 // A user's or a group's name for a message; its number where it has none.
 QString userName(uid_t uid)
 {
@@ -358,8 +214,7 @@ QString groupName(gid_t gid)
     const group *g = ::getgrgid(gid);
     return g ? QString::fromLocal8Bit(g->gr_name) : QString::number(gid);
 }
-
-} // namespace
+} // namespace detail
 
 bool writeLines(const QString &path, const QStringList &lines, QString *error)
 {
@@ -444,232 +299,10 @@ Destination destination(const QString &path)
     ::close(place.folder);
     return d;
 }
-
-namespace
-{
-
-// Whether `name` is a name the writer gave with `marker` (a new file's, an earlier content's
-// copy's), its check code and all; of the file whose temporaryStem() is `stem` alone when one is
-// given. A name that only looks like one (notes.qvwrite-backup) is the user's.
-bool isMarkedName(const char *name, const QByteArray &stem, const char *marker = kTemporaryMarker)
-{
-    const QByteArray n(name);
-    const qsizetype length = qsizetype(std::strlen(marker));
-    const qsizetype at = n.lastIndexOf(marker);
-    if (at <= 0 || n.size() - at != length + kSuffixLength)
-        return false;
-    if (!stem.isEmpty() && n.left(at) != stem)
-        return false;
-    for (qsizetype i = at + length; i < n.size(); ++i)
-        if (!std::isalnum(static_cast<unsigned char>(n.at(i))))
-            return false;
-    const qsizetype head = n.size() - kCheckLength;
-    return n.mid(head) == checkCode(n.left(head));
-}
-
-// The names in the open folder `dir` that the writer gave with `marker`; `stem` as above.
-QList<QByteArray> markedNamesIn(int dir, const QByteArray &stem, const char *marker)
-{
-    QList<QByteArray> names;
-    const int listing = ::dup(dir);
-    if (listing < 0)
-        return names;
-    DIR *entries = ::fdopendir(listing);
-    if (!entries) {
-        ::close(listing);
-        return names;
-    }
-    ::rewinddir(entries);
-    while (const dirent *e = ::readdir(entries))
-        if (isMarkedName(e->d_name, stem, marker))
-            names << QByteArray(e->d_name);
-    ::closedir(entries);
-    return names;
-}
-
-// Removes the files of the writer's that `marker` names in the open folder `dir` (`stem` as
-// above) and that no writer holds: its leftovers, or the copies of a file's earlier content once
-// the file is whole again.
-int clearMarkedAt(int dir, const QByteArray &stem, const char *marker)
-{
-    const QList<QByteArray> names = markedNamesIn(dir, stem, marker);
-    // See removeLeftovers() for when a file nobody holds is a leftover.
-    const bool locksSeen = locksReachEveryCopy(dir);
-    int removed = 0;
-    for (const QByteArray &name : names) {
-        // A plain file, opened without following a link, that no writer holds: a writer that
-        // was ended lost its lock with it.
-        struct stat named;
-        if (::fstatat(dir, name.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
-            !S_ISREG(named.st_mode) || (!locksSeen && !quietForLong(named)))
-            continue;
-        const int fd =
-            ::openat(dir, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0)
-            continue;
-        struct stat opened;
-        if (::fstat(fd, &opened) == 0 && opened.st_dev == named.st_dev &&
-            opened.st_ino == named.st_ino && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-            ::fstatat(dir, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-            opened.st_dev == named.st_dev && opened.st_ino == named.st_ino &&
-            ::unlinkat(dir, name.constData(), 0) == 0)
-            ++removed;
-        ::close(fd);
-    }
-    return removed;
-}
-
-// Removes the leftovers in the open folder `dir`; `stem` as above.
-int clearLeftoversAt(int dir, const QByteArray &stem)
-{
-    return clearMarkedAt(dir, stem, kTemporaryMarker);
-}
-
-// Removes `name` from the folder `dir` if it still names the file open as `fd`.
-void removeIfSame(int dir, int fd, const QByteArray &name)
-{
-    struct stat mine, named;
-    if (::fstat(fd, &mine) == 0 &&
-        ::fstatat(dir, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-        mine.st_dev == named.st_dev && mine.st_ino == named.st_ino)
-        ::unlinkat(dir, name.constData(), 0);
-}
-
-// Makes a new file of the writer's in the open folder `dir`, named after `stem` with its mark
-// (see kTemporaryMarker), and holds it locked: the file open, with its name in `name`; -1, with
-// the reason in `error`, where no file can be made or its lock is refused in a folder whose
-// locks every copy of the program sees.
-int makeOwnFile(int dir, const QByteArray &stem, mode_t mode, QByteArray *name, int *error)
-{
-    const bool locksSeen = locksReachEveryCopy(dir);
-    // A name nobody else has made: O_EXCL refuses anything already there, a link included.
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray candidate = newFileName(stem);
-        const int fd = ::openat(dir, candidate.constData(),
-                                O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-        if (fd < 0) {
-            if (errno != EEXIST) {
-                *error = errno;
-                return -1;
-            }
-            continue;
-        }
-        // Held until the write is done: where locks reach every copy of the program, a file of
-        // this naming that nobody holds is a leftover. Another program's clearing may have
-        // taken the name before the lock: then anew.
-        int lockError = 0;
-        const bool locked = takeLock(dir, candidate, fd, &lockError);
-        struct stat mine, named;
-        if (::fstat(fd, &mine) == 0 &&
-            ::fstatat(dir, candidate.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-            mine.st_dev == named.st_dev && mine.st_ino == named.st_ino) {
-            // Unheld where locks are trusted, the file would be taken for a leftover and
-            // removed mid-write. Where they are not, the write goes on: its file is kept until
-            // nothing was written to it for an hour.
-            if (!locked && locksSeen) {
-                removeIfSame(dir, fd, candidate);
-                ::close(fd);
-                *error = lockError;
-                return -1;
-            }
-            *name = candidate;
-            return fd;
-        }
-        ::close(fd);
-    }
-    *error = EEXIST;
-    return -1;
-}
-
-// Why no new file could be made in the folder `folder` of the file `file`, which stands there
-// when `there`, as a sentence that leads somewhere.
-QString folderRefusal(const QString &folder, const QString &file, bool there, int error)
-{
-    if (error != EACCES && error != EPERM)
-        return systemError(error);
-    const QString refused =
-        QStringLiteral("You have no permission to write in the folder \"%1\".").arg(folder);
-    const QString instead = QStringLiteral("in another folder, or ask the owner of the folder for "
-                                           "permission to write in it.");
-    if (!there)
-        return refused + QStringLiteral(" Save \"%1\" ").arg(file) + instead;
-    return refused +
-           QStringLiteral(" \"%1\" is saved by way of a new file in that folder, or written into "
-                          "with a copy of its earlier content kept there, and was left as it "
-                          "is. Save it ")
-               .arg(file) +
-           instead;
-}
-
-} // namespace
-
-int removeLeftovers(const QString &folder, Links links)
-{
-    if (folder.isEmpty())
-        return 0;
-    int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
-    if (links == Links::NeverFollow)
-        flags |= O_NOFOLLOW;
-    const int dir = ::open(QFile::encodeName(folder).constData(), flags);
-    if (dir < 0)
-        return 0;
-    const int removed = clearLeftoversAt(dir, QByteArray());
-    ::close(dir);
-    return removed;
-}
-
-int removeLeftoversOf(const QString &path)
-{
-    if (path.isEmpty() || QFileInfo(path).fileName().isEmpty())
-        return 0;
-    Place place;
-    int error = 0;
-    if (!locate(path, Links::Follow, place, &error))
-        return 0;
-    const int removed =
-        clearLeftoversAt(place.folder, temporaryStem(place.name, longestName(place.folder)));
-    ::close(place.folder);
-    return removed;
-}
-
-QStringList earlierCopiesOf(const QString &path)
-{
-    if (path.isEmpty() || QFileInfo(path).fileName().isEmpty())
-        return {};
-    Place place;
-    int error = 0;
-    if (!locate(path, Links::Follow, place, &error))
-        return {};
-    const QByteArray stem =
-        temporaryStem(place.name, longestName(place.folder), kEarlierMarkerLength);
-    QList<QPair<qint64, QString>> copies;
-    for (const QByteArray &name : markedNamesIn(place.folder, stem, kEarlierMarker)) {
-        struct stat st;
-        if (::fstatat(place.folder, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-            S_ISREG(st.st_mode))
-            copies.append({qint64(st.st_mtime),
-                           place.folderPath + QLatin1Char('/') + QFile::decodeName(name)});
-    }
-    ::close(place.folder);
-    // The latest first: the content before the last save that was cut short.
-    std::sort(copies.begin(), copies.end(),
-              [](const auto &a, const auto &b) { return a.first > b.first; });
-    QStringList paths;
-    for (const auto &copy : copies)
-        paths << copy.second;
-    return paths;
-}
-
 void setWriteHook(WriteHook h)
 {
     hook() = std::move(h);
 }
-
-void setLockTest(const LockTest &test)
-{
-    lockTest() = test;
-}
-
 // ---- Stream ----
 
 Stream::~Stream()
@@ -878,206 +511,6 @@ bool Stream::commit()
     closeAll();
     return true;
 }
-
-bool Stream::takeOver(const struct stat &old)
-{
-    struct stat mine;
-    if (::fstat(m_fd, &mine) != 0) {
-        m_notKept = QStringLiteral("owner");
-        return false;
-    }
-    // The superuser may give the file to anyone; any other user only to a group of their own.
-    const bool owner = mine.st_uid != old.st_uid;
-    const bool group = mine.st_gid != old.st_gid;
-    if ((owner || group) &&
-        ::fchown(m_fd, owner ? old.st_uid : uid_t(-1), group ? old.st_gid : gid_t(-1)) != 0) {
-        m_notKept = owner ? QStringLiteral("owner (%1)").arg(userName(old.st_uid))
-                          : QStringLiteral("group (%1)").arg(groupName(old.st_gid));
-        return false;
-    }
-    // The old file's permissions, but never running as another user or group (setuid, setgid):
-    // what was written is data. A file system without Unix permissions (a memory stick)
-    // refuses the change, and the new file keeps the ones it was made with: its owner's alone.
-    ::fchmod(m_fd, mode_t(old.st_mode & 07777 & ~mode_t(S_ISUID | S_ISGID)));
-    // Read through the file itself where the user may read it (a system without /proc has no
-    // other way), else through a handle that needs no permission to read the file.
-    const int from = FileAttributes::openToRead(m_folder, m_target.constData(), old);
-    QByteArray refused;
-    const bool copied = from >= 0 && FileAttributes::copy(from, m_fd, &refused);
-    if (from >= 0)
-        ::close(from);
-    if (!copied)
-        m_notKept = FileAttributes::describe(refused);
-    return copied;
-}
-
-bool Stream::writeInPlace(const struct stat &old)
-{
-    const QString shown = targetPath();
-    const int fd =
-        ::openat(m_folder, m_target.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        m_error = notWritableInto(errno);
-        return false;
-    }
-    struct stat opened;
-    if (::fstat(fd, &opened) != 0 || opened.st_dev != old.st_dev || opened.st_ino != old.st_ino ||
-        !S_ISREG(opened.st_mode)) {
-        ::close(fd);
-        m_error = QStringLiteral("\"%1\" was replaced by another file while it was being "
-                                 "written, and was left as it is.")
-                      .arg(shown);
-        return false;
-    }
-
-    // The earlier content goes aside first, onto the disk, readable by whoever may read the
-    // file (its owner above all), into a new file of the writer's: a write cut short while it
-    // is made leaves a leftover like any. Only whole does it take the name of the earlier
-    // content's copy, which bears no mark of the writer's new files: after a crash in the middle
-    // of the write it is the one whole copy left, no clearing of leftovers may take it, and the
-    // program names it where it meets the file damaged. The next whole write of the file
-    // removes it. It stays locked while this write lasts.
-    int error = 0;
-    QByteArray making, copyName;
-    int copy = makeOwnFile(m_folder, temporaryStem(m_target, longestName(m_folder)), 0600, &making,
-                           &error);
-    qint64 earlier = 0;
-    if (copy >= 0) {
-        FileAttributes::openLike(fd, opened, copy);
-        if (!copyContent(copy, fd, &earlier, &error) || !synced(copy, &error) ||
-            !nameEarlierCopy(copy, making, &copyName, &error)) {
-            removeIfSame(m_folder, copy, making);
-            ::close(copy);
-            copy = -1;
-        }
-    }
-    if (copy < 0) {
-        ::close(fd);
-        m_error = QStringLiteral("\"%1\" was not written: its earlier content could not be kept "
-                                 "aside while the file is written (%2). It was left as it is.")
-                      .arg(shown, systemError(error));
-        return false;
-    }
-    ::fsync(m_folder);
-
-    qint64 written = 0;
-    if (copyContent(fd, m_fd, &written, &error) && truncated(fd, written, &error) &&
-        synced(fd, &error)) {
-        removeOwn(copy, copyName);
-        ::close(copy);
-        ::close(fd);
-        clearEarlierCopies();
-        return true;
-    }
-    qint64 back = 0;
-    int again = 0;
-    const bool restored = copyContent(fd, copy, &back, &again) && truncated(fd, earlier, &again) &&
-                          synced(fd, &again);
-    m_error = systemError(error);
-    if (restored)
-        removeOwn(copy, copyName);
-    else
-        m_error += QStringLiteral(". Its earlier content is kept in \"%1\".")
-                       .arg(m_folderPath + QLatin1Char('/') + QFile::decodeName(copyName));
-    ::close(copy);
-    ::close(fd);
-    return false;
-}
-
-bool Stream::nameEarlierCopy(int copy, const QByteArray &made, QByteArray *name, int *error) const
-{
-    const QByteArray stem = temporaryStem(m_target, longestName(m_folder), kEarlierMarkerLength);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray candidate = markedName(stem, kEarlierMarker);
-        int renamed = ::renameat2(m_folder, made.constData(), m_folder, candidate.constData(),
-                                  RENAME_NOREPLACE);
-        if (renamed != 0 && (errno == EINVAL || errno == ENOSYS)) {
-            // A file system that cannot refuse a name already there: the name is looked at
-            // first, and a random one is not taken by chance.
-            struct stat st;
-            if (::fstatat(m_folder, candidate.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
-                continue;
-            renamed = ::renameat(m_folder, made.constData(), m_folder, candidate.constData());
-        }
-        if (renamed != 0) {
-            if (errno == EEXIST)
-                continue;
-            *error = errno;
-            return false;
-        }
-        // Only the copy this write made, never a file put in its place since, is named so.
-        struct stat mine, named;
-        if (::fstat(copy, &mine) != 0 ||
-            ::fstatat(m_folder, candidate.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
-            mine.st_dev != named.st_dev || mine.st_ino != named.st_ino) {
-            *error = EEXIST;
-            return false;
-        }
-        *name = candidate;
-        return true;
-    }
-    *error = EEXIST;
-    return false;
-}
-
-void Stream::clearEarlierCopies() const
-{
-    // Where the file's name was cut to make room, the copies' names may stand for another
-    // file's too: such copies stay for the user.
-    const QByteArray stem = temporaryStem(m_target, longestName(m_folder), kEarlierMarkerLength);
-    if (stem == m_target)
-        clearMarkedAt(m_folder, stem, kEarlierMarker);
-}
-
-bool Stream::copyContent(int to, int from, qint64 *size, int *error) const
-{
-    QByteArray piece(64 * 1024, Qt::Uninitialized);
-    *size = 0;
-    for (;;) {
-        const ssize_t n = ::pread(from, piece.data(), size_t(piece.size()), off_t(*size));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            *error = errno;
-            return false;
-        }
-        if (n == 0)
-            return true;
-        if (hook() && !hook()(n)) {
-            *error = ENOSPC;
-            return false;
-        }
-        for (ssize_t done = 0; done < n;) {
-            const ssize_t w =
-                ::pwrite(to, piece.constData() + done, size_t(n - done), off_t(*size + done));
-            if (w < 0 && errno == EINTR)
-                continue;
-            if (w <= 0) {
-                *error = w < 0 ? errno : ENOSPC;
-                return false;
-            }
-            done += w;
-        }
-        *size += n;
-    }
-}
-
-bool Stream::truncated(int fd, qint64 size, int *error)
-{
-    if (::ftruncate(fd, off_t(size)) == 0)
-        return true;
-    *error = errno;
-    return false;
-}
-
-bool Stream::synced(int fd, int *error)
-{
-    if (::fsync(fd) == 0 || errno == EINVAL || errno == EROFS)
-        return true;
-    *error = errno;
-    return false;
-}
-
 void Stream::removeOwn(int fd, const QByteArray &name) const
 {
     removeIfSame(m_folder, fd, name);
