@@ -11,7 +11,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/fs.h>
 #include <pwd.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,7 +28,8 @@ namespace
 // Follows a link (or a chain of them) standing at `place` to the file it finally names, which
 // need not exist yet. Each link is read relative to the folder that holds it. False, with the
 // reason in `error` and the folder closed, when a link leads into a folder that is not there,
-// to a folder itself, or round in a loop.
+// to a folder itself, or round in a loop, or is one a stranger may have put there (see
+// strangersLink()).
 bool followLinks(Place &place, int *error)
 {
     for (int hops = 0;; ++hops) {
@@ -36,6 +39,13 @@ bool followLinks(Place &place, int *error)
             break;
         if (hops == 40) {
             *error = ELOOP;
+            break;
+        }
+        if (strangersLink(place.folder, st)) {
+            place.stranger = true;
+            place.strangerPath = place.folderPath + QLatin1Char('/') + QFile::decodeName(place.name);
+            place.strangerOwner = st.st_uid;
+            *error = EACCES;
             break;
         }
         place.moved = true;
@@ -71,7 +81,7 @@ bool followLinks(Place &place, int *error)
     if (*error != 0) {
         ::close(place.folder);
         place.folder = -1;
-        place.linkBroken = true;
+        place.linkBroken = !place.stranger;
         return false;
     }
     if (place.moved) {
@@ -82,10 +92,63 @@ bool followLinks(Place &place, int *error)
     }
     return true;
 }
+// Whether the folder of status `folder` is one everyone may write in that keeps each name to its
+// owner (the sticky bit): anyone may put a name there.
+bool openToStrangers(const struct stat &folder)
+{
+    return (folder.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
+}
+
+// What the user can do where the writer will not follow a stranger's link, or write a
+// stranger's file, of `owner`.
+QString strangersWayOut(uid_t owner, Naming naming)
+{
+    if (naming == Naming::User)
+        return QStringLiteral("Choose another name, or a folder of your own.");
+    return QStringLiteral("Ask %1, or the owner of the folder, to remove it.").arg(userName(owner));
+}
+
+QString strangersLinkError(const Place &place, Naming naming)
+{
+    return QStringLiteral("The link \"%1\" was not followed, and nothing was written: it belongs "
+                          "to %2 and lies in \"%3\", a folder where anyone may put a name, so "
+                          "anyone could have put it there to lead your file into another. The "
+                          "system follows no such link for you, and neither does this program. ")
+               .arg(place.strangerPath, userName(place.strangerOwner),
+                    QFileInfo(place.strangerPath).absolutePath()) +
+           strangersWayOut(place.strangerOwner, naming);
+}
+
+QString strangersFileError(const QString &file, const QString &folder, uid_t owner,
+                           Naming naming)
+{
+    return QStringLiteral("\"%1\" was not written: it belongs to %2 and lies in \"%3\", a folder "
+                          "where anyone may put a file, so anyone could have put it there to "
+                          "have your file written into theirs. The system writes no such file "
+                          "for you, and neither does this program; it was left as it is. ")
+               .arg(file, userName(owner), folder) +
+           strangersWayOut(owner, naming);
+}
+
+QString unchangeableError(const QString &file, const QString &mark, Naming naming)
+{
+    QString text = QStringLiteral("\"%1\" was not written: it is marked %2 on the disk, and the "
+                                  "system lets no program rewrite or replace such a file. It was "
+                                  "left as it is. Its owner can lift the mark with the superuser's "
+                                  "rights (chattr -%3)")
+                       .arg(file, mark, QLatin1String(mark == QLatin1String("immutable") ? "i" : "a"));
+    if (naming == Naming::User)
+        text += QStringLiteral(", or save under another name");
+    return text + QLatin1Char('.');
+}
+
 // Why locate() failed for `path`, in the user's words where the system's would leave the user
 // guessing which file is meant.
-QString placeError(const QString &path, const Place &place, int error, Links links)
+QString placeError(const QString &path, const Place &place, int error, Links links,
+                   Naming naming)
 {
+    if (place.stranger)
+        return strangersLinkError(place, naming);
     if (links == Links::NeverFollow && (error == ELOOP || error == ENOTDIR))
         return QStringLiteral("\"%1\" is no real folder.").arg(place.folderPath);
     if (error == EISDIR)
@@ -152,14 +215,25 @@ mode_t currentUmask()
 }
 // Why no new file could be made in the folder `folder` of the file `file`, which stands there
 // when `there`, as a sentence that leads somewhere.
-QString folderRefusal(const QString &folder, const QString &file, bool there, int error)
+QString folderRefusal(const QString &folder, const QString &file, bool there, int error,
+                      Naming naming)
 {
     if (error != EACCES && error != EPERM)
-        return systemError(error);
+        return QStringLiteral("No file can be made in the folder \"%1\" (%2), so \"%3\" was "
+                              "not written.")
+            .arg(folder, systemError(error), file);
     const QString refused =
         QStringLiteral("You have no permission to write in the folder \"%1\".").arg(folder);
-    const QString instead = QStringLiteral("in another folder, or ask the owner of the folder for "
-                                           "permission to write in it.");
+    const QString ask = QStringLiteral("ask the owner of the folder for permission to write in it.");
+    if (naming == Naming::Program) {
+        const QString what =
+            there ? QStringLiteral(" \"%1\" is written by way of a new file in that folder, or "
+                                   "written into with a copy of its earlier content kept there, "
+                                   "and was left as it is. To let the program keep it, ")
+                  : QStringLiteral(" \"%1\" was not made. To let the program keep it, ");
+        return refused + what.arg(file) + ask;
+    }
+    const QString instead = QStringLiteral("in another folder, or ") + ask;
     if (!there)
         return refused + QStringLiteral(" Save \"%1\" ").arg(file) + instead;
     return refused +
@@ -198,6 +272,40 @@ bool locate(const QString &path, Links links, Place &place, int *error)
     return links == Links::NeverFollow || followLinks(place, error);
 }
 
+bool strangersLink(int folder, const struct stat &link)
+{
+    if (link.st_uid == ::geteuid())
+        return false;
+    struct stat st;
+    return ::fstat(folder, &st) == 0 && openToStrangers(st) && link.st_uid != st.st_uid;
+}
+
+bool strangersFile(int folder, const struct stat &file)
+{
+    return S_ISREG(file.st_mode) && strangersLink(folder, file);
+}
+
+QString unchangeableMark(int folder, const QByteArray &name)
+{
+    // The flags are read through the file itself: O_PATH handles take no ioctl.
+    const int fd = ::openat(folder, name.constData(),
+                            O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    int flags = 0;
+    struct stat st;
+    const bool read = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+                      ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    ::close(fd);
+    if (!read)
+        return {};
+    if (flags & FS_IMMUTABLE_FL)
+        return QStringLiteral("immutable");
+    if (flags & FS_APPEND_FL)
+        return QStringLiteral("append-only");
+    return {};
+}
+
 QString systemError(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
@@ -216,22 +324,27 @@ QString groupName(gid_t gid)
 }
 } // namespace detail
 
-bool writeLines(const QString &path, const QStringList &lines, QString *error)
+bool writeLines(const QString &path, const QStringList &lines, QString *error, Naming naming,
+                QString *remark)
 {
     QByteArray bytes;
     for (const QString &line : lines) {
         bytes += line.toUtf8();
         bytes += '\n';
     }
-    return writeBytes(path, bytes, error);
+    return writeBytes(path, bytes, error, naming, remark);
 }
 
-bool writeBytes(const QString &path, const QByteArray &bytes, QString *error)
+bool writeBytes(const QString &path, const QByteArray &bytes, QString *error, Naming naming,
+                QString *remark)
 {
     Stream out;
+    out.setNaming(naming);
     const bool ok = out.open(path) && out.write(bytes) && out.commit();
     if (!ok && error)
         *error = out.errorString();
+    if (remark)
+        *remark = out.remark();
     return ok;
 }
 
@@ -246,6 +359,7 @@ bool writeCopy(const QString &path, const QByteArray &bytes, const QString &orig
     }
     Stream out;
     out.setNewFileMode(st.st_mode);
+    out.setNaming(Naming::Program);
     const bool ok = out.open(path) && out.write(bytes) && out.commit();
     if (!ok && error)
         *error = out.errorString();
@@ -266,8 +380,9 @@ Destination destination(const QString &path)
     int error = 0;
     if (!locate(path, Links::Follow, place, &error)) {
         d.folder = place.folderPath;
-        d.reason = placeError(path, place, error, Links::Follow);
-        d.obstacle = error == EISDIR                       ? Obstacle::FolderStands
+        d.reason = placeError(path, place, error, Links::Follow, Naming::User);
+        d.obstacle = place.stranger                        ? Obstacle::Stranger
+                     : error == EISDIR                     ? Obstacle::FolderStands
                      : place.linkBroken                    ? Obstacle::BrokenLink
                      : error == ENOENT || error == ENOTDIR ? Obstacle::NoFolder
                                                            : Obstacle::NotPermitted;
@@ -288,6 +403,13 @@ Destination destination(const QString &path)
     } else if (exists && !S_ISREG(st.st_mode)) {
         d.obstacle = Obstacle::NotAFile;
         d.reason = notAFileError(path, place, st.st_mode);
+    } else if (exists && strangersFile(place.folder, st)) {
+        d.obstacle = Obstacle::Stranger;
+        d.reason = strangersFileError(d.path, d.folder, st.st_uid, Naming::User);
+    } else if (const QString mark = exists ? unchangeableMark(place.folder, place.name) : QString();
+               !mark.isEmpty()) {
+        d.obstacle = Obstacle::Unchangeable;
+        d.reason = unchangeableError(d.path, mark, Naming::User);
     } else if (::faccessat(place.folder, ".", W_OK | X_OK, AT_EACCESS) != 0) {
         d.obstacle = Obstacle::NotPermitted;
         d.reason =
@@ -315,6 +437,7 @@ bool Stream::open(const QString &path, Links links)
     discard();
     m_failed = false;
     m_error.clear();
+    m_remark.clear();
     m_notKept.clear();
     m_size = 0;
     Place place;
@@ -324,7 +447,7 @@ bool Stream::open(const QString &path, Links links)
     m_folderPath = place.folderPath;
     m_target = place.name;
     if (!located) {
-        m_error = placeError(path, place, error, links);
+        m_error = placeError(path, place, error, links, m_naming);
         closeAll();
         m_failed = true;
         return false;
@@ -344,6 +467,21 @@ bool Stream::open(const QString &path, Links links)
         m_failed = true;
         return false;
     }
+    if (there && strangersFile(m_folder, st)) {
+        m_error = strangersFileError(targetPath(), m_folderPath, st.st_uid, m_naming);
+        closeAll();
+        m_failed = true;
+        return false;
+    }
+    // Known before anything is written: a download is not fetched only to be refused.
+    if (const QString mark = there && S_ISREG(st.st_mode) ? unchangeableMark(m_folder, m_target)
+                                                          : QString();
+        !mark.isEmpty()) {
+        m_error = unchangeableError(targetPath(), mark, m_naming);
+        closeAll();
+        m_failed = true;
+        return false;
+    }
     // The new file of a file that is there is its owner's alone until commit() gives it what
     // that file has; a new file is made as the system makes any, the umask and the folder's
     // default access control list applied by the kernel.
@@ -356,21 +494,25 @@ bool Stream::open(const QString &path, Links links)
     // A name of a length the folder takes, for any name the folder holds. Where the folder takes
     // no new file, the file is not written at all: writing into it would leave no copy of its
     // earlier content for a write cut short.
+    // Readable by nobody the file is closed to, and by whoever may read the file, before it
+    // bears its name: where a write of another user's file is cut short, its owner may then
+    // clear what it left.
+    const int like = m_replacing ? FileAttributes::openToRead(m_folder, m_target.constData(), st)
+                                 : -1;
+    std::function<void(int)> openToReaders;
+    if (m_replacing)
+        openToReaders = [like, &st](int made) { FileAttributes::openLike(like, st, made); };
     m_fd = makeOwnFile(m_folder, temporaryStem(m_target, longestName(m_folder)), createMode,
-                       &m_newName, &error);
+                       &m_newName, &error, openToReaders);
+    if (like >= 0)
+        ::close(like);
     if (m_fd < 0) {
-        m_error = folderRefusal(m_folderPath, targetPath(), m_replacing, error);
+        m_error = folderRefusal(m_folderPath, targetPath(), m_replacing, error, m_naming);
         closeAll();
         m_failed = true;
         return false;
     }
     if (m_replacing) {
-        // Readable by nobody the file is closed to, and by whoever may read the file: where a
-        // write of another user's file is cut short, its owner may then clear what it left.
-        const int like = FileAttributes::openToRead(m_folder, m_target.constData(), st);
-        FileAttributes::openLike(like, st, m_fd);
-        if (like >= 0)
-            ::close(like);
         // Where the file is sure to be written into (see commit()), whether it may be is known
         // now, before anything is written: a download is not fetched only to be refused.
         struct stat mine;
@@ -470,6 +612,11 @@ bool Stream::commit()
         discard();
         return false;
     }
+    if (there && strangersFile(m_folder, old)) {
+        m_error = strangersFileError(targetPath(), m_folderPath, old.st_uid, m_naming);
+        discard();
+        return false;
+    }
     // A file of more than one name stays the file every name stands for: a new file in its
     // place would leave the other names the earlier content without a word.
     if (there && old.st_nlink > 1)
@@ -499,15 +646,25 @@ bool Stream::commit()
         discard();
         return false;
     }
+    // The copies of the file replaced are told by the file, which goes with the rename.
+    const QList<CopyPlace> copies =
+        there ? copiesOf(m_folder, m_folderPath, m_target,
+                         identity(m_folder, m_target.constData()))
+              : QList<CopyPlace>();
     if (::renameat(m_folder, m_newName.constData(), m_folder, m_target.constData()) != 0) {
-        fail(errno);
+        const int error = errno;
+        const QString mark = error == EPERM && there ? unchangeableMark(m_folder, m_target)
+                                                     : QString();
+        fail(error);
+        if (!mark.isEmpty())
+            m_error = unchangeableError(targetPath(), mark, m_naming);
         discard();
         return false;
     }
     // The rename itself reaches the disk with the folder.
     ::fsync(m_folder);
     m_newName.clear();
-    clearEarlierCopies();
+    clearEarlierCopies(copies, -1);
     closeAll();
     return true;
 }

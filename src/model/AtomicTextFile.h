@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -23,11 +24,26 @@
 namespace AtomicTextFile
 {
 
+namespace detail
+{
+struct CopyPlace;
+}
+
+// Who chose the name of a file written. Where a write is refused, its reason ends with what the
+// user can do about it, and only a file the user named (a project, a picture, a PDF file) can be
+// saved under another name or in another folder: the program's own files (its preferences, its
+// lists) are where the program keeps them.
+enum class Naming { User, Program };
+
 // Each line is written as UTF-8 followed by "\n". Answers false with the reason in `error`. A
-// path that is a link is written where the link leads (Links::Follow).
-bool writeLines(const QString &path, const QStringList &lines, QString *error);
+// path that is a link is written where the link leads (Links::Follow). Where the write left
+// something the user should know of (a copy of the file's earlier content it could not remove),
+// `remark` says so; it is emptied otherwise.
+bool writeLines(const QString &path, const QStringList &lines, QString *error,
+                Naming naming = Naming::User, QString *remark = nullptr);
 // The same for bytes written as they stand (a picture, for instance).
-bool writeBytes(const QString &path, const QByteArray &bytes, QString *error);
+bool writeBytes(const QString &path, const QByteArray &bytes, QString *error,
+                Naming naming = Naming::User, QString *remark = nullptr);
 
 // Writes `bytes`, a copy of the file `original`, at `path` as writeBytes() does; a new file
 // there gets `original`'s permissions (less the umask) in place of the usual ones, so the copy
@@ -44,6 +60,8 @@ enum class Obstacle {
     NotPermitted, // the folder may not be written in (or not opened)
     FileReadOnly, // the file there may not be written (a write would replace it all the same)
     NotAFile,     // a pipe, a device or a socket stands where the file belongs
+    Stranger,     // a link on the way, or the file, may have been put there by anyone (Links)
+    Unchangeable, // the file is marked append-only or immutable on the disk
 };
 
 // Where a write of `path` lands (with Links::Follow) and whether it can be made there: for
@@ -102,7 +120,11 @@ enum class Links {
     // that file is replaced, its new file made in that file's own folder, and the link stays
     // and shows the new content. A link to a file not there yet makes a plain file there. The
     // user's own files (a project in a synced folder, preferences in a dotfiles folder) are
-    // written so.
+    // written so. Only links the system itself follows are followed: in a folder everyone may
+    // write in and that keeps each name to its owner (the sticky bit, as /tmp), a link that
+    // belongs neither to the user nor to the folder's owner may have been put there by anyone
+    // to lead a save into another file, and the write is refused, the link named. Likewise a
+    // file of such a stranger's there is neither written into nor replaced.
     Follow,
     // The folder must be a real folder, not a link to one, and a link where the file belongs is
     // replaced by the new file, never written through: for the program's own folders, which
@@ -168,6 +190,12 @@ public:
     // Permissions a new file is made with in place of the usual 0666, the umask applied too (a
     // copy's, for instance); call before open(). A file that is there keeps its own.
     void setNewFileMode(mode_t mode);
+    // Who named the file (Naming::User unless set); call before open().
+    void setNaming(Naming naming) { m_naming = naming; }
+    // What a whole write leaves the user to know of: the copies of the file's earlier content
+    // that writes cut short left and that this write could not remove, named with the reason.
+    // Empty when there are none.
+    QString remark() const { return m_remark; }
     // Removes the new file, if the name still stands for the file this object created, and
     // leaves the old file as it was.
     void discard();
@@ -184,13 +212,15 @@ private:
     bool takeOver(const struct stat &old);
     // Writes the new file's content into the file `old` itself (see commit()).
     bool writeInPlace(const struct stat &old);
-    // Names the copy of the earlier content, whole and on the disk, made as the writer's new
-    // file `made`, as that copy (kEarlierMarker); its name in `name`, or false with the reason in
-    // `error`.
-    bool nameEarlierCopy(int copy, const QByteArray &made, QByteArray *name, int *error) const;
-    // Removes what writes into the file cut short kept of its earlier content: the file is
-    // whole again.
-    void clearEarlierCopies() const;
+    // Names the copy of the earlier content of the file of identity `identity`, whole and on the
+    // disk, made as the writer's new file `made`, as that copy (kEarlierMarker); its name in
+    // `name`, or false with the reason in `error`.
+    bool nameEarlierCopy(int copy, const QByteArray &made, const QByteArray &identity,
+                         QByteArray *name, int *error) const;
+    // Removes what writes into the file cut short kept of its earlier content (`copies`): the
+    // file is whole again. Those that stay are told in remark(); where the file is still there,
+    // open as `file`, its list of copies names them alone.
+    void clearEarlierCopies(const QList<detail::CopyPlace> &copies, int file);
     // Copies the whole content of `from` over the start of `to`; the count in `size`, or
     // false with the reason in `error`. The write hook sees every piece.
     bool copyContent(int to, int from, qint64 *size, int *error) const;
@@ -214,6 +244,8 @@ private:
     QString m_notKept;        // what of the file replaced a new file could not keep
     bool m_failed = false;
     QString m_error;
+    Naming m_naming = Naming::User;
+    QString m_remark;
 };
 
 // Removes what writes cut short left in `folder`: plain files the writer made (their names
@@ -235,7 +267,12 @@ int removeLeftoversOf(const QString &path);
 
 // The copies of the earlier content of the file `path` (in the folder of the file a link leads
 // to) that writes into it left, cut short (see kEarlierMarker), the latest first: each holds
-// the whole file as it was before such a write.
+// the whole file as it was before such a write. They are told by the file itself, whichever of
+// its names `path` is: those beside it, and those that a write through another of its names,
+// in another folder, made there (as far as the file system keeps the file's list of them).
 QStringList earlierCopiesOf(const QString &path);
+// Why this user cannot remove the copy `copy` (one of earlierCopiesOf()), as a clause that
+// follows "it cannot be removed: "; empty where the next whole write of the file removes it.
+QString whyNotRemovable(const QString &copy);
 
 } // namespace AtomicTextFile

@@ -76,13 +76,15 @@ bool Stream::writeInPlace(const struct stat &old)
     // removes it. It stays locked while this write lasts.
     int error = 0;
     QByteArray making, copyName;
+    const QByteArray id = identity(fd, "");
     int copy = makeOwnFile(m_folder, temporaryStem(m_target, longestName(m_folder)), 0600, &making,
-                           &error);
+                           &error, [fd, &opened](int made) {
+                               FileAttributes::openLike(fd, opened, made);
+                           });
     qint64 earlier = 0;
     if (copy >= 0) {
-        FileAttributes::openLike(fd, opened, copy);
         if (!copyContent(copy, fd, &earlier, &error) || !synced(copy, &error) ||
-            !nameEarlierCopy(copy, making, &copyName, &error)) {
+            !nameEarlierCopy(copy, making, id, &copyName, &error)) {
             removeIfSame(m_folder, copy, making);
             ::close(copy);
             copy = -1;
@@ -96,14 +98,19 @@ bool Stream::writeInPlace(const struct stat &old)
         return false;
     }
     ::fsync(m_folder);
+    // Every name of the file finds the copy by the file's own list, the names in other folders
+    // too (as far as the file system keeps such a list: else by the names beside it).
+    const CopyPlace made{m_folderPath, copyName};
+    listCopy(fd, made);
+    ::fsync(fd);
 
     qint64 written = 0;
     if (copyContent(fd, m_fd, &written, &error) && truncated(fd, written, &error) &&
         synced(fd, &error)) {
         removeOwn(copy, copyName);
         ::close(copy);
+        clearEarlierCopies(copiesOf(m_folder, m_folderPath, m_target, id), fd);
         ::close(fd);
-        clearEarlierCopies();
         return true;
     }
     qint64 back = 0;
@@ -111,9 +118,14 @@ bool Stream::writeInPlace(const struct stat &old)
     const bool restored = copyContent(fd, copy, &back, &again) && truncated(fd, earlier, &again) &&
                           synced(fd, &again);
     m_error = systemError(error);
-    if (restored)
+    if (restored) {
         removeOwn(copy, copyName);
-    else
+        QList<CopyPlace> listed = copiesOf(m_folder, m_folderPath, m_target, id);
+        listed.removeIf([&made](const CopyPlace &c) {
+            return c.name == made.name && c.folderPath == made.folderPath;
+        });
+        setCopyList(fd, QString(), listed);
+    } else
         m_error += QStringLiteral(". Its earlier content is kept in \"%1\".")
                        .arg(m_folderPath + QLatin1Char('/') + QFile::decodeName(copyName));
     ::close(copy);
@@ -121,11 +133,12 @@ bool Stream::writeInPlace(const struct stat &old)
     return false;
 }
 
-bool Stream::nameEarlierCopy(int copy, const QByteArray &made, QByteArray *name, int *error) const
+bool Stream::nameEarlierCopy(int copy, const QByteArray &made, const QByteArray &identity,
+                             QByteArray *name, int *error) const
 {
     const QByteArray stem = temporaryStem(m_target, longestName(m_folder), kEarlierMarkerLength);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray candidate = markedName(stem, kEarlierMarker);
+        const QByteArray candidate = copyName(stem, identity);
         int renamed = ::renameat2(m_folder, made.constData(), m_folder, candidate.constData(),
                                   RENAME_NOREPLACE);
         if (renamed != 0 && (errno == EINVAL || errno == ENOSYS)) {
@@ -157,13 +170,45 @@ bool Stream::nameEarlierCopy(int copy, const QByteArray &made, QByteArray *name,
     return false;
 }
 
-void Stream::clearEarlierCopies() const
+void Stream::clearEarlierCopies(const QList<CopyPlace> &copies, int file)
 {
-    // Where the file's name was cut to make room, the copies' names may stand for another
-    // file's too: such copies stay for the user.
-    const QByteArray stem = temporaryStem(m_target, longestName(m_folder), kEarlierMarkerLength);
-    if (stem == m_target)
-        clearMarkedAt(m_folder, stem, kEarlierMarker);
+    QList<CopyPlace> left;
+    QStringList told;
+    QStringList foldersCleared;
+    for (const CopyPlace &copy : copies) {
+        QString why;
+        switch (removeCopy(copy, &why)) {
+        case CopyRemoval::Removed:
+            break;
+        case CopyRemoval::Held:
+            left << copy;
+            break;
+        case CopyRemoval::Stays:
+            left << copy;
+            told << QStringLiteral("\"%1\" (%2)").arg(copy.path(), why);
+            break;
+        }
+        // What the write that made a copy beside another name of the file left there goes too,
+        // as a write in that folder would clear it.
+        if (copy.folderPath != m_folderPath && !foldersCleared.contains(copy.folderPath)) {
+            foldersCleared << copy.folderPath;
+            removeLeftovers(copy.folderPath);
+        }
+    }
+    if (file >= 0)
+        setCopyList(file, QString(), left);
+    if (told.isEmpty())
+        return;
+    m_remark = (told.size() == 1
+                    ? QStringLiteral("\"%1\" was saved whole. The copy of its earlier content "
+                                     "that a save cut short left is no longer needed, but could "
+                                     "not be removed: %2.")
+                    : QStringLiteral("\"%1\" was saved whole. The copies of its earlier "
+                                     "content that saves cut short left are no longer needed, "
+                                     "but could not be removed: %2."))
+                   .arg(targetPath(), told.join(QStringLiteral(", "))) +
+               QStringLiteral(" Remove them yourself where you may, or ask the owner of the "
+                              "folder to.");
 }
 
 bool Stream::copyContent(int to, int from, qint64 *size, int *error) const

@@ -1,5 +1,7 @@
 #include "model/AtomicTextFileInternal.h"
 
+#include "model/FileAttributes.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageAuthenticationCode>
@@ -19,6 +21,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 // The names the writer gives its files, and the clearing of what writes cut short left.
@@ -80,10 +83,9 @@ bool quietForLong(const struct stat &st)
     return std::time(nullptr) - st.st_mtime >= kQuietBeforeRemoval;
 }
 
-// Takes the writer's lock on its new file `fd`, named `name` in `dir`, and checks that it took:
-// a lock the file system only pretends to take would let a second hold of the file through.
-// False with the reason in `error` when there is no lock.
-bool takeLock(int dir, const QByteArray &name, int fd, int *error)
+// Takes the writer's lock on its new file `fd`; false with the reason in `error` when there is
+// none.
+bool lock(int fd, int *error)
 {
     if (lockTest().refused) {
         *error = ENOLCK;
@@ -97,17 +99,60 @@ bool takeLock(int dir, const QByteArray &name, int fd, int *error)
         *error = errno;
         return false;
     }
+    return true;
+}
+
+// Checks that the writer's lock on its new file, named `name` in `dir`, took: a lock the file
+// system only pretends to take would let a second hold of the file through. False with the
+// reason in `error` when there is no lock. A file given to another user already, whom this one
+// may not open it as, is taken as locked: the lock was taken on it.
+bool lockHolds(int dir, const QByteArray &name, int *error)
+{
     const int other =
         ::openat(dir, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (other < 0) {
         *error = errno;
-        return errno == ENOENT; // the name is gone: the caller sees it and starts anew
+        // The name gone, the caller sees it and starts anew.
+        return errno == ENOENT || errno == EACCES || errno == EPERM;
     }
     const bool held = ::flock(other, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
     ::close(other);
     if (!held)
         *error = ENOLCK;
     return held;
+}
+
+// Makes a file of the writer's in the open folder `dir` that has no name yet, `prepare`d and
+// locked (see makeOwnFile()): -1, with the reason in `error`, where the file system makes no
+// such file or cannot name it after.
+int makeUnnamed(int dir, mode_t mode, const std::function<void(int)> &prepare, int *error)
+{
+    const int fd = ::openat(dir, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
+    if (fd < 0) {
+        *error = errno;
+        return -1;
+    }
+    if (prepare)
+        prepare(fd);
+    if (!lock(fd, error)) {
+        ::close(fd);
+        return -2; // no lock: the named way fails alike, or goes on where locks are not trusted
+    }
+    return fd;
+}
+
+// Gives the file `fd` that makeUnnamed() made the name `name` in `dir`: 0, or the error.
+int nameUnnamed(int fd, int dir, const QByteArray &name)
+{
+    // Through /proc, which any user may; without it, only with the right to read any file.
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    if (::linkat(AT_FDCWD, self.constData(), dir, name.constData(), AT_SYMLINK_FOLLOW) == 0)
+        return 0;
+    if (errno == EEXIST)
+        return EEXIST;
+    if (::linkat(fd, "", dir, name.constData(), AT_EMPTY_PATH) == 0)
+        return 0;
+    return errno;
 }
 
 QByteArray randomLetters()
@@ -136,42 +181,74 @@ QByteArray newFileName(const QByteArray &stem)
     return markedName(stem, kTemporaryMarker);
 }
 
+// Where the marker `marker` stands in `name`, followed by the random letters and a check code;
+// -1 where it does not.
+qsizetype markerAt(const QByteArray &name, const char *marker)
+{
+    const qsizetype length = qsizetype(std::strlen(marker));
+    const qsizetype at = name.lastIndexOf(marker);
+    if (at <= 0 || name.size() - at != length + kSuffixLength)
+        return -1;
+    for (qsizetype i = at + length; i < name.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(name.at(i))))
+            return -1;
+    return at;
+}
+
 // Whether `name` is a name the writer gave with `marker` (a new file's, an earlier content's
 // copy's), its check code and all; of the file whose temporaryStem() is `stem` alone when one is
 // given. A name that only looks like one (notes.qvwrite-backup) is the user's.
 bool isMarkedName(const char *name, const QByteArray &stem, const char *marker = kTemporaryMarker)
 {
     const QByteArray n(name);
-    const qsizetype length = qsizetype(std::strlen(marker));
-    const qsizetype at = n.lastIndexOf(marker);
-    if (at <= 0 || n.size() - at != length + kSuffixLength)
+    const qsizetype at = markerAt(n, marker);
+    if (at < 0 || (!stem.isEmpty() && n.left(at) != stem))
         return false;
-    if (!stem.isEmpty() && n.left(at) != stem)
-        return false;
-    for (qsizetype i = at + length; i < n.size(); ++i)
-        if (!std::isalnum(static_cast<unsigned char>(n.at(i))))
-            return false;
     const qsizetype head = n.size() - kCheckLength;
     return n.mid(head) == checkCode(n.left(head));
+}
+
+// Whether `name` is the name of a copy of the earlier content of the file whose identity() is
+// `identity` (see copyName()). A copy named by an earlier version of the program, whose check
+// code was of its name alone, is the file's where it is named after the whole of `legacyName`.
+bool isCopyName(const char *name, const QByteArray &identity, const QByteArray &legacyName)
+{
+    const QByteArray n(name);
+    const qsizetype at = markerAt(n, kEarlierMarker);
+    if (at < 0)
+        return false;
+    const qsizetype head = n.size() - kCheckLength;
+    if (!identity.isEmpty() && n.mid(head) == checkCode(n.left(head) + '\0' + identity))
+        return true;
+    return !legacyName.isEmpty() && n.left(at) == legacyName &&
+           n.mid(head) == checkCode(n.left(head));
+}
+
+// Lists the folder open as `dir`, each name given to `take`.
+template <typename Take> void listFolder(int dir, Take take)
+{
+    const int listing = ::dup(dir);
+    if (listing < 0)
+        return;
+    DIR *entries = ::fdopendir(listing);
+    if (!entries) {
+        ::close(listing);
+        return;
+    }
+    ::rewinddir(entries);
+    while (const dirent *e = ::readdir(entries))
+        take(e->d_name);
+    ::closedir(entries);
 }
 
 // The names in the open folder `dir` that the writer gave with `marker`; `stem` as above.
 QList<QByteArray> markedNamesIn(int dir, const QByteArray &stem, const char *marker)
 {
     QList<QByteArray> names;
-    const int listing = ::dup(dir);
-    if (listing < 0)
-        return names;
-    DIR *entries = ::fdopendir(listing);
-    if (!entries) {
-        ::close(listing);
-        return names;
-    }
-    ::rewinddir(entries);
-    while (const dirent *e = ::readdir(entries))
-        if (isMarkedName(e->d_name, stem, marker))
-            names << QByteArray(e->d_name);
-    ::closedir(entries);
+    listFolder(dir, [&](const char *name) {
+        if (isMarkedName(name, stem, marker))
+            names << QByteArray(name);
+    });
     return names;
 }
 } // namespace
@@ -259,27 +336,55 @@ void removeIfSame(int dir, int fd, const QByteArray &name)
 // Makes a new file of the writer's in the open folder `dir`, named after `stem` with its mark
 // (see kTemporaryMarker), and holds it locked: the file open, with its name in `name`; -1, with
 // the reason in `error`, where no file can be made or its lock is refused in a folder whose
-// locks every copy of the program sees.
-int makeOwnFile(int dir, const QByteArray &stem, mode_t mode, QByteArray *name, int *error)
+// locks every copy of the program sees. `prepare`, where given, is called with the file before
+// it takes its name where the file system can make a file without one: what a write cut short
+// leaves is then never seen without what `prepare` gives it (its readers above all).
+int makeOwnFile(int dir, const QByteArray &stem, mode_t mode, QByteArray *name, int *error,
+                const std::function<void(int)> &prepare)
 {
     const bool locksSeen = locksReachEveryCopy(dir);
+    int unnamed = makeUnnamed(dir, mode, prepare, error);
+    if (unnamed == -2 && locksSeen)
+        return -1;
+    if (unnamed == -2)
+        unnamed = -1;
     // A name nobody else has made: O_EXCL refuses anything already there, a link included.
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QByteArray candidate = newFileName(stem);
-        const int fd = ::openat(dir, candidate.constData(),
-                                O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-        if (fd < 0) {
-            if (errno != EEXIST) {
-                *error = errno;
-                return -1;
-            }
-            continue;
-        }
-        // Held until the write is done: where locks reach every copy of the program, a file of
-        // this naming that nobody holds is a leftover. Another program's clearing may have
-        // taken the name before the lock: then anew.
+        int fd = -1;
+        bool locked = false;
         int lockError = 0;
-        const bool locked = takeLock(dir, candidate, fd, &lockError);
+        if (unnamed >= 0) {
+            const int named = nameUnnamed(unnamed, dir, candidate);
+            if (named == EEXIST)
+                continue;
+            if (named == 0) {
+                fd = unnamed;
+                unnamed = -1;
+                locked = lockHolds(dir, candidate, &lockError);
+            } else {
+                // Not to be named so here: made with its name as on any file system.
+                ::close(unnamed);
+                unnamed = -1;
+            }
+        }
+        if (fd < 0) {
+            fd = ::openat(dir, candidate.constData(),
+                          O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+            if (fd < 0) {
+                if (errno != EEXIST) {
+                    *error = errno;
+                    return -1;
+                }
+                continue;
+            }
+            if (prepare)
+                prepare(fd);
+            // Held until the write is done: where locks reach every copy of the program, a file
+            // of this naming that nobody holds is a leftover. Another program's clearing may
+            // have taken the name before the lock: then anew.
+            locked = lock(fd, &lockError) && lockHolds(dir, candidate, &lockError);
+        }
         struct stat mine, named;
         if (::fstat(fd, &mine) == 0 &&
             ::fstatat(dir, candidate.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
@@ -298,9 +403,170 @@ int makeOwnFile(int dir, const QByteArray &stem, mode_t mode, QByteArray *name, 
         }
         ::close(fd);
     }
+    if (unnamed >= 0)
+        ::close(unnamed);
     *error = EEXIST;
     return -1;
 }
+} // namespace detail
+
+namespace detail
+{
+
+QByteArray identity(int dir, const char *name)
+{
+    struct statx sx;
+    int flags = AT_SYMLINK_NOFOLLOW | AT_STATX_SYNC_AS_STAT;
+    if (!*name)
+        flags |= AT_EMPTY_PATH;
+    if (::statx(dir, name, flags, STATX_INO | STATX_BTIME, &sx) != 0 || !(sx.stx_mask & STATX_INO))
+        return {};
+    QByteArray id = QByteArray::number(quint64(sx.stx_ino));
+    if (sx.stx_mask & STATX_BTIME)
+        id += ':' + QByteArray::number(qint64(sx.stx_btime.tv_sec)) + '.' +
+              QByteArray::number(quint32(sx.stx_btime.tv_nsec));
+    return id;
+}
+
+QByteArray copyName(const QByteArray &stem, const QByteArray &identity)
+{
+    const QByteArray head = stem + kEarlierMarker + randomLetters();
+    return head + checkCode(head + '\0' + identity);
+}
+
+QString CopyPlace::path() const
+{
+    return folderPath + QLatin1Char('/') + QFile::decodeName(name);
+}
+
+namespace
+{
+
+// The list of copies on the file `path` (see FileAttributes::kEarlierCopies): one path a line.
+QList<CopyPlace> copyList(int fd, const QString &path)
+{
+    QByteArray value(4096, '\0');
+    const ssize_t n = fd >= 0 ? ::fgetxattr(fd, FileAttributes::kEarlierCopies, value.data(),
+                                            size_t(value.size()))
+                              : ::lgetxattr(QFile::encodeName(path).constData(),
+                                            FileAttributes::kEarlierCopies, value.data(),
+                                            size_t(value.size()));
+    QList<CopyPlace> copies;
+    if (n <= 0)
+        return copies;
+    value.truncate(n);
+    for (const QByteArray &line : value.split('\n')) {
+        const qsizetype slash = line.lastIndexOf('/');
+        if (slash <= 0)
+            continue;
+        copies.append({QFile::decodeName(line.left(slash)), line.mid(slash + 1)});
+    }
+    return copies;
+}
+
+bool samePlace(const CopyPlace &a, const CopyPlace &b)
+{
+    return a.name == b.name && a.folderPath == b.folderPath;
+}
+
+} // namespace
+
+QList<CopyPlace> copiesOf(int dir, const QString &folderPath, const QByteArray &name,
+                          const QByteArray &identity)
+{
+    QList<CopyPlace> copies;
+    listFolder(dir, [&](const char *entry) {
+        if (isCopyName(entry, identity, name))
+            copies.append({folderPath, QByteArray(entry)});
+    });
+    if (identity.isEmpty())
+        return copies;
+    // A copy made beside another name of the file, in another folder: told by its name as any.
+    const QList<CopyPlace> listed =
+        copyList(-1, folderPath + QLatin1Char('/') + QFile::decodeName(name));
+    for (const CopyPlace &copy : listed) {
+        if (!isCopyName(copy.name.constData(), identity, QByteArray()) ||
+            std::any_of(copies.cbegin(), copies.cend(),
+                        [&](const CopyPlace &c) { return samePlace(c, copy); }))
+            continue;
+        const int folder = ::open(QFile::encodeName(copy.folderPath).constData(),
+                                  O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folder < 0)
+            continue;
+        struct stat st, here, there;
+        // The same copy as found beside the file, through another path to its folder.
+        const bool seen = ::fstat(folder, &there) == 0 && ::fstat(dir, &here) == 0 &&
+                          here.st_dev == there.st_dev && here.st_ino == there.st_ino;
+        if (!seen && ::fstatat(folder, copy.name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(st.st_mode))
+            copies.append(copy);
+        ::close(folder);
+    }
+    return copies;
+}
+
+void listCopy(int fd, const CopyPlace &copy)
+{
+    QList<CopyPlace> copies = copyList(fd, QString());
+    copies.append(copy);
+    setCopyList(fd, QString(), copies);
+}
+
+void setCopyList(int fd, const QString &path, const QList<CopyPlace> &copies)
+{
+    const QByteArray file = QFile::encodeName(path);
+    if (copies.isEmpty()) {
+        if (fd >= 0)
+            ::fremovexattr(fd, FileAttributes::kEarlierCopies);
+        else
+            ::lremovexattr(file.constData(), FileAttributes::kEarlierCopies);
+        return;
+    }
+    QByteArray value;
+    for (const CopyPlace &copy : copies)
+        value += QFile::encodeName(copy.folderPath) + '/' + copy.name + '\n';
+    value.chop(1);
+    if (fd >= 0)
+        ::fsetxattr(fd, FileAttributes::kEarlierCopies, value.constData(), size_t(value.size()), 0);
+    else
+        ::lsetxattr(file.constData(), FileAttributes::kEarlierCopies, value.constData(),
+                    size_t(value.size()), 0);
+}
+
+CopyRemoval removeCopy(const CopyPlace &copy, QString *why)
+{
+    const int dir = ::open(QFile::encodeName(copy.folderPath).constData(),
+                           O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
+        return CopyRemoval::Removed; // its folder has gone, and the copy with it
+    CopyRemoval result = CopyRemoval::Stays;
+    struct stat named;
+    if (::fstatat(dir, copy.name.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0) {
+        result = CopyRemoval::Removed;
+    } else if (!locksReachEveryCopy(dir) && !quietForLong(named)) {
+        // See removeLeftovers(): a write on another machine may hold it.
+        result = CopyRemoval::Held;
+    } else {
+        const int fd =
+            ::openat(dir, copy.name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) {
+            *why = systemError(errno);
+        } else {
+            struct stat opened;
+            if (::fstat(fd, &opened) == 0 && opened.st_ino == named.st_ino &&
+                opened.st_dev == named.st_dev && ::flock(fd, LOCK_EX | LOCK_NB) != 0)
+                result = CopyRemoval::Held; // a write under way, which removes it itself
+            else if (::unlinkat(dir, copy.name.constData(), 0) == 0 || errno == ENOENT)
+                result = CopyRemoval::Removed;
+            else
+                *why = systemError(errno);
+            ::close(fd);
+        }
+    }
+    ::close(dir);
+    return result;
+}
+
 } // namespace detail
 
 int removeLeftovers(const QString &folder, Links links)
@@ -340,17 +606,16 @@ QStringList earlierCopiesOf(const QString &path)
     int error = 0;
     if (!locate(path, Links::Follow, place, &error))
         return {};
-    const QByteArray stem =
-        temporaryStem(place.name, longestName(place.folder), kEarlierMarkerLength);
     QList<QPair<qint64, QString>> copies;
-    for (const QByteArray &name : markedNamesIn(place.folder, stem, kEarlierMarker)) {
-        struct stat st;
-        if (::fstatat(place.folder, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-            S_ISREG(st.st_mode))
-            copies.append({qint64(st.st_mtime),
-                           place.folderPath + QLatin1Char('/') + QFile::decodeName(name)});
-    }
+    const QList<CopyPlace> found = copiesOf(place.folder, place.folderPath, place.name,
+                                            identity(place.folder, place.name.constData()));
     ::close(place.folder);
+    for (const CopyPlace &copy : found) {
+        struct stat st;
+        const QString at = copy.path();
+        if (::lstat(QFile::encodeName(at).constData(), &st) == 0 && S_ISREG(st.st_mode))
+            copies.append({qint64(st.st_mtime), at});
+    }
     // The latest first: the content before the last save that was cut short.
     std::sort(copies.begin(), copies.end(),
               [](const auto &a, const auto &b) { return a.first > b.first; });
@@ -359,6 +624,28 @@ QStringList earlierCopiesOf(const QString &path)
         paths << copy.second;
     return paths;
 }
+QString whyNotRemovable(const QString &copy)
+{
+    const QByteArray file = QFile::encodeName(copy);
+    const QString folderPath = QFileInfo(copy).absolutePath();
+    const QByteArray folderName = QFile::encodeName(folderPath);
+    struct stat st, folder;
+    if (::lstat(file.constData(), &st) != 0 || ::stat(folderName.constData(), &folder) != 0)
+        return {};
+    if (::faccessat(AT_FDCWD, folderName.constData(), W_OK | X_OK, AT_EACCESS) != 0)
+        return QStringLiteral("you have no permission to write in its folder \"%1\"")
+            .arg(folderPath);
+    const uid_t me = ::geteuid();
+    if ((folder.st_mode & S_ISVTX) && st.st_uid != me && folder.st_uid != me && me != 0)
+        return QStringLiteral("it belongs to %1, and in its folder \"%2\" only a file's owner "
+                              "or the folder's owner may remove a file")
+            .arg(userName(st.st_uid), folderPath);
+    if (::faccessat(AT_FDCWD, file.constData(), R_OK, AT_EACCESS) != 0)
+        return QStringLiteral("you may not read it, so the program cannot tell it from a save "
+                              "still under way");
+    return {};
+}
+
 void setLockTest(const LockTest &test)
 {
     lockTest() = test;

@@ -46,7 +46,7 @@ QList<QByteArray> namesOf(const QByteArray &list)
 {
     QList<QByteArray> names;
     for (const QByteArray &name : list.split('\0'))
-        if (!name.isEmpty() && name != kPrivileges)
+        if (!name.isEmpty() && name != kPrivileges && name != kEarlierCopies)
             names << name;
     return names;
 }

@@ -10,6 +10,11 @@
 namespace FileAttributes
 {
 
+// Where a write into a file keeps the names of the copies of the file's earlier content it made
+// (see AtomicTextFile::kEarlierMarker), on the file itself: every name of the file finds them so,
+// wherever they lie. The writer's own, never carried over to a new file.
+inline constexpr char kEarlierCopies[] = "user.quorvid.earlier";
+
 // Opens the file at `name` in the folder open as `folder` to have its attributes read, without
 // following a link: for reading where the user may, so that they are read through the file
 // itself (as on a system without /proc, a chroot or a container), else with O_PATH, which needs

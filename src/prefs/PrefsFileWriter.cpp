@@ -33,7 +33,7 @@ WriteResult writeContent(const Content &content, QString *why = nullptr)
         return WriteResult::LeftAlone;
     QStringList text = lines(content);
     QString error;
-    if (!AtomicTextFile::writeLines(path, text, &error))
+    if (!AtomicTextFile::writeLines(path, text, &error, AtomicTextFile::Naming::Program))
         throw std::runtime_error(error.toStdString());
     FileReadings::written(path);
     return WriteResult::Written;

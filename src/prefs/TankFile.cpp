@@ -207,7 +207,8 @@ bool Tanks_WriteFile(const QVector<TankType> &tanks, QObject *parent)
             // again.
             failure = QStringLiteral("The tank list has not been saved. ") + why +
                       QStringLiteral(" Move it away or delete it, then press OK again.");
-        } else if (AtomicTextFile::writeLines(path, lines(tanks), &failure)) {
+        } else if (AtomicTextFile::writeLines(path, lines(tanks), &failure,
+                                              AtomicTextFile::Naming::Program)) {
             FileReadings::written(path);
             return true;
         }

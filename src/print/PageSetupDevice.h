@@ -39,7 +39,8 @@ public:
     // the job could not start.
     virtual QPagedPaintDevice *openJob(bool withDialog, QObject *parent, QString *problem) = 0;
     // Called once the painting of the job that openJob opened has ended. A job that makes a
-    // file writes it now; false when it could not, with the reason in `problem`.
+    // file writes it now; false when it could not, with the reason in `problem`. Where it was
+    // written but left something the user should know of, `problem` says that.
     virtual bool endJob(QString *problem)
     {
         (void)problem;

@@ -19,24 +19,33 @@ PdfJob::PdfJob(const QString &fileName, const QPageLayout &layout, int resolutio
 
 PdfJob::~PdfJob() = default;
 
-QString PdfJob::whyNotWritable(const QString &fileName)
+QString PdfJob::cannotWrite(const QString &fileName)
 {
-    // Where the job will write: a link's target, in its own folder.
-    if (AtomicTextFile::destination(fileName).obstacle == AtomicTextFile::Obstacle::None)
-        return QString();
     return QStringLiteral("The PDF file \"%1\" cannot be written. Choose another folder or file "
                           "name.")
         .arg(QDir::toNativeSeparators(fileName));
 }
 
+QString PdfJob::whyNotWritable(const QString &fileName)
+{
+    // Where the job will write: a link's target, in its own folder.
+    const AtomicTextFile::Destination to = AtomicTextFile::destination(fileName);
+    if (to.obstacle == AtomicTextFile::Obstacle::None)
+        return QString();
+    return cannotWrite(fileName) + QLatin1Char('\n') + to.reason;
+}
+
 bool PdfJob::writeFile(QString *error)
 {
-    QString reason;
-    if (!AtomicTextFile::writeBytes(mFileName, mBuffer.data(), &reason)) {
+    QString reason, remark;
+    if (!AtomicTextFile::writeBytes(mFileName, mBuffer.data(), &reason,
+                                    AtomicTextFile::Naming::User, &remark)) {
         if (error)
             *error = QStringLiteral("The PDF file \"%1\" could not be written: %2")
                          .arg(QDir::toNativeSeparators(mFileName), reason);
         return false;
     }
+    if (error)
+        *error = remark;
     return true;
 }

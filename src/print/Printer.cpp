@@ -113,6 +113,9 @@ void Printer::jobEnded()
     QString problem;
     if (mPrinterSetup && !mPrinterSetup->endJob(&problem))
         cannotPrint(problem);
+    else if (!problem.isEmpty())
+        Globals::DisplayMessage(QStringLiteral("The report was printed."), problem,
+                                QStringLiteral("OK"), QString(), QString(), 1);
 }
 
 bool Printer::isPrinting()

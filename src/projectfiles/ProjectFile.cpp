@@ -307,14 +307,15 @@ QStringList lines(const Project &p, const PipeClassType &catalogue, const QStrin
 }
 
 bool write(const QString &path, const Project &project, const PipeClassType &catalogue,
-           const QString &version, QString *error)
+           const QString &version, QString *error, QString *remark)
 {
     if (path.isEmpty()) {
         if (error)
             *error = QStringLiteral("No file was given.");
         return false;
     }
-    return AtomicTextFile::writeLines(path, lines(project, catalogue, version), error);
+    return AtomicTextFile::writeLines(path, lines(project, catalogue, version), error,
+                                      AtomicTextFile::Naming::User, remark);
 }
 
 bool isOlderFormat(const QString &wholeText)

@@ -41,8 +41,10 @@ QStringList lines(const Project &project, const PipeClassType &catalogue, const 
 
 // Writes the file as a whole beside any earlier one, which it replaces only once every line is
 // on disk: a failure leaves the earlier file as it was. False with the reason in `error`.
+// `remark`, where given, says what a whole write left the user to know of
+// (AtomicTextFile::Stream::remark()).
 bool write(const QString &path, const Project &project, const PipeClassType &catalogue,
-           const QString &version, QString *error);
+           const QString &version, QString *error, QString *remark = nullptr);
 
 // ---- reading ----
 

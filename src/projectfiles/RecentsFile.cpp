@@ -119,7 +119,8 @@ WriteStatus write(const QString &path, const QVector<RecentType> &entries, const
         obstacle == AtomicTextFile::Obstacle::NotPermitted)
         return WriteStatus::NotCreated;
     QString reason;
-    if (!AtomicTextFile::writeLines(path, lines(entries, version), &reason)) {
+    if (!AtomicTextFile::writeLines(path, lines(entries, version), &reason,
+                                    AtomicTextFile::Naming::Program)) {
         if (error)
             *error = reason;
         return WriteStatus::Failed;

@@ -82,11 +82,19 @@ QString writeObstacle(const QString &path)
         return QStringLiteral("the folder \"%1\" is not there (any more).")
             .arg(QDir::toNativeSeparators(to.folder));
     case AtomicTextFile::Obstacle::NotPermitted:
+        return QStringLiteral("you have no permission to write in the folder \"%1\". Save the "
+                              "picture in another folder, or ask the owner of the folder for "
+                              "permission to write in it.")
+            .arg(QDir::toNativeSeparators(to.folder));
     case AtomicTextFile::Obstacle::FileReadOnly:
-        return QStringLiteral("you have no permission to write there.");
+        return QStringLiteral("you have no permission to write it. Save the picture under "
+                              "another name, or ask the owner of the file for permission to "
+                              "write it.");
     case AtomicTextFile::Obstacle::BrokenLink:
     case AtomicTextFile::Obstacle::FolderStands:
     case AtomicTextFile::Obstacle::NotAFile:
+    case AtomicTextFile::Obstacle::Stranger:
+    case AtomicTextFile::Obstacle::Unchangeable:
         break;
     }
     return to.reason;

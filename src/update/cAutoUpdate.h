@@ -84,7 +84,7 @@ private:
     QByteArray trustedKey() const;
     bool checkDigest(const QByteArray &md5, const QString &signature);
     bool verifyDownload(const QString &signature);
-    bool copyVerified(const QString &target, QString *error);
+    bool copyVerified(const QString &target, QString *error, AtomicTextFile::Naming naming);
     bool openDownloadFile(const QString &folder, const QString &name);
     void startTransfer(const cUpdateInfo &entry);
     bool receive(const char *data, qint64 size);

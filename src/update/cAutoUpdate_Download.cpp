@@ -130,6 +130,7 @@ bool cAutoUpdate::openDownloadFile(const QString &folder, const QString &name)
         real != program + QStringLiteral("/temp") || !UpdateList::isPlainName(name))
         return false;
     auto download = std::make_unique<AtomicTextFile::Stream>();
+    download->setNaming(AtomicTextFile::Naming::Program);
     if (!download->open(folder + QLatin1Char('/') + name, AtomicTextFile::Links::NeverFollow))
         return false;
     m_download = std::move(download);
@@ -250,11 +251,13 @@ bool cAutoUpdate::verifyDownload(const QString &signature)
     return true;
 }
 
-bool cAutoUpdate::copyVerified(const QString &target, QString *error)
+bool cAutoUpdate::copyVerified(const QString &target, QString *error,
+                               AtomicTextFile::Naming naming)
 {
     // The copy is checked against the digest that passed verification as it is written, and
     // takes the target's place only when every byte agrees.
     AtomicTextFile::Stream out;
+    out.setNaming(naming);
     if (!m_download || m_verifiedDigest.isEmpty() || !out.open(target)) {
         *error = out.errorString();
         return false;
@@ -380,7 +383,7 @@ void cAutoUpdate::saveDownload(const cUpdateInfo &entry)
         target = Paths::desktopFolder() + QLatin1Char('/') + name + QLatin1Char('_') +
                  QString::number(n) + extension;
     QString error;
-    if (!copyVerified(target, &error))
+    if (!copyVerified(target, &error, AtomicTextFile::Naming::User))
         DisplayMessage(QStringLiteral("The download could not be saved."),
                        QDir::toNativeSeparators(target) + QStringLiteral(": ") + error,
                        QStringLiteral("OK"), QString(), QString(), 1, m_parent);
@@ -434,6 +437,6 @@ void cAutoUpdate::installDownload(const cUpdateInfo &entry)
     if (!isInside(folder, program) || QFileInfo(target).isSymLink())
         return refuse(QStringLiteral("Its target lies outside the program's folder."));
     QString error;
-    if (!copyVerified(target, &error))
+    if (!copyVerified(target, &error, AtomicTextFile::Naming::Program))
         refuse(QDir::toNativeSeparators(target) + QStringLiteral(": ") + error);
 }

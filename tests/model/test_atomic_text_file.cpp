@@ -204,7 +204,9 @@ TEST(AtomicTextFile, AWriteWhoseLockIsRefusedFailsOnlyWhereLocksAreTrusted)
     AtomicTextFile::setLockTest(refused);
     QString error;
     EXPECT_FALSE(AtomicTextFile::writeLines(path, {"new"}, &error));
-    EXPECT_EQ(error.toStdString(), std::strerror(ENOLCK));
+    EXPECT_EQ(error, QStringLiteral("No file can be made in the folder \"%1\" (%2), so \"%3\" was "
+                                    "not written.")
+                         .arg(dir.path(), QString::fromLocal8Bit(std::strerror(ENOLCK)), path));
     EXPECT_EQ(readText(path), "earlier");
     EXPECT_EQ(entries(dir.path()), QStringList{"a.xml"});
 

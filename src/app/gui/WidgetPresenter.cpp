@@ -149,7 +149,7 @@ bool WidgetPresenter::printDialog(QPagedPaintDevice *printer, QObject *parent)
             QTimer::singleShot(0, &dialog, [this, &dialog, buttons, file, to] {
                 buttons->blockSignals(false);
                 Dialogs::MessageRequest request;
-                request.message = PdfJob::whyNotWritable(file);
+                request.message = PdfJob::cannotWrite(file);
                 request.explanation = to.reason;
                 request.actionCaption = QStringLiteral("OK");
                 request.icon = Dialogs::IconStop;

@@ -87,9 +87,23 @@ QString earlierContentKept(const QString &path)
     if (copies.size() > 1)
         text += QStringLiteral(" Beside it lie %1 more such copies, of saves cut short before.")
                     .arg(copies.size() - 1);
-    return text + QStringLiteral(" To take it up again, copy that file to a name ending in "
-                                 "\".qvk\" and open the copy. The next save of this project "
-                                 "removes it.");
+    text += QStringLiteral(" To take it up again, copy that file to a name ending in \".qvk\" "
+                           "and open the copy.");
+    QStringList kept;
+    for (const QString &copy : copies)
+        if (const QString why = AtomicTextFile::whyNotRemovable(copy); !why.isEmpty())
+            kept << QStringLiteral("\"%1\": %2").arg(copy, why);
+    if (kept.isEmpty())
+        return text + (copies.size() > 1
+                           ? QStringLiteral(" The next save of this project removes them.")
+                           : QStringLiteral(" The next save of this project removes it."));
+    return text + QStringLiteral(" The next save of this project cannot remove %1 (%2). Once "
+                                 "you have taken it up, remove it yourself where you may, or "
+                                 "ask the owner of the folder to.")
+                      .arg(copies.size() == 1             ? QStringLiteral("it")
+                           : kept.size() == copies.size() ? QStringLiteral("them")
+                                                          : QStringLiteral("these of them"),
+                           kept.join(QStringLiteral("; ")));
 }
 
 // `kept`, where not empty, follows what is said of the failure.
@@ -333,7 +347,7 @@ bool wMain::File_Write(const QString &path)
 {
     if (path.isEmpty())
         return false;
-    QString error;
+    QString error, remark;
     bool written = false;
     try {
         if (!Globals::PipeData)
@@ -341,7 +355,7 @@ bool wMain::File_Write(const QString &path)
                 ErrorReportingProperties::ErrorKind::NilObject,
                 QStringLiteral("The pipe catalogue is missing."));
         written = ProjectFile::write(path, currentProject(*this), *Globals::PipeData,
-                                     App::ShortVersion(), &error);
+                                     App::ShortVersion(), &error, &remark);
     } catch (...) {
         error = ErrorReportingProperties::errorFromException(std::current_exception()).message();
     }
@@ -352,6 +366,9 @@ bool wMain::File_Write(const QString &path)
         return false;
     }
     Globals::WeNeedToSaveFlag = false;
+    if (!remark.isEmpty())
+        Globals::DisplayMessage(QStringLiteral("The project was saved."), remark,
+                                QStringLiteral("OK"), QString(), QString(), 1, this);
     return true;
 }
 

@@ -222,9 +222,15 @@ bool wMain::Export_SavePicture(const QImage &picture)
     // file whole.
     QString reason = ExportDrawing::writeObstacle(file.path);
     QByteArray bytes;
+    QString remark;
     if (reason.isEmpty() && ExportDrawing::encodePicture(picture, file.format, &bytes, &reason) &&
-        AtomicTextFile::writeBytes(file.path, bytes, &reason))
+        AtomicTextFile::writeBytes(file.path, bytes, &reason, AtomicTextFile::Naming::User,
+                                   &remark)) {
+        if (!remark.isEmpty())
+            Globals::DisplayMessage(QStringLiteral("The picture was saved."), remark,
+                                    QStringLiteral("OK"), QString(), QString(), 1, this);
         return true;
+    }
     Globals::DisplayMessage(QStringLiteral("The picture could not be saved."),
                             QStringLiteral("\"%1\" could not be written: %2")
                                 .arg(QDir::toNativeSeparators(file.path), reason),

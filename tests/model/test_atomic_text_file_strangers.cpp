@@ -1,0 +1,269 @@
+// The writer goes nowhere the system itself would not let the user write: a link or a file that
+// a stranger may have put in a folder everyone may write in (as /tmp) is neither followed nor
+// written, and a file the disk keeps from being rewritten (append-only, immutable) is refused
+// before anything is made, each in words that name it and say why.
+#include "AnotherUser.h"
+#include "TestSupport.h"
+
+#include "model/AtomicTextFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <optional>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+QByteArray encoded(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                      QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+void makeFolder(const QString &path, mode_t mode, const char *owner, const char *group)
+{
+    ASSERT_TRUE(QDir().mkpath(path));
+    ASSERT_EQ(::chown(encoded(path).constData(), AnotherUser::uidOf(owner),
+                      AnotherUser::gidOf(group)),
+              0);
+    ASSERT_EQ(::chmod(encoded(path).constData(), mode), 0);
+}
+
+void makeFile(const QString &path, const QString &text, mode_t mode, const char *owner)
+{
+    writeText(path, text);
+    ASSERT_EQ(::chown(encoded(path).constData(), AnotherUser::uidOf(owner), uid_t(-1)), 0);
+    ASSERT_EQ(::chmod(encoded(path).constData(), mode), 0);
+}
+
+void makeLink(const QString &path, const QString &to, const char *owner)
+{
+    QFile::remove(path);
+    ASSERT_EQ(::symlink(encoded(to).constData(), encoded(path).constData()), 0);
+    ASSERT_EQ(::lchown(encoded(path).constData(), AnotherUser::uidOf(owner), gid_t(-1)), 0);
+}
+
+// Writes `path` as `user` (the superuser where null); the error, or empty when it was written.
+QString writeAs(const char *user, const QString &path,
+                AtomicTextFile::Naming naming = AtomicTextFile::Naming::User)
+{
+    std::optional<AnotherUser> as;
+    if (user)
+        as.emplace(user, "users");
+    QString error;
+    if (!AtomicTextFile::writeBytes(path, "saved", &error, naming))
+        return error.isEmpty() ? QStringLiteral("(no reason)") : error;
+    return {};
+}
+
+AtomicTextFile::Destination destinationAs(const char *user, const QString &path)
+{
+    std::optional<AnotherUser> as;
+    if (user)
+        as.emplace(user, "users");
+    return AtomicTextFile::destination(path);
+}
+
+} // namespace
+
+// In a folder everyone may write in that keeps each name to its owner, a link is followed only
+// where it is the user's own or the folder owner's: another's may have been put there to lead
+// a save into the user's private file, and neither the user nor the superuser writes through
+// it. Elsewhere (a folder without the sticky bit) a link is followed as ever.
+TEST(AtomicTextFileStrangers, AStrangersLinkInAFolderOfEveryonesIsNeverFollowed)
+{
+    const QString why = AnotherUser::whyNot("nobody", "users");
+    if (!why.isEmpty())
+        GTEST_SKIP() << why.toStdString() << " (a link is given to another user)";
+    SharedFolder shared;
+    ASSERT_TRUE(shared.isValid());
+    const QString everyones = shared.filePath("tmp");
+    const QString open = shared.filePath("open");
+    const QString mine = shared.filePath("mine");
+    makeFolder(everyones, 01777, "root", "root");
+    makeFolder(open, 0777, "root", "root");
+    makeFolder(mine, 0700, "nobody", "users");
+    const QString secret = mine + "/secret.qvk";
+    const QString planted = everyones + "/report.pdf";
+
+    const struct {
+        const char *name;
+        QString folder;
+        const char *linkOwner;
+        const char *user;
+        bool followed;
+    } cases[] = {
+        {"a stranger's link, written by the user it leads to", everyones, "daemon", "nobody",
+         false},
+        {"a stranger's link, written by the superuser", everyones, "daemon", nullptr, false},
+        {"the user's own link", everyones, "nobody", "nobody", true},
+        {"a link of the folder's owner", everyones, "root", "nobody", true},
+        {"a stranger's link in a folder without the sticky bit", open, "daemon", "nobody", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        makeFile(secret, "secret", 0600, "nobody");
+        const QString link = c.folder + "/report.pdf";
+        makeLink(link, secret, c.linkOwner);
+        const QStringList before = entries(c.folder);
+        const QString error = writeAs(c.user, link);
+        const AtomicTextFile::Destination to = destinationAs(c.user, link);
+        if (c.followed) {
+            EXPECT_EQ(error, QString());
+            EXPECT_EQ(readText(secret), "saved");
+            EXPECT_EQ(to.obstacle, AtomicTextFile::Obstacle::None);
+        } else {
+            const QString expected =
+                QStringLiteral(
+                    "The link \"%1\" was not followed, and nothing was written: it belongs to "
+                    "daemon and lies in \"%2\", a folder where anyone may put a name, so anyone "
+                    "could have put it there to lead your file into another. The system follows "
+                    "no such link for you, and neither does this program. Choose another name, "
+                    "or a folder of your own.")
+                    .arg(link, c.folder);
+            EXPECT_EQ(error, expected);
+            EXPECT_EQ(to.obstacle, AtomicTextFile::Obstacle::Stranger);
+            EXPECT_EQ(to.reason, expected);
+            EXPECT_EQ(readText(secret), "secret");
+            EXPECT_EQ(entries(c.folder), before);
+            EXPECT_EQ(entries(mine), QStringList{"secret.qvk"});
+            EXPECT_TRUE(QFileInfo(link).isSymLink());
+        }
+        QFile::remove(link);
+    }
+
+    // A chain whose second link is the stranger's names that link; the program's own files are
+    // not the user's to save elsewhere, and the words say whom to ask.
+    makeFile(secret, "secret", 0600, "nobody");
+    makeLink(planted, secret, "daemon");
+    const QString own = mine + "/prefs.plist";
+    makeLink(own, planted, "nobody");
+    const QString error = writeAs("nobody", own, AtomicTextFile::Naming::Program);
+    EXPECT_TRUE(error.startsWith(QStringLiteral("The link \"%1\" was not followed").arg(planted)))
+        << error.toStdString();
+    EXPECT_TRUE(error.endsWith("Ask daemon, or the owner of the folder, to remove it."))
+        << error.toStdString();
+    EXPECT_EQ(readText(secret), "secret");
+}
+
+// A plain file that a stranger put in such a folder is neither written into (its owner would
+// read what was saved) nor replaced; the user's own file there, or the folder owner's, is
+// saved as ever, and so is a stranger's file in a folder without the sticky bit.
+TEST(AtomicTextFileStrangers, AStrangersFileInAFolderOfEveryonesIsNeverWritten)
+{
+    const QString why = AnotherUser::whyNot("nobody", "users");
+    if (!why.isEmpty())
+        GTEST_SKIP() << why.toStdString() << " (a file is given to another user)";
+    SharedFolder shared;
+    ASSERT_TRUE(shared.isValid());
+    const QString everyones = shared.filePath("tmp");
+    const QString open = shared.filePath("open");
+    makeFolder(everyones, 01777, "root", "root");
+    makeFolder(open, 0777, "root", "root");
+    const struct {
+        const char *name;
+        QString folder;
+        const char *fileOwner;
+        const char *user;
+        bool written;
+    } cases[] = {
+        {"a stranger's file, saved by a user", everyones, "daemon", "nobody", false},
+        {"a stranger's file, saved by the superuser", everyones, "daemon", nullptr, false},
+        {"the user's own file", everyones, "nobody", "nobody", true},
+        {"a file of the folder's owner", everyones, "root", "nobody", true},
+        {"a stranger's file in a folder without the sticky bit", open, "daemon", "nobody", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString plan = c.folder + "/plan.qvk";
+        makeFile(plan, "theirs", 0666, c.fileOwner);
+        const QString error = writeAs(c.user, plan);
+        if (c.written) {
+            EXPECT_EQ(error, QString());
+            EXPECT_EQ(readText(plan), "saved");
+        } else {
+            const QString expected =
+                QStringLiteral("\"%1\" was not written: it belongs to daemon and lies in \"%2\", "
+                               "a folder where anyone may put a file, so anyone could have put "
+                               "it there to have your file written into theirs. The system "
+                               "writes no such file for you, and neither does this program; it "
+                               "was left as it is. Choose another name, or a folder of your own.")
+                    .arg(plan, c.folder);
+            EXPECT_EQ(error, expected);
+            const AtomicTextFile::Destination to = destinationAs(c.user, plan);
+            EXPECT_EQ(to.obstacle, AtomicTextFile::Obstacle::Stranger);
+            EXPECT_EQ(to.reason, expected);
+            EXPECT_EQ(readText(plan), "theirs");
+            EXPECT_EQ(entries(c.folder), QStringList{"plan.qvk"});
+        }
+        QFile::remove(plan);
+    }
+}
+
+// A file marked append-only or immutable on the disk cannot be replaced or rewritten by any
+// program: the writer says so, and what to do, before it makes anything (a download is not
+// fetched only to be refused), instead of the system's bare "Operation not permitted".
+TEST(AtomicTextFileStrangers, AFileTheDiskKeepsFromChangeIsRefusedWithItsMark)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("plan.qvk");
+    writeText(path, "kept");
+    const struct {
+        int flag;
+        QString mark;
+        QString lift;
+    } cases[] = {
+        {FS_APPEND_FL, "append-only", "a"},
+        {FS_IMMUTABLE_FL, "immutable", "i"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.mark.toStdString());
+        const int fd = ::open(encoded(path).constData(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        int flags = 0;
+        const bool marked = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
+                            (flags |= c.flag, ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0);
+        if (!marked) {
+            ::close(fd);
+            GTEST_SKIP() << "this user or file system cannot mark a file " << c.mark.toStdString()
+                         << ": " << std::strerror(errno);
+        }
+        const QString expected =
+            QStringLiteral("\"%1\" was not written: it is marked %2 on the disk, and the system "
+                           "lets no program rewrite or replace such a file. It was left as it "
+                           "is. Its owner can lift the mark with the superuser's rights (chattr "
+                           "-%3)")
+                .arg(path, c.mark, c.lift);
+        AtomicTextFile::Stream stream;
+        EXPECT_FALSE(stream.open(path));
+        EXPECT_EQ(stream.errorString(), expected + ", or save under another name.");
+        QString error;
+        EXPECT_FALSE(AtomicTextFile::writeBytes(path, "new", &error,
+                                                AtomicTextFile::Naming::Program));
+        EXPECT_EQ(error, expected + ".");
+        const AtomicTextFile::Destination to = AtomicTextFile::destination(path);
+        EXPECT_EQ(to.obstacle, AtomicTextFile::Obstacle::Unchangeable);
+        EXPECT_EQ(to.reason, expected + ", or save under another name.");
+        flags &= ~c.flag;
+        EXPECT_EQ(::ioctl(fd, FS_IOC_SETFLAGS, &flags), 0);
+        ::close(fd);
+        EXPECT_EQ(readText(path), "kept");
+        EXPECT_EQ(entries(dir.path()), QStringList{"plan.qvk"});
+    }
+}
