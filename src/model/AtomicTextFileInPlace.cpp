@@ -207,8 +207,10 @@ void Stream::clearEarlierCopies(const QList<CopyPlace> &copies, int file)
                                      "content that saves cut short left are no longer needed, "
                                      "but could not be removed: %2."))
                    .arg(targetPath(), told.join(QStringLiteral(", "))) +
-               QStringLiteral(" Remove them yourself where you may, or ask the owner of the "
-                              "folder to.");
+               (told.size() == 1 ? QStringLiteral(" Remove it yourself where you may, or ask the "
+                                                  "owner of its folder to.")
+                                 : QStringLiteral(" Remove them yourself where you may, or ask "
+                                                  "the owner of their folder to."));
 }
 
 bool Stream::copyContent(int to, int from, qint64 *size, int *error) const

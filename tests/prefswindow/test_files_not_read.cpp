@@ -6,6 +6,7 @@
 // walked too.
 #include "PrefsWindowFixture.h"
 
+#include "AnotherUser.h"
 #include "BoundByPermissions.h"
 #include "model/FileReadings.h"
 #include "model/WholeFile.h"
@@ -355,6 +356,51 @@ TEST_F(FilesNotRead, NoFileTheUserMayNotReadIsWrittenOver)
         return;
     walkSettingsFiles({Way::NoPermission});
     walkProject({Way::NoPermission});
+}
+
+// Where the folders of the program's files and of the project are ones everyone may write in
+// (the sticky bit, as /tmp), a stranger's link at each of their names leads nowhere: every writer
+// (OK in the Preferences window, the tank list, the recent projects, Save As) leaves the files
+// the links lead to as they were, names the link, and keeps it. The files the links lead to are
+// read as ever: a read goes where a link leads.
+TEST_F(FilesNotRead, NoWriterFollowsAStrangersLink)
+{
+    const QString why = AnotherUser::whyNot("daemon", "users");
+    if (!why.isEmpty())
+        GTEST_SKIP() << why.toStdString() << " (a link is given to another user)";
+    const QMap<QString, QByteArray> good = firstRun();
+    QMap<QString, QByteArray> files = good;
+    files.insert(projects.filePath("walk.qvk"), "the stranger's bait");
+    for (auto it = files.begin(); it != files.end(); ++it) {
+        const QString &link = it.key();
+        SCOPED_TRACE(link.toStdString());
+        restore(good);
+        const QString target = elsewhere.filePath(QFileInfo(link).fileName());
+        writeBytes(target, it.value());
+        QFile::remove(link);
+        ASSERT_EQ(::symlink(QFile::encodeName(target).constData(),
+                            QFile::encodeName(link).constData()),
+                  0);
+        ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), AnotherUser::uidOf("daemon"),
+                           gid_t(-1)),
+                  0);
+        const QString folder = QFileInfo(link).absolutePath();
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 01777), 0);
+        presenter->messages.clear();
+        runEveryWriter();
+        ::chmod(QFile::encodeName(folder).constData(), 0700);
+
+        EXPECT_EQ(bytesOf(target), it.value());
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        bool named = false;
+        for (const Dialogs::MessageRequest &m : presenter->messages)
+            named = named || (m.message + m.explanation)
+                                 .contains(QStringLiteral("The link \"%1\" was not followed")
+                                               .arg(link));
+        EXPECT_TRUE(named);
+        EXPECT_EQ(presenter->errorReportsShown, 0);
+        QFile::remove(link);
+    }
 }
 
 } // namespace

@@ -165,6 +165,85 @@ TEST_F(SharedProjects, AProjectASaveLeftDamagedNamesTheCopyOfItsEarlierContent)
         ADD_FAILURE() << m.message.toStdString() << " " << m.explanation.toStdString();
 }
 
+// A project of two names in a folder of the group's that keeps each name to its owner (the
+// sticky bit): a member's save through one name is killed in the middle. The owner's File > Open
+// through the other name names the copy too, and says that it is the member's, which the next
+// save cannot remove; the owner's save says so again, naming it, once the project is whole.
+TEST_F(SharedProjects, ACopyIsNamedThroughEveryNameAndWhereItCannotBeRemoved)
+{
+    const QString why = AnotherUser::whyNot("nobody", "users");
+    if (!why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    SharedFolder shared;
+    const QString folder = shared.filePath("team");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QByteArray team = QFile::encodeName(folder);
+    ASSERT_EQ(::chown(team.constData(), 0, AnotherUser::gidOf("users")), 0);
+    ASSERT_EQ(::chmod(team.constData(), 01770), 0);
+    const QString plan = folder + "/plan.qvk";
+    const QString link = folder + "/plan-link.qvk";
+    fileSaveAs(plan);
+    ASSERT_EQ(::chown(QFile::encodeName(plan).constData(), AnotherUser::uidOf("daemon"),
+                      AnotherUser::gidOf("users")),
+              0);
+    ASSERT_EQ(::chmod(QFile::encodeName(plan).constData(), 0660), 0);
+    ASSERT_EQ(::link(QFile::encodeName(plan).constData(), QFile::encodeName(link).constData()), 0);
+    // As above: the file cut between the two contents is no project.
+    const QString written = readText(plan);
+    const QByteArray earlier =
+        QString(written)
+            .replace(QRegularExpression("<projectname2>[^<]*</projectname2>"),
+                     "<projectname2>" + QString(150 * 1024, 'o') + "</projectname2>")
+            .toUtf8();
+    const QByteArray later =
+        QString(written)
+            .replace(QRegularExpression("<projectname1>[^<]*</projectname1>"),
+                     "<projectname1>" + QString(100 * 1024, 'n') + "</projectname1>")
+            .toUtf8();
+    {
+        QFile file(plan);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(earlier);
+    }
+    const int pieces = int((earlier.size() + 65535) / 65536);
+    ASSERT_TRUE(saveKilledAt(plan, later, 1 + pieces + 2, "nobody", "users"));
+    const QStringList copies = AtomicTextFile::earlierCopiesOf(plan);
+    ASSERT_EQ(copies.size(), 1);
+    const QString copy = copies.first();
+    const QString cannot = "\"" + copy + "\": it belongs to nobody, and in its folder \"" + folder +
+                           "\" only a file's owner or the folder's owner may remove a file";
+
+    AnotherUser owner("daemon", "users");
+    presenter->messages.clear();
+    fileOpen(link);
+    ASSERT_EQ(presenter->messages.size(), 1);
+    EXPECT_EQ(presenter->messages[0].explanation,
+              "Your saved project file seems to be corrupt.\n\nA save of this project was cut "
+              "short (the program was ended in the middle of writing it). The project as it was "
+              "before that save is kept, whole, in \"" +
+                  copy +
+                  "\". To take it up again, copy that file to a name ending in \".qvk\" and open "
+                  "the copy. The next save of this project cannot remove it (" +
+                  cannot +
+                  "). Once you have taken it up, remove it yourself where you may, or ask the "
+                  "owner of the folder to.");
+
+    presenter->messages.clear();
+    fileSaveAs(link);
+    EXPECT_FALSE(Globals::WeNeedToSaveFlag);
+    EXPECT_EQ(readText(plan), readText(link));
+    ASSERT_EQ(presenter->messages.size(), 1);
+    EXPECT_EQ(presenter->messages[0].message, "The project was saved.");
+    EXPECT_EQ(presenter->messages[0].explanation,
+              "\"" + link +
+                  "\" was saved whole. The copy of its earlier content that a save cut short left "
+                  "is no longer needed, but could not be removed: \"" +
+                  copy +
+                  "\" (Operation not permitted). Remove it yourself where you may, or ask the "
+                  "owner of its folder to.");
+    EXPECT_TRUE(QFileInfo::exists(copy));
+}
+
 // A project the user may write (of their group) in a folder the user may not (another user's)
 // is not saved: File > Save names the folder and says what to do, and the project stays as it
 // was, still to be saved.

@@ -1,7 +1,8 @@
 // Files the user names through a link that stands in a folder the user may not write in and
 // leads into one the user may: the picture's export, the print into a PDF file and the
 // recent-projects list are each written where the link leads, as every write is, and the link
-// stays.
+// stays. A link a stranger put in a folder everyone may write in is followed by none of them.
+#include "AnotherUser.h"
 #include "BoundByPermissions.h"
 #include "ReportFixture.h"
 
@@ -75,6 +76,62 @@ TEST_F(WritesThroughLinks, ALinkInAFolderClosedToTheUserIsWrittenWhereItLeads)
         EXPECT_TRUE(QFileInfo(link).isSymLink()) << link.toStdString();
     for (const auto &m : presenter->messages)
         ADD_FAILURE() << m.message.toStdString() << " " << m.explanation.toStdString();
+    EXPECT_EQ(presenter->errorReportsShown, 0);
+}
+
+// The picture's export and the print into a PDF file named through a stranger's link in a folder
+// everyone may write in (the sticky bit, as /tmp): the file the link leads to stays as it was,
+// the link stays, and the program says which link it would not follow, and why.
+TEST_F(WritesThroughLinks, AStrangersLinkInAFolderOfEveryonesIsFollowedByNoExport)
+{
+    const QString why = AnotherUser::whyNot("daemon", "users");
+    if (!why.isEmpty())
+        GTEST_SKIP() << why.toStdString() << " (a link is given to another user)";
+    openAsProgram();
+    useCase({});
+    QTemporaryDir everyones, mine;
+    ASSERT_EQ(::chmod(QFile::encodeName(everyones.path()).constData(), 01777), 0);
+    for (const char *name : {"chart.png", "report.pdf"}) {
+        writeText(mine.filePath(name), "mine");
+        const QByteArray link = QFile::encodeName(everyones.filePath(name));
+        ASSERT_EQ(::symlink(QFile::encodeName(mine.filePath(name)).constData(), link.constData()),
+                  0);
+        ASSERT_EQ(::lchown(link.constData(), AnotherUser::uidOf("daemon"), gid_t(-1)), 0);
+    }
+    const auto refusal = [&](const char *name) {
+        return QStringLiteral("The link \"%1\" was not followed, and nothing was written: it "
+                              "belongs to daemon and lies in \"%2\", a folder where anyone may "
+                              "put a name, so anyone could have put it there to lead your file "
+                              "into another. The system follows no such link for you, and "
+                              "neither does this program. Choose another name, or a folder of "
+                              "your own.")
+            .arg(everyones.filePath(name), everyones.path());
+    };
+
+    presenter->pathAnswers.push_back(everyones.filePath("chart.png"));
+    w().ExportChart()->trigger();
+    ASSERT_EQ(presenter->messages.size(), 1);
+    EXPECT_EQ(presenter->messages[0].message, "The picture could not be saved.");
+    EXPECT_EQ(presenter->messages[0].explanation,
+              "\"" + everyones.filePath("chart.png") + "\" could not be written: " +
+                  refusal("chart.png"));
+
+    printIntoPdf(everyones.filePath("report.pdf"));
+    w().menuItem(QStringLiteral("FilePrintPackage"))->trigger();
+    ASSERT_EQ(presenter->messages.size(), 2);
+    EXPECT_EQ(presenter->messages[1].message, "The report could not be printed.");
+    EXPECT_EQ(presenter->messages[1].explanation,
+              "The PDF file \"" + everyones.filePath("report.pdf") +
+                  "\" cannot be written. Choose another folder or file name.\n" +
+                  refusal("report.pdf"));
+
+    for (const char *name : {"chart.png", "report.pdf"}) {
+        EXPECT_EQ(readText(mine.filePath(name)), "mine");
+        EXPECT_TRUE(QFileInfo(everyones.filePath(name)).isSymLink());
+    }
+    EXPECT_EQ(QDir(everyones.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                               QDir::NoDotAndDotDot),
+              (QStringList{"chart.png", "report.pdf"}));
     EXPECT_EQ(presenter->errorReportsShown, 0);
 }
 

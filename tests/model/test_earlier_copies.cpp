@@ -1,0 +1,189 @@
+// A copy of a file's earlier content, which a write into the file cut short leaves, is the
+// file's own: found by the file it copies, under every name the file has, never by another
+// file whose name it shares a part of, and removed by the next whole save through any name, or
+// named where it cannot be.
+#include "AnotherUser.h"
+#include "OtherCopy.h"
+#include "TestSupport.h"
+
+#include "model/AtomicTextFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+QByteArray encoded(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+// What a save killed in the middle of writing into a file leaves: 200 KiB earlier content, then
+// the writes counted as the writer's hook counts them: 1 its new file, 2 to 5 the earlier
+// content's copy, 6 and 7 the new content into the file; killed before the 7th.
+const QByteArray kEarlier(200 * 1024, 'e');
+const QByteArray kSaved(100 * 1024, 'n');
+constexpr int kInTheMiddle = 7;
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+bool hasCopyList(const QString &path)
+{
+    return ::getxattr(encoded(path).constData(), "user.quorvid.earlier", nullptr, 0) > 0;
+}
+
+QString saveWhole(const QString &path, QString *remark = nullptr)
+{
+    QString error;
+    if (!AtomicTextFile::writeBytes(path, "whole", &error, AtomicTextFile::Naming::User, remark))
+        return error;
+    return {};
+}
+
+} // namespace
+
+// A file of three names, two in one folder and one in another, damaged by a save through the
+// first: every name finds the copy (the one in another folder by the file's own list of its
+// copies, where the file system keeps one), another file of that folder finds none, and a whole
+// save through the name in the other folder removes the copy, what the killed save left beside
+// it, and the list.
+TEST(EarlierCopies, ACopyIsToldAndRemovedByEveryNameOfItsFile)
+{
+    SharedFolder shared;
+    ASSERT_TRUE(shared.isValid());
+    QString noAttributes;
+    const bool listed = shared.keepsAttributes(&noAttributes);
+    const QString here = shared.filePath("here");
+    const QString there = shared.filePath("there");
+    ASSERT_TRUE(QDir().mkdir(here));
+    ASSERT_TRUE(QDir().mkdir(there));
+    const QString plan = here + "/plan.qvk";
+    const QString other = here + "/other.qvk";
+    const QString third = there + "/third.qvk";
+    const QString unrelated = here + "/plan2.qvk";
+    writeBytes(plan, kEarlier);
+    ASSERT_EQ(::link(encoded(plan).constData(), encoded(other).constData()), 0);
+    ASSERT_EQ(::link(encoded(plan).constData(), encoded(third).constData()), 0);
+    writeBytes(unrelated, "another project");
+
+    ASSERT_TRUE(saveKilledAt(plan, kSaved, kInTheMiddle, nullptr, nullptr));
+    EXPECT_NE(readText(plan).toLatin1(), kEarlier); // damaged
+    const QStringList copies = AtomicTextFile::earlierCopiesOf(plan);
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_EQ(readText(copies.first()).toLatin1(), kEarlier);
+    EXPECT_EQ(AtomicTextFile::earlierCopiesOf(other), copies);
+    EXPECT_EQ(AtomicTextFile::earlierCopiesOf(third), listed ? copies : QStringList());
+    EXPECT_EQ(AtomicTextFile::earlierCopiesOf(unrelated), QStringList());
+    EXPECT_EQ(entries(here).size(), 5) << entries(here).join(' ').toStdString(); // and the leftover
+
+    QString remark;
+    EXPECT_EQ(saveWhole(listed ? third : other, &remark), QString());
+    EXPECT_EQ(remark, QString());
+    EXPECT_EQ(readText(plan), "whole");
+    EXPECT_EQ(entries(here), (QStringList{"other.qvk", "plan.qvk", "plan2.qvk"}));
+    EXPECT_EQ(entries(there), QStringList{"third.qvk"});
+    EXPECT_FALSE(hasCopyList(plan));
+    EXPECT_EQ(readText(unrelated), "another project");
+    if (!listed)
+        std::printf("A name in another folder not tried: %s\n", qPrintable(noAttributes));
+}
+
+// Where the folder takes no name as long as a file's name and a copy's marker, the copy is named
+// after a cut of the file's name, which another file's name may share: that file finds no copy,
+// and its whole save removes none; the file's own whole save removes its copy.
+TEST(EarlierCopies, ACopyOfALongNameIsNeverAnotherFilesAndGoesWithTheNextSave)
+{
+    QTemporaryDir dir;
+    const QString stem(240, QLatin1Char('p'));
+    const QString one = dir.filePath(stem + "-one.qvk");
+    const QString two = dir.filePath(stem + "-two.qvk");
+    const QString link = dir.filePath("short.qvk"); // a second name: the save writes into it
+    writeBytes(one, kEarlier);
+    writeBytes(two, "the other project");
+    ASSERT_EQ(::link(encoded(one).constData(), encoded(link).constData()), 0);
+
+    ASSERT_TRUE(saveKilledAt(one, kSaved, kInTheMiddle, nullptr, nullptr));
+    const QStringList copies = AtomicTextFile::earlierCopiesOf(one);
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_TRUE(QFileInfo(copies.first()).fileName().startsWith(QString(200, 'p')));
+    EXPECT_LT(QFileInfo(copies.first()).fileName().size(), 256);
+    EXPECT_EQ(AtomicTextFile::earlierCopiesOf(link), copies);
+    EXPECT_EQ(AtomicTextFile::earlierCopiesOf(two), QStringList());
+
+    EXPECT_EQ(saveWhole(two), QString());
+    EXPECT_TRUE(QFileInfo::exists(copies.first()));
+    EXPECT_EQ(saveWhole(one), QString());
+    EXPECT_FALSE(QFileInfo::exists(copies.first()));
+    EXPECT_EQ(entries(dir.path()),
+              (QStringList{stem + "-one.qvk", stem + "-two.qvk", "short.qvk"}));
+}
+
+// In a folder of a group's that keeps each name to its owner (the sticky bit), the copy a
+// member's save left is the member's: the project's owner may read it but not remove it. The
+// program says so where it names the copy, and the owner's whole save names it as left, with
+// the reason.
+TEST(EarlierCopies, ACopyTheUserCannotRemoveIsNamedWithWhy)
+{
+    const QString why = AnotherUser::whyNot("nobody", "users");
+    if (!why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    SharedFolder shared;
+    ASSERT_TRUE(shared.isValid());
+    const QString team = shared.filePath("team");
+    ASSERT_TRUE(QDir().mkdir(team));
+    ASSERT_EQ(::chown(encoded(team).constData(), 0, AnotherUser::gidOf("users")), 0);
+    ASSERT_EQ(::chmod(encoded(team).constData(), 01770), 0);
+    const QString plan = team + "/plan.qvk";
+    writeBytes(plan, kEarlier);
+    ASSERT_EQ(::chown(encoded(plan).constData(), AnotherUser::uidOf("daemon"),
+                      AnotherUser::gidOf("users")),
+              0);
+    ASSERT_EQ(::chmod(encoded(plan).constData(), 0660), 0);
+
+    ASSERT_TRUE(saveKilledAt(plan, kSaved, kInTheMiddle, "nobody", "users"));
+    const QStringList copies = AtomicTextFile::earlierCopiesOf(plan);
+    ASSERT_EQ(copies.size(), 1);
+    const QString copy = copies.first();
+    QString cannot, remark, error;
+    {
+        AnotherUser owner("daemon", "users");
+        cannot = AtomicTextFile::whyNotRemovable(copy);
+        error = saveWhole(plan, &remark);
+    }
+    EXPECT_EQ(cannot, "it belongs to nobody, and in its folder \"" + team +
+                          "\" only a file's owner or the folder's owner may remove a file");
+    EXPECT_EQ(error, QString());
+    EXPECT_EQ(readText(plan), "whole");
+    EXPECT_EQ(remark, "\"" + plan +
+                          "\" was saved whole. The copy of its earlier content that a save cut "
+                          "short left is no longer needed, but could not be removed: \"" +
+                          copy +
+                          "\" (Operation not permitted). Remove it yourself where you may, or "
+                          "ask the owner of its folder to.");
+    EXPECT_TRUE(QFileInfo::exists(copy));
+    // Its maker may remove it, and the next save does.
+    {
+        AnotherUser member("nobody", "users");
+        EXPECT_EQ(AtomicTextFile::whyNotRemovable(copy), QString());
+    }
+    EXPECT_EQ(AtomicTextFile::whyNotRemovable(copy), QString()); // nor the superuser
+}
