@@ -235,11 +235,10 @@ TEST_F(DebianPackage, ManualPageNamesTheFilesTheProgramReadsAndWrites)
             << (folder + QLatin1Char('/') + name).toStdString() << " not in:\n"
             << files.join('\n').toStdString();
 
-    // The files the writer may leave beside a project, named as the writer names them, and the
-    // copies of damaged files.
+    // The files the writer may leave beside any file it writes, named as the writer names them,
+    // and the copies of damaged files.
     for (const char *marker : {AtomicTextFile::kTemporaryMarker, AtomicTextFile::kEarlierMarker})
-        EXPECT_TRUE(
-            files.contains(QStringLiteral("*.qvk") + QLatin1String(marker) + QLatin1Char('*')))
+        EXPECT_TRUE(files.contains(QLatin1Char('*') + QLatin1String(marker) + QLatin1Char('*')))
             << marker << " not in:\n"
             << files.join('\n').toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral(".IR *.damaged ")));

@@ -7,12 +7,14 @@
 #include "TestSupport.h"
 
 #include "model/AtomicTextFile.h"
+#include "model/AtomicTextFileInternal.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -186,4 +188,37 @@ TEST(EarlierCopies, ACopyTheUserCannotRemoveIsNamedWithWhy)
         EXPECT_EQ(AtomicTextFile::whyNotRemovable(copy), QString());
     }
     EXPECT_EQ(AtomicTextFile::whyNotRemovable(copy), QString()); // nor the superuser
+}
+
+// What the writer makes beside a file (its new file, a copy on its way) is given to the file's
+// readers before it bears a name: a save killed at any moment leaves nothing the file's owner
+// cannot open, and so clear.
+TEST(EarlierCopies, AWritersFileBearsItsNameOnlyOnceOpenToItsReaders)
+{
+    QTemporaryDir dir;
+    const int folder = ::open(encoded(dir.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(folder, 0);
+    const int probe = ::openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (probe < 0) {
+        ::close(folder);
+        GTEST_SKIP() << "the file system of " << dir.path().toStdString()
+                     << " makes no file without a name: " << std::strerror(errno);
+    }
+    ::close(probe);
+    QStringList seenWhilePrepared;
+    QByteArray name;
+    int error = 0;
+    const int made = AtomicTextFile::detail::makeOwnFile(
+        folder, "plan.qvk", 0600, &name, &error, [&](int fd) {
+            seenWhilePrepared = entries(dir.path());
+            ::fchmod(fd, 0640);
+        });
+    ASSERT_GE(made, 0) << std::strerror(error);
+    EXPECT_EQ(seenWhilePrepared, QStringList());
+    struct stat st;
+    ASSERT_EQ(::fstatat(folder, name.constData(), &st, AT_SYMLINK_NOFOLLOW), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(entries(dir.path()), QStringList{QFile::decodeName(name)});
+    ::close(made);
+    ::close(folder);
 }
