@@ -458,24 +458,36 @@ TEST(AtomicTextFileKeeps, AFolderThatTakesNoNewFileIsNamedWithWhatToDo)
                                 .arg(project.folder);
     const QString instead = QStringLiteral(" in another folder, or ask the owner of the folder for "
                                            "permission to write in it.");
+    // The program's own files (its preferences, its lists) are where the program keeps them:
+    // the user is not told to save them elsewhere.
+    const QString ask = " To let the program keep it, ask the owner of the folder for permission "
+                        "to write in it.";
     const struct {
         QString path;
+        AtomicTextFile::Naming naming;
         QString error;
     } cases[] = {
-        {project.path, refused + "\"" + project.path +
-                           "\" is saved by way of a new file in that folder, or written into with "
-                           "a copy of its earlier content kept there, and was left as it is. Save "
-                           "it" +
-                           instead},
-        {project.folder + "/new.qvk",
+        {project.path, AtomicTextFile::Naming::User,
+         refused + "\"" + project.path +
+             "\" is saved by way of a new file in that folder, or written into with a copy of its "
+             "earlier content kept there, and was left as it is. Save it" +
+             instead},
+        {project.folder + "/new.qvk", AtomicTextFile::Naming::User,
          refused + "Save \"" + project.folder + "/new.qvk\"" + instead},
+        {project.path, AtomicTextFile::Naming::Program,
+         refused + "\"" + project.path +
+             "\" is written by way of a new file in that folder, or written into with a copy of "
+             "its earlier content kept there, and was left as it is." +
+             ask},
+        {project.folder + "/new.qvk", AtomicTextFile::Naming::Program,
+         refused + "\"" + project.folder + "/new.qvk\" was not made." + ask},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.path.toStdString());
         QString error;
         {
             AnotherUser user("nobody", "users");
-            EXPECT_FALSE(AtomicTextFile::writeBytes(c.path, "saved", &error));
+            EXPECT_FALSE(AtomicTextFile::writeBytes(c.path, "saved", &error, c.naming));
         }
         EXPECT_EQ(error, c.error);
     }

@@ -62,8 +62,10 @@ TEST_F(PrintWindow, OpeningMakesThePrinterAndPageSetupLastsForTheRun)
     };
     EXPECT_FALSE(Globals::myPrinter->StartPrintingWithDialog(nullptr));
     ASSERT_FALSE(presenter->messages.isEmpty());
-    EXPECT_TRUE(
-        presenter->messages.last().explanation.contains(QLatin1String("cannot be written")));
+    // It says why.
+    EXPECT_EQ(presenter->messages.last().explanation,
+              "The PDF file \"/nonexistent-folder/x.pdf\" cannot be written. Choose another "
+              "folder or file name.\nThe folder \"/nonexistent-folder\" is not there.");
     EXPECT_EQ(presenter->errorReportsShown, 0);
 
     delete Globals::myPrinter;

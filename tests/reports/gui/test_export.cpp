@@ -1,3 +1,4 @@
+#include "BoundByPermissions.h"
 #include "OtherCopy.h"
 #include "ReportFixture.h"
 
@@ -230,6 +231,44 @@ TEST_F(Export, CancelledOrUnwritablePicture)
     EXPECT_EQ(QDir(outPath(QString())).entryList(QDir::Files),
               QStringList{QStringLiteral("earlier.png")});
     EXPECT_EQ(presenter->errorReportsShown, 0);
+}
+
+// A folder the user may not write in, and a file there the user may not write: the message names
+// the folder, or says of the file that it may not be written, and what to do about either.
+TEST_F(Export, APictureWhereTheUserMayNotWriteSaysWhereAndWhatToDo)
+{
+    if (BoundByPermissions::ranInChild())
+        return;
+    QTemporaryDir closed, open;
+    const QString kept = open.filePath("kept.png");
+    writeText(kept, "kept");
+    QFile::setPermissions(kept, QFile::ReadOwner);
+    const struct {
+        QString path;
+        QString why;
+    } cases[] = {
+        {closed.filePath("chart.png"),
+         QStringLiteral("you have no permission to write in the folder \"%1\". Save the picture "
+                        "in another folder, or ask the owner of the folder for permission to "
+                        "write in it.")
+             .arg(QDir::toNativeSeparators(closed.path()))},
+        {kept, "you have no permission to write it. Save the picture under another name, or ask "
+               "the owner of the file for permission to write it."},
+    };
+    QFile::setPermissions(closed.path(), QFile::ReadOwner | QFile::ExeOwner);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        presenter->messages.clear();
+        presenter->pathAnswers.push_back(c.path);
+        w().ExportChart()->trigger();
+        ASSERT_EQ(presenter->messages.size(), 1);
+        EXPECT_EQ(presenter->messages[0].explanation,
+                  "\"" + QDir::toNativeSeparators(c.path) + "\" could not be written: " + c.why);
+    }
+    QFile::setPermissions(closed.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(readText(kept), "kept");
+    EXPECT_EQ(QDir(closed.path()).entryList(QDir::Files), QStringList());
+    EXPECT_EQ(QDir(open.path()).entryList(QDir::Files), QStringList{"kept.png"});
 }
 
 TEST_F(Export, AutomaticAxesWithoutAPump)
