@@ -138,7 +138,10 @@ bool Stream::nameEarlierCopy(int copy, const QByteArray &made, const QByteArray 
 {
     const QByteArray stem = temporaryStem(m_target, longestName(m_folder), kEarlierMarkerLength);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray candidate = copyName(stem, identity);
+        // Where the file's identity cannot be read, named as copies were before it was known:
+        // found then by the file's name alone.
+        const QByteArray candidate = identity.isEmpty() ? markedName(stem, kEarlierMarker)
+                                                        : copyName(stem, identity);
         int renamed = ::renameat2(m_folder, made.constData(), m_folder, candidate.constData(),
                                   RENAME_NOREPLACE);
         if (renamed != 0 && (errno == EINVAL || errno == ENOSYS)) {
