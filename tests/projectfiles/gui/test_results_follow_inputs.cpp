@@ -198,8 +198,12 @@ TEST_F(ResultsFollowInputs, PrintChartPrintsNoResultOfTheProjectBefore)
     // Each result row stands with its unit and no number.
     EXPECT_TRUE(text.contains(QRegularExpression("Total Dynamic Head\\s+feet")));
     EXPECT_TRUE(text.contains(QRegularExpression("Number of Orifices per Zone\\s*\\n")));
-    // The user's own add-on loss is an input, and stays.
-    EXPECT_TRUE(text.contains(QRegularExpression("Add-on\\s+\\.0\\s+feet")));
+    // The add-on loss among the losses is blank too, as on screen; the input stands with the
+    // parameters.
+    EXPECT_EQ(edit("efAddonHL")->text(), QString());
+    EXPECT_EQ(text.count(QRegularExpression("Add-on\\s+\\.0\\s+feet")), 0);
+    EXPECT_EQ(text.count(QRegularExpression("Add-on\\s+0\\s+feet")), 1);
+    EXPECT_EQ(text.count(QRegularExpression("Add-on\\s+feet")), 1);
 
     const ChartInk after = chartInk(pdfPageImage(pdf), printedChart());
     EXPECT_EQ(after.designPoint, 0);
@@ -245,10 +249,10 @@ TEST_F(ResultsFollowInputs, TheExportedChartShowsNoResultOfTheProjectBefore)
     EXPECT_EQ(after.designPoint, 0);
     EXPECT_EQ(after.crossings, 0);
     EXPECT_LT(after.blue * 4, before.blue);
-    // The value column holds the inputs of the Parameters section and the add-on loss the user
-    // entered, and not one result.
+    // The value column holds the inputs of the Parameters section, and not one result: the
+    // add-on loss among the losses is blank with them.
     const int inputs = ReportRows::parameters(Globals::SysVal, {true, false}).rows();
-    EXPECT_EQ(textLines(picture, exportedValues()), inputs + 1);
+    EXPECT_EQ(textLines(picture, exportedValues()), inputs);
     EXPECT_GT(textLines(calculated, exportedValues()), 30);
 }
 
