@@ -205,8 +205,10 @@ void wMain::Params_Load()
         writeText(*this, "efTankDepth", Tank::inputText(sys.QVTankDepth));
         selectDoses(*this);
         // Whatever brought these values (a file, the preferences), one that is no number is
-        // the input error of its field; the plausibility colours stay until a field is left.
+        // the input error of its field; the plausibility colours stay until a field is left,
+        // while the Tank Volumes page shows this project's own.
         QV_CheckNumbers();
+        QV_TakeProjectFloatMarks();
 
         if (!PressurizedFlag)
             step = 1;
