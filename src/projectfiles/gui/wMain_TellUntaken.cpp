@@ -60,11 +60,20 @@ QString keptUnlisted(const QString &caption, const QString &element, const QStri
         .arg(caption, element, quoted(value), shown);
 }
 
-// Every list of the layout shown whose row is not the file's value. A text that no row holds
-// stays the project's while the list shows its first row; a number that no row holds (the doses
-// per day) gives way to the row the list shows, which the timer is worked out and printed from.
-// A list the form disables (the line after a valve the project has not) or hides offers no
-// choice to make.
+// A value of the file that no row of its list holds, which gives way to the row the list shows.
+QString takenShown(const QString &caption, const QString &element, const QString &value,
+                   const QString &shown)
+{
+    return QStringLiteral("The project file gives the %1 (<%2>) as \"%3\", which its list does not "
+                          "hold.  The list shows \"%4\" instead, which is the one used.")
+        .arg(caption, element, quoted(value), shown);
+}
+
+// Every list of the layout shown whose row is not the file's value. A text the calculation knows
+// though the list lacks it stays the project's while the list shows its first row; any other,
+// and a number of doses no row holds, gives way to the row the list shows, which is worked out
+// and printed. A list the form disables (the line after a valve the project has not) or hides
+// offers no choice to make.
 QStringList choicesNotListed(const wMain &w, const ProjectFile::ReadResult &read)
 {
     QStringList told;
@@ -75,21 +84,22 @@ QStringList choicesNotListed(const wMain &w, const ProjectFile::ReadResult &read
             !shownOnItsPage(list))
             continue;
         const QString shown = list->currentText();
+        const std::optional<QString> given =
+            row.text ? read.given(row.text) : read.given(row.count);
+        if (!given)
+            continue;
+        const QString element =
+            row.text ? ProjectFile::elementOf(row.text) : ProjectFile::elementOf(row.count);
         if (row.text) {
-            const QString value = sys.*row.text;
-            if (shown.compare(value, Qt::CaseInsensitive) != 0)
-                told << keptUnlisted(caption(w, row.label), ProjectFile::elementOf(row.text), value,
-                                     shown);
+            if (given->compare(shown, Qt::CaseInsensitive) == 0)
+                continue;
+            const bool kept = (sys.*row.text).compare(shown, Qt::CaseInsensitive) != 0;
+            told << (kept ? keptUnlisted : takenShown)(caption(w, row.label), element, *given,
+                                                       shown);
             continue;
         }
-        const std::optional<QString> given = read.given(row.count);
-        if (!given || given->trimmed().compare(shown, Qt::CaseInsensitive) == 0)
-            continue;
-        told << QStringLiteral("The project file gives the %1 (<%2>) as \"%3\", which its list "
-                               "does not hold.  The list shows \"%4\" instead, which is the one "
-                               "used.")
-                    .arg(caption(w, row.label), ProjectFile::elementOf(row.count), quoted(*given),
-                         shown);
+        if (given->trimmed().compare(shown, Qt::CaseInsensitive) != 0)
+            told << takenShown(caption(w, row.label), element, *given, shown);
     }
     return told;
 }
@@ -172,6 +182,34 @@ QStringList optionsNotOffered(const wMain &w, const ProjectFile::ReadResult &rea
     return told;
 }
 
+// The timer options of a project with demand dosing, which has no timer. The form shows each box
+// as the project holds it, ticked and disabled, and the package follows the analog timer's (its
+// Pump Off float is neither shown nor printed); nothing on the page says why.
+QStringList timerOptionsOfDemandDosing(const wMain &w)
+{
+    const SystemType &sys = Globals::SysVal;
+    if (sys.QVDosing != 0)
+        return {};
+    const Option &dosing = kOptions[0];
+    const QString demand = w.control<QAbstractButton>(dosing.buttons, 0)->text();
+    const QString timed = w.control<QAbstractButton>(dosing.buttons, 1)->text();
+    QStringList told;
+    for (const Option &o : kOptions) {
+        if (!o.box || o.buttons || sys.*o.field == 0)
+            continue;
+        const QString effect = o.field == &SystemType::QVAnalogTimer
+                                   ? QStringLiteral("the package is shown and printed with it, "
+                                                    "without the Pump Off float")
+                                   : QStringLiteral("demand dosing makes no use of it");
+        told << QStringLiteral("The project file gives %1 (<%2>) with the %3 (<%4>), an option of "
+                               "timed dosing.  The form shows %5, disabled, and %6.  Choosing "
+                               "%7 and then %1 again clears it.")
+                    .arg(demand, ProjectFile::elementOf(dosing.field), optionCaption(w, o),
+                         ProjectFile::elementOf(o.field), optionShown(w, o), effect, timed);
+    }
+    return told;
+}
+
 } // namespace
 
 void wMain::File_TellUntaken(const ProjectFile::ReadResult &read)
@@ -197,6 +235,12 @@ void wMain::File_TellUntaken(const ProjectFile::ReadResult &read)
                     .arg(ProjectFile::elementOf(&SystemType::QVTank),
                          quoted(Globals::SysVal.QVTank));
     told << optionsNotOffered(*this, read);
+    told << timerOptionsOfDemandDosing(*this);
+    // Read as every number of a file is, up to its first stray character.
+    for (const ProjectFile::ReadResult::PartNumber &part : read.partNumbers)
+        told << QStringLiteral("The project file gives <%1> as \"%2\", which is not a number as it "
+                               "stands.  The project takes it as %3.")
+                    .arg(part.element, quoted(part.text), part.taken);
     if (told.isEmpty())
         return;
     const bool coefficientAlone = told.size() == 1 && read.coefficientReplaced.has_value();
