@@ -441,8 +441,9 @@ TEST_F(ProjectsOwnValues, EveryOptionGivenAsNoneOfItsChoicesIsTold)
 
 // A project whose tank the tank list lacks, after a project with another tank of the list: the
 // list shows its first row rather than the earlier project's tank, the project keeps its own
-// tank, which the page, the paper and the file show, and the user is told. File > New, whose
-// preferences name no tank, takes the list's first tank, never the one the list shows.
+// tank, which the page, the paper and the file show, and the user is told; choosing the row shown
+// takes it. File > New, whose preferences name no tank, takes the list's first tank, never the
+// one the list shows.
 TEST_F(ProjectsOwnValues, ATankTheListLacksIsToldAndFileNewTakesTheFirstTank)
 {
     open(QStringLiteral("listed.qvk"), worked());
@@ -467,6 +468,12 @@ TEST_F(ProjectsOwnValues, ATankTheListLacksIsToldAndFileNewTakesTheFirstTank)
     const QString saved = savedAs(QStringLiteral("own saved.qvk"));
     EXPECT_TRUE(saved.contains("\t<qvtankname>Nowhere 900</qvtankname>\n"));
     EXPECT_TRUE(saved.contains("\t<qvtanksize>900</qvtanksize>\n"));
+
+    // Choosing the row the list shows takes that tank, as the words say.
+    chooseShownRow(combo("pmTanks"));
+    EXPECT_EQ(Globals::SysVal.QVTank, first);
+    EXPECT_NE(label("stTVTankVol")->text(), "900");
+    EXPECT_TRUE(Globals::WeNeedToSaveFlag);
 
     // The user picks another tank than the first, saves, and starts a new project.
     combo("pmTanks")->setCurrentIndex(2);
