@@ -44,10 +44,9 @@ void showChoice(wMain &w, const ParamsFields::Choice &row)
         return;
     }
     const bool kept = row.known && row.known(text);
-    const int shown =
-        kept || !row.unknownRow
-            ? 0
-            : Globals::FindPopIndex(QString::fromLatin1(row.unknownRow), menu, 0);
+    const int shown = kept || !row.unknownRow
+                          ? 0
+                          : Globals::FindPopIndex(QString::fromLatin1(row.unknownRow), menu, 0);
     // A list without rows (a class without sizes) shows nothing to take.
     if (!kept && shown < menu->count())
         text = menu->itemText(shown);

@@ -199,8 +199,7 @@ void WindowEvents::wire(QWidget *control, const QString &events, bool element, b
                 // another row raises the handler twice; each compares the row with what it
                 // stores, so the second finds nothing to do.
                 connect(combo, qOverload<int>(&QComboBox::activated), this, raiser);
-            }
-            else if (tree)
+            } else if (tree)
                 connect(tree, &QTreeWidget::itemSelectionChanged, this, raiser);
             else
                 cannotRaise(control, ev);
