@@ -43,7 +43,9 @@ void showChoice(wMain &w, const ParamsFields::Choice &row)
         menu->setCurrentIndex(listed);
         return;
     }
-    const bool kept = row.known && row.known(text);
+    // A pipe list's rows are the catalogue's: a class or size it lacks stays the project's, and
+    // its error withholds every result until the user chooses a row.
+    const bool kept = !row.known || row.known(text);
     const int shown = kept || !row.unknownRow
                           ? 0
                           : Globals::FindPopIndex(QString::fromLatin1(row.unknownRow), menu, 0);

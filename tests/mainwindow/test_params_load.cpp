@@ -197,16 +197,15 @@ TEST_F(FillForm, RowsTheListsLackAndFractionsTheyLack)
     p.QVTimer = 3;
     combo("pmTimerDose")->setCurrentIndex(5);
     fill(p, 0, true);
-    // The class list shows its first class, the sizes are that class's, the size follows. No
-    // catalogue knows the project's class: it gives way to the class shown, which is worked out.
+    // The class list shows its first class, the sizes are that class's, the size follows.
     EXPECT_EQ(combo("pmLateralPC")->currentIndex(), 0);
-    EXPECT_EQ(Globals::SysVal.LateralPC, combo("pmLateralPC")->currentText());
     EXPECT_EQ(combo("pmLateralSize")->currentText(), QStringLiteral("1.25"));
     EXPECT_EQ(combo("cboOrificeSize")->currentText(), QStringLiteral("0.046875"));
     // The list's first row, the one the window opens with, never the one it showed before; the
     // doses are the row's, which the timer is worked out from.
     EXPECT_EQ(combo("pmTimerDose")->currentText(), QStringLiteral("4"));
     EXPECT_EQ(Globals::SysVal.QVTimer, 4);
+    EXPECT_EQ(Globals::SysVal.LateralPC, QStringLiteral("Nonesuch"));
 }
 
 TEST_F(FillForm, WindowTitleShowsTheNamesAsTyped)

@@ -118,18 +118,12 @@ TEST_F(Markers, RepaintingTheMarkersChangesNothingElse)
 
 TEST_F(Markers, APipeRunTheCatalogueLacksStopsTheChart)
 {
-    // A class of the user's without sizes: its size list has no row to take, so the stored
-    // size stays what the project says, and no catalogue gives it a diameter.
-    PipeType bare;
-    bare.Name = QStringLiteral("Bare");
-    Globals::PipeData->LoadUserClasses({bare}, 0);
+    // Class 125 has no half-inch size; the stored size stays what the project says.
     SystemType p = Globals::SysVal;
-    p.LateralPC = QStringLiteral("Bare");
+    p.LateralPC = QStringLiteral("125");
     p.LateralSize = QStringLiteral("0.50");
     Globals::SysVal = p;
     window->Params_Load();
-    ASSERT_EQ(combo("pmLateralPC")->currentText(), QStringLiteral("Bare"));
-    ASSERT_EQ(combo("pmLateralSize")->count(), 0);
     EXPECT_TRUE(window->CalculatingOK);
     EXPECT_FLOAT_EQ(Globals::SysVal.LateralPipeID, -1);
     EXPECT_TRUE(raised().count(Warnings::LateralPipeUnknown));
@@ -139,11 +133,9 @@ TEST_F(Markers, APipeRunTheCatalogueLacksStopsTheChart)
     EXPECT_EQ(placeOf(Warnings::LateralPipeUnknown),
               QRect(sizes.left() + sizes.width() + 7, sizes.top() + 2, 20, 24));
 
-    // Choosing a class with sizes, and one of its sizes, brings the chart back.
-    choose(combo("pmLateralPC"), QStringLiteral("40"));
-    EXPECT_EQ(Globals::SysVal.LateralSize, combo("pmLateralSize")->currentText());
-    EXPECT_FALSE(raised().count(Warnings::LateralPipeUnknown));
+    // Choosing a size the class has brings the chart back.
     choose(combo("pmLateralSize"), QStringLiteral("1.50"));
+    EXPECT_FALSE(raised().count(Warnings::LateralPipeUnknown));
     EXPECT_TRUE(window->ChartingOK);
 }
 

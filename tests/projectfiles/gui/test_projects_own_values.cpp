@@ -62,15 +62,18 @@ TEST_F(ProjectsOwnValues, ASizeRebuiltForOneProjectServesNoOther)
     EXPECT_EQ(shown("efTDH"), "39.3");
     EXPECT_EQ(shown("efVolLat"), "5.4");
 
-    // An older file, which rebuilds nothing, finds no size of the project before either: its
-    // list shows a size of the catalogue, which the project takes, and the user is told.
+    // An older file, which rebuilds nothing, finds no size of the project before either: the
+    // project keeps its size, whose error withholds every result, and the user is told.
     open(QStringLiteral("wide.qvk"), wide);
     open(QStringLiteral("older.qvk"),
          with(readText(testDataPath(QStringLiteral("projectfiles/older_calculated.qvk"))),
               {{"latsize", "1.10"}}));
     EXPECT_FALSE(rows("pmLateralSize").contains(QStringLiteral("1.10")));
-    EXPECT_EQ(Globals::SysVal.LateralSize, combo("pmLateralSize")->currentText());
-    EXPECT_NE(shown("efTDH"), wideTdh);
+    EXPECT_EQ(Globals::SysVal.LateralSize, "1.10");
+    EXPECT_FALSE(window->CalculatingOK && window->ChartingOK);
+    EXPECT_EQ(window->WarningList[Warnings::LateralPipeUnknown][Warnings::RaisedLevel],
+              Warnings::Error);
+    EXPECT_EQ(shown("efTDH"), QString());
     ASSERT_EQ(presenter->messages.size(), 1);
     EXPECT_TRUE(presenter->messages[0].explanation.contains("(<latsize>) as \"1.10\""));
     EXPECT_EQ(presenter->errorReportsShown, 0);
@@ -153,12 +156,25 @@ TEST_F(ProjectsOwnValues, EveryChoiceNoRowHoldsIsTold)
 
         EXPECT_EQ(combo(row.control)->currentIndex(), shownRow);
         const QString taken = combo(row.control)->currentText();
+        ASSERT_EQ(presenter->messages.size(), 1);
+        EXPECT_EQ(presenter->messages[0].message, QLatin1String(kTitle));
+        if (row.text && !row.known) {
+            // A pipe the catalogue lacks stays the project's, no pipe standing in for it, and
+            // its error withholds the results until a row is chosen.
+            EXPECT_EQ(Globals::SysVal.*row.text, "5000");
+            EXPECT_EQ(presenter->messages[0].explanation,
+                      QStringLiteral("The project file gives the %1 (<%2>) as \"5000\", which its "
+                                     "list does not hold.  The list shows \"%3\" instead; the "
+                                     "project keeps \"5000\" until you choose a row.")
+                          .arg(label(row.label)->text(), element, taken));
+            EXPECT_FALSE(window->ChartingOK);
+            ++walked;
+            continue;
+        }
         if (row.text)
             EXPECT_EQ(Globals::SysVal.*row.text, taken);
         else
             EXPECT_EQ(Globals::Str(Globals::SysVal.*row.count), taken);
-        ASSERT_EQ(presenter->messages.size(), 1);
-        EXPECT_EQ(presenter->messages[0].message, QLatin1String(kTitle));
         EXPECT_EQ(presenter->messages[0].explanation,
                   QStringLiteral("The project file gives the %1 (<%2>) as \"5000\", which its "
                                  "list does not hold.  The list shows \"%3\" instead, which is "

@@ -1,8 +1,7 @@
 // Results belong to the inputs on screen: after a project whose inputs fail the checks, or a new
 // project whose defaults fail them, no result of the project before is shown, printed or
-// exported anywhere. What the page shows is what is worked out and printed: the pipe a list
-// shows, no result over a pipe no catalogue gives, the valve the page takes, the floats the page
-// shows.
+// exported anywhere. What the page shows is what is worked out and printed: no result over a
+// pipe the catalogue lacks, the valve the page takes, the floats the page shows.
 #include "PrintTestSupport.h"
 #include "ProjectWindowFixture.h"
 
@@ -311,9 +310,9 @@ QString printedValue(const QString &text, const QString &label, const QString &u
 
 // A pipe the catalogue lacks, in use: an older file's class or size (older files rebuild
 // nothing), or a current file's class or size given as no text (no pipe is rebuilt without a
-// name). Its list shows a row of the catalogue, which the project takes: the page, the
-// calculation, the paper and the file saved all have that row, and the user is told.
-TEST_F(ResultsFollowInputs, APipeTheCatalogueLacksGivesWayToTheRowItsListShows)
+// name). Its error stands, and as for any input in error, no result is shown, drawn or printed
+// and no pump is chosen; an older file opened after the worked project keeps no pump of it.
+TEST_F(ResultsFollowInputs, APipeTheCatalogueLacksGivesNoResultAndChoosesNoPump)
 {
     const QString older = readText(project("older_calculated.qvk"));
     // The current file names no pump, so that the one a calculation chose would show.
@@ -322,66 +321,66 @@ TEST_F(ResultsFollowInputs, APipeTheCatalogueLacksGivesWayToTheRowItsListShows)
     const struct {
         const char *name;
         QString text;
-        const char *list;
-        QString SystemType::*field;
-        const char *given, *printed, *saved;
+        int error;
     } cases[] = {
-        {"older file, lateral size", withValues(older, {{"latsize", "1.10"}}), "pmLateralSize",
-         &SystemType::LateralSize, "1.10", "Lateral Pipe Size", "latsize"},
-        {"older file, transport class", withValues(older, {{"transpc", "Odd"}}), "pmTransPCPreV",
-         &SystemType::TransPCPreV, "Odd", "Transport Pipe Class", "transpcprev"},
-        {"transport class", withValues(current, {{"transpcprev", QString()}}), "pmTransPCPreV",
-         &SystemType::TransPCPreV, "", "Transport Pipe Class", "transpcprev"},
-        {"manifold class", withValues(current, {{"manpc", QString()}}), "pmManifoldPC",
-         &SystemType::ManifoldPC, "", "Manifold Pipe Class", "manpc"},
-        {"lateral size", withValues(current, {{"latsize", QString()}}), "pmLateralSize",
-         &SystemType::LateralSize, "", "Lateral Pipe Size", "latsize"},
+        {"older file, lateral size", withValues(older, {{"latsize", "1.10"}}),
+         Warnings::LateralPipeUnknown},
+        {"older file, transport class", withValues(older, {{"transpc", "Odd"}}),
+         Warnings::TransportPreVPipeUnknown},
+        {"transport class", withValues(current, {{"transpcprev", QString()}}),
+         Warnings::TransportPreVPipeUnknown},
+        {"manifold class", withValues(current, {{"manpc", QString()}}),
+         Warnings::ManifoldPipeUnknown},
+        {"lateral size", withValues(current, {{"latsize", QString()}}),
+         Warnings::LateralPipeUnknown},
         {"class after the valve",
          withValues(current,
                     {{"valve", "VX-12"}, {"translenpostv", "50"}, {"transpcpostv", QString()}}),
-         "pmTransPCPostV", &SystemType::TransPCPostV, "", "Transport Pipe Class", "transpcpostv"},
+         Warnings::TransportPostVPipeUnknown},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         fileOpen(project("calculated.qvk"));
         ASSERT_TRUE(window->ChartingOK);
+        ASSERT_EQ(window->CurveList, "QP-D");
         writeText(path("pipe.qvk"), c.text);
-        presenter->messages.clear();
         fileOpen(path("pipe.qvk"));
         ASSERT_EQ(Globals::OpenSaveFileName, "pipe.qvk");
 
-        const QString shown = combo(c.list)->currentText();
-        ASSERT_FALSE(shown.isEmpty());
-        EXPECT_EQ(Globals::SysVal.*c.field, shown);
-        ASSERT_EQ(presenter->messages.size(), 1);
-        EXPECT_TRUE(presenter->messages[0].explanation.contains(
-            QStringLiteral("as \"%1\", which its list does not hold.  The list shows \"%2\" "
-                           "instead, which is the one used.")
-                .arg(QLatin1String(c.given), shown)))
-            << presenter->messages[0].explanation.toStdString();
-        for (int id : {Warnings::TransportPreVPipeUnknown, Warnings::TransportPostVPipeUnknown,
-                       Warnings::ManifoldPipeUnknown, Warnings::LateralPipeUnknown})
-            EXPECT_EQ(window->WarningList[size_t(id)][Warnings::RaisedLevel], 0) << id;
-        EXPECT_TRUE(resultsShown(Globals::SysVal));
-        EXPECT_FALSE(edit("efTDH")->text().isEmpty());
-        EXPECT_FALSE(window->CurveList.isEmpty());
+        EXPECT_EQ(window->WarningList[size_t(c.error)][Warnings::RaisedLevel], Warnings::Error);
+        EXPECT_TRUE(window->CalculatingOK);
+        EXPECT_FALSE(window->ChartingOK);
+        EXPECT_FALSE(resultsShown(Globals::SysVal));
+        EXPECT_EQ(resultTexts(), QStringList(resultTexts().size(), QString()));
+        EXPECT_EQ(window->CurveList, QString());
 
-        const QString chart = pdfText(printToPdf("FilePrintChart", "chart.pdf"));
-        EXPECT_TRUE(chart.contains(QRegularExpression(
-            QStringLiteral("%1\\s+%2\\s")
-                .arg(QLatin1String(c.printed), QRegularExpression::escape(shown)))))
-            << chart.toStdString();
-        EXPECT_EQ(printedValue(chart, "Total Dynamic Head", "feet"), edit("efTDH")->text());
-        fileSaveAs(path("saved.qvk"));
-        EXPECT_TRUE(
-            readText(path("saved.qvk"))
-                .contains(QStringLiteral("\t<%1>%2</%1>\n").arg(QLatin1String(c.saved), shown)));
+        const QString pdf = printToPdf("FilePrintChart", "chart.pdf");
+        const QString chart = pdfText(pdf);
+        EXPECT_TRUE(chart.contains("Size Pump For"));
+        EXPECT_EQ(printedValue(chart, "Total Dynamic Head", "feet"), QString());
+        EXPECT_EQ(printedValue(chart, "Total Flow Rate per Zone", "gpm"), QString());
+        for (const char *earlier : kEarlierResults)
+            EXPECT_FALSE(chart.contains(QLatin1String(earlier))) << earlier;
+        for (const char *pump : {"QP-A", "QP-B", "QP-C", "QP-D"})
+            EXPECT_FALSE(chart.contains(QLatin1String(pump))) << pump;
+        EXPECT_EQ(chartInk(pdfPageImage(pdf), printedChart()).designPoint, 0);
+
+        const QString package = pdfText(printToPdf("FilePrintPackage", "package.pdf"));
+        EXPECT_FALSE(package.contains("BQV"));
+        EXPECT_EQ(printedValue(package, "Pump Flow Rate", "gpm"), QString());
+        EXPECT_EQ(printedValue(package, "Total Dynamic Head", "feet"), QString());
+        EXPECT_TRUE(package.contains(QRegularExpression("On Time:\\s+min")));
     }
+    // The older file whose pipes the catalogue holds is worked out and chooses its own pump.
+    fileOpen(project("older_calculated.qvk"));
+    EXPECT_TRUE(window->ChartingOK);
+    EXPECT_EQ(edit("efTDH")->text(), "39.3");
+    EXPECT_EQ(window->CurveList, "QP-D");
     EXPECT_EQ(presenter->errorReportsShown, 0);
 }
 
-// Only a class of the user's without sizes leaves a size the catalogue lacks: its size list has
-// no row to take. Its error stands, and as for any input in error, no result is shown, drawn or
+// A class of the user's without sizes: its size list has no row to choose, and the size the
+// project keeps is one the catalogue lacks. Its error stands, and as for any input in error, no result is shown, drawn or
 // printed and no pump is chosen; an older file opened after the worked project keeps no pump of
 // it.
 TEST_F(ResultsFollowInputs, APipeClassWithoutSizesGivesNoResultAndChoosesNoPump)
