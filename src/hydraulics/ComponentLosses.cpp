@@ -140,6 +140,21 @@ bool hasValve(const QString &model)
     return row && row->law != ValveLaw::None;
 }
 
+bool dischargeKnown(const QString &size)
+{
+    return findRow(kDischarge, size) != nullptr;
+}
+
+bool flowmeterKnown(const QString &size)
+{
+    return findRow(kFlowmeter, size) != nullptr;
+}
+
+bool valveKnown(const QString &model)
+{
+    return findValve(model) != nullptr;
+}
+
 float dischargeHL(const QString &size, float q, int32_t metricFlag)
 {
     q = flowIn(q, metricFlag);

@@ -35,4 +35,11 @@ int32_t valvePorts(const QString &model);
 // so that the three take the same valve.
 bool hasValve(const QString &model);
 
+// Whether a row of the loss table holds the text, by either of its keys: the calculation then
+// takes that row's loss. Any other text takes the default (the discharge assembly's "Other" among
+// them), which the Parameters page shows as a row of its own.
+bool dischargeKnown(const QString &size);
+bool flowmeterKnown(const QString &size);
+bool valveKnown(const QString &model);
+
 } // namespace Hydraulics

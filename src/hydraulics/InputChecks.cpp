@@ -162,7 +162,9 @@ bool checkInputs(const Inputs &in, Table &table)
                  DesignFlowNotANumber});
     }
 
-    if (in.dischSize.compare(QLatin1String("Other"), Qt::CaseInsensitive) == 0)
+    // The discharge loss is taken as 0 for any size the loss table lacks, "Other" among them:
+    // the user is asked for it in the add-on loss whichever text brought the 0.
+    if (!Hydraulics::dischargeKnown(in.dischSize))
         raiseId(DischargeOther);
 
     if (in.valveZones != 1 && in.lengthAfterValveText == 0)

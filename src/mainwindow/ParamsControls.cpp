@@ -38,6 +38,18 @@ void setText(const wMain &window, const char *name, const QString &text)
         QStringLiteral("Control %1 takes no text").arg(QLatin1String(name)));
 }
 
+bool edited(const wMain &window, const char *name)
+{
+    QWidget *w = window.control<QWidget>(name);
+    if (auto *combo = qobject_cast<QComboBox *>(w))
+        w = combo->lineEdit();
+    if (auto *edit = qobject_cast<QLineEdit *>(w))
+        return edit->isModified();
+    throw ErrorReportingProperties::RuntimeError(
+        ErrorReportingProperties::ErrorKind::IllegalCast,
+        QStringLiteral("Control %1 takes no text").arg(QLatin1String(name)));
+}
+
 void setTag(const wMain &window, const char *name, const QString &tag)
 {
     window.control<QWidget>(name)->setToolTip(tag);

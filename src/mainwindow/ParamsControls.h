@@ -17,6 +17,10 @@ QString text(const wMain &window, const char *name);
 // Writes the text of an edit field or a combo box (its edit text), raising its change event.
 void setText(const wMain &window, const char *name, const QString &text);
 
+// Whether the user edited the text of an edit field or a combo box (its edit text) since the
+// program last wrote it: typed, pasted, undone or dropped, never written by the program.
+bool edited(const wMain &window, const char *name);
+
 // Help tags.
 void setTag(const wMain &window, const char *name, const QString &tag);
 QString tag(const wMain &window, const char *name);

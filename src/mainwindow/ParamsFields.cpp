@@ -1,5 +1,6 @@
 #include "mainwindow/ParamsFields.h"
 
+#include "hydraulics/ComponentLosses.h"
 #include "model/ErrorReportingProperties.h"
 #include "model/InputKeys.h"
 
@@ -55,10 +56,14 @@ const QVector<Choice> &choices()
 {
     using S = SystemType;
     static const QVector<Choice> rows = {
-        {"pmDischSize", "stDischSize", &S::DischSize},
+        // A size the loss table lacks loses nothing in the discharge assembly, as "Other" does.
+        {"pmDischSize", "stDischSize", &S::DischSize, nullptr, nullptr, Layout::Both,
+         Hydraulics::dischargeKnown, "Other"},
         {"pmTransPCPreV", "stTransPCPreV", &S::TransPCPreV},
         {"pmTransSizePreV", "stTransSizePreV", &S::TransSizePreV, nullptr, "pmTransPCPreV"},
-        {"pmValveModel", "stValveModel", &S::ValveModel},
+        // A model no table holds is no valve, which the list's first row, "None", says.
+        {"pmValveModel", "stValveModel", &S::ValveModel, nullptr, nullptr, Layout::Both,
+         Hydraulics::valveKnown},
         {"pmTransPCPostV", "stTransPCPostV", &S::TransPCPostV},
         {"pmTransSizePostV", "stTransSizePostV", &S::TransSizePostV, nullptr, "pmTransPCPostV"},
         {"pmManifoldPC", "stManifoldPC", &S::ManifoldPC, nullptr, nullptr, Layout::Pressurized},
@@ -67,7 +72,8 @@ const QVector<Choice> &choices()
         {"pmLateralPC", "stLateralPC", &S::LateralPC, nullptr, nullptr, Layout::Pressurized},
         {"pmLateralSize", "stLateralSize", &S::LateralSize, nullptr, "pmLateralPC",
          Layout::Pressurized},
-        {"pmFlowmeter", "stFlowmeter", &S::Flowmeter},
+        {"pmFlowmeter", "stFlowmeter", &S::Flowmeter, nullptr, nullptr, Layout::Both,
+         Hydraulics::flowmeterKnown},
         {"pmTimerDose", "stTimerDose", nullptr, &S::QVTimer},
     };
     return rows;

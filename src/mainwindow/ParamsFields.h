@@ -36,9 +36,12 @@ bool shown(const Field &row, bool pressurized);
 const QVector<Field> &fields();
 
 // The lists that show a value of the project record as one of their rows: the Parameters
-// page's popups and the doses per day. A text that no row holds stays the project's while the
-// list shows its first row; a number of doses that no row holds gives way to the list's first
-// row, which the timer is worked out from. Opening a project tells the user of each one.
+// page's popups and the doses per day. The page, the calculation and the paper take one row:
+// a text that no row holds but the calculation knows (a size or model of the loss table the list
+// does not offer) stays the project's while the list shows its first row; so does a pipe class
+// or size the catalogue lacks, whose error then withholds every result; any other text, and a
+// number of doses no row holds, gives way to the row the list shows for it, which the project
+// then holds. Opening a project tells the user of each one.
 struct Choice {
     const char *control;
     const char *label;                    // the caption beside it
@@ -47,6 +50,13 @@ struct Choice {
     // A size list: the class list whose class gives its rows.
     const char *classControl = nullptr;
     Layout layout = Layout::Both;
+    // Whether the calculation knows a text the list lacks. None for a pipe list, whose rows are
+    // the catalogue's: a class or size it lacks stays the project's, no pipe of the catalogue
+    // standing in for it, and its error (25 to 28) withholds the results until a row is chosen.
+    bool (*known)(const QString &text) = nullptr;
+    // The row shown for a text nothing knows, where it is not the first: the row whose meaning
+    // the calculation gives such a text.
+    const char *unknownRow = nullptr;
 };
 
 bool shown(const Choice &row, bool pressurized);

@@ -425,6 +425,10 @@ public:
     // again: on filling the form, with the help tags, and as the daily flow and the burial depth
     // are typed. The plausibility colours of the float and volume fields stay QV_CheckParams'.
     void QV_CheckNumbers();
+    // On filling the form with a project: the Tank Volumes page repeats this project's float
+    // checks, never those of the project open before, whose colours the Start tab's fields keep
+    // until they are left.
+    void QV_TakeProjectFloatMarks();
     void QV_SetupHelp();
     // Marks the tank choice when the project's tank cannot hold a package (an input error of the
     // package: no volume is worked out from an unsound one), with the tank's name and why in its

@@ -86,10 +86,13 @@ void textChange(wMain &window, const Field &row)
 
 // Shows the text rounded to the row's decimals (storing the rounded value through the
 // text-change handler), then stores the value as typed: the project keeps what the user typed.
-// A count is not rewritten; leaving it only stores it.
+// A count is not rewritten; leaving it only stores it. A field left without an edit since the
+// program wrote it, or since it was last left, is the project's value as it stands, the rounded
+// text of a value typed before among them: leaving it again changes nothing.
 void lostFocus(wMain &window, const Field &row)
 {
-    if (window.LoadFlag || showsStoredNonFinite(window, row))
+    if (window.LoadFlag || showsStoredNonFinite(window, row) ||
+        !ParamsControls::edited(window, row.control))
         return;
     if (row.decimals < 0) {
         textChange(window, row);
@@ -351,6 +354,9 @@ void wMain::efLateralsPerCell_LostFocus()
 
 void wMain::cboOrificeSize_LostFocus()
 {
+    // As the other fields: a size left without an edit stays the size the project holds.
+    if (!ParamsControls::edited(*this, orificeSize().control))
+        return;
     orificeSizeCommit("cboOrificeSize_LostFocus");
 }
 

@@ -26,8 +26,10 @@ void writeText(wMain &w, const char *name, const QString &text)
     ParamsControls::setText(w, name, text);
 }
 
-// The row of the record's text, else the first. A size list first takes the sizes of the class
-// its class list now shows (not of the stored class, which the list may lack).
+// The row of the record's text. A text no row holds shows the first row while the project
+// keeps it where the calculation knows it (a model of the loss table the list does not offer);
+// any other takes the row the list shows for it, so that the page, the calculation and the paper
+// take one row. A size list first takes the sizes of the class its class list now shows.
 void showChoice(wMain &w, const ParamsFields::Choice &row)
 {
     auto *menu = w.control<QComboBox>(row.control);
@@ -35,7 +37,22 @@ void showChoice(wMain &w, const ParamsFields::Choice &row)
         PipeMenus::SetSizeMenu(*Globals::PipeData, menu,
                                w.control<QComboBox>(row.classControl)->currentText(),
                                Globals::MetricFlag);
-    menu->setCurrentIndex(Globals::FindPopIndex(Globals::SysVal.*row.text, menu, 0));
+    QString &text = Globals::SysVal.*row.text;
+    const int listed = Globals::FindPopIndex(text, menu, -1);
+    if (listed >= 0) {
+        menu->setCurrentIndex(listed);
+        return;
+    }
+    // A pipe list's rows are the catalogue's: a class or size it lacks stays the project's, and
+    // its error withholds every result until the user chooses a row.
+    const bool kept = !row.known || row.known(text);
+    const int shown = kept || !row.unknownRow
+                          ? 0
+                          : Globals::FindPopIndex(QString::fromLatin1(row.unknownRow), menu, 0);
+    // A list without rows (a class without sizes) shows nothing to take.
+    if (!kept && shown < menu->count())
+        text = menu->itemText(shown);
+    menu->setCurrentIndex(shown);
 }
 
 // A combo box shows the number; a row of the same text is selected when there is one.
@@ -205,8 +222,10 @@ void wMain::Params_Load()
         writeText(*this, "efTankDepth", Tank::inputText(sys.QVTankDepth));
         selectDoses(*this);
         // Whatever brought these values (a file, the preferences), one that is no number is
-        // the input error of its field; the plausibility colours stay until a field is left.
+        // the input error of its field; the plausibility colours stay until a field is left,
+        // while the Tank Volumes page shows this project's own.
         QV_CheckNumbers();
+        QV_TakeProjectFloatMarks();
 
         if (!PressurizedFlag)
             step = 1;

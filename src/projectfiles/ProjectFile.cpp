@@ -10,6 +10,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <cmath>
 
 #include <optional>
 #include <variant>
@@ -41,27 +44,62 @@ QString element(const char *name, const QString &value)
     return QStringLiteral("\t<%1>%2</%1>").arg(tag, value);
 }
 
+// Whether a number's text is the number it is read as, whole: a plain decimal number (a sign, a
+// point, an exponent) with blanks about it, or nothing at all, which reads as 0 as a missing
+// element does. A spelling of no number or an infinity stands for that value and is no part of
+// a number; the checks judge such a value.
+bool readsWhole(const QString &text)
+{
+    static const QRegularExpression plain(
+        QStringLiteral("^[ \\t]*[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?\\s*$"));
+    return text.trimmed().isEmpty() || !std::isfinite(input(text)) || plain.match(text).hasMatch();
+}
+
 // Reads the values of one text: each key's first occurrence, entities decoded, and no longer
-// than a text of the data files may be: a name of megabytes is no name anybody typed.
+// than a text of the data files may be: a name of megabytes is no name anybody typed. A number
+// given as a text that is no number as it stands is noted in `parts`, with what it was read as.
 class Keys
 {
 public:
-    explicit Keys(const QString &body, bool decode) : m_body(body), m_decode(decode) {}
+    explicit Keys(const QString &body, bool decode,
+                  QVector<ReadResult::PartNumber> *parts = nullptr)
+        : m_body(body), m_decode(decode), m_parts(parts)
+    {
+    }
     QString text(const char *key) const
     {
         const QString raw = Globals::ParseKey(QString::fromLatin1(key), m_body, 1);
         return XmlText::readable(m_decode ? XmlText::decode(raw) : raw);
     }
-    float number(const char *key) const { return input(text(key)); }
-    int32_t integer(const char *key) const { return Globals::Int32Val(text(key)); }
+    float number(const char *key) const
+    {
+        const QString given = text(key);
+        const float value = input(given);
+        noteIfPart(key, given, Globals::Str(value));
+        return value;
+    }
+    int32_t integer(const char *key) const
+    {
+        const QString given = text(key);
+        const int32_t value = Globals::Int32Val(given);
+        noteIfPart(key, given, Globals::Str(value));
+        return value;
+    }
     bool has(const char *key) const
     {
         return m_body.contains(QStringLiteral("<%1>").arg(QLatin1String(key)), Qt::CaseInsensitive);
     }
 
 private:
+    void noteIfPart(const char *key, const QString &given, const QString &taken) const
+    {
+        if (m_parts && !readsWhole(given))
+            m_parts->append({QString::fromLatin1(key), given, taken});
+    }
+
     QString m_body;
     bool m_decode;
+    QVector<ReadResult::PartNumber> *m_parts;
 };
 
 // The inner diameter (inches) of a pipe run, looked up by its class and size.
@@ -234,10 +272,10 @@ QString valueText(const Key &key, const Project &p, const PipeClassType &catalog
 int32_t wholeNumber(const Keys &k, const char *element, Choice choice, int32_t SystemType::*field,
                     ReadResult &result)
 {
+    if (choice == Choice::None)
+        return k.integer(element);
     const QString text = k.text(element);
     const int32_t value = Globals::Int32Val(text);
-    if (choice == Choice::None)
-        return value;
     if (k.has(element))
         result.givenChoices.append({field, text});
     return choice == Choice::OfTwo ? (value != 0 ? 1 : 0) : value;
@@ -250,6 +288,14 @@ std::optional<QString> ReadResult::given(int32_t SystemType::*field) const
     for (const GivenChoice &choice : givenChoices)
         if (choice.field == field)
             return choice.text;
+    return std::nullopt;
+}
+
+std::optional<QString> ReadResult::given(QString SystemType::*field) const
+{
+    for (const GivenText &text : givenTexts)
+        if (text.field == field)
+            return text.text;
     return std::nullopt;
 }
 
@@ -373,7 +419,7 @@ ReadResult readCurrent(const QByteArray &bytes, Project &project, const PipeClas
     // Into a copy: the project takes the values only once the whole file was read.
     Project p = project;
     SystemType &s = p.sys;
-    const Keys k(body, true);
+    const Keys k(body, true, &result.partNumbers);
     // A unit system other than US (0) or metric (1) is no project of ours: the file is damaged,
     // and nothing of it is taken.
     const double units = Globals::Val(k.text("metricflag"));
@@ -389,7 +435,11 @@ ReadResult readCurrent(const QByteArray &bytes, Project &project, const PipeClas
             continue;
         }
         std::visit(Overloaded{
-                       [&](QString SystemType::*f) { s.*f = k.text(key.element); },
+                       [&](QString SystemType::*f) {
+                           s.*f = k.text(key.element);
+                           if (k.has(key.element))
+                               result.givenTexts.append({f, s.*f});
+                       },
                        [&](float SystemType::*f) { s.*f = k.number(key.element); },
                        [&](int32_t SystemType::*f) {
                            s.*f = wholeNumber(k, key.element, key.choice, f, result);
@@ -450,13 +500,19 @@ ReadResult readOlder(const QString &whole, Project &project, const NewProject &f
     // is read saves unchanged in the current format.
     QString text = whole;
     text.remove(QChar(0));
-    const Keys k(text, false);
+    const Keys k(text, false, &result.partNumbers);
     if (k.text("appname").compare(QLatin1String(RootName), Qt::CaseInsensitive) != 0) {
         result.status = Status::NotOurs;
         return result;
     }
     Project p = project;
     SystemType &s = p.sys;
+    // A text of the file that a list of the form shows, kept as the file gives it.
+    auto listed = [&](QString SystemType::*field, const char *element) {
+        s.*field = k.text(element);
+        if (k.has(element))
+            result.givenTexts.append({field, s.*field});
+    };
     // Nothing of the project open before: its unit system would read these numbers in other
     // units, and its coefficient and pump would work out another project's results.
     p.metricFlag = fresh.metricFlag;
@@ -484,21 +540,21 @@ ReadResult readOlder(const QString &whole, Project &project, const NewProject &f
     s.OrificeSpacing = k.number("ospace");
     s.LateralsPerCell = k.integer("latspercell");
     s.LateralLength = k.number("latlen");
-    s.LateralPC = k.text("latpc");
-    s.LateralSize = k.text("latsize");
-    s.ValveModel = k.text("valve");
+    listed(&SystemType::LateralPC, "latpc");
+    listed(&SystemType::LateralSize, "latsize");
+    listed(&SystemType::ValveModel, "valve");
     s.ManifoldLength = k.number("manlen");
-    s.ManifoldPC = k.text("manpc");
-    s.ManifoldSize = k.text("mansize");
+    listed(&SystemType::ManifoldPC, "manpc");
+    listed(&SystemType::ManifoldSize, "mansize");
     s.ManifoldLift = k.number("manlift");
     s.TransLengthPreV = k.number("translen");
-    s.TransPCPreV = k.text("transpc");
-    s.TransSizePreV = k.text("transsize");
+    listed(&SystemType::TransPCPreV, "transpc");
+    listed(&SystemType::TransSizePreV, "transsize");
     s.TransLengthPostV = 0;
     s.TransPCPostV = fresh.afterValveClass[p.pressurized ? 0 : 1];
     s.TransSizePostV = fresh.afterValveSize[p.pressurized ? 0 : 1];
-    s.DischSize = k.text("dischsize");
-    s.Flowmeter = k.text("flowmeter");
+    listed(&SystemType::DischSize, "dischsize");
+    listed(&SystemType::Flowmeter, "flowmeter");
     s.Addon = k.number("addon");
     s.AddonLbl = k.text("addonlbl");
     s.ProjectName = k.text("projectname1");

@@ -82,6 +82,24 @@ struct ReadResult {
         QString text;
     };
     QVector<GivenChoice> givenChoices;
+    // The text the file gives for each text field of the project, for each such element it
+    // holds. The form's lists show some of them as another row, which the project may take in
+    // their place: File > Open tells the user of each.
+    struct GivenText {
+        QString SystemType::*field = nullptr;
+        QString text;
+    };
+    QVector<GivenText> givenTexts;
+    std::optional<QString> given(QString SystemType::*field) const;
+    // Each number the file gives as a text that is no number as it stands ("1,200", "12abc"):
+    // the project takes the number the text begins with, or 0, as every number of the file is
+    // read, and File > Open tells the user which.
+    struct PartNumber {
+        QString element;
+        QString text;
+        QString taken;
+    };
+    QVector<PartNumber> partNumbers;
     // A current file that names no tank (its <qvtankname> empty or missing): the project takes
     // the tank list's first tank, name and dimensions, and File > Open tells the user so.
     bool namesNoTank = false;

@@ -147,8 +147,9 @@ ValueSection friction(const SystemType &s, Case c)
         b.add(QStringLiteral("Loss in Laterals"), result(s, decimals(s.LateralHL, 1)), kFeet);
     }
     b.add(QStringLiteral("Loss through Flowmeter"), result(s, decimals(s.FlowmeterHL, 1)), kFeet);
-    // The user's own add-on loss is an input: it stands whatever became of the results.
-    b.add(s.AddonLbl, decimals(s.Addon, 1), kFeet);
+    // The add-on loss as the calculation took it, beside the losses it was added to: blank
+    // with them, as on screen. The input itself is printed with the parameters.
+    b.add(s.AddonLbl, result(s, decimals(s.Addon, 1)), kFeet);
     return b.take();
 }
 

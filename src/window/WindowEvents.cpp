@@ -192,9 +192,14 @@ void WindowEvents::wire(QWidget *control, const QString &events, bool element, b
             else
                 cannotRaise(control, ev);
         } else if (ev == "Change") {
-            if (combo)
+            if (combo) {
                 connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, raiser);
-            else if (tree)
+                // Choosing the row a list already shows is a choice too: it changes no index,
+                // yet takes the row where the project held a value the list lacks. A choice of
+                // another row raises the handler twice; each compares the row with what it
+                // stores, so the second finds nothing to do.
+                connect(combo, qOverload<int>(&QComboBox::activated), this, raiser);
+            } else if (tree)
                 connect(tree, &QTreeWidget::itemSelectionChanged, this, raiser);
             else
                 cannotRaise(control, ev);

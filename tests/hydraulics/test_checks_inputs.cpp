@@ -268,6 +268,11 @@ const Case kCases[] = {
     // discharge "Other"
     {"DischargeOther", false, [](In &i) { i.dischSize = QStringLiteral("other"); }, {23}},
     {"DischargeOTHER", false, [](In &i) { i.dischSize = QStringLiteral("OTHER"); }, {23}},
+    // any size the loss table lacks takes no loss either, and says so; one it holds by its
+    // other key (the metric "40" of a US project) takes that row's loss
+    {"DischargeNotInTable", false, [](In &i) { i.dischSize = QStringLiteral("9.99"); }, {23}},
+    {"DischargeNone", false, [](In &i) { i.dischSize.clear(); }, {23}},
+    {"DischargeOtherKey", false, [](In &i) { i.dischSize = QStringLiteral("40"); }, {}},
     // valve without an after-valve length
     {"ValveWithoutLengthAfter", false, [](In &i) { i.lengthAfterValveText = 0; }, {24}},
     {"ValveWithoutLengthAfterNonPressurized",

@@ -91,6 +91,29 @@ TEST(ComponentLosses, ValveTable)
     }
 }
 
+// A text is known where a row of the table holds it, by either key and in any letter case: the
+// page keeps such a text for the calculation though its list may not offer it. A text the table
+// lacks ("Other" among them) takes the default row.
+TEST(ComponentLosses, AKnownTextIsOneARowOfItsTableHolds)
+{
+    const struct {
+        bool (*known)(const QString &);
+        const char *text;
+        bool expected;
+    } cases[] = {
+        {dischargeKnown, "1.25", true},  {dischargeKnown, "40", true},
+        {dischargeKnown, "25fc", true},  {dischargeKnown, "Other", false},
+        {dischargeKnown, "9.99", false}, {dischargeKnown, "", false},
+        {flowmeterKnown, "None", true},  {flowmeterKnown, "25", true},
+        {flowmeterKnown, "0.75", true},  {flowmeterKnown, "7.7", false},
+        {flowmeterKnown, "1.00", false}, {valveKnown, "None", true},
+        {valveKnown, "vx-04", true},     {valveKnown, "VX-10", true},
+        {valveKnown, "VX-16", false},    {valveKnown, "5000", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.known(QLatin1String(c.text)), c.expected) << c.text;
+}
+
 TEST(ComponentLosses, ValveWorkedValues)
 {
     EXPECT_NEAR(valveHL("VX-01", 40, 0), 17.9, 0.05);

@@ -171,8 +171,9 @@ TEST(ReportRows, PumpSizeRows)
 }
 
 // Results that belong to other inputs stand nowhere: every result row keeps its label and unit
-// with an empty value, while the inputs, the user's add-on loss among them, stay; a calculation
-// for the inputs brings every value back.
+// with an empty value, the add-on loss among the losses too (blank as on screen; the input
+// stands with the parameters), while the inputs stay; a calculation for the inputs brings every
+// value back.
 TEST(ReportRows, ResultsOfOtherInputsLeaveTheirRowsBlank)
 {
     for (const RowCase &c : kRowCases) {
@@ -191,11 +192,9 @@ TEST(ReportRows, ResultsOfOtherInputsLeaveTheirRowsBlank)
         for (int i = 1; i < 5; ++i) {
             EXPECT_EQ(blank[i].labels, shown[i].labels);
             EXPECT_EQ(blank[i].units, shown[i].units);
-            for (int row = 0; row < blank[i].rows(); ++row) {
-                const bool addon = i == 2 && row == blank[i].rows() - 1;
-                EXPECT_EQ(blank[i].values.at(row), addon ? shown[i].values.at(row) : QString())
+            for (int row = 0; row < blank[i].rows(); ++row)
+                EXPECT_EQ(blank[i].values.at(row), QString())
                     << blank[i].labels.at(row).toStdString();
-            }
         }
 
         Hydraulics::calcOperatingPoint(s, workedDiameters(), settings);

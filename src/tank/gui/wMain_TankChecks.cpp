@@ -67,6 +67,18 @@ void wMain::QV_CheckParams()
     }
 }
 
+void wMain::QV_TakeProjectFloatMarks()
+{
+    // The fields' colours stay as they are: only what the page repeats changes.
+    for (const FloatField &f : kFloatFields)
+        if (!m_numberMarks.contains(QLatin1String(f.name)))
+            m_fieldMarks.remove(QLatin1String(f.name));
+    for (const Tank::FieldMark &m : Tank::floatMarks(Globals::SysVal))
+        if (!m_fieldMarks.contains(m.field))
+            m_fieldMarks.insert(m.field, m.tip);
+    QV_MarkTankVolumes();
+}
+
 void wMain::QV_CheckNumbers()
 {
     const SystemType &p = Globals::SysVal;

@@ -4,6 +4,7 @@
 
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
+#include "tank/PackageSummary.h"
 #include "tank/gui/wMainTankControls.h"
 #include "window/FieldGuard.h"
 
@@ -86,9 +87,12 @@ void wMain::cbWOOverride_Action()
 void wMain::cbAnalogTimer_Action()
 {
     try {
-        const bool analog = isChecked(*this, "cbAnalogTimer");
-        const bool changed = storeOption(Globals::SysVal.QVAnalogTimer, analog ? 1 : 0);
-        if (!analog) {
+        const bool changed =
+            storeOption(Globals::SysVal.QVAnalogTimer, isChecked(*this, "cbAnalogTimer") ? 1 : 0);
+        // The row follows the one setting the Tank Volumes page, the pictures and the paper
+        // follow, not the box.
+        const bool offShown = Tank::offFloatShown(Globals::SysVal);
+        if (offShown) {
             for (const char *name : {"stPumpOff", "stPumpOfflbl", "efPumpOff", "stCVOff"})
                 enableControl(*this, name, true);
             const QString height = Globals::Str(Globals::SysVal.QVFloatOff);
@@ -97,7 +101,7 @@ void wMain::cbAnalogTimer_Action()
             FieldGuard::setProgramText(control("efPumpOff"), height);
         }
         for (const char *name : {"efPumpOff", "stPumpOff", "stCVOff", "stPumpOfflbl"})
-            setShown(*this, name, !analog);
+            setShown(*this, name, offShown);
         if (!LoadFlag && changed)
             Globals::WeNeedToSaveFlag = true;
         QV_DisplayInfo();

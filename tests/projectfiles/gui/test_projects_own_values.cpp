@@ -1,8 +1,8 @@
 // Each project's values are its own: a pipe size one project rebuilt from its file serves no
-// other, the orifice size the form shows is the one worked out and printed, and a choice that no
-// row of its list holds is told when the project is opened.
-#include "PrintTestSupport.h"
-#include "ProjectWindowFixture.h"
+// other, the orifice size the form shows is the one worked out and printed, and each list's row
+// is the one worked out and printed, a choice that no row of its list holds told when the
+// project is opened.
+#include "OpenedProject.h"
 
 #include "hydraulics/WarningTable.h"
 #include "mainwindow/ParamsFields.h"
@@ -13,77 +13,13 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QTest>
 
 namespace
 {
 
-class ProjectsOwnValues : public ProjectWindow
+class ProjectsOwnValues : public OpenedProject
 {
-protected:
-    // The worked project: 52.4 gpm, 39.3 ft, QP-D.
-    static QString worked()
-    {
-        return readText(testDataPath(QStringLiteral("projectfiles/calculated.qvk")));
-    }
-
-    // The text with the value of each element named replaced.
-    static QString with(QString text, std::initializer_list<std::pair<QString, QString>> values)
-    {
-        for (const auto &[element, value] : values) {
-            const qsizetype from = text.indexOf(QLatin1Char('<') + element + QLatin1Char('>'));
-            const qsizetype to = text.indexOf(QStringLiteral("</") + element, from);
-            EXPECT_GE(from, 0) << element.toStdString();
-            text.replace(from, to - from, QLatin1Char('<') + element + QLatin1Char('>') + value);
-        }
-        return text;
-    }
-
-    void open(const QString &name, const QString &text)
-    {
-        writeText(path(name), text);
-        presenter->messages.clear();
-        fileOpen(path(name));
-        ASSERT_EQ(Globals::OpenSaveFileName, name);
-    }
-
-    QString shown(const char *field) const { return edit(field)->text(); }
-
-    QStringList rows(const char *list) const
-    {
-        QStringList texts;
-        for (int i = 0; i < combo(list)->count(); ++i)
-            texts << combo(list)->itemText(i);
-        return texts;
-    }
-
-    QString printed(const char *item)
-    {
-        const QString pdf = path(QStringLiteral("printed.pdf"));
-        printIntoPdf(pdf);
-        emit window->FileMenu()->menu()->aboutToShow();
-        window->menuItem(QLatin1String(item))->trigger();
-        return pdfText(pdf);
-    }
-    QString printedChart() { return printed("FilePrintChart"); }
-    QString printedPackage() { return printed("FilePrintPackage"); }
-
-    // The project saved under another name, as the file holds it.
-    QString savedAs(const QString &name)
-    {
-        fileSaveAs(path(name));
-        return readText(path(name));
-    }
-
-    // The text without the element named.
-    static QString without(QString text, const QString &element)
-    {
-        text.remove(QRegularExpression(QStringLiteral("\\t<%1>[^<]*</%1>\\n").arg(element)));
-        EXPECT_FALSE(text.contains(QLatin1Char('<') + element + QLatin1Char('>')));
-        return text;
-    }
-
-    static constexpr char kTitle[] = "Some values of the project file could not be taken as they "
-                                     "stand.";
 };
 
 // The worked project with a lateral size the catalogue lacks, "1.10", rebuilt from the diameter
@@ -126,14 +62,20 @@ TEST_F(ProjectsOwnValues, ASizeRebuiltForOneProjectServesNoOther)
     EXPECT_EQ(shown("efTDH"), "39.3");
     EXPECT_EQ(shown("efVolLat"), "5.4");
 
-    // An older file, which rebuilds nothing, finds no size of the project before either.
+    // An older file, which rebuilds nothing, finds no size of the project before either: the
+    // project keeps its size, whose error withholds every result, and the user is told.
     open(QStringLiteral("wide.qvk"), wide);
     open(QStringLiteral("older.qvk"),
          with(readText(testDataPath(QStringLiteral("projectfiles/older_calculated.qvk"))),
               {{"latsize", "1.10"}}));
+    EXPECT_FALSE(rows("pmLateralSize").contains(QStringLiteral("1.10")));
+    EXPECT_EQ(Globals::SysVal.LateralSize, "1.10");
     EXPECT_FALSE(window->CalculatingOK && window->ChartingOK);
     EXPECT_EQ(window->WarningList[Warnings::LateralPipeUnknown][Warnings::RaisedLevel],
               Warnings::Error);
+    EXPECT_EQ(shown("efTDH"), QString());
+    ASSERT_EQ(presenter->messages.size(), 1);
+    EXPECT_TRUE(presenter->messages[0].explanation.contains("(<latsize>) as \"1.10\""));
     EXPECT_EQ(presenter->errorReportsShown, 0);
 }
 
@@ -179,10 +121,10 @@ TEST_F(ProjectsOwnValues, TheOrificeSizeWorkedOutIsTheOneTheFieldShows)
     EXPECT_EQ(presenter->errorReportsShown, 0);
 }
 
-// Every list that shows a value of the project, given a text that none of its rows holds: the
-// list shows its first row, never the row an earlier project left, and the user is told, once,
-// of that list alone. The project keeps a text; a number of doses gives way to the row shown,
-// which the timer is worked out from.
+// Every list that shows a value of the project, given a text that none of its rows holds and
+// no table knows: the list shows the row it shows for such a text (its first, or "Other" for the
+// discharge assembly, whose loss is taken as 0 alike), never the row an earlier project left; the
+// project takes that row, and the user is told, once, of that list alone.
 TEST_F(ProjectsOwnValues, EveryChoiceNoRowHoldsIsTold)
 {
     // With a valve, so that the lists after it are in use; and diameters that rebuild nothing,
@@ -204,40 +146,102 @@ TEST_F(ProjectsOwnValues, EveryChoiceNoRowHoldsIsTold)
         ASSERT_TRUE(ParamsFields::shown(row, true));
         open(QStringLiteral("sound.qvk"), sound);
         ASSERT_TRUE(combo(row.control)->isEnabled());
-        // The user chooses another row than the first, so that one the list kept would show,
-        // and saves.
-        combo(row.control)->setCurrentIndex(combo(row.control)->count() - 1);
-        ASSERT_NE(combo(row.control)->currentIndex(), 0);
+        // The user chooses another row than the one shown for the text, so that one the list
+        // kept would show, and saves.
+        const int shownRow = row.unknownRow ? combo(row.control)->findText(row.unknownRow) : 0;
+        ASSERT_GE(shownRow, 0);
+        combo(row.control)->setCurrentIndex(shownRow == 1 ? 2 : 1);
         fileSave();
         open(QStringLiteral("choice.qvk"), with(sound, {{element, "5000"}}));
 
-        EXPECT_EQ(combo(row.control)->currentIndex(), 0);
+        EXPECT_EQ(combo(row.control)->currentIndex(), shownRow);
         const QString taken = combo(row.control)->currentText();
         ASSERT_EQ(presenter->messages.size(), 1);
         EXPECT_EQ(presenter->messages[0].message, QLatin1String(kTitle));
-        if (row.text) {
+        if (row.text && !row.known) {
+            // A pipe the catalogue lacks stays the project's, no pipe standing in for it, and
+            // its error withholds the results until a row is chosen.
             EXPECT_EQ(Globals::SysVal.*row.text, "5000");
             EXPECT_EQ(presenter->messages[0].explanation,
                       QStringLiteral("The project file gives the %1 (<%2>) as \"5000\", which its "
                                      "list does not hold.  The list shows \"%3\" instead; the "
                                      "project keeps \"5000\" until you choose a row.")
                           .arg(label(row.label)->text(), element, taken));
-        } else {
-            EXPECT_EQ(Globals::Str(Globals::SysVal.*row.count), taken);
-            EXPECT_EQ(presenter->messages[0].explanation,
-                      QStringLiteral("The project file gives the %1 (<%2>) as \"5000\", which its "
-                                     "list does not hold.  The list shows \"%3\" instead, which "
-                                     "is the one used.")
-                          .arg(label(row.label)->text(), element, taken));
+            EXPECT_FALSE(window->ChartingOK);
+            ++walked;
+            continue;
         }
+        if (row.text)
+            EXPECT_EQ(Globals::SysVal.*row.text, taken);
+        else
+            EXPECT_EQ(Globals::Str(Globals::SysVal.*row.count), taken);
+        EXPECT_EQ(presenter->messages[0].explanation,
+                  QStringLiteral("The project file gives the %1 (<%2>) as \"5000\", which its "
+                                 "list does not hold.  The list shows \"%3\" instead, which is "
+                                 "the one used.")
+                      .arg(label(row.label)->text(), element, taken));
+        // Saved, the project holds the row shown and opens again without a word.
+        EXPECT_TRUE(savedAs(QStringLiteral("saved.qvk"))
+                        .contains(QStringLiteral("\t<%1>%2</%1>\n").arg(element, taken)));
+        presenter->messages.clear();
+        fileOpen(path(QStringLiteral("saved.qvk")));
+        EXPECT_TRUE(presenter->messages.isEmpty());
         ++walked;
     }
     EXPECT_EQ(walked, ParamsFields::choices().size());
     EXPECT_EQ(presenter->errorReportsShown, 0);
 }
 
-// The discharge assembly given as no size of its list, in either format: the project is worked
-// out as before, with no loss through it (20.1 ft in place of 39.3), and the user is told.
+// A model or size the loss table knows though the list does not offer it (a valve model only a
+// file brings, the other unit system's size): the list shows its first row, while the project
+// keeps the file's, which is worked out and printed, and the user is told so. Choosing a row
+// takes it, the row the list already shows too.
+TEST_F(ProjectsOwnValues, AValueOnlyTheLossTableKnowsStaysUntilARowIsChosen)
+{
+    struct Case {
+        const char *control, *element, *given, *shows, *printed;
+    };
+    const Case cases[] = {
+        {"pmValveModel", "valve", "VX-04", "None", "Distributing Valve Model"},
+        {"pmDischSize", "dischsize", "40", "1.00", "Discharge Assembly Size"},
+        {"pmFlowmeter", "flowmeter", "40", "None", "Flow Meter"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.given);
+        const QString file = with(worked(), {{c.element, c.given}, {"translenpostv", "10"}});
+        open(QStringLiteral("known.qvk"), file);
+        EXPECT_EQ(combo(c.control)->currentText(), QLatin1String(c.shows));
+        ASSERT_EQ(presenter->messages.size(), 1);
+        EXPECT_TRUE(presenter->messages[0].explanation.endsWith(
+            QStringLiteral("(<%1>) as \"%2\", which its list does not hold.  The list shows "
+                           "\"%3\" instead; the project keeps \"%2\" until you choose a row.")
+                .arg(QLatin1String(c.element), QLatin1String(c.given), QLatin1String(c.shows))))
+            << presenter->messages[0].explanation.toStdString();
+        const QString kept = shown("efTDH");
+        ASSERT_FALSE(kept.isEmpty());
+        EXPECT_TRUE(printedChart().contains(QRegularExpression(
+            QStringLiteral("%1\\s+%2\\s").arg(QLatin1String(c.printed), QLatin1String(c.given)))));
+        ASSERT_FALSE(Globals::WeNeedToSaveFlag);
+
+        chooseShownRow(combo(c.control));
+        EXPECT_EQ(combo(c.control)->currentText(), QLatin1String(c.shows));
+        EXPECT_TRUE(Globals::WeNeedToSaveFlag);
+        EXPECT_NE(shown("efTDH"), kept);
+        const QString paper = printedChart();
+        EXPECT_TRUE(paper.contains(QRegularExpression(
+            QStringLiteral("%1\\s+%2\\s").arg(QLatin1String(c.printed), QLatin1String(c.shows)))));
+        EXPECT_TRUE(paper.contains(shown("efTDH")));
+        EXPECT_TRUE(savedAs(QStringLiteral("chosen.qvk"))
+                        .contains(QStringLiteral("\t<%1>%2</%1>\n")
+                                      .arg(QLatin1String(c.element), QLatin1String(c.shows))));
+    }
+    EXPECT_EQ(presenter->errorReportsShown, 0);
+}
+
+// The discharge assembly given as no size any table holds, in either format: the list shows
+// "Other", whose loss is 0 as the loss of any size the table lacks, so the project is worked out
+// as before (20.1 ft in place of 39.3); the page asks for the loss in the add-on, the paper
+// prints "Other", and the user is told at File > Open.
 TEST_F(ProjectsOwnValues, ADischargeSizeNoRowHoldsIsToldInBothFormats)
 {
     const QString older =
@@ -246,21 +250,34 @@ TEST_F(ProjectsOwnValues, ADischargeSizeNoRowHoldsIsToldInBothFormats)
         open(QStringLiteral("listed.qvk"), format);
         EXPECT_EQ(shown("efTDH"), "39.3");
         EXPECT_TRUE(presenter->messages.isEmpty());
-        for (const char *size : {"5000", "nan", ""}) {
+        EXPECT_EQ(window->WarningList[Warnings::DischargeOther][Warnings::RaisedLevel], 0);
+        for (const char *size : {"9.99", "5000", "nan", ""}) {
             SCOPED_TRACE(size);
             open(QStringLiteral("unlisted.qvk"), with(format, {{"dischsize", size}}));
-            EXPECT_EQ(Globals::SysVal.DischSize, QLatin1String(size));
+            EXPECT_EQ(combo("pmDischSize")->currentText(), "Other");
+            EXPECT_EQ(Globals::SysVal.DischSize, "Other");
             EXPECT_EQ(shown("efTDH"), "20.1");
-            EXPECT_EQ(combo("pmDischSize")->currentText(), "1.00");
+            EXPECT_EQ(window->WarningList[Warnings::DischargeOther][Warnings::RaisedLevel],
+                      Warnings::Note);
             ASSERT_EQ(presenter->messages.size(), 1);
             EXPECT_EQ(presenter->messages[0].explanation,
                       QStringLiteral("The project file gives the Discharge Assembly Size (inches) "
                                      "(<dischsize>) as \"%1\", which its list does not hold.  The "
-                                     "list shows \"1.00\" instead; the project keeps \"%1\" until "
-                                     "you choose a row.")
+                                     "list shows \"Other\" instead, which is the one used.")
                           .arg(QLatin1String(size)));
+            const QString paper = printedChart();
+            EXPECT_TRUE(paper.contains(QRegularExpression("Discharge Assembly Size\\s+Other\\s")));
+            EXPECT_TRUE(paper.contains(QRegularExpression("Loss through Discharge\\s+\\.0\\s")));
+            EXPECT_TRUE(paper.contains(QRegularExpression("Total Dynamic Head\\s+20\\.1\\s")));
         }
     }
+    // A flow meter no table holds is none, on the page, on paper and in the file.
+    open(QStringLiteral("meter.qvk"), with(worked(), {{"flowmeter", "7.7"}}));
+    EXPECT_EQ(combo("pmFlowmeter")->currentText(), "None");
+    EXPECT_EQ(Globals::SysVal.Flowmeter, "None");
+    const QString paper = printedChart();
+    EXPECT_FALSE(paper.contains("7.7"));
+    EXPECT_TRUE(paper.contains(QRegularExpression("Flow Meter\\s+None\\s")));
 }
 
 // A cold-weather option the form does not offer, just below or above its options or far from
@@ -440,8 +457,9 @@ TEST_F(ProjectsOwnValues, EveryOptionGivenAsNoneOfItsChoicesIsTold)
 
 // A project whose tank the tank list lacks, after a project with another tank of the list: the
 // list shows its first row rather than the earlier project's tank, the project keeps its own
-// tank, which the page, the paper and the file show, and the user is told. File > New, whose
-// preferences name no tank, takes the list's first tank, never the one the list shows.
+// tank, which the page, the paper and the file show, and the user is told; choosing the row shown
+// takes it. File > New, whose preferences name no tank, takes the list's first tank, never the
+// one the list shows.
 TEST_F(ProjectsOwnValues, ATankTheListLacksIsToldAndFileNewTakesTheFirstTank)
 {
     open(QStringLiteral("listed.qvk"), worked());
@@ -466,6 +484,12 @@ TEST_F(ProjectsOwnValues, ATankTheListLacksIsToldAndFileNewTakesTheFirstTank)
     const QString saved = savedAs(QStringLiteral("own saved.qvk"));
     EXPECT_TRUE(saved.contains("\t<qvtankname>Nowhere 900</qvtankname>\n"));
     EXPECT_TRUE(saved.contains("\t<qvtanksize>900</qvtanksize>\n"));
+
+    // Choosing the row the list shows takes that tank, as the words say.
+    chooseShownRow(combo("pmTanks"));
+    EXPECT_EQ(Globals::SysVal.QVTank, first);
+    EXPECT_NE(label("stTVTankVol")->text(), "900");
+    EXPECT_TRUE(Globals::WeNeedToSaveFlag);
 
     // The user picks another tank than the first, saves, and starts a new project.
     combo("pmTanks")->setCurrentIndex(2);

@@ -198,8 +198,12 @@ TEST_F(ResultsFollowInputs, PrintChartPrintsNoResultOfTheProjectBefore)
     // Each result row stands with its unit and no number.
     EXPECT_TRUE(text.contains(QRegularExpression("Total Dynamic Head\\s+feet")));
     EXPECT_TRUE(text.contains(QRegularExpression("Number of Orifices per Zone\\s*\\n")));
-    // The user's own add-on loss is an input, and stays.
-    EXPECT_TRUE(text.contains(QRegularExpression("Add-on\\s+\\.0\\s+feet")));
+    // The add-on loss among the losses is blank too, as on screen; the input stands with the
+    // parameters.
+    EXPECT_EQ(edit("efAddonHL")->text(), QString());
+    EXPECT_EQ(text.count(QRegularExpression("Add-on\\s+\\.0\\s+feet")), 0);
+    EXPECT_EQ(text.count(QRegularExpression("Add-on\\s+0\\s+feet")), 1);
+    EXPECT_EQ(text.count(QRegularExpression("Add-on\\s+feet")), 1);
 
     const ChartInk after = chartInk(pdfPageImage(pdf), printedChart());
     EXPECT_EQ(after.designPoint, 0);
@@ -245,10 +249,10 @@ TEST_F(ResultsFollowInputs, TheExportedChartShowsNoResultOfTheProjectBefore)
     EXPECT_EQ(after.designPoint, 0);
     EXPECT_EQ(after.crossings, 0);
     EXPECT_LT(after.blue * 4, before.blue);
-    // The value column holds the inputs of the Parameters section and the add-on loss the user
-    // entered, and not one result.
+    // The value column holds the inputs of the Parameters section, and not one result: the
+    // add-on loss among the losses is blank with them.
     const int inputs = ReportRows::parameters(Globals::SysVal, {true, false}).rows();
-    EXPECT_EQ(textLines(picture, exportedValues()), inputs + 1);
+    EXPECT_EQ(textLines(picture, exportedValues()), inputs);
     EXPECT_GT(textLines(calculated, exportedValues()), 30);
 }
 
@@ -344,6 +348,76 @@ TEST_F(ResultsFollowInputs, APipeTheCatalogueLacksGivesNoResultAndChoosesNoPump)
         ASSERT_EQ(Globals::OpenSaveFileName, "pipe.qvk");
 
         EXPECT_EQ(window->WarningList[size_t(c.error)][Warnings::RaisedLevel], Warnings::Error);
+        EXPECT_TRUE(window->CalculatingOK);
+        EXPECT_FALSE(window->ChartingOK);
+        EXPECT_FALSE(resultsShown(Globals::SysVal));
+        EXPECT_EQ(resultTexts(), QStringList(resultTexts().size(), QString()));
+        EXPECT_EQ(window->CurveList, QString());
+
+        const QString pdf = printToPdf("FilePrintChart", "chart.pdf");
+        const QString chart = pdfText(pdf);
+        EXPECT_TRUE(chart.contains("Size Pump For"));
+        EXPECT_EQ(printedValue(chart, "Total Dynamic Head", "feet"), QString());
+        EXPECT_EQ(printedValue(chart, "Total Flow Rate per Zone", "gpm"), QString());
+        for (const char *earlier : kEarlierResults)
+            EXPECT_FALSE(chart.contains(QLatin1String(earlier))) << earlier;
+        for (const char *pump : {"QP-A", "QP-B", "QP-C", "QP-D"})
+            EXPECT_FALSE(chart.contains(QLatin1String(pump))) << pump;
+        EXPECT_EQ(chartInk(pdfPageImage(pdf), printedChart()).designPoint, 0);
+
+        const QString package = pdfText(printToPdf("FilePrintPackage", "package.pdf"));
+        EXPECT_FALSE(package.contains("BQV"));
+        EXPECT_EQ(printedValue(package, "Pump Flow Rate", "gpm"), QString());
+        EXPECT_EQ(printedValue(package, "Total Dynamic Head", "feet"), QString());
+        EXPECT_TRUE(package.contains(QRegularExpression("On Time:\\s+min")));
+    }
+    // The older file whose pipes the catalogue holds is worked out and chooses its own pump.
+    fileOpen(project("older_calculated.qvk"));
+    EXPECT_TRUE(window->ChartingOK);
+    EXPECT_EQ(edit("efTDH")->text(), "39.3");
+    EXPECT_EQ(window->CurveList, "QP-D");
+    EXPECT_EQ(presenter->errorReportsShown, 0);
+}
+
+// A class of the user's without sizes: its size list has no row to choose, and the size the
+// project keeps is one the catalogue lacks. Its error stands, and as for any input in error, no result is shown, drawn or
+// printed and no pump is chosen; an older file opened after the worked project keeps no pump of
+// it.
+TEST_F(ResultsFollowInputs, APipeClassWithoutSizesGivesNoResultAndChoosesNoPump)
+{
+    std::vector<PrefType> sets(2);
+    Globals::Setup_PrefDefaults(sets, -1, -1);
+    sets[0].MetricFlag = QStringLiteral("0");
+    sets[0].PressurizedFlag = QStringLiteral("0");
+    PipeType bare;
+    bare.Name = QStringLiteral("Bare");
+    sets[0].PipeType = {bare};
+    PrefsFile::writeFromMainWindow(sets);
+    fileNew(); // reads the preferences
+
+    const QString older = readText(project("older_calculated.qvk"));
+    const QString current =
+        withValues(readText(project("calculated.qvk")), {{"pumpselections", QString()}});
+    const struct {
+        const char *name;
+        QString text;
+    } cases[] = {
+        {"older file", withValues(older, {{"latpc", "Bare"}})},
+        {"current file", withValues(current, {{"latpc", "Bare"}, {"latid", "-1"}})},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        fileOpen(project("calculated.qvk"));
+        ASSERT_TRUE(window->ChartingOK);
+        ASSERT_EQ(window->CurveList, "QP-D");
+        writeText(path("pipe.qvk"), c.text);
+        fileOpen(path("pipe.qvk"));
+        ASSERT_EQ(Globals::OpenSaveFileName, "pipe.qvk");
+        ASSERT_EQ(combo("pmLateralPC")->currentText(), "Bare");
+        ASSERT_EQ(combo("pmLateralSize")->count(), 0);
+
+        EXPECT_EQ(window->WarningList[Warnings::LateralPipeUnknown][Warnings::RaisedLevel],
+                  Warnings::Error);
         EXPECT_TRUE(window->CalculatingOK);
         EXPECT_FALSE(window->ChartingOK);
         EXPECT_FALSE(resultsShown(Globals::SysVal));
