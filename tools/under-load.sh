@@ -9,9 +9,9 @@
 #                       [-b build folder] [test program...]
 #
 # Defaults: 20 runs of each program, 2 busy loops per core, one run at a time, the user
-# "nobody", ./build, and every window test program of the build (test_*_gui, test_window,
-# test_mainwindow, test_prefswindow). The busy loops are this script's own processes; it ends
-# them, and only them, when it ends.
+# "nobody" (-u "" for none), ./build, and every window test program of the build
+# (test_*_gui, test_window, test_mainwindow, test_prefswindow). The busy loops are this
+# script's own processes; it ends them, and only them, when it ends.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
@@ -52,7 +52,7 @@ for i in "${!programs[@]}"; do
 done
 
 users=("$(id -un)")
-if [ "$(id -u)" -eq 0 ]; then
+if [ "$(id -u)" -eq 0 ] && [ -n "$other_user" ]; then
     if ! id "$other_user" >/dev/null 2>&1; then
         echo "No user \"$other_user\" to run the tests as an ordinary user (-u)." >&2
         exit 2
