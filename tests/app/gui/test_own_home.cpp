@@ -56,8 +56,8 @@ TEST_F(OwnHome, AFileDialogsHistoryIsKeptOutOfTheHomeTheTestsWereGiven)
     QTemporaryDir given;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), given.path());
-    for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
-                             "XDG_STATE_HOME", "XDG_RUNTIME_DIR", TestHome::kVariable})
+    for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME",
+                             "XDG_RUNTIME_DIR", TestHome::kVariable})
         environment.remove(QString::fromLatin1(name));
     ChildTest::runCurrent(kChild, {}, "a test program given a home", "", environment);
     // Nothing at all, not even an empty folder.
