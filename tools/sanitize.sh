@@ -10,13 +10,15 @@ qv_install_missing
 build="$root/build-asan"
 # The sanitizers' instrumentation leads gcc to warn of values maybe used uninitialized inside the
 # standard library (std::function in std::regex): the warning is left to the ordinary build.
-# Line tables (-g1) are all a sanitizer's report needs for its file and line.
+# Line tables (-g1) are all a sanitizer's report needs for its file and line: the Debug build
+# type's own flags (-g, full debug information, which would come after these and win) are emptied.
 flags="-O1 -g1 -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=undefined"
 flags="$flags -Wno-maybe-uninitialized"
 start=$(date +%s)
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DQV_BUILD_BENCH=OFF -DQV_BUILD_TESTS=ON \
     -DCMAKE_COMPILE_WARNING_AS_ERROR="${QV_WERROR:-OFF}" \
-    -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
+    -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_CXX_FLAGS_DEBUG= \
+    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
     -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 built=$(date +%s)

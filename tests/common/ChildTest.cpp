@@ -14,13 +14,13 @@ bool isChild(const char *variable)
 }
 
 void runCurrent(const char *variable, const std::function<void()> &prepare, const char *what,
-                const char *whyNot)
+                const char *whyNot, const QProcessEnvironment &environment)
 {
     const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info();
     QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(variable), QStringLiteral("1"));
-    child.setProcessEnvironment(environment);
+    QProcessEnvironment childEnvironment = environment;
+    childEnvironment.insert(QString::fromLatin1(variable), QStringLiteral("1"));
+    child.setProcessEnvironment(childEnvironment);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.setChildProcessModifier(prepare);
     child.start(QCoreApplication::applicationFilePath(),

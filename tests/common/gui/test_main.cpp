@@ -1,5 +1,6 @@
 // Entry point of the window test executables: a headless QApplication whose shell opens the
 // program's main window, as main sets it up.
+#include "TestHome.h"
 #include "TestSupport.h"
 
 #include "app/gui/MainWindowAccess.h"
@@ -11,6 +12,7 @@
 
 int main(int argc, char **argv)
 {
+    const TestHome home; // before anything reads the environment
     qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);

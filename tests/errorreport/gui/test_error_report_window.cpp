@@ -388,7 +388,8 @@ TEST_F(ReportWindow, ASecondPressWhileSendingDoesNothing)
     open();
     click("pbSend");
     click("pbSend");
-    QTest::qWait(20);
+    // Once more with the connection made and the server's greeting still to come.
+    ASSERT_TRUE(waitUntil([&] { return !server.sessions.isEmpty(); }));
     click("pbSend");
     statusesUntilQuit();
     EXPECT_EQ(status(), "Report sent.");
@@ -477,18 +478,22 @@ TEST_F(ReportWindow, AnUnhandledErrorEndsInTheWindowAndTheMail)
     QTimer::singleShot(0, [] {
         App::Event_UnhandledException(std::make_exception_ptr(std::runtime_error("boom")));
     });
-    QTimer::singleShot(100, [&] {
+    // The user, once the report window is up over the program.
+    QTimer hand;
+    hand.callOnTimeout([&] {
         auto *window = qobject_cast<wErrorReporting *>(QApplication::activeModalWidget());
-        if (!window)
+        if (!window || !window->isVisible())
             return;
+        hand.stop();
         modal = window->isModal();
         grabbedReport = window->ReportData;
         keepForLooking(window->grab().toImage(), QStringLiteral("wErrorReporting.png"));
         QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("pbSend")),
                           Qt::LeftButton);
     });
+    hand.start(10);
     EXPECT_TRUE(waitUntil([&] { return !quits.isEmpty(); }));
-    QTest::qWait(50);
+    EXPECT_TRUE(waitUntil([] { return QApplication::activeModalWidget() == nullptr; }));
     Dialogs::setPresenter(std::move(previous));
     Paths::setProgramFolder(QString());
     EXPECT_TRUE(modal);

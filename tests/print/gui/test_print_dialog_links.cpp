@@ -46,8 +46,11 @@ std::pair<QLineEdit *, QDialogButtonBox *> pdfNameAndButtons(QPrintDialog *dialo
 // A user at the print dialog, from a timer that goes on firing while the dialog, or a message
 // over it, waits (a repeating timer fires in their event loops too): once the dialog is up it
 // types `name` (when given) as the PDF file's name and presses Print; any message box shown on
-// the way is noted in `boxes` (its text and explanation) and closed. With `once`, the dialog,
-// still open after that press, is cancelled; otherwise Print is pressed again.
+// the way is noted in `boxes` (its text and explanation) and closed. A press is answered by the
+// dialog closing or by a message over it, which the program shows in an event of its own after
+// the press: the hand waits for one or the other, however long the machine takes to get there.
+// With `once`, the dialog, still open once the message is closed, is cancelled; otherwise Print
+// is pressed again.
 //
 // The dialogs of one print get far longer than they ever take, however busy the machine: only a
 // dialog that would wait for ever meets the bound, and the test then fails saying what is on the
@@ -73,10 +76,11 @@ private:
         if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             *m_boxes << box->text() + QLatin1Char('\n') + box->informativeText();
             box->reject();
+            m_answered = true;
             return;
         }
         auto *dialog = qobject_cast<QPrintDialog *>(modal);
-        if (!dialog || m_pressing)
+        if (!dialog || m_pressing || (m_pressed && !m_answered))
             return;
         if (m_once && m_pressed) {
             dialog->reject();
@@ -92,11 +96,16 @@ private:
             QTest::keyClicks(field, m_name);
         }
         m_pressed = true;
+        m_answered = false;
         // Pressed from outside this timer's event: whatever the press opens waits in an event
         // loop of its own, where a timer fires only once its last event has been handled.
         m_pressing = true;
         QPushButton *print = buttons->button(QDialogButtonBox::Ok);
         QTimer::singleShot(0, print, [this, print] {
+            // The name field's completion list, which the file system fills at its own pace,
+            // may have come up over the dialog meanwhile: the user's press closes it first.
+            if (QWidget *popup = QApplication::activePopupWidget())
+                popup->close();
             QTest::mouseClick(print, Qt::LeftButton);
             m_pressing = false;
         });
@@ -128,6 +137,7 @@ private:
     QDeadlineTimer m_deadline;
     QTimer m_timer;
     bool m_pressed = false;
+    bool m_answered = false; // a message came up since the last press
     bool m_pressing = false; // typing or clicking: the dialog is the hand's already
 };
 

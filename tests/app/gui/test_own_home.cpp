@@ -1,0 +1,69 @@
+// A run of the tests leaves the home of whoever runs them as it was: the file dialog keeps its
+// history (the folders last visited) in the user's settings, and a test that shows one writes
+// it into the test program's own home.
+#include "ChildTest.h"
+#include "RealDialogs.h"
+#include "TestHome.h"
+#include "WindowFixture.h"
+
+#include "model/Paths.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+constexpr const char *kChild = "QV_TEST_GIVEN_HOME";
+
+// The program as it starts from its build tree, with its pump data and tank list.
+class OwnHome : public FreshMainWindow
+{
+protected:
+    void beforeOpening() override { Paths::setProgramFolder(QStringLiteral(QV_APP_BIN_DIR)); }
+};
+
+TEST_F(OwnHome, AFileDialogsHistoryIsKeptOutOfTheHomeTheTestsWereGiven)
+{
+    if (ChildTest::isChild(kChild)) {
+        // The test program, started with the home below: File > Open as the user chooses it,
+        // and the dialog cancelled once it is up.
+        openAsProgram();
+        RealDialogs dialogs;
+        QStringList shown;
+        QTimer hand;
+        hand.callOnTimeout([&] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                shown << QString::fromLatin1(dialog->metaObject()->className());
+                dialog->reject();
+            }
+        });
+        hand.start(10);
+        window->FileOpen()->trigger();
+        EXPECT_EQ(shown, QStringList{"QFileDialog"});
+        const QString history =
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+            QStringLiteral("/QtProject.conf");
+        // The history was written, so the home given stays empty only if it went elsewhere.
+        EXPECT_TRUE(QFileInfo::exists(history)) << history.toStdString();
+        return;
+    }
+    QTemporaryDir given;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), given.path());
+    for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME",
+                             "XDG_RUNTIME_DIR", TestHome::kVariable})
+        environment.remove(QString::fromLatin1(name));
+    ChildTest::runCurrent(kChild, {}, "a test program given a home", "", environment);
+    // Nothing at all, not even an empty folder.
+    EXPECT_EQ(QDir(given.path())
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList());
+}
+
+} // namespace

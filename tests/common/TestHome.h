@@ -1,0 +1,26 @@
+#pragma once
+
+// A home of the test program's own: HOME and the XDG folders point into a new folder for the
+// whole run, so that nothing the program or Qt keeps for the user (the file dialog's history,
+// font caches, settings of any kind) is written into the home of whoever runs the tests, and
+// nothing found there changes what a test sees. Made first thing in main, before any Qt object
+// reads the environment, and removed with everything in it at the end.
+//
+// A test program started by another (a child playing another copy of the program, or running
+// one test in a process of its own) keeps the home its parent made, when it may write there.
+#include <QByteArray>
+
+class TestHome
+{
+public:
+    TestHome();
+    ~TestHome();
+    TestHome(const TestHome &) = delete;
+    TestHome &operator=(const TestHome &) = delete;
+
+    // The environment variable naming the home a test program made, for its children.
+    static constexpr const char *kVariable = "QV_TEST_HOME";
+
+private:
+    QByteArray m_made; // empty when the home is a parent's
+};
