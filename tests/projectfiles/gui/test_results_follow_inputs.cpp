@@ -68,6 +68,10 @@ protected:
         return texts;
     }
 
+    // A pipe run's error `error` stands, and as for any input in error, no result is shown,
+    // drawn or printed, and no pump is chosen.
+    void expectNoResultOverAPipeInError(int error);
+
     // Prints through the File menu's item, as choosing it does, to a PDF file.
     QString printToPdf(const char *item, const QString &name)
     {
@@ -306,6 +310,33 @@ QString printedValue(const QString &text, const QString &label, const QString &u
     return m.hasMatch() ? m.captured(1) : QStringLiteral("(no row)");
 }
 
+void ResultsFollowInputs::expectNoResultOverAPipeInError(int error)
+{
+    EXPECT_EQ(window->WarningList[size_t(error)][Warnings::RaisedLevel], Warnings::Error);
+    EXPECT_TRUE(window->CalculatingOK);
+    EXPECT_FALSE(window->ChartingOK);
+    EXPECT_FALSE(resultsShown(Globals::SysVal));
+    EXPECT_EQ(resultTexts(), QStringList(resultTexts().size(), QString()));
+    EXPECT_EQ(window->CurveList, QString());
+
+    const QString pdf = printToPdf("FilePrintChart", "chart.pdf");
+    const QString chart = pdfText(pdf);
+    EXPECT_TRUE(chart.contains("Size Pump For"));
+    EXPECT_EQ(printedValue(chart, "Total Dynamic Head", "feet"), QString());
+    EXPECT_EQ(printedValue(chart, "Total Flow Rate per Zone", "gpm"), QString());
+    for (const char *earlier : kEarlierResults)
+        EXPECT_FALSE(chart.contains(QLatin1String(earlier))) << earlier;
+    for (const char *pump : {"QP-A", "QP-B", "QP-C", "QP-D"})
+        EXPECT_FALSE(chart.contains(QLatin1String(pump))) << pump;
+    EXPECT_EQ(chartInk(pdfPageImage(pdf), printedChart()).designPoint, 0);
+
+    const QString package = pdfText(printToPdf("FilePrintPackage", "package.pdf"));
+    EXPECT_FALSE(package.contains("BQV"));
+    EXPECT_EQ(printedValue(package, "Pump Flow Rate", "gpm"), QString());
+    EXPECT_EQ(printedValue(package, "Total Dynamic Head", "feet"), QString());
+    EXPECT_TRUE(package.contains(QRegularExpression("On Time:\\s+min")));
+}
+
 } // namespace
 
 // A pipe the catalogue lacks, in use: an older file's class or size (older files rebuild
@@ -347,29 +378,7 @@ TEST_F(ResultsFollowInputs, APipeTheCatalogueLacksGivesNoResultAndChoosesNoPump)
         fileOpen(path("pipe.qvk"));
         ASSERT_EQ(Globals::OpenSaveFileName, "pipe.qvk");
 
-        EXPECT_EQ(window->WarningList[size_t(c.error)][Warnings::RaisedLevel], Warnings::Error);
-        EXPECT_TRUE(window->CalculatingOK);
-        EXPECT_FALSE(window->ChartingOK);
-        EXPECT_FALSE(resultsShown(Globals::SysVal));
-        EXPECT_EQ(resultTexts(), QStringList(resultTexts().size(), QString()));
-        EXPECT_EQ(window->CurveList, QString());
-
-        const QString pdf = printToPdf("FilePrintChart", "chart.pdf");
-        const QString chart = pdfText(pdf);
-        EXPECT_TRUE(chart.contains("Size Pump For"));
-        EXPECT_EQ(printedValue(chart, "Total Dynamic Head", "feet"), QString());
-        EXPECT_EQ(printedValue(chart, "Total Flow Rate per Zone", "gpm"), QString());
-        for (const char *earlier : kEarlierResults)
-            EXPECT_FALSE(chart.contains(QLatin1String(earlier))) << earlier;
-        for (const char *pump : {"QP-A", "QP-B", "QP-C", "QP-D"})
-            EXPECT_FALSE(chart.contains(QLatin1String(pump))) << pump;
-        EXPECT_EQ(chartInk(pdfPageImage(pdf), printedChart()).designPoint, 0);
-
-        const QString package = pdfText(printToPdf("FilePrintPackage", "package.pdf"));
-        EXPECT_FALSE(package.contains("BQV"));
-        EXPECT_EQ(printedValue(package, "Pump Flow Rate", "gpm"), QString());
-        EXPECT_EQ(printedValue(package, "Total Dynamic Head", "feet"), QString());
-        EXPECT_TRUE(package.contains(QRegularExpression("On Time:\\s+min")));
+        expectNoResultOverAPipeInError(c.error);
     }
     // The older file whose pipes the catalogue holds is worked out and chooses its own pump.
     fileOpen(project("older_calculated.qvk"));
@@ -380,9 +389,9 @@ TEST_F(ResultsFollowInputs, APipeTheCatalogueLacksGivesNoResultAndChoosesNoPump)
 }
 
 // A class of the user's without sizes: its size list has no row to choose, and the size the
-// project keeps is one the catalogue lacks. Its error stands, and as for any input in error, no result is shown, drawn or
-// printed and no pump is chosen; an older file opened after the worked project keeps no pump of
-// it.
+// project keeps is one the catalogue lacks. Its error stands, and as for any input in error, no
+// result is shown, drawn or printed and no pump is chosen; an older file opened after the worked
+// project keeps no pump of it.
 TEST_F(ResultsFollowInputs, APipeClassWithoutSizesGivesNoResultAndChoosesNoPump)
 {
     std::vector<PrefType> sets(2);
@@ -416,30 +425,7 @@ TEST_F(ResultsFollowInputs, APipeClassWithoutSizesGivesNoResultAndChoosesNoPump)
         ASSERT_EQ(combo("pmLateralPC")->currentText(), "Bare");
         ASSERT_EQ(combo("pmLateralSize")->count(), 0);
 
-        EXPECT_EQ(window->WarningList[Warnings::LateralPipeUnknown][Warnings::RaisedLevel],
-                  Warnings::Error);
-        EXPECT_TRUE(window->CalculatingOK);
-        EXPECT_FALSE(window->ChartingOK);
-        EXPECT_FALSE(resultsShown(Globals::SysVal));
-        EXPECT_EQ(resultTexts(), QStringList(resultTexts().size(), QString()));
-        EXPECT_EQ(window->CurveList, QString());
-
-        const QString pdf = printToPdf("FilePrintChart", "chart.pdf");
-        const QString chart = pdfText(pdf);
-        EXPECT_TRUE(chart.contains("Size Pump For"));
-        EXPECT_EQ(printedValue(chart, "Total Dynamic Head", "feet"), QString());
-        EXPECT_EQ(printedValue(chart, "Total Flow Rate per Zone", "gpm"), QString());
-        for (const char *earlier : kEarlierResults)
-            EXPECT_FALSE(chart.contains(QLatin1String(earlier))) << earlier;
-        for (const char *pump : {"QP-A", "QP-B", "QP-C", "QP-D"})
-            EXPECT_FALSE(chart.contains(QLatin1String(pump))) << pump;
-        EXPECT_EQ(chartInk(pdfPageImage(pdf), printedChart()).designPoint, 0);
-
-        const QString package = pdfText(printToPdf("FilePrintPackage", "package.pdf"));
-        EXPECT_FALSE(package.contains("BQV"));
-        EXPECT_EQ(printedValue(package, "Pump Flow Rate", "gpm"), QString());
-        EXPECT_EQ(printedValue(package, "Total Dynamic Head", "feet"), QString());
-        EXPECT_TRUE(package.contains(QRegularExpression("On Time:\\s+min")));
+        expectNoResultOverAPipeInError(Warnings::LateralPipeUnknown);
     }
     // The older file whose pipes the catalogue holds is worked out and chooses its own pump.
     fileOpen(project("older_calculated.qvk"));
