@@ -14,10 +14,44 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QAbstractItemView>
 #include <QVariant>
+
+#include <utility>
 
 namespace
 {
+
+// Whether a list's row changed since the user last began a choice on it: a key pressed, a click
+// or the wheel on the list itself, or its popup opened (the popup handles its own keys and
+// clicks before anybody else sees them). Every choice of the user's begins so, so an activation
+// that follows a change of row since is that same choice.
+class RowChoice : public QObject
+{
+public:
+    explicit RowChoice(QComboBox *combo) : QObject(combo), m_popup(combo->view())
+    {
+        for (QObject *watched : {static_cast<QObject *>(combo),
+                                 static_cast<QObject *>(combo->lineEdit()), m_popup})
+            if (watched)
+                watched->installEventFilter(this);
+    }
+    bool indexChanged = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if (watched == m_popup ? type == QEvent::Show
+                               : type == QEvent::KeyPress || type == QEvent::MouseButtonPress ||
+                                     type == QEvent::Wheel)
+            indexChanged = false;
+        return false;
+    }
+
+private:
+    QObject *m_popup;
+};
 const char *const kEventsProperty = "qvEvents";
 const char *const kOwnerProperty = "qvEventOwner";
 const char *const kPageProperty = "qvPage";
@@ -193,12 +227,21 @@ void WindowEvents::wire(QWidget *control, const QString &events, bool element, b
                 cannotRaise(control, ev);
         } else if (ev == "Change") {
             if (combo) {
-                connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, raiser);
                 // Choosing the row a list already shows is a choice too: it changes no index,
                 // yet takes the row where the project held a value the list lacks. A choice of
-                // another row raises the handler twice; each compares the row with what it
-                // stores, so the second finds nothing to do.
-                connect(combo, qOverload<int>(&QComboBox::activated), this, raiser);
+                // another row changes the index first, within the same choice as its
+                // activation: that activation raises nothing more, so the handler (a tank's
+                // sizing, say) runs once.
+                auto *choice = new RowChoice(combo);
+                connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this,
+                        [choice, raiser] {
+                            choice->indexChanged = true;
+                            raiser();
+                        });
+                connect(combo, qOverload<int>(&QComboBox::activated), this, [choice, raiser] {
+                    if (!std::exchange(choice->indexChanged, false))
+                        raiser();
+                });
             } else if (tree)
                 connect(tree, &QTreeWidget::itemSelectionChanged, this, raiser);
             else

@@ -229,6 +229,39 @@ TEST_F(Events, AnEditableComboBoxReportsKeysTextAndChoicesOnce)
     EXPECT_EQ(handlers.calls.count("cboA_Change"), 1);
 }
 
+// A list's choice raises its change once, whether it changes the row (from the popup or by a
+// key on the list) or takes the row shown, after the program set that row itself.
+TEST_F(Events, AListsChoiceRaisesItsChangeOnce)
+{
+    auto *combo = new QComboBox(&window);
+    combo->setObjectName("cboA");
+    combo->addItems({"1/8", "1/4", "3/8"});
+    events.wire(combo, "Change", false);
+    activate(window);
+    combo->setFocus();
+    const auto choose = [&](auto how) {
+        handlers.calls.clear();
+        how();
+        return int(handlers.calls.count("cboA_Change"));
+    };
+    EXPECT_EQ(choose([&] {
+                  combo->showPopup();
+                  QTest::keyClick(combo->view(), Qt::Key_Down);
+                  QTest::keyClick(combo->view(), Qt::Key_Return);
+              }),
+              1);
+    EXPECT_EQ(combo->currentIndex(), 1);
+    EXPECT_EQ(choose([&] { QTest::keyClick(combo, Qt::Key_Down); }), 1);
+    EXPECT_EQ(combo->currentIndex(), 2);
+    combo->setCurrentIndex(0); // the program's own setting
+    EXPECT_EQ(choose([&] {
+                  combo->showPopup();
+                  QTest::keyClick(combo->view(), Qt::Key_Return);
+              }),
+              1);
+    EXPECT_EQ(combo->currentIndex(), 0);
+}
+
 TEST_F(Events, ArrayElementsShareOneHandlerThatLearnsTheIndex)
 {
     ControlArray pair(QStringLiteral("rbA"));
