@@ -75,14 +75,14 @@ public:
     {
         const QString given = text(key);
         const float value = input(given);
-        noteIfPart(key, given, Globals::Str(value));
+        noteIfPart(key, given, value);
         return value;
     }
     int32_t integer(const char *key) const
     {
         const QString given = text(key);
         const int32_t value = Globals::Int32Val(given);
-        noteIfPart(key, given, Globals::Str(value));
+        noteIfPart(key, given, value);
         return value;
     }
     bool has(const char *key) const
@@ -91,10 +91,11 @@ public:
     }
 
 private:
-    void noteIfPart(const char *key, const QString &given, const QString &taken) const
+    template <typename Number>
+    void noteIfPart(const char *key, const QString &given, Number taken) const
     {
         if (m_parts && !readsWhole(given))
-            m_parts->append({QString::fromLatin1(key), given, taken});
+            m_parts->append({QString::fromLatin1(key), given, Globals::Str(taken)});
     }
 
     QString m_body;
