@@ -51,6 +51,11 @@ bool writeBytes(const QString &path, const QByteArray &bytes, QString *error,
 bool writeCopy(const QString &path, const QByteArray &bytes, const QString &original,
                QString *error);
 
+// Makes the folder `path`, and those missing on the way to it, as QDir::mkpath() does, but
+// through no link that a stranger may have put on the way (see Links::Follow). False, with the
+// reason in `error`, where it cannot.
+bool makeFolder(const QString &path, QString *error = nullptr);
+
 // Why a write of a file cannot be made, as destination() finds it.
 enum class Obstacle {
     None,
@@ -103,16 +108,18 @@ inline constexpr char kEarlierMarker[] = ".qvearlier-";
 using WriteHook = std::function<bool(qint64 bytes)>;
 void setWriteHook(WriteHook hook);
 
-// A seam for tests: how locks behave in every folder while set. The default is as the file
-// system has them.
-struct LockTest {
+// A seam for tests: how every folder behaves while set. The default is as the file system has it.
+struct FolderTest {
     // Whether locks reach every copy of the program that writes in a folder cannot be told, as
     // in a network folder or with two mounts of one share.
     bool cannotTell = false;
     // Every writer's own lock is refused.
-    bool refused = false;
+    bool locksRefused = false;
+    // No file can be made without a name (O_TMPFILE), as on many a file system: the writer's
+    // files are named as they are made.
+    bool noUnnamedFiles = false;
 };
-void setLockTest(const LockTest &test);
+void setFolderTest(const FolderTest &test);
 
 // How a write treats links on the way to the file.
 enum class Links {
@@ -212,15 +219,16 @@ private:
     bool takeOver(const struct stat &old);
     // Writes the new file's content into the file `old` itself (see commit()).
     bool writeInPlace(const struct stat &old);
-    // Names the copy of the earlier content of the file of identity `identity`, whole and on the
-    // disk, made as the writer's new file `made`, as that copy (kEarlierMarker); its name in
-    // `name`, or false with the reason in `error`.
-    bool nameEarlierCopy(int copy, const QByteArray &made, const QByteArray &identity,
-                         QByteArray *name, int *error) const;
-    // Removes what writes into the file cut short kept of its earlier content (`copies`): the
-    // file is whole again. Those that stay are told in remark(); where the file is still there,
-    // open as `file`, its list of copies names them alone.
+    // Names the copy of the file's earlier content, whole and on the disk, made as the writer's
+    // new file `made`, as that copy (kEarlierMarker); its name in `name`, or false with the
+    // reason in `error`.
+    bool nameEarlierCopy(int copy, const QByteArray &made, QByteArray *name, int *error) const;
+    // Removes what writes into the file cut short kept of its earlier content (`copies`), and
+    // what they were writing: the file is whole again. Those that stay are told in remark();
+    // where the file is still there, open as `file`, its list of copies names them alone.
     void clearEarlierCopies(const QList<detail::CopyPlace> &copies, int file);
+    // Fails the write with `reason`, removing the new file; answers false.
+    bool refuse(const QString &reason);
     // Copies the whole content of `from` over the start of `to`; the count in `size`, or
     // false with the reason in `error`. The write hook sees every piece.
     bool copyContent(int to, int from, qint64 *size, int *error) const;
@@ -229,13 +237,11 @@ private:
     // Removes `name` from the folder if it still names the file open as `fd`.
     void removeOwn(int fd, const QByteArray &name) const;
     QString targetPath() const;
-    // Why a file that a new file cannot take the place of (m_notKept says why) is not written
-    // into either: `error`, the system's.
-    QString notWritableInto(int error) const;
 
     int m_folder = -1; // the target's folder, opened once: every name below is taken inside it
     int m_fd = -1;
-    QString m_folderPath;
+    QString m_folderPath;  // as the user knows it
+    QString m_realFolder;  // by a path with no link in it
     QByteArray m_target;  // the file's name in the folder
     QByteArray m_newName; // the new file's name in the folder
     qint64 m_size = 0;

@@ -54,7 +54,7 @@ bool Stream::writeInPlace(const struct stat &old)
     const int fd =
         ::openat(m_folder, m_target.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        m_error = notWritableInto(errno);
+        m_error = notWritableInto(shown, m_notKept, errno);
         return false;
     }
     struct stat opened;
@@ -76,7 +76,6 @@ bool Stream::writeInPlace(const struct stat &old)
     // removes it. It stays locked while this write lasts.
     int error = 0;
     QByteArray making, copyName;
-    const QByteArray id = identity(fd, "");
     int copy = makeOwnFile(m_folder, temporaryStem(m_target, longestName(m_folder)), 0600, &making,
                            &error, [fd, &opened](int made) {
                                FileAttributes::openLike(fd, opened, made);
@@ -84,7 +83,7 @@ bool Stream::writeInPlace(const struct stat &old)
     qint64 earlier = 0;
     if (copy >= 0) {
         if (!copyContent(copy, fd, &earlier, &error) || !synced(copy, &error) ||
-            !nameEarlierCopy(copy, making, id, &copyName, &error)) {
+            !nameEarlierCopy(copy, making, &copyName, &error)) {
             removeIfSame(m_folder, copy, making);
             ::close(copy);
             copy = -1;
@@ -99,9 +98,8 @@ bool Stream::writeInPlace(const struct stat &old)
     }
     ::fsync(m_folder);
     // Every name of the file finds the copy by the file's own list, the names in other folders
-    // too (as far as the file system keeps such a list: else by the names beside it).
-    const CopyPlace made{m_folderPath, copyName};
-    listCopy(fd, made);
+    // too (as far as the file system keeps such a list: else by the name it is bound to).
+    setCopyList(fd, copiesOf(m_folder, m_realFolder, m_target));
     ::fsync(fd);
 
     qint64 written = 0;
@@ -109,7 +107,7 @@ bool Stream::writeInPlace(const struct stat &old)
         synced(fd, &error)) {
         removeOwn(copy, copyName);
         ::close(copy);
-        clearEarlierCopies(copiesOf(m_folder, m_folderPath, m_target, id), fd);
+        clearEarlierCopies(copiesOf(m_folder, m_realFolder, m_target), fd);
         ::close(fd);
         return true;
     }
@@ -120,11 +118,7 @@ bool Stream::writeInPlace(const struct stat &old)
     m_error = systemError(error);
     if (restored) {
         removeOwn(copy, copyName);
-        QList<CopyPlace> listed = copiesOf(m_folder, m_folderPath, m_target, id);
-        listed.removeIf([&made](const CopyPlace &c) {
-            return c.name == made.name && c.folderPath == made.folderPath;
-        });
-        setCopyList(fd, QString(), listed);
+        setCopyList(fd, copiesOf(m_folder, m_realFolder, m_target));
     } else
         m_error += QStringLiteral(". Its earlier content is kept in \"%1\".")
                        .arg(m_folderPath + QLatin1Char('/') + QFile::decodeName(copyName));
@@ -133,15 +127,11 @@ bool Stream::writeInPlace(const struct stat &old)
     return false;
 }
 
-bool Stream::nameEarlierCopy(int copy, const QByteArray &made, const QByteArray &identity,
-                             QByteArray *name, int *error) const
+bool Stream::nameEarlierCopy(int copy, const QByteArray &made, QByteArray *name, int *error) const
 {
     const QByteArray stem = temporaryStem(m_target, longestName(m_folder), kEarlierMarkerLength);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        // Where the file's identity cannot be read, named as copies were before it was known:
-        // found then by the file's name alone.
-        const QByteArray candidate = identity.isEmpty() ? markedName(stem, kEarlierMarker)
-                                                        : copyName(stem, identity);
+        const QByteArray candidate = copyName(stem, m_target);
         int renamed = ::renameat2(m_folder, made.constData(), m_folder, candidate.constData(),
                                   RENAME_NOREPLACE);
         if (renamed != 0 && (errno == EINVAL || errno == ENOSYS)) {
@@ -177,7 +167,7 @@ void Stream::clearEarlierCopies(const QList<CopyPlace> &copies, int file)
 {
     QList<CopyPlace> left;
     QStringList told;
-    QStringList foldersCleared;
+    QStringList foldersCleared{m_realFolder};
     for (const CopyPlace &copy : copies) {
         QString why;
         switch (removeCopy(copy, &why)) {
@@ -193,27 +183,43 @@ void Stream::clearEarlierCopies(const QList<CopyPlace> &copies, int file)
         }
         // What the write that made a copy beside another name of the file left there goes too,
         // as a write in that folder would clear it.
-        if (copy.folderPath != m_folderPath && !foldersCleared.contains(copy.folderPath)) {
+        if (!foldersCleared.contains(copy.folderPath)) {
             foldersCleared << copy.folderPath;
             removeLeftovers(copy.folderPath);
         }
     }
     if (file >= 0)
-        setCopyList(file, QString(), left);
-    if (told.isEmpty())
+        setCopyList(file, left);
+    // What a write of this file cut short was writing holds the content it was saving, as open
+    // to the file's readers as the file: where it cannot be cleared, the user learns of it.
+    QStringList stuck;
+    clearMarkedAt(m_folder, temporaryStem(m_target, longestName(m_folder)), kTemporaryMarker,
+                  &stuck, m_folderPath);
+    if (told.isEmpty() && stuck.isEmpty())
         return;
-    m_remark = (told.size() == 1
-                    ? QStringLiteral("\"%1\" was saved whole. The copy of its earlier content "
-                                     "that a save cut short left is no longer needed, but could "
-                                     "not be removed: %2.")
-                    : QStringLiteral("\"%1\" was saved whole. The copies of its earlier "
-                                     "content that saves cut short left are no longer needed, "
-                                     "but could not be removed: %2."))
-                   .arg(targetPath(), told.join(QStringLiteral(", "))) +
-               (told.size() == 1 ? QStringLiteral(" Remove it yourself where you may, or ask the "
-                                                  "owner of its folder to.")
-                                 : QStringLiteral(" Remove them yourself where you may, or ask "
-                                                  "the owner of their folder to."));
+    const bool many = told.size() + stuck.size() > 1;
+    m_remark = QStringLiteral("\"%1\" was saved whole.").arg(targetPath());
+    if (!told.isEmpty())
+        m_remark += (told.size() == 1
+                         ? QStringLiteral(" The copy of its earlier content that a save cut short "
+                                          "left is no longer needed, but could not be removed: %1.")
+                         : QStringLiteral(" The copies of its earlier content that saves cut short "
+                                          "left are no longer needed, but could not be removed: "
+                                          "%1."))
+                        .arg(told.join(QStringLiteral(", ")));
+    if (!stuck.isEmpty())
+        m_remark += (stuck.size() == 1
+                         ? QStringLiteral(" The file that a save cut short was writing, with the "
+                                          "content it was saving, is no longer needed, but could "
+                                          "not be removed: %1.")
+                         : QStringLiteral(" The files that saves cut short were writing, with the "
+                                          "content they were saving, are no longer needed, but "
+                                          "could not be removed: %1."))
+                        .arg(stuck.join(QStringLiteral(", ")));
+    m_remark += many ? QStringLiteral(" Remove them yourself where you may, or ask the owner of "
+                                      "their folder to.")
+                     : QStringLiteral(" Remove it yourself where you may, or ask the owner of its "
+                                      "folder to.");
 }
 
 bool Stream::copyContent(int to, int from, qint64 *size, int *error) const

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageAuthenticationCode>
+#include <QMultiHash>
 #include <QPair>
 #include <QRandomGenerator>
 
@@ -33,9 +34,9 @@ using namespace detail;
 namespace
 {
 
-LockTest &lockTest()
+FolderTest &folderTest()
 {
-    static LockTest t;
+    static FolderTest t;
     return t;
 }
 
@@ -49,7 +50,7 @@ constexpr std::time_t kQuietBeforeRemoval = 60 * 60;
 // named here is not known to share them.
 bool locksReachEveryCopy(int dir)
 {
-    if (lockTest().cannotTell)
+    if (folderTest().cannotTell)
         return false;
     struct statfs fs;
     if (::fstatfs(dir, &fs) != 0)
@@ -87,7 +88,7 @@ bool quietForLong(const struct stat &st)
 // none.
 bool lock(int fd, int *error)
 {
-    if (lockTest().refused) {
+    if (folderTest().locksRefused) {
         *error = ENOLCK;
         return false;
     }
@@ -127,6 +128,10 @@ bool lockHolds(int dir, const QByteArray &name, int *error)
 // such file or cannot name it after.
 int makeUnnamed(int dir, mode_t mode, const std::function<void(int)> &prepare, int *error)
 {
+    if (folderTest().noUnnamedFiles) {
+        *error = EOPNOTSUPP;
+        return -1;
+    }
     const int fd = ::openat(dir, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
     if (fd < 0) {
         *error = errno;
@@ -208,22 +213,6 @@ bool isMarkedName(const char *name, const QByteArray &stem, const char *marker =
     return n.mid(head) == checkCode(n.left(head));
 }
 
-// Whether `name` is the name of a copy of the earlier content of the file whose identity() is
-// `identity` (see copyName()). A copy named by an earlier version of the program, whose check
-// code was of its name alone, is the file's where it is named after the whole of `legacyName`.
-bool isCopyName(const char *name, const QByteArray &identity, const QByteArray &legacyName)
-{
-    const QByteArray n(name);
-    const qsizetype at = markerAt(n, kEarlierMarker);
-    if (at < 0)
-        return false;
-    const qsizetype head = n.size() - kCheckLength;
-    if (!identity.isEmpty() && n.mid(head) == checkCode(n.left(head) + '\0' + identity))
-        return true;
-    return !legacyName.isEmpty() && n.left(at) == legacyName &&
-           n.mid(head) == checkCode(n.left(head));
-}
-
 // Lists the folder open as `dir`, each name given to `take`.
 template <typename Take> void listFolder(int dir, Take take)
 {
@@ -285,10 +274,8 @@ QByteArray temporaryStem(const QByteArray &name, qsizetype longest, qsizetype ma
         --cut;
     return name.left(cut);
 }
-// Removes the files of the writer's that `marker` names in the open folder `dir` (`stem` as
-// above) and that no writer holds: its leftovers, or the copies of a file's earlier content once
-// the file is whole again.
-int clearMarkedAt(int dir, const QByteArray &stem, const char *marker)
+int clearMarkedAt(int dir, const QByteArray &stem, const char *marker, QStringList *stuck,
+                  const QString &folderPath)
 {
     const QList<QByteArray> names = markedNamesIn(dir, stem, marker);
     // See removeLeftovers() for when a file nobody holds is a leftover.
@@ -303,16 +290,30 @@ int clearMarkedAt(int dir, const QByteArray &stem, const char *marker)
             continue;
         const int fd =
             ::openat(dir, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0)
-            continue;
         struct stat opened;
-        if (::fstat(fd, &opened) == 0 && opened.st_dev == named.st_dev &&
-            opened.st_ino == named.st_ino && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-            ::fstatat(dir, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-            opened.st_dev == named.st_dev && opened.st_ino == named.st_ino &&
-            ::unlinkat(dir, name.constData(), 0) == 0)
+        bool gone = false;
+        if (fd >= 0 && ::fstat(fd, &opened) == 0 && opened.st_dev == named.st_dev &&
+            opened.st_ino == named.st_ino) {
+            if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+                ::close(fd);
+                continue; // a write under way
+            }
+            gone = ::fstatat(dir, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+                   opened.st_dev == named.st_dev && opened.st_ino == named.st_ino &&
+                   ::unlinkat(dir, name.constData(), 0) == 0;
+        }
+        const int error = errno;
+        if (fd >= 0)
+            ::close(fd);
+        if (gone) {
             ++removed;
-        ::close(fd);
+        } else if (stuck && (fd < 0 || error == EPERM || error == EACCES)) {
+            QString why = removalObstacle(dir, folderPath, name, named);
+            if (why.isEmpty())
+                why = systemError(error);
+            *stuck << QStringLiteral("\"%1/%2\" (%3)")
+                          .arg(folderPath, QFile::decodeName(name), why);
+        }
     }
     return removed;
 }
@@ -428,10 +429,10 @@ QByteArray identity(int dir, const char *name)
     return id;
 }
 
-QByteArray copyName(const QByteArray &stem, const QByteArray &identity)
+QByteArray copyName(const QByteArray &stem, const QByteArray &boundTo)
 {
     const QByteArray head = stem + kEarlierMarker + randomLetters();
-    return head + checkCode(head + '\0' + identity);
+    return head + checkCode(head + '\0' + boundTo);
 }
 
 QString CopyPlace::path() const
@@ -439,129 +440,201 @@ QString CopyPlace::path() const
     return folderPath + QLatin1Char('/') + QFile::decodeName(name);
 }
 
+} // namespace detail
+
 namespace
 {
 
-// The list of copies on the file `path` (see FileAttributes::kEarlierCopies): one path a line.
-QList<CopyPlace> copyList(int fd, const QString &path)
+// The folders that the file open as `fd` lists copies of its earlier content in (see
+// FileAttributes::kEarlierCopies): one path of a copy a line.
+QStringList listedFolders(int fd)
 {
-    QByteArray value(4096, '\0');
-    const ssize_t n = fd >= 0 ? ::fgetxattr(fd, FileAttributes::kEarlierCopies, value.data(),
-                                            size_t(value.size()))
-                              : ::lgetxattr(QFile::encodeName(path).constData(),
-                                            FileAttributes::kEarlierCopies, value.data(),
-                                            size_t(value.size()));
-    QList<CopyPlace> copies;
-    if (n <= 0)
-        return copies;
-    value.truncate(n);
+    QByteArray value;
+    QStringList folders;
+    if (fd < 0 || !FileAttributes::read(fd, FileAttributes::kEarlierCopies, &value))
+        return folders;
     for (const QByteArray &line : value.split('\n')) {
         const qsizetype slash = line.lastIndexOf('/');
-        if (slash <= 0)
+        if (!line.startsWith('/') || slash < 0)
             continue;
-        copies.append({QFile::decodeName(line.left(slash)), line.mid(slash + 1)});
+        const QString folder = slash == 0 ? QStringLiteral("/") : QFile::decodeName(line.left(slash));
+        if (!folders.contains(folder))
+            folders << folder;
     }
-    return copies;
+    return folders;
 }
 
-bool samePlace(const CopyPlace &a, const CopyPlace &b)
+// Whether the copy named `copy`, its marker at `at`, is bound to the name `name` in its folder
+// (see copyName()), or was named for that file by an earlier version: by the file's identity
+// `identity` (the version before this one), or by its whole name alone (the one before that).
+bool boundTo(const QByteArray &copy, qsizetype at, const QByteArray &name,
+             const QByteArray &identity)
 {
-    return a.name == b.name && a.folderPath == b.folderPath;
+    const qsizetype head = copy.size() - kCheckLength;
+    const QByteArray start = copy.left(head);
+    const QByteArray code = copy.mid(head);
+    return code == checkCode(start + '\0' + name) ||
+           (!identity.isEmpty() && code == checkCode(start + '\0' + identity)) ||
+           (copy.left(at) == name && code == checkCode(start));
+}
+
+// Adds to `copies` those in the folder open as `dir` (its path `folderPath`) of the file of
+// status `file` (where there is one), or of the name `name` there, whatever file it names now.
+void copiesIn(int dir, const QString &folderPath, const struct stat *file, const QByteArray &name,
+              const QByteArray &identity, QList<CopyPlace> &copies)
+{
+    const qsizetype longest = longestName(dir);
+    QList<QByteArray> found;
+    QMultiHash<QByteArray, QByteArray> byStem; // the names a copy's name may be made after
+    listFolder(dir, [&](const char *entry) {
+        const QByteArray e(entry);
+        if (markerAt(e, kEarlierMarker) >= 0)
+            found << e;
+        else if (e != "." && e != "..")
+            byStem.insert(temporaryStem(e, longest, kEarlierMarkerLength), e);
+    });
+    const QByteArray nameStem = temporaryStem(name, longest, kEarlierMarkerLength);
+    if (!name.isEmpty() && !byStem.contains(nameStem, name))
+        byStem.insert(nameStem, name);
+    const auto isTheFile = [&](const QByteArray &candidate) {
+        struct stat st;
+        return candidate == name ||
+               (file && ::fstatat(dir, candidate.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+                st.st_dev == file->st_dev && st.st_ino == file->st_ino);
+    };
+    for (const QByteArray &copy : found) {
+        const qsizetype at = markerAt(copy, kEarlierMarker);
+        const QList<QByteArray> candidates = byStem.values(copy.left(at));
+        struct stat st;
+        if (std::any_of(candidates.cbegin(), candidates.cend(),
+                        [&](const QByteArray &candidate) {
+                            return boundTo(copy, at, candidate, identity) &&
+                                   isTheFile(candidate);
+                        }) &&
+            ::fstatat(dir, copy.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(st.st_mode))
+            copies.append({folderPath, copy, qint64(st.st_mtime)});
+    }
 }
 
 } // namespace
 
-QList<CopyPlace> copiesOf(int dir, const QString &folderPath, const QByteArray &name,
-                          const QByteArray &identity)
+namespace detail
 {
+
+QList<CopyPlace> copiesOf(int dir, const QString &realFolder, const QByteArray &name)
+{
+    struct stat file;
+    const bool there = ::fstatat(dir, name.constData(), &file, AT_SYMLINK_NOFOLLOW) == 0 &&
+                       S_ISREG(file.st_mode);
+    const QByteArray id = there ? identity(dir, name.constData()) : QByteArray();
     QList<CopyPlace> copies;
-    listFolder(dir, [&](const char *entry) {
-        if (isCopyName(entry, identity, name))
-            copies.append({folderPath, QByteArray(entry)});
-    });
-    if (identity.isEmpty())
+    copiesIn(dir, realFolder, there ? &file : nullptr, name, id, copies);
+    if (!there)
         return copies;
-    // A copy made beside another name of the file, in another folder: told by its name as any.
-    const QList<CopyPlace> listed =
-        copyList(-1, folderPath + QLatin1Char('/') + QFile::decodeName(name));
-    for (const CopyPlace &copy : listed) {
-        if (!isCopyName(copy.name.constData(), identity, QByteArray()) ||
-            std::any_of(copies.cbegin(), copies.cend(),
-                        [&](const CopyPlace &c) { return samePlace(c, copy); }))
+    // Those beside the file's other names, in other folders, as far as its list leads.
+    const int fd = FileAttributes::openToRead(dir, name.constData(), file);
+    const QStringList folders = listedFolders(fd);
+    if (fd >= 0)
+        ::close(fd);
+    QList<QPair<dev_t, ino_t>> seen;
+    struct stat st;
+    if (::fstat(dir, &st) == 0)
+        seen.append({st.st_dev, st.st_ino});
+    for (const QString &folder : folders) {
+        Place place;
+        int error = 0;
+        if (!locateFolder(folder, Links::Follow, place, &error))
             continue;
-        const int folder = ::open(QFile::encodeName(copy.folderPath).constData(),
-                                  O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (folder < 0)
-            continue;
-        struct stat st, here, there;
-        // The same copy as found beside the file, through another path to its folder.
-        const bool seen = ::fstat(folder, &there) == 0 && ::fstat(dir, &here) == 0 &&
-                          here.st_dev == there.st_dev && here.st_ino == there.st_ino;
-        if (!seen && ::fstatat(folder, copy.name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-            S_ISREG(st.st_mode))
-            copies.append(copy);
-        ::close(folder);
+        if (::fstat(place.folder, &st) == 0 && !seen.contains({st.st_dev, st.st_ino})) {
+            seen.append({st.st_dev, st.st_ino});
+            copiesIn(place.folder, place.realFolder, &file, QByteArray(), id, copies);
+        }
+        ::close(place.folder);
     }
     return copies;
 }
 
-void listCopy(int fd, const CopyPlace &copy)
+void setCopyList(int fd, const QList<CopyPlace> &copies)
 {
-    QList<CopyPlace> copies = copyList(fd, QString());
-    copies.append(copy);
-    setCopyList(fd, QString(), copies);
-}
-
-void setCopyList(int fd, const QString &path, const QList<CopyPlace> &copies)
-{
-    const QByteArray file = QFile::encodeName(path);
     if (copies.isEmpty()) {
-        if (fd >= 0)
-            ::fremovexattr(fd, FileAttributes::kEarlierCopies);
-        else
-            ::lremovexattr(file.constData(), FileAttributes::kEarlierCopies);
+        ::fremovexattr(fd, FileAttributes::kEarlierCopies);
         return;
     }
     QByteArray value;
     for (const CopyPlace &copy : copies)
         value += QFile::encodeName(copy.folderPath) + '/' + copy.name + '\n';
     value.chop(1);
-    if (fd >= 0)
-        ::fsetxattr(fd, FileAttributes::kEarlierCopies, value.constData(), size_t(value.size()), 0);
-    else
-        ::lsetxattr(file.constData(), FileAttributes::kEarlierCopies, value.constData(),
-                    size_t(value.size()), 0);
+    ::fsetxattr(fd, FileAttributes::kEarlierCopies, value.constData(), size_t(value.size()), 0);
+}
+
+QString removalObstacle(int dir, const QString &folderPath, const QByteArray &name,
+                        const struct stat &st)
+{
+    struct stat folder;
+    if (::fstat(dir, &folder) != 0)
+        return systemError(errno);
+    if (const QString mark = markOf(dir); !mark.isEmpty())
+        return QStringLiteral("its folder \"%1\" is marked %2 on the disk, which keeps every name "
+                              "in it; the folder's owner can lift the mark with the superuser's "
+                              "rights (chattr -%3)")
+            .arg(folderPath, mark,
+                 QLatin1String(mark == QLatin1String("immutable") ? "i" : "a"));
+    if (::faccessat(dir, ".", W_OK | X_OK, AT_EACCESS) != 0)
+        return QStringLiteral("you have no permission to write in its folder \"%1\"")
+            .arg(folderPath);
+    const uid_t me = ::geteuid();
+    if ((folder.st_mode & S_ISVTX) && st.st_uid != me && folder.st_uid != me && me != 0)
+        return QStringLiteral("it belongs to %1, and in its folder \"%2\" only a file's owner "
+                              "or the folder's owner may remove a file")
+            .arg(userName(st.st_uid), folderPath);
+    if (::faccessat(dir, name.constData(), R_OK, AT_EACCESS) != 0)
+        return QStringLiteral("you may not read it, so the program cannot tell it from a save "
+                              "still under way");
+    if (!locksReachEveryCopy(dir) && !quietForLong(st))
+        return QStringLiteral("its folder \"%1\" is one whose locks may not reach every copy of "
+                              "the program (a network folder, for one), so a save under way "
+                              "elsewhere may still hold it: it is removed only once nothing was "
+                              "written to it for an hour")
+            .arg(folderPath);
+    return {};
 }
 
 CopyRemoval removeCopy(const CopyPlace &copy, QString *why)
 {
-    const int dir = ::open(QFile::encodeName(copy.folderPath).constData(),
-                           O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir < 0)
-        return CopyRemoval::Removed; // its folder has gone, and the copy with it
+    Place place;
+    int error = 0;
+    if (!locateFolder(copy.folderPath, Links::Follow, place, &error)) {
+        if (error == ENOENT || error == ENOTDIR)
+            return CopyRemoval::Removed; // its folder has gone, and the copy with it
+        *why = placeError(copy.folderPath, place, error, Links::Follow, Naming::Program);
+        return CopyRemoval::Stays;
+    }
+    const int dir = place.folder;
     CopyRemoval result = CopyRemoval::Stays;
     struct stat named;
     if (::fstatat(dir, copy.name.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0) {
         result = CopyRemoval::Removed;
     } else if (!locksReachEveryCopy(dir) && !quietForLong(named)) {
         // See removeLeftovers(): a write on another machine may hold it.
-        result = CopyRemoval::Held;
+        *why = removalObstacle(dir, copy.folderPath, copy.name, named);
     } else {
         const int fd =
             ::openat(dir, copy.name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0) {
-            *why = systemError(errno);
-        } else {
-            struct stat opened;
-            if (::fstat(fd, &opened) == 0 && opened.st_ino == named.st_ino &&
-                opened.st_dev == named.st_dev && ::flock(fd, LOCK_EX | LOCK_NB) != 0)
-                result = CopyRemoval::Held; // a write under way, which removes it itself
-            else if (::unlinkat(dir, copy.name.constData(), 0) == 0 || errno == ENOENT)
-                result = CopyRemoval::Removed;
-            else
-                *why = systemError(errno);
-            ::close(fd);
+        struct stat opened;
+        if (fd >= 0 && ::fstat(fd, &opened) == 0 && opened.st_ino == named.st_ino &&
+            opened.st_dev == named.st_dev && ::flock(fd, LOCK_EX | LOCK_NB) != 0)
+            result = CopyRemoval::Held; // a write under way, which removes it itself
+        else if (fd >= 0 && (::unlinkat(dir, copy.name.constData(), 0) == 0 || errno == ENOENT))
+            result = CopyRemoval::Removed;
+        if (result == CopyRemoval::Stays) {
+            const int failure = errno;
+            *why = removalObstacle(dir, copy.folderPath, copy.name, named);
+            if (why->isEmpty())
+                *why = systemError(failure);
         }
+        if (fd >= 0)
+            ::close(fd);
     }
     ::close(dir);
     return result;
@@ -573,14 +646,12 @@ int removeLeftovers(const QString &folder, Links links)
 {
     if (folder.isEmpty())
         return 0;
-    int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
-    if (links == Links::NeverFollow)
-        flags |= O_NOFOLLOW;
-    const int dir = ::open(QFile::encodeName(folder).constData(), flags);
-    if (dir < 0)
+    Place place;
+    int error = 0;
+    if (!locateFolder(folder, links, place, &error))
         return 0;
-    const int removed = clearLeftoversAt(dir, QByteArray());
-    ::close(dir);
+    const int removed = clearLeftoversAt(place.folder, QByteArray());
+    ::close(place.folder);
     return removed;
 }
 
@@ -606,48 +677,34 @@ QStringList earlierCopiesOf(const QString &path)
     int error = 0;
     if (!locate(path, Links::Follow, place, &error))
         return {};
-    QList<QPair<qint64, QString>> copies;
-    const QList<CopyPlace> found = copiesOf(place.folder, place.folderPath, place.name,
-                                            identity(place.folder, place.name.constData()));
+    QList<CopyPlace> copies = copiesOf(place.folder, place.realFolder, place.name);
     ::close(place.folder);
-    for (const CopyPlace &copy : found) {
-        struct stat st;
-        const QString at = copy.path();
-        if (::lstat(QFile::encodeName(at).constData(), &st) == 0 && S_ISREG(st.st_mode))
-            copies.append({qint64(st.st_mtime), at});
-    }
     // The latest first: the content before the last save that was cut short.
-    std::sort(copies.begin(), copies.end(),
-              [](const auto &a, const auto &b) { return a.first > b.first; });
+    std::stable_sort(copies.begin(), copies.end(), [](const CopyPlace &a, const CopyPlace &b) {
+        return a.modified > b.modified;
+    });
     QStringList paths;
-    for (const auto &copy : copies)
-        paths << copy.second;
+    for (const CopyPlace &copy : copies)
+        paths << copy.path();
     return paths;
 }
+
 QString whyNotRemovable(const QString &copy)
 {
-    const QByteArray file = QFile::encodeName(copy);
-    const QString folderPath = QFileInfo(copy).absolutePath();
-    const QByteArray folderName = QFile::encodeName(folderPath);
-    struct stat st, folder;
-    if (::lstat(file.constData(), &st) != 0 || ::stat(folderName.constData(), &folder) != 0)
+    Place place;
+    int error = 0;
+    if (!locate(copy, Links::NeverFollow, place, &error))
         return {};
-    if (::faccessat(AT_FDCWD, folderName.constData(), W_OK | X_OK, AT_EACCESS) != 0)
-        return QStringLiteral("you have no permission to write in its folder \"%1\"")
-            .arg(folderPath);
-    const uid_t me = ::geteuid();
-    if ((folder.st_mode & S_ISVTX) && st.st_uid != me && folder.st_uid != me && me != 0)
-        return QStringLiteral("it belongs to %1, and in its folder \"%2\" only a file's owner "
-                              "or the folder's owner may remove a file")
-            .arg(userName(st.st_uid), folderPath);
-    if (::faccessat(AT_FDCWD, file.constData(), R_OK, AT_EACCESS) != 0)
-        return QStringLiteral("you may not read it, so the program cannot tell it from a save "
-                              "still under way");
-    return {};
+    struct stat st;
+    QString why;
+    if (::fstatat(place.folder, place.name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+        why = removalObstacle(place.folder, place.folderPath, place.name, st);
+    ::close(place.folder);
+    return why;
 }
 
-void setLockTest(const LockTest &test)
+void setFolderTest(const FolderTest &test)
 {
-    lockTest() = test;
+    folderTest() = test;
 }
 } // namespace AtomicTextFile

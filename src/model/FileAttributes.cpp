@@ -151,6 +151,11 @@ int openToRead(int folder, const char *name, const struct stat &st)
     return -1;
 }
 
+bool read(int fd, const char *name, QByteArray *value)
+{
+    return readValue(fd, name, value);
+}
+
 bool copy(int from, int to, QByteArray *refused)
 {
     QByteArray theirList;

@@ -22,6 +22,10 @@ inline constexpr char kEarlierCopies[] = "user.quorvid.earlier";
 // file than `st` says now.
 int openToRead(int folder, const char *name, const struct stat &st);
 
+// Reads the whole value of the extended attribute `name` of the file open as `fd` (opened by
+// openToRead()); false where it has none, or it cannot be read.
+bool read(int fd, const char *name, QByteArray *value);
+
 // Gives the open file `to` exactly the extended attributes of the file open as `from` (opened
 // by openToRead(), so a file the user may not read has its attributes read too): each with the
 // same value, and none that `from` lacks, such as an access control list the new file took

@@ -1,5 +1,7 @@
 #include "model/Paths.h"
 
+#include "model/AtomicTextFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
@@ -32,7 +34,8 @@ QString prefsFolder()
     QString path = g_prefsFolder;
     if (path.isEmpty())
         path = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    QDir().mkpath(path);
+    // Made through no link a stranger may have put on the way: the program's files follow.
+    AtomicTextFile::makeFolder(path);
     return path;
 }
 

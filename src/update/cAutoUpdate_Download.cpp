@@ -78,7 +78,7 @@ void cAutoUpdate::Download(int32_t index)
         }
         spot = 2;
         if (!tempInfo.exists() && !tempInfo.isSymLink())
-            QDir(program).mkdir(QStringLiteral("temp"));
+            AtomicTextFile::makeFolder(temp);
         spot = 3;
         DownloadedFile.clear();
         DownloadComplete = false;
@@ -429,7 +429,7 @@ void cAutoUpdate::installDownload(const cUpdateInfo &entry)
         return refuse(QStringLiteral("Its target lies outside the program's folder."));
     for (const QString &part : missing) {
         folder += QLatin1Char('/') + part;
-        if (!QDir().mkdir(folder))
+        if (!AtomicTextFile::makeFolder(folder))
             return refuse(QStringLiteral("The folder ") + QDir::toNativeSeparators(folder) +
                           QStringLiteral(" could not be made."));
     }

@@ -73,10 +73,10 @@ bool OtherCopy::playIfChild()
     if (path.isEmpty())
         return false;
     if (qgetenv(kLocksVariable) == "unshared") {
-        AtomicTextFile::LockTest test;
+        AtomicTextFile::FolderTest test;
         test.cannotTell = true;
-        test.refused = true;
-        AtomicTextFile::setLockTest(test);
+        test.locksRefused = true;
+        AtomicTextFile::setFolderTest(test);
     }
     AtomicTextFile::Stream out;
     if (!out.open(QString::fromUtf8(path)) || !out.write(QByteArray(300000, 'k'))) {

@@ -56,11 +56,11 @@ class UnsharedLocks
 public:
     UnsharedLocks()
     {
-        AtomicTextFile::LockTest test;
+        AtomicTextFile::FolderTest test;
         test.cannotTell = true;
-        AtomicTextFile::setLockTest(test);
+        AtomicTextFile::setFolderTest(test);
     }
-    ~UnsharedLocks() { AtomicTextFile::setLockTest({}); }
+    ~UnsharedLocks() { AtomicTextFile::setFolderTest({}); }
     UnsharedLocks(const UnsharedLocks &) = delete;
     UnsharedLocks &operator=(const UnsharedLocks &) = delete;
 };

@@ -199,9 +199,9 @@ TEST(AtomicTextFile, AWriteWhoseLockIsRefusedFailsOnlyWhereLocksAreTrusted)
     QTemporaryDir dir;
     const QString path = dir.filePath("a.xml");
     writeText(path, "earlier");
-    AtomicTextFile::LockTest refused;
-    refused.refused = true;
-    AtomicTextFile::setLockTest(refused);
+    AtomicTextFile::FolderTest refused;
+    refused.locksRefused = true;
+    AtomicTextFile::setFolderTest(refused);
     QString error;
     EXPECT_FALSE(AtomicTextFile::writeLines(path, {"new"}, &error));
     EXPECT_EQ(error, QStringLiteral("No file can be made in the folder \"%1\" (%2), so \"%3\" was "
@@ -211,9 +211,9 @@ TEST(AtomicTextFile, AWriteWhoseLockIsRefusedFailsOnlyWhereLocksAreTrusted)
     EXPECT_EQ(entries(dir.path()), QStringList{"a.xml"});
 
     refused.cannotTell = true;
-    AtomicTextFile::setLockTest(refused);
+    AtomicTextFile::setFolderTest(refused);
     EXPECT_TRUE(AtomicTextFile::writeLines(path, {"new"}, &error));
-    AtomicTextFile::setLockTest({});
+    AtomicTextFile::setFolderTest({});
     EXPECT_EQ(readText(path), "new\n");
     EXPECT_EQ(entries(dir.path()), QStringList{"a.xml"});
 }

@@ -139,10 +139,11 @@ TEST(EarlierCopies, ACopyOfALongNameIsNeverAnotherFilesAndGoesWithTheNextSave)
               (QStringList{stem + "-one.qvk", stem + "-two.qvk", "short.qvk"}));
 }
 
-// In a folder of a group's that keeps each name to its owner (the sticky bit), the copy a
-// member's save left is the member's: the project's owner may read it but not remove it. The
-// program says so where it names the copy, and the owner's whole save names it as left, with
-// the reason.
+// In a folder of a group's that keeps each name to its owner (the sticky bit), what a member's
+// save left is the member's: the project's owner may read it but not remove it. The program says
+// so where it names the copy, and the owner's whole save names what it left, the copy and the
+// file that save was writing, with the reason. The member who made them may remove them, and so
+// may the folder's owner, whose whole save does.
 TEST(EarlierCopies, ACopyTheUserCannotRemoveIsNamedWithWhy)
 {
     const QString why = AnotherUser::whyNot("nobody", "users");
@@ -152,7 +153,9 @@ TEST(EarlierCopies, ACopyTheUserCannotRemoveIsNamedWithWhy)
     ASSERT_TRUE(shared.isValid());
     const QString team = shared.filePath("team");
     ASSERT_TRUE(QDir().mkdir(team));
-    ASSERT_EQ(::chown(encoded(team).constData(), 0, AnotherUser::gidOf("users")), 0);
+    ASSERT_EQ(::chown(encoded(team).constData(), AnotherUser::uidOf("bin"),
+                      AnotherUser::gidOf("users")),
+              0);
     ASSERT_EQ(::chmod(encoded(team).constData(), 01770), 0);
     const QString plan = team + "/plan.qvk";
     writeBytes(plan, kEarlier);
@@ -165,29 +168,44 @@ TEST(EarlierCopies, ACopyTheUserCannotRemoveIsNamedWithWhy)
     const QStringList copies = AtomicTextFile::earlierCopiesOf(plan);
     ASSERT_EQ(copies.size(), 1);
     const QString copy = copies.first();
+    const QStringList writing = entries(team).filter(".qvwrite-");
+    ASSERT_EQ(writing.size(), 1);
+    const QString leftover = team + "/" + writing.first();
     QString cannot, remark, error;
     {
         AnotherUser owner("daemon", "users");
         cannot = AtomicTextFile::whyNotRemovable(copy);
         error = saveWhole(plan, &remark);
     }
-    EXPECT_EQ(cannot, "it belongs to nobody, and in its folder \"" + team +
-                          "\" only a file's owner or the folder's owner may remove a file");
+    const QString reason = "it belongs to nobody, and in its folder \"" + team +
+                           "\" only a file's owner or the folder's owner may remove a file";
+    EXPECT_EQ(cannot, reason);
     EXPECT_EQ(error, QString());
     EXPECT_EQ(readText(plan), "whole");
     EXPECT_EQ(remark, "\"" + plan +
                           "\" was saved whole. The copy of its earlier content that a save cut "
                           "short left is no longer needed, but could not be removed: \"" +
-                          copy +
-                          "\" (Operation not permitted). Remove it yourself where you may, or "
-                          "ask the owner of its folder to.");
+                          copy + "\" (" + reason +
+                          "). The file that a save cut short was writing, with the content it "
+                          "was saving, is no longer needed, but could not be removed: \"" +
+                          leftover + "\" (" + reason +
+                          "). Remove them yourself where you may, or ask the owner of their "
+                          "folder to.");
     EXPECT_TRUE(QFileInfo::exists(copy));
-    // Its maker may remove it, and the next save does.
+    EXPECT_TRUE(QFileInfo::exists(leftover));
     {
         AnotherUser member("nobody", "users");
         EXPECT_EQ(AtomicTextFile::whyNotRemovable(copy), QString());
     }
     EXPECT_EQ(AtomicTextFile::whyNotRemovable(copy), QString()); // nor the superuser
+    {
+        AnotherUser folderOwner("bin", "users");
+        EXPECT_EQ(AtomicTextFile::whyNotRemovable(copy), QString());
+        error = saveWhole(plan, &remark);
+    }
+    EXPECT_EQ(error, QString());
+    EXPECT_EQ(remark, QString());
+    EXPECT_EQ(entries(team), QStringList{"plan.qvk"});
 }
 
 // What the writer makes beside a file (its new file, a copy on its way) is given to the file's
