@@ -193,29 +193,48 @@ TEST(AtomicTextFile, WhereLocksAreNotSeenOnlyAQuietLeftoverIsRemoved)
 
 // The writer checks that it holds its lock. Where a lock is trusted to keep its file from being
 // cleared away, a refused one fails the write before anything is written, with the reason;
-// where locks are not trusted anyway, the write goes on.
+// where locks are not trusted anyway, the write goes on. The same whether the file system makes
+// the writer's file without a name first or names it as it is made.
 TEST(AtomicTextFile, AWriteWhoseLockIsRefusedFailsOnlyWhereLocksAreTrusted)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("a.xml");
-    writeText(path, "earlier");
-    AtomicTextFile::FolderTest refused;
-    refused.locksRefused = true;
-    AtomicTextFile::setFolderTest(refused);
-    QString error;
-    EXPECT_FALSE(AtomicTextFile::writeLines(path, {"new"}, &error));
-    EXPECT_EQ(error, QStringLiteral("No file can be made in the folder \"%1\" (%2), so \"%3\" was "
-                                    "not written.")
-                         .arg(dir.path(), QString::fromLocal8Bit(std::strerror(ENOLCK)), path));
-    EXPECT_EQ(readText(path), "earlier");
-    EXPECT_EQ(entries(dir.path()), QStringList{"a.xml"});
+    for (const bool unnamed : {true, false}) {
+        SCOPED_TRACE(unnamed ? "made without a name first" : "named as it is made");
+        QTemporaryDir dir;
+        const QString path = dir.filePath("a.xml");
+        writeText(path, "earlier");
+        AtomicTextFile::FolderTest refused;
+        refused.noUnnamedFiles = !unnamed;
+        refused.locksRefused = true;
+        AtomicTextFile::setFolderTest(refused);
+        QString error;
+        EXPECT_FALSE(AtomicTextFile::writeLines(path, {"new"}, &error));
+        EXPECT_EQ(error,
+                  QStringLiteral("No file can be made in the folder \"%1\" (%2), so \"%3\" was "
+                                 "not written.")
+                      .arg(dir.path(), QString::fromLocal8Bit(std::strerror(ENOLCK)), path));
+        EXPECT_EQ(readText(path), "earlier");
+        EXPECT_EQ(entries(dir.path()), QStringList{"a.xml"});
 
-    refused.cannotTell = true;
-    AtomicTextFile::setFolderTest(refused);
-    EXPECT_TRUE(AtomicTextFile::writeLines(path, {"new"}, &error));
-    AtomicTextFile::setFolderTest({});
-    EXPECT_EQ(readText(path), "new\n");
-    EXPECT_EQ(entries(dir.path()), QStringList{"a.xml"});
+        refused.cannotTell = true;
+        AtomicTextFile::setFolderTest(refused);
+        EXPECT_TRUE(AtomicTextFile::writeLines(path, {"new"}, &error));
+        AtomicTextFile::setFolderTest({});
+        EXPECT_EQ(readText(path), "new\n");
+        EXPECT_EQ(entries(dir.path()), QStringList{"a.xml"});
+
+        // A file named as it is made is held as any while the write runs: a clearing of the
+        // folder leaves it.
+        refused = {};
+        refused.noUnnamedFiles = !unnamed;
+        AtomicTextFile::setFolderTest(refused);
+        AtomicTextFile::Stream stream;
+        ASSERT_TRUE(stream.open(path)) << stream.errorString().toStdString();
+        EXPECT_EQ(AtomicTextFile::removeLeftovers(dir.path()), 0);
+        EXPECT_TRUE(stream.write(QByteArray("streamed")) && stream.commit())
+            << stream.errorString().toStdString();
+        AtomicTextFile::setFolderTest({});
+        EXPECT_EQ(readText(path), "streamed");
+    }
 }
 
 // The streaming form, as a download uses it: pieces written as they come, read back, then moved

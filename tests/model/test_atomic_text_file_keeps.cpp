@@ -533,3 +533,43 @@ TEST(AtomicTextFileKeeps, WithoutProcAFileIsReplacedAndKeepsWhatItHad)
         EXPECT_EQ(attribute(path, "user.origin"), "survey");
     }
 }
+
+// A user whose access list lets them save another's project, but who is in no group of the
+// project's, cannot give what their save leaves to the project's group: it is given to that group
+// by name in its own access list, so a member of the group reads the copy of the earlier content
+// (and what that save was writing) as they read the project.
+TEST(AtomicTextFileKeeps, WhatASaveLeftIsOpenToTheFilesGroupByName)
+{
+    const QString why = AnotherUser::whyNot("nobody", "nogroup");
+    if (!why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    SharedFolder shared;
+    ASSERT_TRUE(shared.isValid());
+    QString noLists;
+    if (!shared.keepsAttributes(&noLists))
+        GTEST_SKIP() << noLists.toStdString();
+    const QString folder = shared.filePath("team");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    ASSERT_EQ(::chmod(encoded(folder).constData(), 0777), 0);
+    const QString plan = folder + "/plan.qvk";
+    const QByteArray earlier(200 * 1024, 'e');
+    writeText(plan, QString::fromLatin1(earlier));
+    ASSERT_EQ(::chown(encoded(plan).constData(), AnotherUser::uidOf("daemon"),
+                      AnotherUser::gidOf("users")),
+              0);
+    ASSERT_EQ(::chmod(encoded(plan).constData(), 0640), 0);
+    ASSERT_TRUE(setAcl(plan, QStringLiteral("u:%1:rw").arg(AnotherUser::uidOf("nobody"))));
+
+    ASSERT_TRUE(saveKilledAt(plan, QByteArray(100 * 1024, 'n'), 7, "nobody", "nogroup"));
+    const QStringList copies = AtomicTextFile::earlierCopiesOf(plan);
+    ASSERT_EQ(copies.size(), 1);
+    const QStringList left = entries(folder);
+    ASSERT_EQ(left.size(), 3) << left.join(' ').toStdString(); // and what that save was writing
+    EXPECT_EQ(statOf(copies.first()).st_gid, AnotherUser::gidOf("nogroup"));
+    AnotherUser member("bin", "users");
+    EXPECT_EQ(readText(copies.first()), QString::fromLatin1(earlier));
+    for (const QString &name : left) {
+        QFile file(folder + "/" + name);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+    }
+}

@@ -162,6 +162,132 @@ TEST(AtomicTextFileStrangers, AStrangersLinkInAFolderOfEveryonesIsNeverFollowed)
     EXPECT_EQ(readText(secret), "secret");
 }
 
+// Every link on the way is judged as the last one is: a stranger's link to a folder, in a folder
+// everyone may write in, is not followed, whether the path names it, a link of the user's own
+// leads through it, or a link on the other side leads on; the folders the program makes are not
+// made through it either. The user's own folder links, the folder owner's, those in folders
+// without the sticky bit and relative ones lead on as ever.
+TEST(AtomicTextFileStrangers, AStrangersLinkAnywhereOnTheWayIsNeverFollowed)
+{
+    const QString why = AnotherUser::whyNot("nobody", "users");
+    if (!why.isEmpty())
+        GTEST_SKIP() << why.toStdString() << " (a link is given to another user)";
+    SharedFolder shared;
+    ASSERT_TRUE(shared.isValid());
+    const QString everyones = shared.filePath("tmp");
+    const QString open = shared.filePath("open");
+    const QString mine = shared.filePath("mine");
+    const QString theirs = shared.filePath("theirs");
+    makeFolder(everyones, 01777, "root", "root");
+    makeFolder(open, 0777, "root", "root");
+    makeFolder(mine, 0755, "nobody", "users");
+    makeFolder(mine + "/sub", 0755, "nobody", "users");
+    makeFolder(theirs, 0755, "daemon", "users");
+    const QString secret = mine + "/secret.qvk";
+    const QString work = everyones + "/work";
+    makeLink(work, mine, "daemon");                  // the stranger's folder link
+    makeLink(everyones + "/via", theirs, "daemon");  // the stranger's, to a folder of theirs...
+    makeLink(theirs + "/secret.qvk", secret, "daemon"); // ...whose link leads to the user's file
+    makeLink(mine + "/through.qvk", work + "/secret.qvk", "nobody");
+    makeLink(everyones + "/own", mine, "nobody");
+    makeLink(everyones + "/rooted", mine, "root");
+    makeLink(open + "/work", mine, "daemon");
+    makeLink(mine + "/up.qvk", "sub/../secret.qvk", "nobody");
+
+    const struct {
+        const char *name;
+        QString path;
+        const char *user;
+        QString stranger; // the link named, where the write is refused
+    } cases[] = {
+        {"a stranger's folder link on the way", work + "/secret.qvk", "nobody", work},
+        {"the same, written by the superuser", work + "/secret.qvk", nullptr, work},
+        {"a stranger's folder link to a link of theirs", everyones + "/via/secret.qvk", "nobody",
+         everyones + "/via"},
+        {"the user's own link through a stranger's folder link", mine + "/through.qvk", "nobody",
+         work},
+        {"the user's own folder link", everyones + "/own/secret.qvk", "nobody", QString()},
+        {"a folder link of the folder's owner", everyones + "/rooted/secret.qvk", "nobody",
+         QString()},
+        {"a stranger's folder link in a folder without the sticky bit", open + "/work/secret.qvk",
+         "nobody", QString()},
+        {"a relative link by way of another folder", mine + "/up.qvk", "nobody", QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        makeFile(secret, "secret", 0600, "nobody");
+        const QStringList before = entries(mine);
+        const QString error = writeAs(c.user, c.path);
+        const AtomicTextFile::Destination to = destinationAs(c.user, c.path);
+        if (c.stranger.isEmpty()) {
+            EXPECT_EQ(error, QString());
+            EXPECT_EQ(readText(secret), "saved");
+            EXPECT_EQ(to.obstacle, AtomicTextFile::Obstacle::None);
+            continue;
+        }
+        const QString expected =
+            QStringLiteral("The link \"%1\" was not followed, and nothing was written: it "
+                           "belongs to daemon and lies in \"%2\", a folder where anyone may put "
+                           "a name, so anyone could have put it there to lead your file into "
+                           "another. The system follows no such link for you, and neither does "
+                           "this program. Choose another name, or a folder of your own.")
+                .arg(c.stranger, everyones);
+        EXPECT_EQ(error, expected);
+        EXPECT_EQ(to.obstacle, AtomicTextFile::Obstacle::Stranger);
+        EXPECT_EQ(to.reason, expected);
+        EXPECT_EQ(readText(secret), "secret");
+        EXPECT_EQ(entries(mine), before);
+    }
+
+    // The program's folders (its preferences folder, say) are not made through it.
+    QString error;
+    {
+        AnotherUser user("nobody", "users");
+        EXPECT_FALSE(AtomicTextFile::makeFolder(work + "/Quorvid/Quorvid Rorizu", &error));
+        EXPECT_TRUE(AtomicTextFile::makeFolder(everyones + "/own/Quorvid/Quorvid Rorizu"));
+    }
+    EXPECT_TRUE(error.startsWith(QStringLiteral("The link \"%1\" was not followed").arg(work)))
+        << error.toStdString();
+    EXPECT_TRUE(QFileInfo(mine + "/Quorvid/Quorvid Rorizu").isDir());
+    EXPECT_EQ(QFileInfo(mine + "/Quorvid").ownerId(), AnotherUser::uidOf("nobody"));
+}
+
+// A stranger's file put at the name while a write runs is found at its commit: it is neither
+// written into nor replaced.
+TEST(AtomicTextFileStrangers, AStrangersFilePutThereWhileAWriteRunsIsLeftAsItIs)
+{
+    const QString why = AnotherUser::whyNot("nobody", "users");
+    if (!why.isEmpty())
+        GTEST_SKIP() << why.toStdString() << " (a file is given to another user)";
+    SharedFolder shared;
+    ASSERT_TRUE(shared.isValid());
+    const QString everyones = shared.filePath("tmp");
+    makeFolder(everyones, 01777, "root", "root");
+    const QString plan = everyones + "/plan.qvk";
+    AtomicTextFile::Stream stream;
+    {
+        AnotherUser user("nobody", "users");
+        ASSERT_TRUE(stream.open(plan)) << stream.errorString().toStdString();
+        ASSERT_TRUE(stream.write(QByteArray("saved")));
+    }
+    {
+        AnotherUser stranger("daemon", "users");
+        writeText(plan, "theirs");
+    }
+    bool committed = true;
+    {
+        AnotherUser user("nobody", "users");
+        committed = stream.commit();
+    }
+    EXPECT_FALSE(committed);
+    EXPECT_TRUE(stream.errorString().startsWith(
+        QStringLiteral("\"%1\" was not written: it belongs to daemon").arg(plan)))
+        << stream.errorString().toStdString();
+    EXPECT_EQ(readText(plan), "theirs");
+    EXPECT_EQ(QFileInfo(plan).ownerId(), AnotherUser::uidOf("daemon"));
+    EXPECT_EQ(entries(everyones), QStringList{"plan.qvk"});
+}
+
 // A plain file that a stranger put in such a folder is neither written into (its owner would
 // read what was saved) nor replaced; the user's own file there, or the folder owner's, is
 // saved as ever, and so is a stranger's file in a folder without the sticky bit.
@@ -265,5 +391,59 @@ TEST(AtomicTextFileStrangers, AFileTheDiskKeepsFromChangeIsRefusedWithItsMark)
         ::close(fd);
         EXPECT_EQ(readText(path), "kept");
         EXPECT_EQ(entries(dir.path()), QStringList{"plan.qvk"});
+    }
+}
+
+// A folder marked append-only or immutable keeps every name in it: no file there can be replaced,
+// and a file the writer made there could never be removed. The writer says so, naming the folder
+// and its mark, before it makes anything, for a file there and a new one alike.
+TEST(AtomicTextFileStrangers, AFolderTheDiskKeepsFromChangeIsRefusedWithItsMark)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("kept");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString plan = folder + "/plan.qvk";
+    writeText(plan, "kept");
+    const struct {
+        int flag;
+        QString mark;
+        QString lift;
+    } cases[] = {
+        {FS_APPEND_FL, "append-only", "a"},
+        {FS_IMMUTABLE_FL, "immutable", "i"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.mark.toStdString());
+        const int fd = ::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        int flags = 0;
+        const bool marked = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
+                            (flags |= c.flag, ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0);
+        if (!marked) {
+            ::close(fd);
+            GTEST_SKIP() << "this user or file system cannot mark a folder " << c.mark.toStdString()
+                         << ": " << std::strerror(errno);
+        }
+        for (const QString &path : {plan, folder + "/new.qvk"}) {
+            SCOPED_TRACE(path.toStdString());
+            const QString expected =
+                QStringLiteral("\"%1\" was not written: its folder \"%2\" is marked %3 on the "
+                               "disk, and the system lets no program replace or remove a file in "
+                               "such a folder. It was left as it is. The folder's owner can lift "
+                               "the mark with the superuser's rights (chattr -%4)")
+                    .arg(path, folder, c.mark, c.lift);
+            const AtomicTextFile::Destination to = AtomicTextFile::destination(path);
+            EXPECT_EQ(to.obstacle, AtomicTextFile::Obstacle::Unchangeable);
+            EXPECT_EQ(to.reason, expected + ", or save in another folder.");
+            QString error;
+            EXPECT_FALSE(AtomicTextFile::writeBytes(path, "new", &error,
+                                                    AtomicTextFile::Naming::Program));
+            EXPECT_EQ(error, expected + ".");
+        }
+        flags &= ~c.flag;
+        EXPECT_EQ(::ioctl(fd, FS_IOC_SETFLAGS, &flags), 0);
+        ::close(fd);
+        EXPECT_EQ(readText(plan), "kept");
+        EXPECT_EQ(entries(folder), QStringList{"plan.qvk"});
     }
 }

@@ -12,7 +12,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
+
+#include <memory>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -239,4 +242,174 @@ TEST(EarlierCopies, AWritersFileBearsItsNameOnlyOnceOpenToItsReaders)
     EXPECT_EQ(entries(dir.path()), QStringList{QFile::decodeName(name)});
     ::close(made);
     ::close(folder);
+}
+
+// A copy is bound to the name it was made beside, so it goes with its folder: copied to another
+// disk (a backup restored, `cp -a`) or moved, the folder's project still finds its copy, by every
+// name it has there, and its whole save removes it. The project the folder was copied from keeps
+// its own copy: the copied file's list of copies, which came along, leads to no copy of its own.
+TEST(EarlierCopies, ACopyGoesWithItsFolderWhereverTheFolderGoes)
+{
+    QTemporaryDir dir;
+    const QString first = dir.filePath("first");
+    ASSERT_TRUE(QDir().mkdir(first));
+    writeBytes(first + "/plan.qvk", kEarlier);
+    ASSERT_EQ(::link(encoded(first + "/plan.qvk").constData(),
+                     encoded(first + "/other.qvk").constData()),
+              0);
+    ASSERT_TRUE(saveKilledAt(first + "/plan.qvk", kSaved, kInTheMiddle, nullptr, nullptr));
+    const QStringList originals = AtomicTextFile::earlierCopiesOf(first + "/plan.qvk");
+    ASSERT_EQ(originals.size(), 1);
+    const QString copyName = QFileInfo(originals.first()).fileName();
+
+    const QString copied = dir.filePath("copied");
+    ASSERT_EQ(QProcess::execute("cp", {"-a", first, copied}), 0);
+    const QStringList copies{copied + "/" + copyName};
+    EXPECT_EQ(AtomicTextFile::earlierCopiesOf(copied + "/plan.qvk"), copies);
+    EXPECT_EQ(AtomicTextFile::earlierCopiesOf(copied + "/other.qvk"), copies);
+    EXPECT_EQ(AtomicTextFile::earlierCopiesOf(first + "/plan.qvk"), originals);
+    QString remark;
+    EXPECT_EQ(saveWhole(copied + "/other.qvk", &remark), QString());
+    EXPECT_EQ(remark, QString());
+    EXPECT_EQ(entries(copied), (QStringList{"other.qvk", "plan.qvk"}));
+    EXPECT_TRUE(QFileInfo::exists(originals.first()));
+
+    const QString moved = dir.filePath("moved");
+    ASSERT_TRUE(QDir().rename(first, moved));
+    EXPECT_EQ(AtomicTextFile::earlierCopiesOf(moved + "/other.qvk"),
+              QStringList{moved + "/" + copyName});
+    EXPECT_EQ(saveWhole(moved + "/plan.qvk", &remark), QString());
+    EXPECT_EQ(remark, QString());
+    EXPECT_EQ(entries(moved), (QStringList{"other.qvk", "plan.qvk"}));
+}
+
+// Copies that earlier versions named are found as they were meant, and by no other file: the
+// version before bound a copy to its file's identity (inode number and birth time), which a new
+// file can take over once the file is gone (where the disk keeps no birth time, any new file that
+// gets its inode number); it is the file's where its name is the file's still. The one before
+// that named a copy after its file's whole name.
+TEST(EarlierCopies, ACopyAnEarlierVersionNamedIsItsFilesAlone)
+{
+    using namespace AtomicTextFile::detail;
+    QTemporaryDir dir;
+    const QString plan = dir.filePath("plan.qvk");
+    const QString other = dir.filePath("other.qvk");
+    const QString unrelated = dir.filePath("plan2.qvk");
+    const QString longOne = dir.filePath(QString(240, 'p') + "-one.qvk");
+    const QString longTwo = dir.filePath(QString(240, 'p') + "-two.qvk");
+    for (const QString &file : {plan, unrelated, longOne, longTwo})
+        writeBytes(file, "damaged");
+    ASSERT_EQ(::link(encoded(plan).constData(), encoded(other).constData()), 0);
+    const int folder = ::open(encoded(dir.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(folder, 0);
+    const qsizetype longest = longestName(folder);
+    const QByteArray byIdentity = copyName("plan.qvk", identity(folder, "plan.qvk"));
+    const QByteArray byWholeName = markedName("plan.qvk", AtomicTextFile::kEarlierMarker);
+    const QByteArray byCutName = markedName(
+        temporaryStem(encoded(QFileInfo(longOne).fileName()), longest, kEarlierMarkerLength),
+        AtomicTextFile::kEarlierMarker);
+    ::close(folder);
+    for (const QByteArray &name : {byIdentity, byWholeName, byCutName})
+        writeBytes(dir.filePath(QFile::decodeName(name)), kEarlier);
+    const QStringList both{dir.filePath(QFile::decodeName(byIdentity)),
+                           dir.filePath(QFile::decodeName(byWholeName))};
+
+    QStringList found = AtomicTextFile::earlierCopiesOf(plan);
+    found.sort();
+    QStringList expected = both;
+    expected.sort();
+    EXPECT_EQ(found, expected);
+    found = AtomicTextFile::earlierCopiesOf(other);
+    found.sort();
+    EXPECT_EQ(found, expected);
+    EXPECT_EQ(AtomicTextFile::earlierCopiesOf(unrelated), QStringList());
+    EXPECT_EQ(AtomicTextFile::earlierCopiesOf(longTwo), QStringList());
+    EXPECT_EQ(saveWhole(longTwo), QString());
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QFile::decodeName(byCutName))));
+
+    // The file under another name, once the name its copies were made for is gone: what a new
+    // file that took over a removed file's identity would be.
+    ASSERT_TRUE(QFile::remove(plan));
+    EXPECT_EQ(AtomicTextFile::earlierCopiesOf(other), QStringList());
+    EXPECT_EQ(saveWhole(other), QString());
+    for (const QString &copy : both)
+        EXPECT_TRUE(QFileInfo::exists(copy)) << copy.toStdString();
+}
+
+// In a folder whose locks may not reach every copy of the program (a network folder), a copy
+// less than an hour old may be a save's under way on another machine: the next whole save leaves
+// it, and File > Open and that save say so, where they used to promise its removal.
+TEST(EarlierCopies, ACopyThatMayBeAWriteElsewhereIsNamedAsLeft)
+{
+    QTemporaryDir dir;
+    const QString plan = dir.filePath("plan.qvk");
+    writeBytes(plan, kEarlier);
+    ASSERT_EQ(::link(encoded(plan).constData(), encoded(dir.filePath("other.qvk")).constData()),
+              0);
+    ASSERT_TRUE(saveKilledAt(plan, kSaved, kInTheMiddle, nullptr, nullptr));
+    const QStringList copies = AtomicTextFile::earlierCopiesOf(plan);
+    ASSERT_EQ(copies.size(), 1);
+    const UnsharedLocks network;
+    const QString why = AtomicTextFile::whyNotRemovable(copies.first());
+    EXPECT_EQ(why, "its folder \"" + dir.path() +
+                       "\" is one whose locks may not reach every copy of the program (a network "
+                       "folder, for one), so a save under way elsewhere may still hold it: it is "
+                       "removed only once nothing was written to it for an hour");
+    QString remark;
+    EXPECT_EQ(saveWhole(plan, &remark), QString());
+    EXPECT_EQ(readText(plan), "whole");
+    EXPECT_TRUE(remark.contains("\"" + copies.first() + "\" (" + why + ")"))
+        << remark.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(copies.first()));
+}
+
+// A file's list of its copies is read whole, however long it grew: a copy beside a name in
+// another folder is found through it, and removed by a whole save.
+TEST(EarlierCopies, ALongListOfCopiesIsReadWhole)
+{
+    // A folder whose file system keeps a value that long (tmpfs does; ext4 keeps no more than a
+    // block).
+    std::unique_ptr<QTemporaryDir> dir;
+    for (const QString &base : {QStringLiteral("/dev/shm"), QDir::tempPath()}) {
+        dir = std::make_unique<QTemporaryDir>(base + "/qv-list-XXXXXX");
+        if (!dir->isValid())
+            continue;
+        const QString probe = dir->filePath("probe");
+        writeBytes(probe, "probe");
+        const QByteArray value(8192, 'x');
+        const bool kept = ::setxattr(encoded(probe).constData(), "user.quorvid.probe",
+                                     value.constData(), size_t(value.size()), 0) == 0;
+        QFile::remove(probe);
+        if (kept)
+            break;
+        dir.reset();
+    }
+    if (!dir)
+        GTEST_SKIP() << "no folder here keeps an extended attribute of 8 KiB";
+    const QString here = dir->filePath("here");
+    const QString there = dir->filePath("there");
+    ASSERT_TRUE(QDir().mkdir(here));
+    ASSERT_TRUE(QDir().mkdir(there));
+    const QString plan = here + "/plan.qvk";
+    const QString third = there + "/third.qvk";
+    writeBytes(plan, kEarlier);
+    ASSERT_EQ(::link(encoded(plan).constData(), encoded(third).constData()), 0);
+    ASSERT_TRUE(saveKilledAt(third, kSaved, kInTheMiddle, nullptr, nullptr));
+    const QStringList copies = AtomicTextFile::earlierCopiesOf(third);
+    ASSERT_EQ(copies.size(), 1);
+
+    QByteArray list;
+    for (int i = 0; i < 100; ++i)
+        list += encoded(dir->filePath(QStringLiteral("gone-%1/plan.qvk.qvearlier-").arg(i))) +
+                QByteArray(16, 'a') + '\n';
+    list += encoded(copies.first());
+    ASSERT_GT(list.size(), 4096);
+    ASSERT_EQ(::setxattr(encoded(plan).constData(), "user.quorvid.earlier", list.constData(),
+                         size_t(list.size()), 0),
+              0);
+    EXPECT_EQ(AtomicTextFile::earlierCopiesOf(plan), copies);
+    EXPECT_EQ(saveWhole(plan), QString());
+    EXPECT_FALSE(QFileInfo::exists(copies.first()));
+    EXPECT_FALSE(hasCopyList(plan));
+    EXPECT_EQ(entries(there), QStringList{"third.qvk"});
 }
