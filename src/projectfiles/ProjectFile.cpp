@@ -44,20 +44,76 @@ QString element(const char *name, const QString &value)
     return QStringLiteral("\t<%1>%2</%1>").arg(tag, value);
 }
 
-// Whether a number's text is the number it is read as, whole: a plain decimal number (a sign, a
-// point, an exponent) with blanks about it, or nothing at all, which reads as 0 as a missing
-// element does. A spelling of no number or an infinity stands for that value and is no part of
-// a number; the checks judge such a value.
+// A plain decimal number with blanks about it: a sign, digits with a point among them or not, an
+// exponent. Its parts: the sign, the digits before the point, those after it (either place) and
+// the exponent.
+const QRegularExpression &plainNumber()
+{
+    static const QRegularExpression plain(QStringLiteral(
+        "^[ \\t]*([+-]?)(?:([0-9]+)\\.?([0-9]*)|\\.([0-9]+))(?:[eE]([+-]?[0-9]+))?\\s*$"));
+    return plain;
+}
+
+// Whether a number's text is the number it is read as, whole: a plain decimal number with blanks
+// about it, or nothing at all, which reads as 0 as a missing element does. A spelling of no
+// number or an infinity stands for that value and is no part of a number; the checks judge such
+// a value.
 bool readsWhole(const QString &text)
 {
-    static const QRegularExpression plain(
-        QStringLiteral("^[ \\t]*[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?\\s*$"));
-    return text.trimmed().isEmpty() || !std::isfinite(input(text)) || plain.match(text).hasMatch();
+    return text.trimmed().isEmpty() || !std::isfinite(input(text)) ||
+           plainNumber().match(text).hasMatch();
+}
+
+// Whether a whole number's text is the whole number taken, `taken`, exactly as it stands: a plain
+// decimal number that spells that number ("6", " 6 ", "6.0", "60e-1"), or nothing at all, read as
+// 0. A fraction is not ("6.9", dropped), nor an exponent that leaves one ("65e-1"), nor a number
+// beyond the Int32 range ("1e12", held to its end), nor a spelling of no number or an infinity,
+// which a whole number reads as 0. Decided on the decimal digits themselves, not on the double
+// they read as, which may round a fraction away.
+bool spellsWhole(const QString &text, int32_t taken)
+{
+    if (text.trimmed().isEmpty())
+        return taken == 0;
+    const QRegularExpressionMatch number = plainNumber().match(text);
+    if (!number.hasMatch())
+        return false;
+    // The number is `digits` times ten to the power `power`, with no 0 at either end of `digits`.
+    const QString fraction = number.captured(3) + number.captured(4);
+    QString digits = number.captured(2) + fraction;
+    qsizetype first = 0;
+    while (first < digits.size() && digits[first] == u'0')
+        ++first;
+    digits.remove(0, first);
+    if (digits.isEmpty())
+        return taken == 0;
+    qint64 power = -qint64(fraction.size());
+    while (digits.endsWith(u'0')) {
+        digits.chop(1);
+        ++power;
+    }
+    QString exponent = number.captured(5);
+    const bool negativeExponent = exponent.startsWith(u'-');
+    if (exponent.startsWith(u'-') || exponent.startsWith(u'+'))
+        exponent.remove(0, 1);
+    while (exponent.startsWith(u'0'))
+        exponent.remove(0, 1);
+    // An exponent of this many digits leaves a fraction or goes far beyond the Int32 range.
+    if (exponent.size() > 12)
+        return false;
+    power += negativeExponent ? -exponent.toLongLong() : exponent.toLongLong();
+    // A fraction, or more digits than any Int32 has.
+    if (power < 0 || digits.size() + power > 10)
+        return false;
+    qint64 value = digits.toLongLong();
+    for (qint64 k = 0; k < power; ++k)
+        value *= 10;
+    return (number.captured(1) == QLatin1String("-") ? -value : value) == taken;
 }
 
 // Reads the values of one text: each key's first occurrence, entities decoded, and no longer
 // than a text of the data files may be: a name of megabytes is no name anybody typed. A number
-// given as a text that is no number as it stands is noted in `parts`, with what it was read as.
+// given as a text that is no number as it stands, and a whole number given as a text that is not
+// the whole number taken, is noted in `parts`, with what it was read as.
 class Keys
 {
 public:
@@ -78,11 +134,12 @@ public:
         noteIfPart(key, given, value);
         return value;
     }
-    int32_t integer(const char *key) const
+    // A whole number: `choice`, where given, is the choice of the form it stands for.
+    int32_t integer(const char *key, int32_t SystemType::*choice = nullptr) const
     {
         const QString given = text(key);
         const int32_t value = Globals::Int32Val(given);
-        noteIfPart(key, given, value);
+        noteIfPart(key, given, value, choice);
         return value;
     }
     bool has(const char *key) const
@@ -91,11 +148,17 @@ public:
     }
 
 private:
-    template <typename Number>
-    void noteIfPart(const char *key, const QString &given, Number taken) const
+    static bool asItStands(const QString &given, float) { return readsWhole(given); }
+    static bool asItStands(const QString &given, int32_t taken)
     {
-        if (m_parts && !readsWhole(given))
-            m_parts->append({QString::fromLatin1(key), given, Globals::Str(taken)});
+        return spellsWhole(given, taken);
+    }
+    template <typename Number>
+    void noteIfPart(const char *key, const QString &given, Number taken,
+                    int32_t SystemType::*choice = nullptr) const
+    {
+        if (m_parts && !asItStands(given, taken))
+            m_parts->append({QString::fromLatin1(key), given, Globals::Str(taken), choice});
     }
 
     QString m_body;
@@ -275,10 +338,9 @@ int32_t wholeNumber(const Keys &k, const char *element, Choice choice, int32_t S
 {
     if (choice == Choice::None)
         return k.integer(element);
-    const QString text = k.text(element);
-    const int32_t value = Globals::Int32Val(text);
+    const int32_t value = k.integer(element, field);
     if (k.has(element))
-        result.givenChoices.append({field, text});
+        result.givenChoices.append({field, k.text(element)});
     return choice == Choice::OfTwo ? (value != 0 ? 1 : 0) : value;
 }
 

@@ -91,13 +91,20 @@ struct ReadResult {
     };
     QVector<GivenText> givenTexts;
     std::optional<QString> given(QString SystemType::*field) const;
-    // Each number the file gives as a text that is no number as it stands ("1,200", "12abc"):
-    // the project takes the number the text begins with, or 0, as every number of the file is
-    // read, and File > Open tells the user which.
+    // Each number the file gives as a text that is no number as it stands ("1,200", "12abc"),
+    // and each whole number given as a text that is not the whole number taken: a fraction
+    // ("6.9" is 6), an exponent that leaves one or goes beyond the Int32 range ("1e12" is
+    // 2147483647), a spelling of no number or an infinity (0). The project takes the number the
+    // text begins with, or 0, as every number of the file is read, and File > Open tells the
+    // user which. A text that spells the whole number taken (" 6 ", "6.0", "6e0") is that
+    // number, and is not noted.
     struct PartNumber {
         QString element;
         QString text;
         QString taken;
+        // The field of `givenChoices` the whole number stands for, if it stands for a choice of
+        // the form: what the form tells of the choice, and the value it holds, are the window's.
+        int32_t SystemType::*choice = nullptr;
     };
     QVector<PartNumber> partNumbers;
     // A current file that names no tank (its <qvtankname> empty or missing): the project takes

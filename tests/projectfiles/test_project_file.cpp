@@ -456,6 +456,101 @@ TEST_F(ProjectFileTest, AnotherPlatformsNoNumberIsNoNumberInEitherFormat)
     EXPECT_EQ(current.metricFlag, 0); // as "nan" reads, not metric
 }
 
+// A whole number the file gives as a text that is not the whole number taken is noted with what
+// the project took, in either format: a fraction, however written; a number beyond the Int32
+// range, held to its end; no number, which reads as 0. A choice's carries its field. A text that
+// spells the whole number taken is that number. Either way the value is the one every whole
+// number reads as, and a number element keeps its own rule.
+TEST_F(ProjectFileTest, AWholeNumberIsNotedWhereItsTextIsNotTheWholeNumberTaken)
+{
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    struct Case {
+        const char *text;
+        int32_t taken;
+        bool noted;
+    };
+    const Case cases[] = {
+        {"6.9", 6, true},
+        {"-6.9", -6, true},
+        {".5", 0, true},
+        {"65e-1", 6, true},
+        {"6.00000000000000000001", 6, true}, // a double it reads as is 6 exactly
+        {"1e12", kMax, true},
+        {"2147483648", kMax, true},
+        {"-2147483649", kMin, true},
+        {"2147483647.5", kMax, true},
+        {"1e99999999999999", kMax, true},
+        {"1e-400", 0, true},
+        {"inf", 0, true},
+        {"nan", 0, true},
+        {"1.#QNAN", 0, true},
+        {"6 laterals", 6, true},
+        {"6", 6, false},
+        {" 6 ", 6, false},
+        {"6.0", 6, false},
+        {"6e0", 6, false},
+        {"0.6e1", 6, false},
+        {"600e-2", 6, false},
+        {"+006.", 6, false},
+        {"2147483647", kMax, false},
+        {"-2147483648", kMin, false},
+        {"-0.0e99999999999999", 0, false},
+        {"", 0, false},
+    };
+    struct Format {
+        const char *name, *text;
+        QStringList choices; // the elements that stand for a choice of the form
+    };
+    const Format formats[] = {
+        {"current",
+         "<QuorvidRorizu><version>2.1</version><latspercell>%1</latspercell>"
+         "<qvdosing>%1</qvdosing><qvtimer>%1</qvtimer></QuorvidRorizu>\n",
+         {"qvdosing", "qvtimer"}},
+        {"older",
+         "<QVProject><AppName>QuorvidRorizu</AppName><version>1.5</version>"
+         "<latspercell>%1</latspercell><dose>%1</dose></QVProject>\n",
+         {"dose"}},
+    };
+    auto noted = [](const ProjectFile::ReadResult &r) {
+        QStringList parts;
+        for (const ProjectFile::ReadResult::PartNumber &part : r.partNumbers)
+            parts << QStringLiteral("%1 \"%2\" %3%4")
+                         .arg(part.element, part.text, part.taken,
+                              part.choice ? QStringLiteral(" (choice)") : QString());
+        parts.sort();
+        return parts;
+    };
+    for (const Format &f : formats)
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(f.name) + " \"" + c.text + "\"");
+            writeText(path("whole.qvk"), QString::fromLatin1(f.text).arg(QLatin1String(c.text)));
+            Project p = sampleProject(0, true);
+            const ProjectFile::ReadResult r = read(path("whole.qvk"), p);
+            ASSERT_EQ(r.status, Status::Read);
+            EXPECT_EQ(p.sys.LateralsPerCell, c.taken);
+            EXPECT_EQ(p.sys.QVDosing, c.taken != 0 ? 1 : 0);
+            QStringList expected;
+            if (c.noted) {
+                expected << QStringLiteral("latspercell \"%1\" %2")
+                                .arg(QLatin1String(c.text), Globals::Str(c.taken));
+                for (const QString &choice : f.choices)
+                    expected << QStringLiteral("%1 \"%2\" %3 (choice)")
+                                    .arg(choice, QLatin1String(c.text), Globals::Str(c.taken));
+                expected.sort();
+            }
+            EXPECT_EQ(noted(r), expected);
+        }
+    for (const char *text : {"6.9", "1e12", "2147483648"}) {
+        writeText(path("number.qvk"),
+                  QStringLiteral("<QuorvidRorizu><version>2.1</version>"
+                                 "<qvfloathwa>%1</qvfloathwa></QuorvidRorizu>\n")
+                      .arg(QLatin1String(text)));
+        Project p;
+        EXPECT_TRUE(read(path("number.qvk"), p).partNumbers.isEmpty()) << text;
+    }
+}
+
 TEST_F(ProjectFileTest, TheVersionChoosesTheFormat)
 {
     EXPECT_TRUE(ProjectFile::isOlderFormat(QStringLiteral("<version>1.9</version>")));

@@ -73,8 +73,9 @@ QString takenShown(const QString &caption, const QString &element, const QString
 // though the list lacks it stays the project's while the list shows its first row; any other,
 // and a number of doses no row holds, gives way to the row the list shows, which is worked out
 // and printed. A list the form disables (the line after a valve the project has not) or hides
-// offers no choice to make.
-QStringList choicesNotListed(const wMain &w, const ProjectFile::ReadResult &read)
+// offers no choice to make. The number of each list told is added to `toldChoices`.
+QStringList choicesNotListed(const wMain &w, const ProjectFile::ReadResult &read,
+                             QVector<int32_t SystemType::*> &toldChoices)
 {
     QStringList told;
     const SystemType &sys = Globals::SysVal;
@@ -98,8 +99,10 @@ QStringList choicesNotListed(const wMain &w, const ProjectFile::ReadResult &read
                                                        shown);
             continue;
         }
-        if (given->trimmed().compare(shown, Qt::CaseInsensitive) != 0)
+        if (given->trimmed().compare(shown, Qt::CaseInsensitive) != 0) {
             told << takenShown(caption(w, row.label), element, *given, shown);
+            toldChoices << row.count;
+        }
     }
     return told;
 }
@@ -156,8 +159,10 @@ QString optionShown(const wMain &w, const Option &o)
 
 // Each option the file gives as none of its choices. The cold-weather option given as a whole
 // number none of the form's: the box shows none, the package is worked out with none, and the
-// project keeps the number until the user chooses. Any other is held as the form shows it.
-QStringList optionsNotOffered(const wMain &w, const ProjectFile::ReadResult &read)
+// project keeps the number until the user chooses. Any other is held as the form shows it. Each
+// option told is added to `toldChoices`.
+QStringList optionsNotOffered(const wMain &w, const ProjectFile::ReadResult &read,
+                              QVector<int32_t SystemType::*> &toldChoices)
 {
     QStringList told;
     for (const Option &o : kOptions) {
@@ -171,6 +176,7 @@ QStringList optionsNotOffered(const wMain &w, const ProjectFile::ReadResult &rea
                                    "choose one.")
                         .arg(optionCaption(w, o), element,
                              given ? quoted(*given) : Globals::Str(value), Globals::Str(value));
+            toldChoices << o.field;
             continue;
         }
         if (!given || given->trimmed() == Globals::Str(value))
@@ -178,6 +184,7 @@ QStringList optionsNotOffered(const wMain &w, const ProjectFile::ReadResult &rea
         told << QStringLiteral("The project file gives the %1 (<%2>) as \"%3\", which is none of "
                                "its options.  The form shows %4, which is the one used.")
                     .arg(optionCaption(w, o), element, quoted(*given), optionShown(w, o));
+        toldChoices << o.field;
     }
     return told;
 }
@@ -226,7 +233,9 @@ void wMain::File_TellUntaken(const ProjectFile::ReadResult &read)
                          caption(*this, "stOrificeSize"),
                          Orifice::shown(Globals::SysVal.OrificeSizeStr, Globals::SysVal.OrificeSize,
                                         Globals::MetricFlag));
-    told << choicesNotListed(*this, read);
+    // The choices of the form told of, whose numbers need no other word.
+    QVector<int32_t SystemType::*> toldChoices;
+    told << choicesNotListed(*this, read, toldChoices);
     if (const QString tank = tankNotListed(*this); !tank.isEmpty())
         told << tank;
     if (read.namesNoTank && !Globals::SysVal.QVTank.isEmpty())
@@ -234,13 +243,20 @@ void wMain::File_TellUntaken(const ProjectFile::ReadResult &read)
                                "first tank of the list, \"%2\", with its dimensions.")
                     .arg(ProjectFile::elementOf(&SystemType::QVTank),
                          quoted(Globals::SysVal.QVTank));
-    told << optionsNotOffered(*this, read);
+    told << optionsNotOffered(*this, read, toldChoices);
     told << timerOptionsOfDemandDosing(*this);
-    // Read as every number of a file is, up to its first stray character.
-    for (const ProjectFile::ReadResult::PartNumber &part : read.partNumbers)
+    // Read as every number of a file is, up to its first stray character, a whole number without
+    // its fraction. A choice the form told of is not told again; one it shows nothing of (the
+    // doses per day of demand dosing, whose list is hidden) is told with what the project holds,
+    // the row its list shows.
+    for (const ProjectFile::ReadResult::PartNumber &part : read.partNumbers) {
+        if (part.choice && toldChoices.contains(part.choice))
+            continue;
+        const QString taken = part.choice ? Globals::Str(Globals::SysVal.*part.choice) : part.taken;
         told << QStringLiteral("The project file gives <%1> as \"%2\", which is not a number as it "
                                "stands.  The project takes it as %3.")
-                    .arg(part.element, quoted(part.text), part.taken);
+                    .arg(part.element, quoted(part.text), taken);
+    }
     if (told.isEmpty())
         return;
     const bool coefficientAlone = told.size() == 1 && read.coefficientReplaced.has_value();

@@ -79,6 +79,55 @@ TEST_F(ValuesAsOpened, ANumberTheFileGivesAsNoNumberAsItStandsIsTold)
     EXPECT_EQ(presenter->errorReportsShown, 0);
 }
 
+// A whole number the file gives with a fraction or an exponent, or beyond the Int32 range, is cut
+// to the whole number the project takes and told so, in the words of any number that is no
+// number as it stands, in either format. So are the doses per day of demand dosing, whose list is
+// hidden and tells nothing of its own, with the row it shows (the first, for doses no row holds).
+// A text that spells the whole number taken is not told.
+TEST_F(ValuesAsOpened, AWholeNumberTheFileGivesWithAFractionIsToldWithTheNumberTaken)
+{
+    const QString older =
+        readText(testDataPath(QStringLiteral("projectfiles/older_calculated.qvk")));
+    const QString demand = with(worked(), {{"qvdosing", "0"}});
+    struct Case {
+        const QString file;
+        const char *element, *text, *control;
+        int32_t SystemType::*field;
+        int32_t taken;
+    };
+    const Case cases[] = {
+        {worked(), "latspercell", "6.9", "efLateralsPerCell", &SystemType::LateralsPerCell, 6},
+        {worked(), "latspercell", "1e12", "efLateralsPerCell", &SystemType::LateralsPerCell,
+         2147483647},
+        {older, "latspercell", "6.9", "efLateralsPerCell", &SystemType::LateralsPerCell, 6},
+        {demand, "qvtimer", "6.5", "pmTimerDose", &SystemType::QVTimer, 6},
+        {demand, "qvtimer", "20.5", "pmTimerDose", &SystemType::QVTimer, 4},
+    };
+    auto showing = [&](const char *control) {
+        const auto *list = qobject_cast<QComboBox *>(window->control<QWidget>(control));
+        return list ? list->currentText() : shown(control);
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        open(QStringLiteral("whole.qvk"), with(c.file, {{c.element, c.text}}));
+        EXPECT_EQ(Globals::SysVal.*c.field, c.taken);
+        EXPECT_EQ(showing(c.control), QString::number(c.taken));
+        ASSERT_EQ(presenter->messages.size(), 1);
+        EXPECT_EQ(presenter->messages[0].message, QLatin1String(kTitle));
+        EXPECT_EQ(
+            presenter->messages[0].explanation,
+            QStringLiteral("The project file gives <%1> as \"%2\", which is not a number "
+                           "as it stands.  The project takes it as %3.")
+                .arg(QLatin1String(c.element), QLatin1String(c.text), QString::number(c.taken)));
+    }
+    for (const char *text : {" 6 ", "6.0", "6e0"}) {
+        open(QStringLiteral("whole.qvk"), with(worked(), {{"latspercell", text}}));
+        EXPECT_TRUE(presenter->messages.isEmpty()) << text;
+        EXPECT_EQ(shown("efLateralsPerCell"), "6") << text;
+    }
+    EXPECT_EQ(presenter->errorReportsShown, 0);
+}
+
 // A demand-dosing file with the timer options set: the form shows the boxes ticked and disabled,
 // as the project holds them, the package follows the analog timer on the page and on paper, and
 // File > Open says so and how to clear them.
