@@ -1,6 +1,7 @@
 // Printing into a PDF file through the desktop's print dialog when the name is a link to a file
 // not there yet: the dialog tries the file the link leads to, where the job writes, so the link
 // stays and the printed pages fill its target.
+#include "AnotherUser.h"
 #include "PrintTestSupport.h"
 #include "RealDialogs.h"
 #include "TestSupport.h"
@@ -19,11 +20,13 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdio>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -176,12 +179,13 @@ TEST(PrintDialogLinks, APdfFileNamedThroughALinkFillsItsTargetAndTheLinkStays)
 
 // A PDF file that the job could not write, named in the dialog, is refused when Print is
 // pressed in the program's own words, and the dialog stays open for another name: a link into
-// a folder that is not there, and a named pipe (which the dialog's own check would open and
-// wait on).
+// a folder that is not there, a named pipe (which the dialog's own check would open and wait
+// on), and a link that another user put in a folder everyone may write in (the sticky bit, as
+// /tmp), which leads to a file of the user's: that file stays as it was.
 TEST(PrintDialogLinks, APdfFileThatCannotBeWrittenIsRefusedInTheProgramsWords)
 {
     RealDialogs dialogs;
-    QTemporaryDir dir, outside;
+    QTemporaryDir dir, outside, everyones, mine;
     const QString broken = dir.filePath("broken.pdf");
     ASSERT_TRUE(QFile::link(outside.filePath("none/report.pdf"), broken));
     const QString pipe = dir.filePath("pipe.pdf");
@@ -189,14 +193,36 @@ TEST(PrintDialogLinks, APdfFileThatCannotBeWrittenIsRefusedInTheProgramsWords)
     // A reader on the pipe, so that a check that opened it would not wait for ever.
     const int reader = ::open(QFile::encodeName(pipe).constData(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
-    const struct {
+    struct Case {
         QString name;
         QString reason;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {broken, "The link \"%1\" leads into a folder that is not there."},
         {pipe, "\"%1\" is a named pipe (FIFO), not a plain file. Only a plain file is written "
                "over: it was left as it is."},
     };
+    const QString own = mine.filePath("report.pdf");
+    writeText(own, "mine");
+    const QString stranger = everyones.filePath("report.pdf");
+    const QString noStranger = AnotherUser::whyNot("daemon", "users");
+    if (noStranger.isEmpty()) {
+        ASSERT_EQ(::chmod(QFile::encodeName(everyones.path()).constData(), 01777), 0);
+        {
+            AnotherUser other("daemon", "users");
+            ASSERT_EQ(::symlink(QFile::encodeName(own).constData(),
+                                QFile::encodeName(stranger).constData()),
+                      0);
+        }
+        cases.push_back(
+            {stranger, "The link \"%1\" was not followed, and nothing was written: it belongs to "
+                       "daemon and lies in \"" +
+                           everyones.path() +
+                           "\", a folder where anyone may put a name, so anyone could have put "
+                           "it there to lead your file into another. The system follows no such "
+                           "link for you, and neither does this program. Choose another name, or "
+                           "a folder of your own."});
+    }
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name.toStdString());
         DesktopPageSetup pages;
@@ -217,6 +243,19 @@ TEST(PrintDialogLinks, APdfFileThatCannotBeWrittenIsRefusedInTheProgramsWords)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
               (QStringList{"broken.pdf", "pipe.pdf"}));
     EXPECT_TRUE(QDir(outside.path()).isEmpty());
+    EXPECT_EQ(readText(own), "mine");
+    EXPECT_EQ(QDir(mine.path())
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{"report.pdf"});
+    if (noStranger.isEmpty()) {
+        EXPECT_TRUE(QFileInfo(stranger).isSymLink());
+        EXPECT_EQ(
+            QDir(everyones.path())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList{"report.pdf"});
+    } else {
+        std::printf("A stranger's link not tried: %s\n", qPrintable(noStranger));
+    }
 }
 
 } // namespace

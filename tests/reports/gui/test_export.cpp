@@ -1,3 +1,4 @@
+#include "AnotherUser.h"
 #include "BoundByPermissions.h"
 #include "OtherCopy.h"
 #include "ReportFixture.h"
@@ -11,6 +12,9 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QTextEdit>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -269,6 +273,63 @@ TEST_F(Export, APictureWhereTheUserMayNotWriteSaysWhereAndWhatToDo)
     EXPECT_EQ(readText(kept), "kept");
     EXPECT_EQ(QDir(closed.path()).entryList(QDir::Files), QStringList());
     EXPECT_EQ(QDir(open.path()).entryList(QDir::Files), QStringList{"kept.png"});
+}
+
+// A picture in a folder everyone may write in that keeps each name to its owner (the sticky bit,
+// as /tmp), of the folder's owner and of a group the user is in: the user may write it but not
+// give it its owner, so the export writes into it. Another member's export of it was killed in
+// the middle and left a copy of its earlier content, that member's, which the user may not
+// remove there. The picture is saved all the same, and the program names the copy it left and
+// says that it could not be removed.
+TEST_F(Export, APictureSavedWholeNamesTheCopyOfItsEarlierContentLeftBeside)
+{
+    for (const char *user : {"nobody", "daemon"}) {
+        const QString why = AnotherUser::whyNot(user, "users");
+        if (!why.isEmpty())
+            GTEST_SKIP() << why.toStdString();
+    }
+    SharedFolder shared;
+    ASSERT_TRUE(shared.isValid());
+    const QString everyones = shared.filePath("everyones");
+    ASSERT_TRUE(QDir().mkdir(everyones));
+    ASSERT_EQ(::chmod(QFile::encodeName(everyones).constData(), 01777), 0);
+    const QString chart = everyones + "/chart.png";
+    const QByteArray file = QFile::encodeName(chart);
+    // The earlier picture, and the other member's, large enough to be written in pieces: the
+    // writes counted are the new file, the copy of the earlier content in four, then the new
+    // content into the file, killed before its second piece.
+    {
+        QFile earlier(chart);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        ASSERT_EQ(earlier.write(QByteArray(200 * 1024, 'e')), 200 * 1024);
+    }
+    ASSERT_EQ(::chown(file.constData(), 0, AnotherUser::gidOf("users")), 0);
+    ASSERT_EQ(::chmod(file.constData(), 0660), 0);
+    struct stat before;
+    ASSERT_EQ(::stat(file.constData(), &before), 0);
+    ASSERT_TRUE(saveKilledAt(chart, QByteArray(100 * 1024, 'n'), 7, "nobody", "users"));
+    const QStringList copies = AtomicTextFile::earlierCopiesOf(chart);
+    ASSERT_EQ(copies.size(), 1);
+    const QString copy = copies.first();
+
+    presenter->pathAnswers.push_back(chart);
+    {
+        AnotherUser user("daemon", "users");
+        w().ExportChart()->trigger();
+    }
+    ASSERT_EQ(presenter->messages.size(), 1);
+    const Dialogs::MessageRequest &shown = presenter->messages[0];
+    EXPECT_EQ(shown.message, "The picture was saved.");
+    EXPECT_TRUE(shown.explanation.contains("\"" + copy + "\"")) << shown.explanation.toStdString();
+    EXPECT_TRUE(shown.explanation.contains("could not be removed"))
+        << shown.explanation.toStdString();
+    EXPECT_EQ(QImage(chart).size(), QSize(800, 1000));
+    struct stat after;
+    ASSERT_EQ(::stat(file.constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino); // written into, still the folder owner's
+    EXPECT_EQ(after.st_uid, 0u);
+    EXPECT_TRUE(QFileInfo::exists(copy));
+    EXPECT_EQ(presenter->errorReportsShown, 0);
 }
 
 TEST_F(Export, AutomaticAxesWithoutAPump)
