@@ -1,7 +1,11 @@
 #include "ChildTest.h"
 
+#include "TestHome.h"
+
 #include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +43,21 @@ void runCurrent(const char *variable, const std::function<void()> &prepare, cons
                 output.contains("[  PASSED  ] 1 test.") && !output.contains("[  SKIPPED ]"))
         << "the test as " << what << ":\n"
         << output.toStdString();
+}
+
+QStringList runInGivenHome(const char *variable)
+{
+    QTemporaryDir given;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), given.path());
+    environment.insert(QString::fromLatin1(kGivenHome), given.path());
+    for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME",
+                             "XDG_RUNTIME_DIR", TestHome::kVariable})
+        environment.remove(QString::fromLatin1(name));
+    runCurrent(variable, {}, "a test program given a home", "", environment);
+    // Nothing at all, not even an empty folder.
+    return QDir(given.path())
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
 } // namespace ChildTest

@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <optional>
+#include <string>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -80,24 +81,83 @@ AtomicTextFile::Destination destinationAs(const char *user, const QString &path)
     return AtomicTextFile::destination(path);
 }
 
+// A mark on the disk (append-only, immutable) on a file or a folder while it lives; marking needs
+// the superuser, and a file system that keeps such marks.
+class DiskMark
+{
+public:
+    DiskMark(const QString &path, int flag)
+    {
+        m_fd = ::open(encoded(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        int flags = 0;
+        if (m_fd >= 0 && ::ioctl(m_fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            m_flags = flags;
+            flags |= flag;
+            m_set = ::ioctl(m_fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        if (!m_set)
+            m_error = std::strerror(errno);
+    }
+    ~DiskMark()
+    {
+        if (m_set)
+            EXPECT_EQ(::ioctl(m_fd, FS_IOC_SETFLAGS, &m_flags), 0);
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    DiskMark(const DiskMark &) = delete;
+    DiskMark &operator=(const DiskMark &) = delete;
+
+    bool isSet() const { return m_set; }
+    std::string error() const { return m_error; }
+
+private:
+    int m_fd = -1;
+    int m_flags = 0;
+    bool m_set = false;
+    std::string m_error;
+};
+
+// The marks the disk keeps a file or a folder from change with, and the letter that lifts each.
+const struct {
+    int flag;
+    QString mark;
+    QString lift;
+} kMarks[] = {
+    {FS_APPEND_FL, "append-only", "a"},
+    {FS_IMMUTABLE_FL, "immutable", "i"},
+};
+
+// A folder everyone may write in that keeps each name to its owner (the sticky bit, as /tmp),
+// and one without the sticky bit, both the superuser's: the tests play other users, and mark
+// files on the disk, which only the superuser may.
+class AtomicTextFileStrangers : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const QString why = AnotherUser::whyNot("nobody", "users");
+        if (!why.isEmpty())
+            GTEST_SKIP() << why.toStdString() << " (links and files are given to other users)";
+        ASSERT_TRUE(shared.isValid());
+        makeFolder(everyones, 01777, "root", "root");
+        makeFolder(open, 0777, "root", "root");
+    }
+
+    SharedFolder shared;
+    const QString everyones = shared.filePath("tmp");
+    const QString open = shared.filePath("open");
+};
+
 } // namespace
 
 // In a folder everyone may write in that keeps each name to its owner, a link is followed only
 // where it is the user's own or the folder owner's: another's may have been put there to lead
 // a save into the user's private file, and neither the user nor the superuser writes through
 // it. Elsewhere (a folder without the sticky bit) a link is followed as ever.
-TEST(AtomicTextFileStrangers, AStrangersLinkInAFolderOfEveryonesIsNeverFollowed)
+TEST_F(AtomicTextFileStrangers, AStrangersLinkInAFolderOfEveryonesIsNeverFollowed)
 {
-    const QString why = AnotherUser::whyNot("nobody", "users");
-    if (!why.isEmpty())
-        GTEST_SKIP() << why.toStdString() << " (a link is given to another user)";
-    SharedFolder shared;
-    ASSERT_TRUE(shared.isValid());
-    const QString everyones = shared.filePath("tmp");
-    const QString open = shared.filePath("open");
     const QString mine = shared.filePath("mine");
-    makeFolder(everyones, 01777, "root", "root");
-    makeFolder(open, 0777, "root", "root");
     makeFolder(mine, 0700, "nobody", "users");
     const QString secret = mine + "/secret.qvk";
     const QString planted = everyones + "/report.pdf";
@@ -167,19 +227,10 @@ TEST(AtomicTextFileStrangers, AStrangersLinkInAFolderOfEveryonesIsNeverFollowed)
 // leads through it, or a link on the other side leads on; the folders the program makes are not
 // made through it either. The user's own folder links, the folder owner's, those in folders
 // without the sticky bit and relative ones lead on as ever.
-TEST(AtomicTextFileStrangers, AStrangersLinkAnywhereOnTheWayIsNeverFollowed)
+TEST_F(AtomicTextFileStrangers, AStrangersLinkAnywhereOnTheWayIsNeverFollowed)
 {
-    const QString why = AnotherUser::whyNot("nobody", "users");
-    if (!why.isEmpty())
-        GTEST_SKIP() << why.toStdString() << " (a link is given to another user)";
-    SharedFolder shared;
-    ASSERT_TRUE(shared.isValid());
-    const QString everyones = shared.filePath("tmp");
-    const QString open = shared.filePath("open");
     const QString mine = shared.filePath("mine");
     const QString theirs = shared.filePath("theirs");
-    makeFolder(everyones, 01777, "root", "root");
-    makeFolder(open, 0777, "root", "root");
     makeFolder(mine, 0755, "nobody", "users");
     makeFolder(mine + "/sub", 0755, "nobody", "users");
     makeFolder(theirs, 0755, "daemon", "users");
@@ -254,15 +305,8 @@ TEST(AtomicTextFileStrangers, AStrangersLinkAnywhereOnTheWayIsNeverFollowed)
 
 // A stranger's file put at the name while a write runs is found at its commit: it is neither
 // written into nor replaced.
-TEST(AtomicTextFileStrangers, AStrangersFilePutThereWhileAWriteRunsIsLeftAsItIs)
+TEST_F(AtomicTextFileStrangers, AStrangersFilePutThereWhileAWriteRunsIsLeftAsItIs)
 {
-    const QString why = AnotherUser::whyNot("nobody", "users");
-    if (!why.isEmpty())
-        GTEST_SKIP() << why.toStdString() << " (a file is given to another user)";
-    SharedFolder shared;
-    ASSERT_TRUE(shared.isValid());
-    const QString everyones = shared.filePath("tmp");
-    makeFolder(everyones, 01777, "root", "root");
     const QString plan = everyones + "/plan.qvk";
     AtomicTextFile::Stream stream;
     {
@@ -291,17 +335,8 @@ TEST(AtomicTextFileStrangers, AStrangersFilePutThereWhileAWriteRunsIsLeftAsItIs)
 // A plain file that a stranger put in such a folder is neither written into (its owner would
 // read what was saved) nor replaced; the user's own file there, or the folder owner's, is
 // saved as ever, and so is a stranger's file in a folder without the sticky bit.
-TEST(AtomicTextFileStrangers, AStrangersFileInAFolderOfEveryonesIsNeverWritten)
+TEST_F(AtomicTextFileStrangers, AStrangersFileInAFolderOfEveryonesIsNeverWritten)
 {
-    const QString why = AnotherUser::whyNot("nobody", "users");
-    if (!why.isEmpty())
-        GTEST_SKIP() << why.toStdString() << " (a file is given to another user)";
-    SharedFolder shared;
-    ASSERT_TRUE(shared.isValid());
-    const QString everyones = shared.filePath("tmp");
-    const QString open = shared.filePath("open");
-    makeFolder(everyones, 01777, "root", "root");
-    makeFolder(open, 0777, "root", "root");
     const struct {
         const char *name;
         QString folder;
@@ -345,31 +380,17 @@ TEST(AtomicTextFileStrangers, AStrangersFileInAFolderOfEveryonesIsNeverWritten)
 // A file marked append-only or immutable on the disk cannot be replaced or rewritten by any
 // program: the writer says so, and what to do, before it makes anything (a download is not
 // fetched only to be refused), instead of the system's bare "Operation not permitted".
-TEST(AtomicTextFileStrangers, AFileTheDiskKeepsFromChangeIsRefusedWithItsMark)
+TEST_F(AtomicTextFileStrangers, AFileTheDiskKeepsFromChangeIsRefusedWithItsMark)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("plan.qvk");
     writeText(path, "kept");
-    const struct {
-        int flag;
-        QString mark;
-        QString lift;
-    } cases[] = {
-        {FS_APPEND_FL, "append-only", "a"},
-        {FS_IMMUTABLE_FL, "immutable", "i"},
-    };
-    for (const auto &c : cases) {
+    for (const auto &c : kMarks) {
         SCOPED_TRACE(c.mark.toStdString());
-        const int fd = ::open(encoded(path).constData(), O_RDONLY | O_CLOEXEC);
-        ASSERT_GE(fd, 0);
-        int flags = 0;
-        const bool marked = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
-                            (flags |= c.flag, ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0);
-        if (!marked) {
-            ::close(fd);
+        std::optional<DiskMark> marked(std::in_place, path, c.flag);
+        if (!marked->isSet())
             GTEST_SKIP() << "this user or file system cannot mark a file " << c.mark.toStdString()
-                         << ": " << std::strerror(errno);
-        }
+                         << ": " << marked->error();
         const QString expected =
             QStringLiteral("\"%1\" was not written: it is marked %2 on the disk, and the system "
                            "lets no program rewrite or replace such a file. It was left as it "
@@ -386,9 +407,7 @@ TEST(AtomicTextFileStrangers, AFileTheDiskKeepsFromChangeIsRefusedWithItsMark)
         const AtomicTextFile::Destination to = AtomicTextFile::destination(path);
         EXPECT_EQ(to.obstacle, AtomicTextFile::Obstacle::Unchangeable);
         EXPECT_EQ(to.reason, expected + ", or save under another name.");
-        flags &= ~c.flag;
-        EXPECT_EQ(::ioctl(fd, FS_IOC_SETFLAGS, &flags), 0);
-        ::close(fd);
+        marked.reset();
         EXPECT_EQ(readText(path), "kept");
         EXPECT_EQ(entries(dir.path()), QStringList{"plan.qvk"});
     }
@@ -397,33 +416,19 @@ TEST(AtomicTextFileStrangers, AFileTheDiskKeepsFromChangeIsRefusedWithItsMark)
 // A folder marked append-only or immutable keeps every name in it: no file there can be replaced,
 // and a file the writer made there could never be removed. The writer says so, naming the folder
 // and its mark, before it makes anything, for a file there and a new one alike.
-TEST(AtomicTextFileStrangers, AFolderTheDiskKeepsFromChangeIsRefusedWithItsMark)
+TEST_F(AtomicTextFileStrangers, AFolderTheDiskKeepsFromChangeIsRefusedWithItsMark)
 {
     QTemporaryDir dir;
     const QString folder = dir.filePath("kept");
     ASSERT_TRUE(QDir().mkdir(folder));
     const QString plan = folder + "/plan.qvk";
     writeText(plan, "kept");
-    const struct {
-        int flag;
-        QString mark;
-        QString lift;
-    } cases[] = {
-        {FS_APPEND_FL, "append-only", "a"},
-        {FS_IMMUTABLE_FL, "immutable", "i"},
-    };
-    for (const auto &c : cases) {
+    for (const auto &c : kMarks) {
         SCOPED_TRACE(c.mark.toStdString());
-        const int fd = ::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        ASSERT_GE(fd, 0);
-        int flags = 0;
-        const bool marked = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
-                            (flags |= c.flag, ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0);
-        if (!marked) {
-            ::close(fd);
-            GTEST_SKIP() << "this user or file system cannot mark a folder " << c.mark.toStdString()
-                         << ": " << std::strerror(errno);
-        }
+        std::optional<DiskMark> marked(std::in_place, folder, c.flag);
+        if (!marked->isSet())
+            GTEST_SKIP() << "this user or file system cannot mark a folder "
+                         << c.mark.toStdString() << ": " << marked->error();
         for (const QString &path : {plan, folder + "/new.qvk"}) {
             SCOPED_TRACE(path.toStdString());
             const QString expected =
@@ -440,9 +445,7 @@ TEST(AtomicTextFileStrangers, AFolderTheDiskKeepsFromChangeIsRefusedWithItsMark)
                                                     AtomicTextFile::Naming::Program));
             EXPECT_EQ(error, expected + ".");
         }
-        flags &= ~c.flag;
-        EXPECT_EQ(::ioctl(fd, FS_IOC_SETFLAGS, &flags), 0);
-        ::close(fd);
+        marked.reset();
         EXPECT_EQ(readText(plan), "kept");
         EXPECT_EQ(entries(folder), QStringList{"plan.qvk"});
     }

@@ -3,12 +3,10 @@
 // it into the test program's own home.
 #include "ChildTest.h"
 #include "RealDialogs.h"
-#include "TestHome.h"
 #include "WindowFixture.h"
 
 #include "model/Paths.h"
 
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -53,17 +51,7 @@ TEST_F(OwnHome, AFileDialogsHistoryIsKeptOutOfTheHomeTheTestsWereGiven)
         EXPECT_TRUE(QFileInfo::exists(history)) << history.toStdString();
         return;
     }
-    QTemporaryDir given;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), given.path());
-    for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME",
-                             "XDG_RUNTIME_DIR", TestHome::kVariable})
-        environment.remove(QString::fromLatin1(name));
-    ChildTest::runCurrent(kChild, {}, "a test program given a home", "", environment);
-    // Nothing at all, not even an empty folder.
-    EXPECT_EQ(QDir(given.path())
-                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-              QStringList());
+    EXPECT_EQ(ChildTest::runInGivenHome(kChild), QStringList());
 }
 
 } // namespace

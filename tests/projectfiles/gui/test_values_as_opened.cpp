@@ -39,6 +39,16 @@ protected:
     {
         return window->control<QAbstractButton>("rbDosing", index);
     }
+    // File > Open told one thing alone: that `element`, given as `text`, was taken as `taken`.
+    void expectToldAsPart(const char *element, const char *text, const QString &taken)
+    {
+        ASSERT_EQ(presenter->messages.size(), 1);
+        EXPECT_EQ(presenter->messages[0].message, QLatin1String(kTitle));
+        EXPECT_EQ(presenter->messages[0].explanation,
+                  QStringLiteral("The project file gives <%1> as \"%2\", which is not a number "
+                                 "as it stands.  The project takes it as %3.")
+                      .arg(QLatin1String(element), QLatin1String(text), taken));
+    }
 };
 
 // A number the file gives as a text that is no number as it stands is read up to its first
@@ -63,13 +73,7 @@ TEST_F(ValuesAsOpened, ANumberTheFileGivesAsNoNumberAsItStandsIsTold)
         SCOPED_TRACE(c.element);
         open(QStringLiteral("part.qvk"), with(c.file, {{c.element, c.text}}));
         EXPECT_EQ(edit(c.field)->text(), QLatin1String(c.taken));
-        ASSERT_EQ(presenter->messages.size(), 1);
-        EXPECT_EQ(presenter->messages[0].message, QLatin1String(kTitle));
-        EXPECT_EQ(
-            presenter->messages[0].explanation,
-            QStringLiteral("The project file gives <%1> as \"%2\", which is not a number "
-                           "as it stands.  The project takes it as %3.")
-                .arg(QLatin1String(c.element), QLatin1String(c.text), QLatin1String(c.taken)));
+        expectToldAsPart(c.element, c.text, QLatin1String(c.taken));
     }
     for (const auto &[element, text] : {std::pair{"qvfloathwa", " 50 "}, {"translenprev", "1e2"}}) {
         open(QStringLiteral("whole.qvk"), with(worked(), {{element, text}}));
@@ -112,13 +116,7 @@ TEST_F(ValuesAsOpened, AWholeNumberTheFileGivesWithAFractionIsToldWithTheNumberT
         open(QStringLiteral("whole.qvk"), with(c.file, {{c.element, c.text}}));
         EXPECT_EQ(Globals::SysVal.*c.field, c.taken);
         EXPECT_EQ(showing(c.control), QString::number(c.taken));
-        ASSERT_EQ(presenter->messages.size(), 1);
-        EXPECT_EQ(presenter->messages[0].message, QLatin1String(kTitle));
-        EXPECT_EQ(
-            presenter->messages[0].explanation,
-            QStringLiteral("The project file gives <%1> as \"%2\", which is not a number "
-                           "as it stands.  The project takes it as %3.")
-                .arg(QLatin1String(c.element), QLatin1String(c.text), QString::number(c.taken)));
+        expectToldAsPart(c.element, c.text, QString::number(c.taken));
     }
     for (const char *text : {" 6 ", "6.0", "6e0"}) {
         open(QStringLiteral("whole.qvk"), with(worked(), {{"latspercell", text}}));
