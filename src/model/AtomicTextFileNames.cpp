@@ -240,6 +240,38 @@ QList<QByteArray> markedNamesIn(int dir, const QByteArray &stem, const char *mar
     });
     return names;
 }
+bool sameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+enum class Removal { Removed, Held, Failed };
+// Removes the writer's file `name` (of status `named`) from the folder open as `dir`, unless a
+// write holds it: opened without following a link, locked, and removed while its name still
+// stands for the file opened. A write cut short lost its lock with it. Held where the name
+// stands for another file by then; where the removal failed, `error` says why.
+Removal removeUnheld(int dir, const QByteArray &name, const struct stat &named, int *error)
+{
+    const int fd = ::openat(dir, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        *error = errno;
+        return errno == ENOENT ? Removal::Removed : Removal::Failed;
+    }
+    Removal result = Removal::Held;
+    struct stat opened, now;
+    if (::fstat(fd, &opened) == 0 && sameFile(opened, named) &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        ::fstatat(dir, name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(now, opened)) {
+        result = Removal::Removed;
+        if (::unlinkat(dir, name.constData(), 0) != 0 && errno != ENOENT) {
+            *error = errno;
+            result = Removal::Failed;
+        }
+    }
+    ::close(fd);
+    return result;
+}
+
 } // namespace
 
 namespace detail
@@ -282,37 +314,26 @@ int clearMarkedAt(int dir, const QByteArray &stem, const char *marker, QStringLi
     const bool locksSeen = locksReachEveryCopy(dir);
     int removed = 0;
     for (const QByteArray &name : names) {
-        // A plain file, opened without following a link, that no writer holds: a writer that
-        // was ended lost its lock with it.
         struct stat named;
         if (::fstatat(dir, name.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
             !S_ISREG(named.st_mode) || (!locksSeen && !quietForLong(named)))
             continue;
-        const int fd =
-            ::openat(dir, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        struct stat opened;
-        bool gone = false;
-        if (fd >= 0 && ::fstat(fd, &opened) == 0 && opened.st_dev == named.st_dev &&
-            opened.st_ino == named.st_ino) {
-            if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-                ::close(fd);
-                continue; // a write under way
-            }
-            gone = ::fstatat(dir, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-                   opened.st_dev == named.st_dev && opened.st_ino == named.st_ino &&
-                   ::unlinkat(dir, name.constData(), 0) == 0;
-        }
-        const int error = errno;
-        if (fd >= 0)
-            ::close(fd);
-        if (gone) {
+        int error = 0;
+        switch (removeUnheld(dir, name, named, &error)) {
+        case Removal::Removed:
             ++removed;
-        } else if (stuck && (fd < 0 || error == EPERM || error == EACCES)) {
-            QString why = removalObstacle(dir, folderPath, name, named);
-            if (why.isEmpty())
-                why = systemError(error);
-            *stuck << QStringLiteral("\"%1/%2\" (%3)")
-                          .arg(folderPath, QFile::decodeName(name), why);
+            break;
+        case Removal::Held:
+            break;
+        case Removal::Failed:
+            if (stuck) {
+                QString why = removalObstacle(dir, folderPath, name, named);
+                if (why.isEmpty())
+                    why = systemError(error);
+                *stuck << QStringLiteral("\"%1/%2\" (%3)")
+                              .arg(folderPath, QFile::decodeName(name), why);
+            }
+            break;
         }
     }
     return removed;
@@ -330,7 +351,7 @@ void removeIfSame(int dir, int fd, const QByteArray &name)
     struct stat mine, named;
     if (::fstat(fd, &mine) == 0 &&
         ::fstatat(dir, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-        mine.st_dev == named.st_dev && mine.st_ino == named.st_ino)
+        sameFile(mine, named))
         ::unlinkat(dir, name.constData(), 0);
 }
 
@@ -389,7 +410,7 @@ int makeOwnFile(int dir, const QByteArray &stem, mode_t mode, QByteArray *name, 
         struct stat mine, named;
         if (::fstat(fd, &mine) == 0 &&
             ::fstatat(dir, candidate.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-            mine.st_dev == named.st_dev && mine.st_ino == named.st_ino) {
+            sameFile(mine, named)) {
             // Unheld where locks are trusted, the file would be taken for a leftover and
             // removed mid-write. Where they are not, the write goes on: its file is kept until
             // nothing was written to it for an hour.
@@ -500,7 +521,7 @@ void copiesIn(int dir, const QString &folderPath, const struct stat *file, const
         struct stat st;
         return candidate == name ||
                (file && ::fstatat(dir, candidate.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-                st.st_dev == file->st_dev && st.st_ino == file->st_ino);
+                sameFile(st, *file));
     };
     for (const QByteArray &copy : found) {
         const qsizetype at = markerAt(copy, kEarlierMarker);
@@ -619,22 +640,19 @@ CopyRemoval removeCopy(const CopyPlace &copy, QString *why)
         // See removeLeftovers(): a write on another machine may hold it.
         *why = removalObstacle(dir, copy.folderPath, copy.name, named);
     } else {
-        const int fd =
-            ::openat(dir, copy.name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        struct stat opened;
-        if (fd >= 0 && ::fstat(fd, &opened) == 0 && opened.st_ino == named.st_ino &&
-            opened.st_dev == named.st_dev && ::flock(fd, LOCK_EX | LOCK_NB) != 0)
-            result = CopyRemoval::Held; // a write under way, which removes it itself
-        else if (fd >= 0 && (::unlinkat(dir, copy.name.constData(), 0) == 0 || errno == ENOENT))
+        switch (removeUnheld(dir, copy.name, named, &error)) {
+        case Removal::Removed:
             result = CopyRemoval::Removed;
-        if (result == CopyRemoval::Stays) {
-            const int failure = errno;
+            break;
+        case Removal::Held:
+            result = CopyRemoval::Held; // a write under way, which removes it itself
+            break;
+        case Removal::Failed:
             *why = removalObstacle(dir, copy.folderPath, copy.name, named);
             if (why->isEmpty())
-                *why = systemError(failure);
+                *why = systemError(error);
+            break;
         }
-        if (fd >= 0)
-            ::close(fd);
     }
     ::close(dir);
     return result;
