@@ -193,8 +193,8 @@ void Stream::clearEarlierCopies(const QList<CopyPlace> &copies, int file)
     // What a write of this file cut short was writing holds the content it was saving, as open
     // to the file's readers as the file: where it cannot be cleared, the user learns of it.
     QStringList stuck;
-    clearMarkedAt(m_folder, temporaryStem(m_target, longestName(m_folder)), kTemporaryMarker,
-                  &stuck, m_folderPath);
+    clearLeftoversAt(m_folder, temporaryStem(m_target, longestName(m_folder)), &stuck,
+                     m_folderPath);
     if (told.isEmpty() && stuck.isEmpty())
         return;
     const bool many = told.size() + stuck.size() > 1;

@@ -104,12 +104,12 @@ QByteArray markedName(const QByteArray &stem, const char *marker);
 qsizetype longestName(int dir);
 QByteArray temporaryStem(const QByteArray &name, qsizetype longest,
                          qsizetype markerLength = kMarkerLength);
-// Removes the writer's files that `marker` names in the folder open as `dir` (of the file whose
-// temporaryStem() is `stem` alone, where one is given) and that no write holds. Those this user
-// may not remove (see removalObstacle()) are named in `stuck`, where given, with the reason.
-int clearMarkedAt(int dir, const QByteArray &stem, const char *marker,
-                  QStringList *stuck = nullptr, const QString &folderPath = QString());
-int clearLeftoversAt(int dir, const QByteArray &stem);
+// Removes what writes cut short left in the folder open as `dir` (the leftovers of the file whose
+// temporaryStem() is `stem` alone, where one is given): the writer's new files that no write
+// holds (see removeLeftovers()). Those this user may not remove are named in `stuck`, where
+// given, each with the reason (see removalObstacle()); `folderPath` is the folder's path.
+int clearLeftoversAt(int dir, const QByteArray &stem, QStringList *stuck = nullptr,
+                     const QString &folderPath = QString());
 void removeIfSame(int dir, int fd, const QByteArray &name);
 int makeOwnFile(int dir, const QByteArray &stem, mode_t mode, QByteArray *name, int *error,
                 const std::function<void(int)> &prepare = {});

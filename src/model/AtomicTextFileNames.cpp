@@ -200,13 +200,13 @@ qsizetype markerAt(const QByteArray &name, const char *marker)
     return at;
 }
 
-// Whether `name` is a name the writer gave with `marker` (a new file's, an earlier content's
-// copy's), its check code and all; of the file whose temporaryStem() is `stem` alone when one is
-// given. A name that only looks like one (notes.qvwrite-backup) is the user's.
-bool isMarkedName(const char *name, const QByteArray &stem, const char *marker = kTemporaryMarker)
+// Whether `name` is a name the writer gave a new file of its own, its check code and all; of the
+// file whose temporaryStem() is `stem` alone when one is given. A name that only looks like one
+// (notes.qvwrite-backup) is the user's.
+bool isNewFileName(const char *name, const QByteArray &stem)
 {
     const QByteArray n(name);
-    const qsizetype at = markerAt(n, marker);
+    const qsizetype at = markerAt(n, kTemporaryMarker);
     if (at < 0 || (!stem.isEmpty() && n.left(at) != stem))
         return false;
     const qsizetype head = n.size() - kCheckLength;
@@ -230,12 +230,12 @@ template <typename Take> void listFolder(int dir, Take take)
     ::closedir(entries);
 }
 
-// The names in the open folder `dir` that the writer gave with `marker`; `stem` as above.
-QList<QByteArray> markedNamesIn(int dir, const QByteArray &stem, const char *marker)
+// The names in the open folder `dir` that the writer gave its new files; `stem` as above.
+QList<QByteArray> newFileNamesIn(int dir, const QByteArray &stem)
 {
     QList<QByteArray> names;
     listFolder(dir, [&](const char *name) {
-        if (isMarkedName(name, stem, marker))
+        if (isNewFileName(name, stem))
             names << QByteArray(name);
     });
     return names;
@@ -306,10 +306,11 @@ QByteArray temporaryStem(const QByteArray &name, qsizetype longest, qsizetype ma
         --cut;
     return name.left(cut);
 }
-int clearMarkedAt(int dir, const QByteArray &stem, const char *marker, QStringList *stuck,
-                  const QString &folderPath)
+
+int clearLeftoversAt(int dir, const QByteArray &stem, QStringList *stuck,
+                     const QString &folderPath)
 {
-    const QList<QByteArray> names = markedNamesIn(dir, stem, marker);
+    const QList<QByteArray> names = newFileNamesIn(dir, stem);
     // See removeLeftovers() for when a file nobody holds is a leftover.
     const bool locksSeen = locksReachEveryCopy(dir);
     int removed = 0;
@@ -337,12 +338,6 @@ int clearMarkedAt(int dir, const QByteArray &stem, const char *marker, QStringLi
         }
     }
     return removed;
-}
-
-// Removes the leftovers in the open folder `dir`; `stem` as above.
-int clearLeftoversAt(int dir, const QByteArray &stem)
-{
-    return clearMarkedAt(dir, stem, kTemporaryMarker);
 }
 
 // Removes `name` from the folder `dir` if it still names the file open as `fd`.
