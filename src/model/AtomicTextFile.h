@@ -20,7 +20,9 @@
 // has more than one name (a hard link), the file is written into instead and stays the file it
 // was, its earlier content kept aside until the new content is whole in it (see
 // Stream::commit()). Only a plain file is written over: a pipe, a device, a socket or a folder
-// at the name, or where a link leads, is refused.
+// at the name, or where a link leads, is refused. The path is walked one name at a time, each
+// link on the way judged as Links says, and every check of a write (destination(), its opening,
+// its commit) asks the one judge of what stands at the file and in its folder.
 namespace AtomicTextFile
 {
 
@@ -66,7 +68,7 @@ enum class Obstacle {
     FileReadOnly, // the file there may not be written (a write would replace it all the same)
     NotAFile,     // a pipe, a device or a socket stands where the file belongs
     Stranger,     // a link on the way, or the file, may have been put there by anyone (Links)
-    Unchangeable, // the file is marked append-only or immutable on the disk
+    Unchangeable, // the file, or its folder, is marked append-only or immutable on the disk
 };
 
 // Where a write of `path` lands (with Links::Follow) and whether it can be made there: for
@@ -95,12 +97,15 @@ Destination destination(const QString &path);
 inline constexpr char kTemporaryMarker[] = ".qvwrite-";
 // A file written into (see Stream::commit()) has its earlier content kept beside it until the
 // new content is whole in it, in a file named after it followed by this marker, six random
-// characters and a check code as a new file's (the name cut the same way where the folder takes
-// no name that long). The copy is made as a new file of the writer's and takes this name only
-// once whole and on the disk; it is open to whoever may read the file, as far as the user may
-// give it (see FileAttributes::openLike()). That copy is no leftover: after a crash in the
-// middle of such a write it is the one whole copy of the file, and is left for the user, who is
-// told of it (earlierCopiesOf()); the next whole write of the file removes it.
+// characters and a check code worked out from the rest of the name and the whole name of the
+// file it was made beside (the copy's name cut the same way as a new file's where the folder
+// takes no name that long): the copy is bound to that name, in its folder, wherever the folder
+// goes. The copy is made as a new file of the writer's and takes this name only once whole and
+// on the disk; it is open to whoever may read the file, as far as the user may give it (see
+// FileAttributes::openLike()). That copy is no leftover: after a crash in the middle of such a
+// write it is the one whole copy of the file, and is left for the user, who is told of it
+// (earlierCopiesOf()); the next whole write of the file removes it where this user may
+// (whyNotRemovable()).
 inline constexpr char kEarlierMarker[] = ".qvearlier-";
 
 // A seam for tests: when set, called with the bytes about to be written; answering false makes
@@ -127,15 +132,17 @@ enum class Links {
     // that file is replaced, its new file made in that file's own folder, and the link stays
     // and shows the new content. A link to a file not there yet makes a plain file there. The
     // user's own files (a project in a synced folder, preferences in a dotfiles folder) are
-    // written so. Only links the system itself follows are followed: in a folder everyone may
-    // write in and that keeps each name to its owner (the sticky bit, as /tmp), a link that
-    // belongs neither to the user nor to the folder's owner may have been put there by anyone
-    // to lead a save into another file, and the write is refused, the link named. Likewise a
-    // file of such a stranger's there is neither written into nor replaced.
+    // written so. Only links the system itself follows are followed, on the way to the folder as
+    // at the file's name: in a folder everyone may write in and that keeps each name to its
+    // owner (the sticky bit, as /tmp), a link that belongs neither to the user nor to the
+    // folder's owner may have been put there by anyone to lead a save into another file, and
+    // the write is refused, that link named, whatever the system's own setting
+    // (fs.protected_symlinks). Likewise a file of such a stranger's there is neither written
+    // into nor replaced.
     Follow,
-    // The folder must be a real folder, not a link to one, and a link where the file belongs is
-    // replaced by the new file, never written through: for the program's own folders, which
-    // nobody else should point elsewhere.
+    // The folder must be a real folder, not a link to one (links on the way to it are judged
+    // as with Follow), and a link where the file belongs is replaced by the new file, never
+    // written through: for the program's own folders, which nobody else should point elsewhere.
     NeverFollow,
 };
 
@@ -156,15 +163,17 @@ public:
     Stream &operator=(const Stream &) = delete;
 
     // Creates the new file beside the file `path` names (see Links), after clearing the
-    // folder's leftovers (removeLeftovers()). False, with the reason in errorString(), when the
-    // folder cannot be opened (or is a link where NeverFollow is asked for; a link that leads
-    // into a folder that is not there is named), when a folder, a pipe, a device or a socket
-    // stands where the file belongs, when no new file can be made (a folder the user may not
-    // write in is named, with what to do: a file there is not written into either, as no copy
-    // of its earlier content could be kept beside it), when its lock is refused in a folder
-    // whose locks every copy of the program sees, or when the file is one that commit() is sure
-    // to write into (its owner cannot be given to the new file, or it has a second name) and
-    // the user may not write into it.
+    // folder's leftovers (removeLeftovers()). False, with the reason in errorString() and
+    // nothing made, when the folder cannot be opened (or is a link where NeverFollow is asked
+    // for; a link that leads into a folder that is not there is named, and so is a stranger's
+    // link on the way), when a folder, a pipe, a device, a socket or a stranger's file stands
+    // where the file belongs, when the file or its folder is marked append-only or immutable
+    // (the mark named, and how to lift it), when no new file can be made (a folder the user may
+    // not write in is named, with what to do: a file there is not written into either, as no
+    // copy of its earlier content could be kept beside it), when its lock is refused in a
+    // folder whose locks every copy of the program sees, or when the file is one that commit()
+    // is sure to write into (its owner cannot be given to the new file, or it has a second
+    // name) and the user may not write into it.
     bool open(const QString &path, Links links = Links::Follow);
     bool isOpen() const { return m_fd >= 0; }
 
@@ -190,9 +199,10 @@ public:
     // synced, the new content written over it, cut to length and synced, and the copy removed;
     // a file the user may not write into either is refused, the reason named. A whole write
     // removes the copies that earlier writes into the file, cut short, left. False, with the
-    // reason in errorString(), the file as it was and the new file removed, on any failure;
-    // where a file written into could not even be given its earlier content back, the copy
-    // stays and the reason names it.
+    // reason in errorString(), the file as it was and the new file removed, on any failure
+    // (what open() refuses included, where it has come to the name since); where a file written
+    // into could not even be given its earlier content back, the copy stays and the reason
+    // names it.
     bool commit();
     // Permissions a new file is made with in place of the usual 0666, the umask applied too (a
     // copy's, for instance); call before open(). A file that is there keeps its own.
@@ -200,8 +210,9 @@ public:
     // Who named the file (Naming::User unless set); call before open().
     void setNaming(Naming naming) { m_naming = naming; }
     // What a whole write leaves the user to know of: the copies of the file's earlier content
-    // that writes cut short left and that this write could not remove, named with the reason.
-    // Empty when there are none.
+    // that writes cut short left, and the files those writes were writing, that this write
+    // could not remove, named with the reason (see whyNotRemovable()). Empty when there are
+    // none.
     QString remark() const { return m_remark; }
     // Removes the new file, if the name still stands for the file this object created, and
     // leaves the old file as it was.
@@ -273,12 +284,17 @@ int removeLeftoversOf(const QString &path);
 
 // The copies of the earlier content of the file `path` (in the folder of the file a link leads
 // to) that writes into it left, cut short (see kEarlierMarker), the latest first: each holds
-// the whole file as it was before such a write. They are told by the file itself, whichever of
-// its names `path` is: those beside it, and those that a write through another of its names,
-// in another folder, made there (as far as the file system keeps the file's list of them).
+// the whole file as it was before such a write. A copy is of the name it was made beside, in
+// its folder, wherever the folder is moved or copied to, and of the file that name stands for:
+// those beside `path` bound to its name or to another name of the same file there, and those
+// beside a name of the file in another folder, as far as the file's own list of them leads (a
+// file system that keeps no extended attributes keeps no such list). Never another file's.
 QStringList earlierCopiesOf(const QString &path);
 // Why this user cannot remove the copy `copy` (one of earlierCopiesOf()), as a clause that
-// follows "it cannot be removed: "; empty where the next whole write of the file removes it.
+// follows "it cannot be removed: ": its folder marked on the disk or closed to the user,
+// another's copy in a folder with the sticky bit, one the user may not read, or one less than
+// an hour old in a folder whose locks may not reach every copy of the program (see
+// removeLeftovers()). Empty where the next whole write of the file removes it.
 QString whyNotRemovable(const QString &copy);
 
 } // namespace AtomicTextFile

@@ -10,9 +10,10 @@
 namespace FileAttributes
 {
 
-// Where a write into a file keeps the names of the copies of the file's earlier content it made
-// (see AtomicTextFile::kEarlierMarker), on the file itself: every name of the file finds them so,
-// wherever they lie. The writer's own, never carried over to a new file.
+// Where a write into a file keeps the paths of the copies of the file's earlier content it made
+// (see AtomicTextFile::kEarlierMarker), on the file itself: every name of the file, in any
+// folder, is led so to the folders they lie in, where each copy is told by the name it is bound
+// to. The writer's own, never carried over to a new file.
 inline constexpr char kEarlierCopies[] = "user.quorvid.earlier";
 
 // Opens the file at `name` in the folder open as `folder` to have its attributes read, without
