@@ -7,13 +7,8 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <grp.h>
-#include <linux/fs.h>
-#include <pwd.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -71,17 +66,27 @@ bool writeLines(const QString &path, const QStringList &lines, QString *error, N
     return writeBytes(path, bytes, error, naming, remark);
 }
 
-bool writeBytes(const QString &path, const QByteArray &bytes, QString *error, Naming naming,
-                QString *remark)
+namespace
 {
-    Stream out;
-    out.setNaming(naming);
+// Writes `bytes` at `path` through `out`, set up as the caller wants it.
+bool writeThrough(Stream &out, const QString &path, const QByteArray &bytes, QString *error,
+                  QString *remark)
+{
     const bool ok = out.open(path) && out.write(bytes) && out.commit();
     if (!ok && error)
         *error = out.errorString();
     if (remark)
         *remark = out.remark();
     return ok;
+}
+} // namespace
+
+bool writeBytes(const QString &path, const QByteArray &bytes, QString *error, Naming naming,
+                QString *remark)
+{
+    Stream out;
+    out.setNaming(naming);
+    return writeThrough(out, path, bytes, error, remark);
 }
 
 bool writeCopy(const QString &path, const QByteArray &bytes, const QString &original,
@@ -96,10 +101,7 @@ bool writeCopy(const QString &path, const QByteArray &bytes, const QString &orig
     Stream out;
     out.setNewFileMode(st.st_mode);
     out.setNaming(Naming::Program);
-    const bool ok = out.open(path) && out.write(bytes) && out.commit();
-    if (!ok && error)
-        *error = out.errorString();
-    return ok;
+    return writeThrough(out, path, bytes, error, nullptr);
 }
 
 Destination destination(const QString &path)
