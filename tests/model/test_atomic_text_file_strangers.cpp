@@ -100,8 +100,9 @@ public:
     }
     ~DiskMark()
     {
-        if (m_set)
+        if (m_set) {
             EXPECT_EQ(::ioctl(m_fd, FS_IOC_SETFLAGS, &m_flags), 0);
+        }
         if (m_fd >= 0)
             ::close(m_fd);
     }
