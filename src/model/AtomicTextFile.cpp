@@ -181,9 +181,8 @@ bool Stream::open(const QString &path, Links links)
     // bears its name: where a write of another user's file is cut short, its owner may then
     // clear what it left.
     std::function<void(int)> openToReaders;
-    const int like = m_replacing ? FileAttributes::openToRead(m_folder, m_target.constData(),
-                                                              verdict.st)
-                                 : -1;
+    const int like =
+        m_replacing ? FileAttributes::openToRead(m_folder, m_target.constData(), verdict.st) : -1;
     if (m_replacing)
         openToReaders = [like, &verdict](int made) {
             FileAttributes::openLike(like, verdict.st, made);

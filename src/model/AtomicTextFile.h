@@ -251,8 +251,8 @@ private:
 
     int m_folder = -1; // the target's folder, opened once: every name below is taken inside it
     int m_fd = -1;
-    QString m_folderPath;  // as the user knows it
-    QString m_realFolder;  // by a path with no link in it
+    QString m_folderPath; // as the user knows it
+    QString m_realFolder; // by a path with no link in it
     QByteArray m_target;  // the file's name in the folder
     QByteArray m_newName; // the new file's name in the folder
     qint64 m_size = 0;

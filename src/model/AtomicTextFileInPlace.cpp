@@ -76,10 +76,9 @@ bool Stream::writeInPlace(const struct stat &old)
     // removes it. It stays locked while this write lasts.
     int error = 0;
     QByteArray making, copyName;
-    int copy = makeOwnFile(m_folder, temporaryStem(m_target, longestName(m_folder)), 0600, &making,
-                           &error, [fd, &opened](int made) {
-                               FileAttributes::openLike(fd, opened, made);
-                           });
+    int copy =
+        makeOwnFile(m_folder, temporaryStem(m_target, longestName(m_folder)), 0600, &making, &error,
+                    [fd, &opened](int made) { FileAttributes::openLike(fd, opened, made); });
     qint64 earlier = 0;
     if (copy >= 0) {
         if (!copyContent(copy, fd, &earlier, &error) || !synced(copy, &error) ||

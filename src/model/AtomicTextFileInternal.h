@@ -33,8 +33,8 @@ WriteHook &hook();
 // Where a path leads: its folder, opened, and the file's name in it.
 struct Place {
     int folder = -1;
-    QString folderPath;  // the folder as the user knows it: the path's own, or where a link led
-    QString realFolder;  // the folder reached, by a path with no link in it
+    QString folderPath; // the folder as the user knows it: the path's own, or where a link led
+    QString realFolder; // the folder reached, by a path with no link in it
     QByteArray name;
     bool moved = false;      // the file's name was a link, followed
     bool linkBroken = false; // following that link failed: the error is the link's, not the path's
@@ -54,11 +54,9 @@ struct Place {
 // stops.
 bool locate(const QString &path, Links links, Place &place, int *error, bool make = false);
 // The same for a folder: `place` holds it open, with no name.
-bool locateFolder(const QString &folder, Links links, Place &place, int *error,
-                  bool make = false);
+bool locateFolder(const QString &folder, Links links, Place &place, int *error, bool make = false);
 // Why locate() failed for `path`, in the user's words.
-QString placeError(const QString &path, const Place &place, int error, Links links,
-                   Naming naming);
+QString placeError(const QString &path, const Place &place, int error, Links links, Naming naming);
 // Whether the link or file of status `st`, in the folder open as `folder`, may have been put
 // there by anyone: it lies in a folder everyone may write in that keeps each name to its owner
 // (the sticky bit, as /tmp), and belongs neither to this user nor to the folder's owner. The
@@ -77,7 +75,8 @@ struct Verdict {
     Obstacle obstacle = Obstacle::None;
     QString reason;
     bool there = false; // a file stands at the name (a link there is NeverFollow's to replace)
-    struct stat st {};  // its status
+    struct stat st {
+    }; // its status
     // Where the file must be written into, as a new file could not take its place: what the new
     // file could not keep (its other names, its owner). Empty otherwise, or as far as known.
     QString writtenInto;

@@ -307,8 +307,7 @@ QByteArray temporaryStem(const QByteArray &name, qsizetype longest, qsizetype ma
     return name.left(cut);
 }
 
-int clearLeftoversAt(int dir, const QByteArray &stem, QStringList *stuck,
-                     const QString &folderPath)
+int clearLeftoversAt(int dir, const QByteArray &stem, QStringList *stuck, const QString &folderPath)
 {
     const QList<QByteArray> names = newFileNamesIn(dir, stem);
     // See removeLeftovers() for when a file nobody holds is a leftover.
@@ -345,8 +344,7 @@ void removeIfSame(int dir, int fd, const QByteArray &name)
 {
     struct stat mine, named;
     if (::fstat(fd, &mine) == 0 &&
-        ::fstatat(dir, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-        sameFile(mine, named))
+        ::fstatat(dir, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(mine, named))
         ::unlinkat(dir, name.constData(), 0);
 }
 
@@ -473,7 +471,8 @@ QStringList listedFolders(int fd)
         const qsizetype slash = line.lastIndexOf('/');
         if (!line.startsWith('/') || slash < 0)
             continue;
-        const QString folder = slash == 0 ? QStringLiteral("/") : QFile::decodeName(line.left(slash));
+        const QString folder =
+            slash == 0 ? QStringLiteral("/") : QFile::decodeName(line.left(slash));
         if (!folders.contains(folder))
             folders << folder;
     }
@@ -524,11 +523,9 @@ void copiesIn(int dir, const QString &folderPath, const struct stat *file, const
         struct stat st;
         if (std::any_of(candidates.cbegin(), candidates.cend(),
                         [&](const QByteArray &candidate) {
-                            return boundTo(copy, at, candidate, identity) &&
-                                   isTheFile(candidate);
+                            return boundTo(copy, at, candidate, identity) && isTheFile(candidate);
                         }) &&
-            ::fstatat(dir, copy.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-            S_ISREG(st.st_mode))
+            ::fstatat(dir, copy.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
             copies.append({folderPath, copy, qint64(st.st_mtime)});
     }
 }
@@ -541,8 +538,8 @@ namespace detail
 QList<CopyPlace> copiesOf(int dir, const QString &realFolder, const QByteArray &name)
 {
     struct stat file;
-    const bool there = ::fstatat(dir, name.constData(), &file, AT_SYMLINK_NOFOLLOW) == 0 &&
-                       S_ISREG(file.st_mode);
+    const bool there =
+        ::fstatat(dir, name.constData(), &file, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(file.st_mode);
     const QByteArray id = there ? identity(dir, name.constData()) : QByteArray();
     QList<CopyPlace> copies;
     copiesIn(dir, realFolder, there ? &file : nullptr, name, id, copies);
@@ -594,8 +591,7 @@ QString removalObstacle(int dir, const QString &folderPath, const QByteArray &na
         return QStringLiteral("its folder \"%1\" is marked %2 on the disk, which keeps every name "
                               "in it; the folder's owner can lift the mark with the superuser's "
                               "rights (chattr -%3)")
-            .arg(folderPath, mark,
-                 QLatin1String(mark == QLatin1String("immutable") ? "i" : "a"));
+            .arg(folderPath, mark, QLatin1String(mark == QLatin1String("immutable") ? "i" : "a"));
     if (::faccessat(dir, ".", W_OK | X_OK, AT_EACCESS) != 0)
         return QStringLiteral("you have no permission to write in its folder \"%1\"")
             .arg(folderPath);

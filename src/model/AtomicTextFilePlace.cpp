@@ -134,8 +134,8 @@ bool follow(Step &at, const QByteArray &link, const struct stat &st, QList<QByte
 
 // Walks the folders `todo` from where `at` stands, and then, where `name` is given, to the file
 // it names in the last of them, as locate() says.
-bool walk(Step &at, QList<QByteArray> todo, QByteArray *name, Links links, bool make,
-          Place &place, int *error)
+bool walk(Step &at, QList<QByteArray> todo, QByteArray *name, Links links, bool make, Place &place,
+          int *error)
 {
     int hops = 0;
     int made = 0;
@@ -238,8 +238,7 @@ QString strangersLinkError(const Place &place, Naming naming)
            strangersWayOut(place.strangerOwner, naming);
 }
 
-QString strangersFileError(const QString &file, const QString &folder, uid_t owner,
-                           Naming naming)
+QString strangersFileError(const QString &file, const QString &folder, uid_t owner, Naming naming)
 {
     return QStringLiteral("\"%1\" was not written: it belongs to %2 and lies in \"%3\", a folder "
                           "where anyone may put a file, so anyone could have put it there to "
@@ -340,8 +339,7 @@ bool locate(const QString &path, Links links, Place &place, int *error, bool mak
     return true;
 }
 
-QString placeError(const QString &path, const Place &place, int error, Links links,
-                   Naming naming)
+QString placeError(const QString &path, const Place &place, int error, Links links, Naming naming)
 {
     if (place.stranger)
         return strangersLinkError(place, naming);
@@ -423,9 +421,9 @@ Verdict judge(const Place &place, const QString &path, Naming naming, Stage stag
             return refuse(Obstacle::FileReadOnly, notWritableInto(file, v.writtenInto, errno));
         // A new file takes its place all the same; the checks before a write ask first.
         if (stage == Stage::Before)
-            return refuse(Obstacle::FileReadOnly,
-                          QStringLiteral("You have no permission to write the file \"%1\".")
-                              .arg(file));
+            return refuse(
+                Obstacle::FileReadOnly,
+                QStringLiteral("You have no permission to write the file \"%1\".").arg(file));
     }
     return v;
 }
@@ -439,7 +437,8 @@ QString folderRefusal(const QString &folder, const QString &file, bool there, in
             .arg(folder, systemError(error), file);
     const QString refused =
         QStringLiteral("You have no permission to write in the folder \"%1\".").arg(folder);
-    const QString ask = QStringLiteral("ask the owner of the folder for permission to write in it.");
+    const QString ask =
+        QStringLiteral("ask the owner of the folder for permission to write in it.");
     if (naming == Naming::Program) {
         const QString what =
             there ? QStringLiteral(" \"%1\" is written by way of a new file in that folder, or "

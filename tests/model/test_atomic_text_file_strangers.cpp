@@ -32,17 +32,16 @@ QByteArray encoded(const QString &path)
 
 QStringList entries(const QString &folder)
 {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
-                                      QDir::NoDotAndDotDot,
-                                  QDir::Name);
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 void makeFolder(const QString &path, mode_t mode, const char *owner, const char *group)
 {
     ASSERT_TRUE(QDir().mkpath(path));
-    ASSERT_EQ(::chown(encoded(path).constData(), AnotherUser::uidOf(owner),
-                      AnotherUser::gidOf(group)),
-              0);
+    ASSERT_EQ(
+        ::chown(encoded(path).constData(), AnotherUser::uidOf(owner), AnotherUser::gidOf(group)),
+        0);
     ASSERT_EQ(::chmod(encoded(path).constData(), mode), 0);
 }
 
@@ -237,8 +236,8 @@ TEST_F(AtomicTextFileStrangers, AStrangersLinkAnywhereOnTheWayIsNeverFollowed)
     makeFolder(theirs, 0755, "daemon", "users");
     const QString secret = mine + "/secret.qvk";
     const QString work = everyones + "/work";
-    makeLink(work, mine, "daemon");                  // the stranger's folder link
-    makeLink(everyones + "/via", theirs, "daemon");  // the stranger's, to a folder of theirs...
+    makeLink(work, mine, "daemon");                     // the stranger's folder link
+    makeLink(everyones + "/via", theirs, "daemon");     // the stranger's, to a folder of theirs...
     makeLink(theirs + "/secret.qvk", secret, "daemon"); // ...whose link leads to the user's file
     makeLink(mine + "/through.qvk", work + "/secret.qvk", "nobody");
     makeLink(everyones + "/own", mine, "nobody");
@@ -402,8 +401,8 @@ TEST_F(AtomicTextFileStrangers, AFileTheDiskKeepsFromChangeIsRefusedWithItsMark)
         EXPECT_FALSE(stream.open(path));
         EXPECT_EQ(stream.errorString(), expected + ", or save under another name.");
         QString error;
-        EXPECT_FALSE(AtomicTextFile::writeBytes(path, "new", &error,
-                                                AtomicTextFile::Naming::Program));
+        EXPECT_FALSE(
+            AtomicTextFile::writeBytes(path, "new", &error, AtomicTextFile::Naming::Program));
         EXPECT_EQ(error, expected + ".");
         const AtomicTextFile::Destination to = AtomicTextFile::destination(path);
         EXPECT_EQ(to.obstacle, AtomicTextFile::Obstacle::Unchangeable);
@@ -428,8 +427,8 @@ TEST_F(AtomicTextFileStrangers, AFolderTheDiskKeepsFromChangeIsRefusedWithItsMar
         SCOPED_TRACE(c.mark.toStdString());
         std::optional<DiskMark> marked(std::in_place, folder, c.flag);
         if (!marked->isSet())
-            GTEST_SKIP() << "this user or file system cannot mark a folder "
-                         << c.mark.toStdString() << ": " << marked->error();
+            GTEST_SKIP() << "this user or file system cannot mark a folder " << c.mark.toStdString()
+                         << ": " << marked->error();
         for (const QString &path : {plan, folder + "/new.qvk"}) {
             SCOPED_TRACE(path.toStdString());
             const QString expected =
@@ -442,8 +441,8 @@ TEST_F(AtomicTextFileStrangers, AFolderTheDiskKeepsFromChangeIsRefusedWithItsMar
             EXPECT_EQ(to.obstacle, AtomicTextFile::Obstacle::Unchangeable);
             EXPECT_EQ(to.reason, expected + ", or save in another folder.");
             QString error;
-            EXPECT_FALSE(AtomicTextFile::writeBytes(path, "new", &error,
-                                                    AtomicTextFile::Naming::Program));
+            EXPECT_FALSE(
+                AtomicTextFile::writeBytes(path, "new", &error, AtomicTextFile::Naming::Program));
             EXPECT_EQ(error, expected + ".");
         }
         marked.reset();

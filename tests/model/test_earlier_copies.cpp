@@ -156,9 +156,9 @@ TEST(EarlierCopies, ACopyTheUserCannotRemoveIsNamedWithWhy)
     ASSERT_TRUE(shared.isValid());
     const QString team = shared.filePath("team");
     ASSERT_TRUE(QDir().mkdir(team));
-    ASSERT_EQ(::chown(encoded(team).constData(), AnotherUser::uidOf("bin"),
-                      AnotherUser::gidOf("users")),
-              0);
+    ASSERT_EQ(
+        ::chown(encoded(team).constData(), AnotherUser::uidOf("bin"), AnotherUser::gidOf("users")),
+        0);
     ASSERT_EQ(::chmod(encoded(team).constData(), 01770), 0);
     const QString plan = team + "/plan.qvk";
     writeBytes(plan, kEarlier);
@@ -229,8 +229,8 @@ TEST(EarlierCopies, AWritersFileBearsItsNameOnlyOnceOpenToItsReaders)
     QStringList seenWhilePrepared;
     QByteArray name;
     int error = 0;
-    const int made = AtomicTextFile::detail::makeOwnFile(
-        folder, "plan.qvk", 0600, &name, &error, [&](int fd) {
+    const int made =
+        AtomicTextFile::detail::makeOwnFile(folder, "plan.qvk", 0600, &name, &error, [&](int fd) {
             seenWhilePrepared = entries(dir.path());
             ::fchmod(fd, 0640);
         });
@@ -254,9 +254,9 @@ TEST(EarlierCopies, ACopyGoesWithItsFolderWhereverTheFolderGoes)
     const QString first = dir.filePath("first");
     ASSERT_TRUE(QDir().mkdir(first));
     writeBytes(first + "/plan.qvk", kEarlier);
-    ASSERT_EQ(::link(encoded(first + "/plan.qvk").constData(),
-                     encoded(first + "/other.qvk").constData()),
-              0);
+    ASSERT_EQ(
+        ::link(encoded(first + "/plan.qvk").constData(), encoded(first + "/other.qvk").constData()),
+        0);
     ASSERT_TRUE(saveKilledAt(first + "/plan.qvk", kSaved, kInTheMiddle, nullptr, nullptr));
     const QStringList originals = AtomicTextFile::earlierCopiesOf(first + "/plan.qvk");
     ASSERT_EQ(originals.size(), 1);
@@ -344,8 +344,7 @@ TEST(EarlierCopies, ACopyThatMayBeAWriteElsewhereIsNamedAsLeft)
     QTemporaryDir dir;
     const QString plan = dir.filePath("plan.qvk");
     writeBytes(plan, kEarlier);
-    ASSERT_EQ(::link(encoded(plan).constData(), encoded(dir.filePath("other.qvk")).constData()),
-              0);
+    ASSERT_EQ(::link(encoded(plan).constData(), encoded(dir.filePath("other.qvk")).constData()), 0);
     ASSERT_TRUE(saveKilledAt(plan, kSaved, kInTheMiddle, nullptr, nullptr));
     const QStringList copies = AtomicTextFile::earlierCopiesOf(plan);
     ASSERT_EQ(copies.size(), 1);

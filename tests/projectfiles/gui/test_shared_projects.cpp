@@ -238,8 +238,7 @@ TEST_F(SharedProjects, ACopyIsNamedThroughEveryNameAndWhereItCannotBeRemoved)
               "\"" + link +
                   "\" was saved whole. The copy of its earlier content that a save cut short left "
                   "is no longer needed, but could not be removed: \"" +
-                  copy +
-                  "\" (it belongs to nobody, and in its folder \"" + folder +
+                  copy + "\" (it belongs to nobody, and in its folder \"" + folder +
                   "\" only a file's owner or the folder's owner may remove a file). Remove it "
                   "yourself where you may, or ask the owner of its folder to.");
     EXPECT_TRUE(QFileInfo::exists(copy));
