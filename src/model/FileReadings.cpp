@@ -194,6 +194,12 @@ bool mayReplace(const QString &path, QString *why, bool *toldBefore)
     }
     if (!last.keptCopy.isEmpty() || nothingThere(path))
         return true;
+    // A stranger's link at the name (or a stranger's file), which the system may refuse to
+    // follow for a read (fs.protected_symlinks): the writer follows no such link and writes no
+    // such file either, whatever the system's setting, so nothing beyond it is reached. Its
+    // refusal names the link and says whom to ask.
+    if (AtomicTextFile::destination(path).obstacle == AtomicTextFile::Obstacle::Stranger)
+        return true;
     if (toldBefore)
         *toldBefore = last.refusalTold;
     last.refusalTold = true;

@@ -70,9 +70,12 @@ QString problem(Outcome outcome, const QString &detail);
 // Whether a write may replace the file at `path` now: one read or missing, one whose copy was
 // kept, a damaged one of a kind that is replaced, or one that is not there any more (the user
 // moved it away). A file not read in this run may be replaced unless it cannot even be opened
-// (it is then recorded so). Otherwise answers false with the reason in `why`, a sentence that names
-// the file and says that it is left as it is; `toldBefore` says whether a refusal of this file was
-// asked for before (a writer that runs at every change tells the user once).
+// (it is then recorded so). Where a stranger's link or file stands at the name
+// (AtomicTextFile::Obstacle::Stranger), the write is let through: the writer refuses it itself,
+// in words that name it, and writes nothing. Otherwise answers false with the reason in `why`,
+// a sentence that names the file and says that it is left as it is; `toldBefore` says whether
+// a refusal of this file was asked for before (a writer that runs at every change tells the
+// user once).
 bool mayReplace(const QString &path, QString *why = nullptr, bool *toldBefore = nullptr);
 
 // The file at `path` was written whole: from now on it is the program's own.

@@ -22,9 +22,10 @@ const PrefType &setAt(const std::vector<PrefType> &sets, std::size_t index)
     return sets[index];
 }
 
-// Writes the content to the preferences file; throws with the reason when it cannot. A file
-// that was not read is left as it is (FileReadings), and `why` says so.
-WriteResult writeContent(const Content &content, QString *why = nullptr)
+// Writes the content to the preferences file. A file that was not read is left as it is
+// (LeftAlone, FileReadings); one the writer could not write is Failed; `why` says why for both.
+// Throws with the reason when there is nothing to write or nowhere to write it.
+WriteResult writeContent(const Content &content, QString *why)
 {
     QString path = PrefFiles::prefsFilePath();
     if (path.isEmpty())
@@ -32,11 +33,16 @@ WriteResult writeContent(const Content &content, QString *why = nullptr)
     if (!FileReadings::mayReplace(path, why))
         return WriteResult::LeftAlone;
     QStringList text = lines(content);
-    QString error;
-    if (!AtomicTextFile::writeLines(path, text, &error, AtomicTextFile::Naming::Program))
-        throw std::runtime_error(error.toStdString());
+    if (!AtomicTextFile::writeLines(path, text, why, AtomicTextFile::Naming::Program))
+        return WriteResult::Failed;
     FileReadings::written(path);
     return WriteResult::Written;
+}
+
+// A reason as a sentence of its own: the system's own words end without a full stop.
+QString sentence(const QString &reason)
+{
+    return reason.endsWith(QLatin1Char('.')) ? reason : reason + QLatin1Char('.');
 }
 
 Content baseContent(const std::vector<PrefType> &sets)
@@ -61,7 +67,12 @@ WriteResult writeFromMainWindow(const std::vector<PrefType> &sets, QObject *pare
         c.coeffNames = c.us->PipeCoeff_Names;
         c.coeffValues = c.us->PipeCoeff_Values;
         c.orificeSizeAsNumber = false;
-        return writeContent(c);
+        QString why;
+        const WriteResult result = writeContent(c, &why);
+        // A file left alone was told of by its reader.
+        if (result != WriteResult::Failed)
+            return result;
+        reason = why;
     } catch (const std::exception &e) {
         reason = QString::fromStdString(e.what());
     } catch (...) {
@@ -91,12 +102,14 @@ WriteResult writeFromPreferencesWindow(const std::vector<PrefType> &sets, const 
         }
         c.orificeSizeAsNumber = true;
         QString why;
-        WriteResult result = writeContent(c, &why);
+        const WriteResult result = writeContent(c, &why);
         if (result == WriteResult::Written)
             return result;
-        // The window stays open: the user may move the file away and press OK again.
-        explanation += QLatin1Char(' ') + why +
-                       QStringLiteral(" Move it away or delete it, then press OK again.");
+        // The window stays open: the user may move the file away, or have what stood in the
+        // way removed, and press OK again.
+        explanation += QLatin1Char(' ') + sentence(why);
+        if (result == WriteResult::LeftAlone)
+            explanation += QStringLiteral(" Move it away or delete it, then press OK again.");
     } catch (...) {
     }
     Globals::DisplayMessage(QStringLiteral("There was an error while writing the Prefs file."),

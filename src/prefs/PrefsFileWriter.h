@@ -28,8 +28,8 @@ WriteResult writeFromMainWindow(const std::vector<PrefType> &sets, QObject *pare
 // The Preferences window's writer: both sets of `sets`, the current coefficient of `working`
 // (record 0 of the window's working copy), the coefficient rows of the window's catalogue after
 // `maxDefaultCoeffs`, orifice sizes written as numbers. A failure shows
-// "There was an error while writing the Prefs file."; for a file left alone, with why and what
-// the user can do.
+// "There was an error while writing the Prefs file."; for a file left alone, or one the writer
+// could not write, with why and what the user can do.
 WriteResult writeFromPreferencesWindow(const std::vector<PrefType> &sets, const PrefType &working,
                                        const QStringList &catalogueNames,
                                        const QStringList &catalogueValues, int32_t maxDefaultCoeffs,

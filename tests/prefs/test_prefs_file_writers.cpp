@@ -189,5 +189,8 @@ TEST(PrefsFileWriters, FullDiskKeepsTheEarlierFileAndSaysSo)
     EXPECT_EQ(presenter->messages[0].message, "An error occured in section Prefs_WriteFile");
     EXPECT_FALSE(presenter->messages[0].explanation.isEmpty());
     EXPECT_EQ(presenter->messages[1].message, "There was an error while writing the Prefs file.");
+    // The Preferences window says why, as the main window does.
+    EXPECT_EQ(presenter->messages[1].explanation,
+              "Your preferences have not been saved. " + presenter->messages[0].explanation + ".");
     EXPECT_EQ(readText(PrefFiles::prefsFilePath()), "earlier");
 }

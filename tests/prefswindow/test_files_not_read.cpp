@@ -411,8 +411,10 @@ TEST_F(FilesNotRead, NoWriterFollowsAStrangersLinkOnTheWayToItsFolder)
 // Where the folders of the program's files and of the project are ones everyone may write in
 // (the sticky bit, as /tmp), a stranger's link at each of their names leads nowhere: every writer
 // (OK in the Preferences window, the tank list, the recent projects, Save As) leaves the files
-// the links lead to as they were, names the link, and keeps it. The files the links lead to are
-// read as ever: a read goes where a link leads.
+// the links lead to as they were, names the link, and keeps it. A read goes where a link leads
+// where the system lets it; where it does not (fs.protected_symlinks, as Debian sets it), the
+// file is not read, and the writers name the link all the same: each link leads to a file the
+// program wrote, then to a pipe, which no reader reads either.
 TEST_F(FilesNotRead, NoWriterFollowsAStrangersLink)
 {
     const QString why = AnotherUser::whyNot("daemon", "users");
@@ -421,12 +423,18 @@ TEST_F(FilesNotRead, NoWriterFollowsAStrangersLink)
     const QMap<QString, QByteArray> good = firstRun();
     QMap<QString, QByteArray> files = good;
     files.insert(projects.filePath("walk.qvk"), "the stranger's bait");
-    for (auto it = files.begin(); it != files.end(); ++it) {
-        const QString &link = it.key();
-        SCOPED_TRACE(link.toStdString());
+    QList<QPair<QString, bool>> links;
+    for (const QString &path : files.keys())
+        links << qMakePair(path, false) << qMakePair(path, true);
+    for (const auto &[link, toPipe] : links) {
+        SCOPED_TRACE(link.toStdString() + (toPipe ? ", to a pipe" : ""));
         restore(good);
         const QString target = elsewhere.filePath(QFileInfo(link).fileName());
-        writeBytes(target, it.value());
+        QFile::remove(target);
+        if (toPipe)
+            ASSERT_EQ(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+        else
+            writeBytes(target, files.value(link));
         QFile::remove(link);
         ASSERT_EQ(::symlink(QFile::encodeName(target).constData(),
                             QFile::encodeName(link).constData()),
@@ -440,14 +448,20 @@ TEST_F(FilesNotRead, NoWriterFollowsAStrangersLink)
         runEveryWriter();
         ::chmod(QFile::encodeName(folder).constData(), 0700);
 
-        EXPECT_EQ(bytesOf(target), it.value());
+        if (toPipe)
+            EXPECT_EQ(kindAt(target).first, mode_t(S_IFIFO));
+        else
+            EXPECT_EQ(bytesOf(target), files.value(link));
         EXPECT_TRUE(QFileInfo(link).isSymLink());
         bool named = false;
-        for (const Dialogs::MessageRequest &m : presenter->messages)
+        QStringList told;
+        for (const Dialogs::MessageRequest &m : presenter->messages) {
             named = named || (m.message + m.explanation)
                                  .contains(QStringLiteral("The link \"%1\" was not followed")
                                                .arg(link));
-        EXPECT_TRUE(named);
+            told << m.message + QStringLiteral(" | ") + m.explanation;
+        }
+        EXPECT_TRUE(named) << "told: " << told.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(presenter->errorReportsShown, 0);
         QFile::remove(link);
     }
