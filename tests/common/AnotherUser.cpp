@@ -166,11 +166,14 @@ SharedFolder::SharedFolder()
     if (reachableByEveryone(own)) {
         const QString beside = makeFolder(own);
         if (!beside.isEmpty() && attributesKept(beside, &why)) {
-            QDir(temp).removeRecursively();
+            // An empty path would be the current folder.
+            if (!temp.isEmpty())
+                QDir(temp).removeRecursively();
             m_path = beside;
             return;
         }
-        QDir(beside).removeRecursively();
+        if (!beside.isEmpty())
+            QDir(beside).removeRecursively();
     }
     m_path = temp;
 }
