@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <limits>
 
 #include <optional>
 #include <variant>
@@ -64,19 +65,20 @@ bool readsWhole(const QString &text)
            plainNumber().match(text).hasMatch();
 }
 
-// Whether a whole number's text is the whole number taken, `taken`, exactly as it stands: a plain
-// decimal number that spells that number ("6", " 6 ", "6.0", "60e-1"), or nothing at all, read as
-// 0. A fraction is not ("6.9", dropped), nor an exponent that leaves one ("65e-1"), nor a number
-// beyond the Int32 range ("1e12", held to its end), nor a spelling of no number or an infinity,
-// which a whole number reads as 0. Decided on the decimal digits themselves, not on the double
-// they read as, which may round a fraction away.
-bool spellsWhole(const QString &text, int32_t taken)
+// How a whole number's text stands to the whole number taken, `taken`. It is that number where
+// it is a plain decimal number that spells it ("6", " 6 ", "6.0", "60e-1"), or nothing at all,
+// read as 0. A fraction is not ("6.9", dropped; "65e-1"), nor a number beyond the Int32 range
+// ("1e12", held to its end), nor a spelling of no number or an infinity, which a whole number
+// reads as 0. Decided on the decimal digits themselves, not on the double they read as, which
+// may round a fraction away.
+ReadResult::PartNumber::Kind wholeSpelling(const QString &text, int32_t taken)
 {
+    using Kind = ReadResult::PartNumber::Kind;
     if (text.trimmed().isEmpty())
-        return taken == 0;
+        return taken == 0 ? Kind::AsItStands : Kind::NoNumber;
     const QRegularExpressionMatch number = plainNumber().match(text);
     if (!number.hasMatch())
-        return false;
+        return Kind::NoNumber;
     // The number is `digits` times ten to the power `power`, with no 0 at either end of `digits`.
     const QString fraction = number.captured(3) + number.captured(4);
     QString digits = number.captured(2) + fraction;
@@ -85,7 +87,7 @@ bool spellsWhole(const QString &text, int32_t taken)
         ++first;
     digits.remove(0, first);
     if (digits.isEmpty())
-        return taken == 0;
+        return taken == 0 ? Kind::AsItStands : Kind::NoNumber;
     qint64 power = -qint64(fraction.size());
     while (digits.endsWith(u'0')) {
         digits.chop(1);
@@ -99,15 +101,23 @@ bool spellsWhole(const QString &text, int32_t taken)
         exponent.remove(0, 1);
     // An exponent of this many digits leaves a fraction or goes far beyond the Int32 range.
     if (exponent.size() > 12)
-        return false;
+        return negativeExponent ? Kind::Fraction : Kind::BeyondRange;
     power += negativeExponent ? -exponent.toLongLong() : exponent.toLongLong();
-    // A fraction, or more digits than any Int32 has.
-    if (power < 0 || digits.size() + power > 10)
-        return false;
+    if (power < 0)
+        return Kind::Fraction;
+    // More digits than any Int32 has.
+    if (digits.size() + power > 10)
+        return Kind::BeyondRange;
     qint64 value = digits.toLongLong();
     for (qint64 k = 0; k < power; ++k)
         value *= 10;
-    return (number.captured(1) == QLatin1String("-") ? -value : value) == taken;
+    if (number.captured(1) == QLatin1String("-"))
+        value = -value;
+    if (value == taken)
+        return Kind::AsItStands;
+    const bool beyond =
+        value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max();
+    return beyond ? Kind::BeyondRange : Kind::NoNumber;
 }
 
 // Reads the values of one text: each key's first occurrence, entities decoded, and no longer
@@ -148,17 +158,23 @@ public:
     }
 
 private:
-    static bool asItStands(const QString &given, float) { return readsWhole(given); }
-    static bool asItStands(const QString &given, int32_t taken)
+    using Kind = ReadResult::PartNumber::Kind;
+    static Kind spelling(const QString &given, float)
     {
-        return spellsWhole(given, taken);
+        return readsWhole(given) ? Kind::AsItStands : Kind::NoNumber;
+    }
+    static Kind spelling(const QString &given, int32_t taken)
+    {
+        return wholeSpelling(given, taken);
     }
     template <typename Number>
     void noteIfPart(const char *key, const QString &given, Number taken,
                     int32_t SystemType::*choice = nullptr) const
     {
-        if (m_parts && !asItStands(given, taken))
-            m_parts->append({QString::fromLatin1(key), given, Globals::Str(taken), choice});
+        if (!m_parts)
+            return;
+        if (const Kind kind = spelling(given, taken); kind != Kind::AsItStands)
+            m_parts->append({QString::fromLatin1(key), given, Globals::Str(taken), choice, kind});
     }
 
     QString m_body;

@@ -105,6 +105,10 @@ struct ReadResult {
         // The field of `givenChoices` the whole number stands for, if it stands for a choice of
         // the form: what the form tells of the choice, and the value it holds, are the window's.
         int32_t SystemType::*choice = nullptr;
+        // What the text is: no number as it stands ("1,200"), or for a whole number, a number
+        // with a fraction ("6.9") or one beyond the Int32 range ("1e12").
+        enum class Kind { AsItStands, NoNumber, Fraction, BeyondRange };
+        Kind kind = Kind::NoNumber;
     };
     QVector<PartNumber> partNumbers;
     // A current file that names no tank (its <qvtankname> empty or missing): the project takes

@@ -465,38 +465,39 @@ TEST_F(ProjectFileTest, AWholeNumberIsNotedWhereItsTextIsNotTheWholeNumberTaken)
 {
     constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
     constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    using Kind = ProjectFile::ReadResult::PartNumber::Kind;
     struct Case {
         const char *text;
         int32_t taken;
-        bool noted;
+        Kind kind; // how the text is noted, if at all
     };
     const Case cases[] = {
-        {"6.9", 6, true},
-        {"-6.9", -6, true},
-        {".5", 0, true},
-        {"65e-1", 6, true},
-        {"6.00000000000000000001", 6, true}, // a double it reads as is 6 exactly
-        {"1e12", kMax, true},
-        {"2147483648", kMax, true},
-        {"-2147483649", kMin, true},
-        {"2147483647.5", kMax, true},
-        {"1e99999999999999", kMax, true},
-        {"1e-400", 0, true},
-        {"inf", 0, true},
-        {"nan", 0, true},
-        {"1.#QNAN", 0, true},
-        {"6 laterals", 6, true},
-        {"6", 6, false},
-        {" 6 ", 6, false},
-        {"6.0", 6, false},
-        {"6e0", 6, false},
-        {"0.6e1", 6, false},
-        {"600e-2", 6, false},
-        {"+006.", 6, false},
-        {"2147483647", kMax, false},
-        {"-2147483648", kMin, false},
-        {"-0.0e99999999999999", 0, false},
-        {"", 0, false},
+        {"6.9", 6, Kind::Fraction},
+        {"-6.9", -6, Kind::Fraction},
+        {".5", 0, Kind::Fraction},
+        {"65e-1", 6, Kind::Fraction},
+        {"6.00000000000000000001", 6, Kind::Fraction}, // a double it reads as is 6 exactly
+        {"1e12", kMax, Kind::BeyondRange},
+        {"2147483648", kMax, Kind::BeyondRange},
+        {"-2147483649", kMin, Kind::BeyondRange},
+        {"2147483647.5", kMax, Kind::Fraction},
+        {"1e99999999999999", kMax, Kind::BeyondRange},
+        {"1e-400", 0, Kind::Fraction},
+        {"inf", 0, Kind::NoNumber},
+        {"nan", 0, Kind::NoNumber},
+        {"1.#QNAN", 0, Kind::NoNumber},
+        {"6 laterals", 6, Kind::NoNumber},
+        {"6", 6, Kind::AsItStands},
+        {" 6 ", 6, Kind::AsItStands},
+        {"6.0", 6, Kind::AsItStands},
+        {"6e0", 6, Kind::AsItStands},
+        {"0.6e1", 6, Kind::AsItStands},
+        {"600e-2", 6, Kind::AsItStands},
+        {"+006.", 6, Kind::AsItStands},
+        {"2147483647", kMax, Kind::AsItStands},
+        {"-2147483648", kMin, Kind::AsItStands},
+        {"-0.0e99999999999999", 0, Kind::AsItStands},
+        {"", 0, Kind::AsItStands},
     };
     struct Format {
         const char *name, *text;
@@ -515,9 +516,10 @@ TEST_F(ProjectFileTest, AWholeNumberIsNotedWhereItsTextIsNotTheWholeNumberTaken)
     auto noted = [](const ProjectFile::ReadResult &r) {
         QStringList parts;
         for (const ProjectFile::ReadResult::PartNumber &part : r.partNumbers)
-            parts << QStringLiteral("%1 \"%2\" %3%4")
+            parts << QStringLiteral("%1 \"%2\" %3%4 (kind %5)")
                          .arg(part.element, part.text, part.taken,
-                              part.choice ? QStringLiteral(" (choice)") : QString());
+                              part.choice ? QStringLiteral(" (choice)") : QString())
+                         .arg(int(part.kind));
         parts.sort();
         return parts;
     };
@@ -531,12 +533,14 @@ TEST_F(ProjectFileTest, AWholeNumberIsNotedWhereItsTextIsNotTheWholeNumberTaken)
             EXPECT_EQ(p.sys.LateralsPerCell, c.taken);
             EXPECT_EQ(p.sys.QVDosing, c.taken != 0 ? 1 : 0);
             QStringList expected;
-            if (c.noted) {
-                expected << QStringLiteral("latspercell \"%1\" %2")
-                                .arg(QLatin1String(c.text), Globals::Str(c.taken));
+            if (c.kind != Kind::AsItStands) {
+                expected << QStringLiteral("latspercell \"%1\" %2 (kind %3)")
+                                .arg(QLatin1String(c.text), Globals::Str(c.taken))
+                                .arg(int(c.kind));
                 for (const QString &choice : f.choices)
-                    expected << QStringLiteral("%1 \"%2\" %3 (choice)")
-                                    .arg(choice, QLatin1String(c.text), Globals::Str(c.taken));
+                    expected << QStringLiteral("%1 \"%2\" %3 (choice) (kind %4)")
+                                    .arg(choice, QLatin1String(c.text), Globals::Str(c.taken))
+                                    .arg(int(c.kind));
                 expected.sort();
             }
             EXPECT_EQ(noted(r), expected);

@@ -8,6 +8,7 @@
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
 #include "model/Presenter.h"
+#include "model/SystemPath.h"
 #include "prefs/PrefType.h"
 #include "projectfiles/ProjectFile.h"
 
@@ -85,7 +86,7 @@ bool wMain::File_Save(bool saveAs)
                 named ? QString() : ProjectFile::defaultFileName(Globals::SysVal.ProjectName);
             QString suggested = defaultName;
             if (named)
-                suggested = QFileInfo(Globals::OpenSaveFilePath).absolutePath() + QLatin1Char('/');
+                suggested = SystemPath::folderOf(Globals::OpenSaveFilePath) + QLatin1Char('/');
             const QString chosen = Dialogs::presenter().saveFile(
                 QStringLiteral("Save Project"),
                 FileTypes::dialogFilter(FileTypes::QuorvixFile().text()), suggested, this);
@@ -113,7 +114,7 @@ bool wMain::File_Save(bool saveAs)
         Recents_AddToList(target);
         const QFileInfo written(target);
         Globals::OpenSaveFileName = written.fileName();
-        Globals::OpenSaveFilePath = written.absoluteFilePath();
+        Globals::OpenSaveFilePath = SystemPath::absolute(target);
         return true;
     } catch (...) {
         showCommandError(this, QStringLiteral("An error occured in saving the project file:"), 0);
@@ -139,7 +140,8 @@ void wMain::File_Open(const QString &path)
             return;
         const QFileInfo info(file);
         Globals::OpenSaveFileName = info.fileName();
-        Globals::OpenSaveFilePath = info.absoluteFilePath();
+        // Kept as the file that was read, wherever a ".." after a link leads.
+        Globals::OpenSaveFilePath = SystemPath::absolute(file);
         selectSystemType(*this);
         Params_Load();
         Globals::WeNeedToSaveFlag = false;

@@ -5,6 +5,7 @@
 #include "app/gui/App.h"
 #include "model/ErrorReportingProperties.h"
 #include "model/Globals.h"
+#include "model/SystemPath.h"
 #include "projectfiles/RecentsFile.h"
 #include "projectfiles/gui/RecentMenu.h"
 
@@ -135,7 +136,7 @@ void wMain::Recents_AddToList(const QString &path)
     QString full;
     try {
         const QFileInfo info(path);
-        full = info.absoluteFilePath();
+        full = SystemPath::absolute(path);
         spot = 1;
         RecentsFile::addToTop(Recents, info.fileName(), full, Globals::SysVal.ProjectName,
                               Globals::SysVal.ProjectName2);

@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QStackedWidget>
 
+#include <limits>
+
 namespace
 {
 
@@ -25,6 +27,22 @@ QString quoted(const QString &text)
 }
 
 // The file's pipe coefficient could not be used: the user learns which one the project now has.
+// What a number's text is that the project does not take as it stands, after "which is".
+QString partNumberKind(ProjectFile::ReadResult::PartNumber::Kind kind)
+{
+    using Kind = ProjectFile::ReadResult::PartNumber::Kind;
+    switch (kind) {
+    case Kind::Fraction:
+        return QStringLiteral("a number but not a whole one");
+    case Kind::BeyondRange:
+        return QStringLiteral("a whole number beyond those the program holds (%1 to %2)")
+            .arg(std::numeric_limits<int32_t>::min())
+            .arg(std::numeric_limits<int32_t>::max());
+    default:
+        return QStringLiteral("not a number as it stands");
+    }
+}
+
 QString coefficientReplaced(const QString &saved, float used)
 {
     return QStringLiteral("The project file gives the pipe coefficient as \"%1\"; a pipe "
@@ -253,9 +271,9 @@ void wMain::File_TellUntaken(const ProjectFile::ReadResult &read)
         if (part.choice && toldChoices.contains(part.choice))
             continue;
         const QString taken = part.choice ? Globals::Str(Globals::SysVal.*part.choice) : part.taken;
-        told << QStringLiteral("The project file gives <%1> as \"%2\", which is not a number as it "
-                               "stands.  The project takes it as %3.")
-                    .arg(part.element, quoted(part.text), taken);
+        told << QStringLiteral("The project file gives <%1> as \"%2\", which is %3.  The project "
+                               "takes it as %4.")
+                    .arg(part.element, quoted(part.text), partNumberKind(part.kind), taken);
     }
     if (told.isEmpty())
         return;

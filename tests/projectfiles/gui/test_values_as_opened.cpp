@@ -39,15 +39,18 @@ protected:
     {
         return window->control<QAbstractButton>("rbDosing", index);
     }
-    // File > Open told one thing alone: that `element`, given as `text`, was taken as `taken`.
-    void expectToldAsPart(const char *element, const char *text, const QString &taken)
+    // File > Open told one thing alone: that `element`, given as `text`, which is `what`, was
+    // taken as `taken`.
+    void expectToldAsPart(const char *element, const char *text, const QString &taken,
+                          const char *what = "not a number as it stands")
     {
         ASSERT_EQ(presenter->messages.size(), 1);
         EXPECT_EQ(presenter->messages[0].message, QLatin1String(kTitle));
-        EXPECT_EQ(presenter->messages[0].explanation,
-                  QStringLiteral("The project file gives <%1> as \"%2\", which is not a number "
-                                 "as it stands.  The project takes it as %3.")
-                      .arg(QLatin1String(element), QLatin1String(text), taken));
+        EXPECT_EQ(
+            presenter->messages[0].explanation,
+            QStringLiteral("The project file gives <%1> as \"%2\", which is %3.  The "
+                           "project takes it as %4.")
+                .arg(QLatin1String(element), QLatin1String(text), QLatin1String(what), taken));
     }
 };
 
@@ -84,10 +87,10 @@ TEST_F(ValuesAsOpened, ANumberTheFileGivesAsNoNumberAsItStandsIsTold)
 }
 
 // A whole number the file gives with a fraction or an exponent, or beyond the Int32 range, is cut
-// to the whole number the project takes and told so, in the words of any number that is no
-// number as it stands, in either format. So are the doses per day of demand dosing, whose list is
-// hidden and tells nothing of its own, with the row it shows (the first, for doses no row holds).
-// A text that spells the whole number taken is not told.
+// to the whole number the project takes and told so, as a number that is no whole one, or a
+// whole one beyond those the program holds, in either format. So are the doses per day of demand
+// dosing, whose list is hidden and tells nothing of its own, with the row it shows (the first, for
+// doses no row holds). A text that spells the whole number taken is not told.
 TEST_F(ValuesAsOpened, AWholeNumberTheFileGivesWithAFractionIsToldWithTheNumberTaken)
 {
     const QString older =
@@ -98,14 +101,22 @@ TEST_F(ValuesAsOpened, AWholeNumberTheFileGivesWithAFractionIsToldWithTheNumberT
         const char *element, *text, *control;
         int32_t SystemType::*field;
         int32_t taken;
+        const char *what;
     };
+    const char *fraction = "a number but not a whole one";
+    const char *beyond =
+        "a whole number beyond those the program holds (-2147483648 to 2147483647)";
     const Case cases[] = {
-        {worked(), "latspercell", "6.9", "efLateralsPerCell", &SystemType::LateralsPerCell, 6},
+        {worked(), "latspercell", "6.9", "efLateralsPerCell", &SystemType::LateralsPerCell, 6,
+         fraction},
         {worked(), "latspercell", "1e12", "efLateralsPerCell", &SystemType::LateralsPerCell,
-         2147483647},
-        {older, "latspercell", "6.9", "efLateralsPerCell", &SystemType::LateralsPerCell, 6},
-        {demand, "qvtimer", "6.5", "pmTimerDose", &SystemType::QVTimer, 6},
-        {demand, "qvtimer", "20.5", "pmTimerDose", &SystemType::QVTimer, 4},
+         2147483647, beyond},
+        {worked(), "latspercell", "-3000000000", "efLateralsPerCell", &SystemType::LateralsPerCell,
+         -2147483647 - 1, beyond},
+        {older, "latspercell", "6.9", "efLateralsPerCell", &SystemType::LateralsPerCell, 6,
+         fraction},
+        {demand, "qvtimer", "6.5", "pmTimerDose", &SystemType::QVTimer, 6, fraction},
+        {demand, "qvtimer", "20.5", "pmTimerDose", &SystemType::QVTimer, 4, fraction},
     };
     auto showing = [&](const char *control) {
         const auto *list = qobject_cast<QComboBox *>(window->control<QWidget>(control));
@@ -116,7 +127,7 @@ TEST_F(ValuesAsOpened, AWholeNumberTheFileGivesWithAFractionIsToldWithTheNumberT
         open(QStringLiteral("whole.qvk"), with(c.file, {{c.element, c.text}}));
         EXPECT_EQ(Globals::SysVal.*c.field, c.taken);
         EXPECT_EQ(showing(c.control), QString::number(c.taken));
-        expectToldAsPart(c.element, c.text, QString::number(c.taken));
+        expectToldAsPart(c.element, c.text, QString::number(c.taken), c.what);
     }
     for (const char *text : {" 6 ", "6.0", "6e0"}) {
         open(QStringLiteral("whole.qvk"), with(worked(), {{"latspercell", text}}));
