@@ -85,7 +85,7 @@ private:
     bool checkDigest(const QByteArray &md5, const QString &signature);
     bool verifyDownload(const QString &signature);
     bool copyVerified(const QString &target, QString *error, AtomicTextFile::Naming naming);
-    bool openDownloadFile(const QString &folder, const QString &name);
+    bool openDownloadFile(const QString &folder, const QString &name, QString *why);
     void startTransfer(const cUpdateInfo &entry);
     bool receive(const char *data, qint64 size);
     void onFinished();
@@ -109,6 +109,7 @@ private:
     bool m_cancelled = false;
     bool m_listQuietly = false;  // the list of a quiet check: its faults show no message
     QByteArray m_verifiedDigest; // MD5 of the download once it passed verification
+    QString m_errorDetail;       // why, where known, for the next Event_Error's message
     QEventLoop *m_wait = nullptr;
     static int s_running;
 };

@@ -77,8 +77,9 @@ void cAutoUpdate::Download(int32_t index)
             return;
         }
         spot = 2;
+        QString why;
         if (!tempInfo.exists() && !tempInfo.isSymLink())
-            AtomicTextFile::makeFolder(temp);
+            AtomicTextFile::makeFolder(temp, &why);
         spot = 3;
         DownloadedFile.clear();
         DownloadComplete = false;
@@ -89,9 +90,10 @@ void cAutoUpdate::Download(int32_t index)
         CurrentIndex = index;
         if (!UpdateList::isWebAddress(entry.DownloadURL))
             Event_Error(104);
-        else if (!openDownloadFile(temp, entry.DownloadFileName))
+        else if (!openDownloadFile(temp, entry.DownloadFileName, why.isEmpty() ? &why : nullptr)) {
+            m_errorDetail = why;
             Event_Error(1);
-        else
+        } else
             startTransfer(entry);
         spot = 5;
         // A transfer that ended before this point shows no window.
@@ -120,19 +122,25 @@ void cAutoUpdate::Download(int32_t index)
     }
 }
 
-bool cAutoUpdate::openDownloadFile(const QString &folder, const QString &name)
+bool cAutoUpdate::openDownloadFile(const QString &folder, const QString &name, QString *why)
 {
     // A file of the program's own making, in a real folder inside the program's folder: never
     // a link, never a file someone put there.
     const QString program = QFileInfo(Paths::programFolder()).canonicalFilePath();
-    const QString real = QFileInfo(folder).canonicalFilePath();
-    if (QFileInfo(folder).isSymLink() || program.isEmpty() ||
-        real != program + QStringLiteral("/temp") || !UpdateList::isPlainName(name))
+    const bool link = QFileInfo(folder).isSymLink();
+    if (program.isEmpty() || !UpdateList::isPlainName(name) ||
+        (!link && QFileInfo(folder).canonicalFilePath() != program + QStringLiteral("/temp")))
         return false;
+    // A link in the folder's place is the writer's to refuse (it makes nothing through it), and
+    // to name with its owner.
     auto download = std::make_unique<AtomicTextFile::Stream>();
     download->setNaming(AtomicTextFile::Naming::Program);
-    if (!download->open(folder + QLatin1Char('/') + name, AtomicTextFile::Links::NeverFollow))
+    if (!download->open(folder + QLatin1Char('/') + name, AtomicTextFile::Links::NeverFollow) ||
+        link) {
+        if (why)
+            *why = download->errorString();
         return false;
+    }
     m_download = std::move(download);
     DownloadedFile = m_download->fileName();
     return true;
@@ -251,8 +259,7 @@ bool cAutoUpdate::verifyDownload(const QString &signature)
     return true;
 }
 
-bool cAutoUpdate::copyVerified(const QString &target, QString *error,
-                               AtomicTextFile::Naming naming)
+bool cAutoUpdate::copyVerified(const QString &target, QString *error, AtomicTextFile::Naming naming)
 {
     // The copy is checked against the digest that passed verification as it is written, and
     // takes the target's place only when every byte agrees.
@@ -335,9 +342,12 @@ void cAutoUpdate::Event_DownloadComplete()
 void cAutoUpdate::Event_Error(int32_t code)
 {
     DownloadError = true;
-    DisplayMessage(QStringLiteral("An error occured in downloading the update."),
-                   QStringLiteral("Error ") + QString::number(code) + QStringLiteral(": ") +
-                       UpdateList::downloadErrorName(code),
+    QString explanation = QStringLiteral("Error ") + QString::number(code) + QStringLiteral(": ") +
+                          UpdateList::downloadErrorName(code);
+    if (!m_errorDetail.isEmpty())
+        explanation += QLatin1Char(' ') + m_errorDetail;
+    m_errorDetail.clear();
+    DisplayMessage(QStringLiteral("An error occured in downloading the update."), explanation,
                    QStringLiteral("OK"), QString(), QString(), 1, m_parent);
     DownloadComplete = true;
     removeDownloadedFile();
@@ -429,9 +439,10 @@ void cAutoUpdate::installDownload(const cUpdateInfo &entry)
         return refuse(QStringLiteral("Its target lies outside the program's folder."));
     for (const QString &part : missing) {
         folder += QLatin1Char('/') + part;
-        if (!AtomicTextFile::makeFolder(folder))
+        QString why;
+        if (!AtomicTextFile::makeFolder(folder, &why))
             return refuse(QStringLiteral("The folder ") + QDir::toNativeSeparators(folder) +
-                          QStringLiteral(" could not be made."));
+                          QStringLiteral(" could not be made. ") + why);
     }
     const QString target = folder + QLatin1Char('/') + entry.AppName;
     if (!isInside(folder, program) || QFileInfo(target).isSymLink())

@@ -633,7 +633,8 @@ TEST_F(UpdateCheck, ADownloadIsWrittenOnlyToAFileOfItsOwn)
     check(false);
     ASSERT_EQ(presenter->messages.size(), 2);
     EXPECT_EQ(presenter->messages[1].message, "An error occured in downloading the update.");
-    EXPECT_EQ(presenter->messages[1].explanation, "Error 1: Could not create destination file.");
+    EXPECT_EQ(presenter->messages[1].explanation,
+              "Error 1: Could not create destination file. \"" + temp + "\" is no real folder.");
     EXPECT_EQ(server.requests("/PumpData.xml"), fetched);
     EXPECT_EQ(
         QDir(outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
