@@ -56,6 +56,18 @@ bool hasCopyList(const QString &path)
     return ::getxattr(encoded(path).constData(), "user.quorvid.earlier", nullptr, 0) > 0;
 }
 
+// The file's list of its copies as it stands, empty where it has none.
+QByteArray copyList(const QString &path)
+{
+    const ssize_t size = ::getxattr(encoded(path).constData(), "user.quorvid.earlier", nullptr, 0);
+    if (size <= 0)
+        return {};
+    QByteArray value(size, '\0');
+    const ssize_t read = ::getxattr(encoded(path).constData(), "user.quorvid.earlier", value.data(),
+                                    size_t(value.size()));
+    return read < 0 ? QByteArray() : value.left(read);
+}
+
 QString saveWhole(const QString &path, QString *remark = nullptr)
 {
     QString error;
@@ -363,7 +375,9 @@ TEST(EarlierCopies, ACopyThatMayBeAWriteElsewhereIsNamedAsLeft)
 }
 
 // A file's list of its copies is read whole, however long it grew: a copy beside a name in
-// another folder is found through it, and removed by a whole save.
+// another folder is found through it. Each write of the list keeps only the copies that stand
+// (a save cut short lists its own copy and the one found through the list, none of the gone),
+// so the list never grows past them; a whole save removes the copies and the list.
 TEST(EarlierCopies, ALongListOfCopiesIsReadWhole)
 {
     // A folder whose file system keeps a value that long (tmpfs does; ext4 keeps no more than a
@@ -407,8 +421,23 @@ TEST(EarlierCopies, ALongListOfCopiesIsReadWhole)
                          size_t(list.size()), 0),
               0);
     EXPECT_EQ(AtomicTextFile::earlierCopiesOf(plan), copies);
+
+    ASSERT_TRUE(saveKilledAt(plan, kSaved, kInTheMiddle, nullptr, nullptr));
+    const QStringList both = AtomicTextFile::earlierCopiesOf(plan);
+    ASSERT_EQ(both.size(), 2);
+    EXPECT_TRUE(both.contains(copies.first()));
+    QStringList listed;
+    for (const QByteArray &entry : copyList(plan).split('\n'))
+        listed << QFile::decodeName(entry);
+    listed.sort();
+    QStringList standing = both;
+    standing.sort();
+    EXPECT_EQ(listed, standing);
+
     EXPECT_EQ(saveWhole(plan), QString());
-    EXPECT_FALSE(QFileInfo::exists(copies.first()));
+    for (const QString &copy : both)
+        EXPECT_FALSE(QFileInfo::exists(copy)) << copy.toStdString();
     EXPECT_FALSE(hasCopyList(plan));
+    EXPECT_EQ(entries(here), QStringList{"plan.qvk"});
     EXPECT_EQ(entries(there), QStringList{"third.qvk"});
 }
