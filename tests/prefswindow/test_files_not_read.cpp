@@ -362,50 +362,62 @@ TEST_F(FilesNotRead, NoFileTheUserMayNotReadIsWrittenOver)
 // Where the user's configuration folder lies in a folder everyone may write in (a home in /tmp), a
 // stranger's link planted on the way to the program's folder (at ".config") leads the program
 // nowhere: its start, and every writer after it, leave the files where the link leads as they
-// were, make no folder there, and name the link.
+// were, make no folder there, and name the link. Both where the program's folders stand where
+// the link leads, holding the user's files, and where they are missing, so that only a folder
+// made through the link would show.
 TEST_F(FilesNotRead, NoWriterFollowsAStrangersLinkOnTheWayToItsFolder)
 {
     const QString why = AnotherUser::whyNot("daemon", "users");
     if (!why.isEmpty())
         GTEST_SKIP() << why.toStdString() << " (a link is given to another user)";
     const QMap<QString, QByteArray> good = firstRun();
-    QTemporaryDir home, lured;
-    ASSERT_EQ(::chmod(QFile::encodeName(home.path()).constData(), 01777), 0);
-    // The user's private folder the link leads to, holding files where the program's would be.
     const QString relative = QStringLiteral("Quorvid/Quorvid Rorizu");
-    const QString kept = lured.filePath(relative);
-    ASSERT_TRUE(QDir().mkpath(kept));
-    QMap<QString, QByteArray> held;
-    for (auto it = good.begin(); it != good.end(); ++it) {
-        const QString file = kept + "/" + QFileInfo(it.key()).fileName();
-        writeBytes(file, "the user's own " + it.value());
-        held.insert(file, "the user's own " + it.value());
-    }
-    const QString link = home.filePath(".config");
-    ASSERT_EQ(::symlink(QFile::encodeName(lured.path()).constData(),
-                        QFile::encodeName(link).constData()),
-              0);
-    ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), AnotherUser::uidOf("daemon"),
-                       gid_t(-1)),
-              0);
-    Paths::setPrefsFolder(link + "/" + relative);
-    presenter->messages.clear();
-    runEveryWriter();
-    Paths::setPrefsFolder(folders.prefs());
+    for (const bool foldersThere : {true, false}) {
+        SCOPED_TRACE(foldersThere ? "the program's folders there" : "nothing there");
+        QTemporaryDir home, lured;
+        ASSERT_EQ(::chmod(QFile::encodeName(home.path()).constData(), 01777), 0);
+        // The user's private folder the link leads to, holding files where the program's
+        // would be.
+        const QString kept = lured.filePath(relative);
+        QMap<QString, QByteArray> held;
+        if (foldersThere) {
+            ASSERT_TRUE(QDir().mkpath(kept));
+            for (auto it = good.begin(); it != good.end(); ++it) {
+                const QString file = kept + "/" + QFileInfo(it.key()).fileName();
+                writeBytes(file, "the user's own " + it.value());
+                held.insert(file, "the user's own " + it.value());
+            }
+        }
+        const QString link = home.filePath(".config");
+        ASSERT_EQ(::symlink(QFile::encodeName(lured.path()).constData(),
+                            QFile::encodeName(link).constData()),
+                  0);
+        ASSERT_EQ(
+            ::lchown(QFile::encodeName(link).constData(), AnotherUser::uidOf("daemon"), gid_t(-1)),
+            0);
+        Paths::setPrefsFolder(link + "/" + relative);
+        presenter->messages.clear();
+        runEveryWriter();
+        Paths::setPrefsFolder(folders.prefs());
 
-    for (auto it = held.begin(); it != held.end(); ++it)
-        EXPECT_EQ(bytesOf(it.key()), it.value()) << it.key().toStdString();
-    EXPECT_EQ(QDir(kept).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              QDir(folders.prefs()).entryList(QDir::AllEntries | QDir::Hidden |
-                                              QDir::NoDotAndDotDot))
-        << "nothing made beside them";
-    EXPECT_TRUE(QFileInfo(link).isSymLink());
-    QStringList told;
-    for (const Dialogs::MessageRequest &m : presenter->messages)
-        told << m.message + QStringLiteral(" | ") + m.explanation;
-    EXPECT_FALSE(told.filter(QStringLiteral("The link \"%1\" was not followed").arg(link)).isEmpty())
-        << told.join('\n').toStdString();
-    EXPECT_EQ(presenter->errorReportsShown, 0);
+        for (auto it = held.begin(); it != held.end(); ++it)
+            EXPECT_EQ(bytesOf(it.key()), it.value()) << it.key().toStdString();
+        const auto entries = [](const QString &folder) {
+            return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        };
+        if (foldersThere)
+            EXPECT_EQ(entries(kept), entries(folders.prefs())) << "nothing made beside them";
+        else
+            EXPECT_EQ(entries(lured.path()), QStringList()) << "no folder made where it leads";
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        QStringList told;
+        for (const Dialogs::MessageRequest &m : presenter->messages)
+            told << m.message + QStringLiteral(" | ") + m.explanation;
+        EXPECT_FALSE(
+            told.filter(QStringLiteral("The link \"%1\" was not followed").arg(link)).isEmpty())
+            << told.join('\n').toStdString();
+        EXPECT_EQ(presenter->errorReportsShown, 0);
+    }
 }
 
 // Where the folders of the program's files and of the project are ones everyone may write in
@@ -436,12 +448,12 @@ TEST_F(FilesNotRead, NoWriterFollowsAStrangersLink)
         else
             writeBytes(target, files.value(link));
         QFile::remove(link);
-        ASSERT_EQ(::symlink(QFile::encodeName(target).constData(),
-                            QFile::encodeName(link).constData()),
-                  0);
-        ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), AnotherUser::uidOf("daemon"),
-                           gid_t(-1)),
-                  0);
+        ASSERT_EQ(
+            ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()),
+            0);
+        ASSERT_EQ(
+            ::lchown(QFile::encodeName(link).constData(), AnotherUser::uidOf("daemon"), gid_t(-1)),
+            0);
         const QString folder = QFileInfo(link).absolutePath();
         ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 01777), 0);
         presenter->messages.clear();
@@ -456,9 +468,9 @@ TEST_F(FilesNotRead, NoWriterFollowsAStrangersLink)
         bool named = false;
         QStringList told;
         for (const Dialogs::MessageRequest &m : presenter->messages) {
-            named = named || (m.message + m.explanation)
-                                 .contains(QStringLiteral("The link \"%1\" was not followed")
-                                               .arg(link));
+            named = named ||
+                    (m.message + m.explanation)
+                        .contains(QStringLiteral("The link \"%1\" was not followed").arg(link));
             told << m.message + QStringLiteral(" | ") + m.explanation;
         }
         EXPECT_TRUE(named) << "told: " << told.join(QLatin1Char('\n')).toStdString();
