@@ -1,7 +1,9 @@
 #include "model/AtomicTextFile.h"
 
 #include "model/AtomicTextFileInternal.h"
+
 #include "model/FileAttributes.h"
+#include "model/SystemPath.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -108,7 +110,7 @@ Destination destination(const QString &path)
 {
     Destination d;
     d.path = path;
-    d.folder = QFileInfo(path).absolutePath();
+    d.folder = SystemPath::folderOf(path);
     if (path.isEmpty() || QFileInfo(path).fileName().isEmpty()) {
         d.obstacle = Obstacle::NoFolder;
         d.reason = QStringLiteral("No file was named.");

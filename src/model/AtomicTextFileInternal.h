@@ -42,13 +42,20 @@ struct Place {
     bool stranger = false;
     QString strangerPath;
     uid_t strangerOwner = 0;
+    // A folder the walk was to make and could not (see locate()'s `make`): its path, the folder
+    // it was to be made in, and that folder's mark on the disk (see markOf()).
+    QString unmade;
+    QString unmadeIn;
+    QString unmadeInMark;
     QString path() const; // folderPath and name
 };
 
 // Walks `path` one name at a time from the root, each opened without following a link, and
 // follows each link on the way (the file's name too, with Links::Follow) as far as
 // strangersLink() lets it: the folder open in `place` is then the one the system would have
-// reached, through no link a stranger may have put there. With Links::NeverFollow the folder's
+// reached, through no link a stranger may have put there. Its text is walked as it stands: a
+// ".." steps up from the folder the walk stands in, after a link as the system takes it, never
+// by striking the name before it out of the text. With Links::NeverFollow the folder's
 // own last name must be no link. With `make`, the folders missing on the way are made. False,
 // with the reason in `error` (EACCES for a stranger's link) and no folder open, where the walk
 // stops.

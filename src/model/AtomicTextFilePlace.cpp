@@ -1,5 +1,7 @@
 #include "model/AtomicTextFileInternal.h"
 
+#include "model/SystemPath.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -99,6 +101,32 @@ private:
     QList<QByteArray> m_names;
 };
 
+// Whether the link `link` (of status `st`) in the folder `at` stands in is a stranger's (see
+// strangersLink()): `place` then names it, and `error` is EACCES.
+bool isStrangers(const Step &at, const QByteArray &link, const struct stat &st, Place &place,
+                 int *error)
+{
+    if (!strangersLink(at.dir(), st))
+        return false;
+    place.stranger = true;
+    place.strangerPath = at.path(link);
+    place.strangerOwner = st.st_uid;
+    *error = EACCES;
+    return true;
+}
+
+// The mark on the disk of the folder `at` stands in (see markOf()), read through the folder
+// opened to be read, as a handle opened only to look takes no ioctl.
+QString markHere(const Step &at)
+{
+    const int fd = ::openat(at.dir(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    const QString mark = markOf(fd);
+    ::close(fd);
+    return mark;
+}
+
 // Follows the link `link` (of status `st`) in the folder `at` stands in: the names of its target
 // go before `todo`, from the root where it names one. `folder` is set where the target ends in
 // a slash, and so names a folder. False, with the reason in `error`, for a stranger's link (see
@@ -106,13 +134,8 @@ private:
 bool follow(Step &at, const QByteArray &link, const struct stat &st, QList<QByteArray> &todo,
             int &hops, Place &place, int *error, bool *folder = nullptr)
 {
-    if (strangersLink(at.dir(), st)) {
-        place.stranger = true;
-        place.strangerPath = at.path(link);
-        place.strangerOwner = st.st_uid;
-        *error = EACCES;
+    if (isStrangers(at, link, st, place, error))
         return false;
-    }
     if (++hops > kMostLinks) {
         *error = ELOOP;
         return false;
@@ -157,17 +180,23 @@ bool walk(Step &at, QList<QByteArray> todo, QByteArray *name, Links links, bool 
             struct stat st;
             if (::fstatat(at.dir(), part.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
                 const int missing = errno;
-                if (missing == ENOENT && make && ++made < 100 &&
-                    (::mkdirat(at.dir(), part.constData(), 0777) == 0 || errno == EEXIST)) {
-                    todo.prepend(part); // looked at again as any folder on the way
-                    continue;
+                if (missing != ENOENT || !make || ++made >= 100)
+                    return fail(missing);
+                if (::mkdirat(at.dir(), part.constData(), 0777) != 0 && errno != EEXIST) {
+                    // Why it could not be made, not that it was missing.
+                    const int refused = errno;
+                    place.unmade = at.path(part);
+                    place.unmadeIn = at.path();
+                    place.unmadeInMark = markHere(at);
+                    return fail(refused);
                 }
-                return fail(missing);
+                todo.prepend(part); // looked at again as any folder on the way
+                continue;
             }
             if (S_ISLNK(st.st_mode)) {
-                // The program's own folder must be its own, no link.
+                // The program's own folder must be its own, no link; a stranger's is named.
                 if (links == Links::NeverFollow && todo.isEmpty())
-                    return fail(ELOOP);
+                    return fail(isStrangers(at, part, st, place, error) ? *error : ELOOP);
                 if (!follow(at, part, st, todo, hops, place, error))
                     return fail(*error);
                 continue;
@@ -209,6 +238,13 @@ bool openHere(const Step &at, Place &place, int *error)
     }
     place.realFolder = at.path();
     return true;
+}
+
+// Whether the folder `path`, as SystemPath::absolute() gives it, still steps up after a link: it
+// is then named to the user as the folder reached, which says where it is more plainly.
+bool stepsUpAfterALink(const QString &path)
+{
+    return path.split(QLatin1Char('/')).contains(QLatin1String(".."));
 }
 
 // Whether the folder of status `folder` is one everyone may write in that keeps each name to its
@@ -264,6 +300,24 @@ QString markedFolderError(const QString &folder, const QString &file, const QStr
     if (naming == Naming::User)
         text += QStringLiteral(", or save in another folder");
     return text + QLatin1Char('.');
+}
+
+// Why the walk could not make the folder `place` names as unmade: the system's `error`, in the
+// words the writers use for a folder closed to the user or marked on the disk. Only the
+// program makes folders, so only its way out is given.
+QString folderNotMade(const Place &place, int error)
+{
+    if (error == EPERM && !place.unmadeInMark.isEmpty())
+        return QStringLiteral("\"%1\" was not made: its folder \"%2\" is marked %3 on the disk, "
+                              "and the system lets no program make, replace or remove a file in "
+                              "such a folder. The folder's owner can lift the mark with the "
+                              "superuser's rights (chattr -%4).")
+            .arg(place.unmade, place.unmadeIn, place.unmadeInMark,
+                 chattrLetter(place.unmadeInMark));
+    if (error == EACCES || error == EPERM)
+        return folderRefusal(place.unmadeIn, place.unmade, false, error, Naming::Program);
+    return QStringLiteral("The folder \"%1\" could not be made in \"%2\" (%3).")
+        .arg(QFileInfo(place.unmade).fileName(), place.unmadeIn, systemError(error));
 }
 
 // What stands at a name that is no plain file, as the user calls it.
@@ -323,18 +377,20 @@ QString Place::path() const
 bool locate(const QString &path, Links links, Place &place, int *error, bool make)
 {
     *error = 0;
-    const QFileInfo file(path);
-    place.folderPath = file.absolutePath();
-    QList<QByteArray> todo = namesIn(QFile::encodeName(file.absoluteFilePath()));
+    // The path's own text is walked, ".." where it stands: the walk steps up from where it
+    // stands then, as the system does, also after a link.
+    const QByteArray full = QFile::encodeName(SystemPath::fromCurrentFolder(path));
+    place.folderPath = SystemPath::folderOf(path);
+    QList<QByteArray> todo = namesIn(full);
     QByteArray name;
-    if (!file.fileName().isEmpty() && !todo.isEmpty())
+    if (!full.endsWith('/') && !todo.isEmpty())
         name = todo.takeLast();
     Step at;
     if (!at.toRoot(error) || !walk(at, todo, &name, links, make, place, error) ||
         !openHere(at, place, error))
         return false;
     place.name = name;
-    if (place.moved)
+    if (place.moved || stepsUpAfterALink(place.folderPath))
         place.folderPath = place.realFolder;
     return true;
 }
@@ -343,6 +399,8 @@ QString placeError(const QString &path, const Place &place, int error, Links lin
 {
     if (place.stranger)
         return strangersLinkError(place, naming);
+    if (!place.unmade.isEmpty())
+        return folderNotMade(place, error);
     if (links == Links::NeverFollow && (error == ELOOP || error == ENOTDIR))
         return QStringLiteral("\"%1\" is no real folder.").arg(place.folderPath);
     if (error == EISDIR)
@@ -498,12 +556,16 @@ QString groupName(gid_t gid)
 bool locateFolder(const QString &folder, Links links, Place &place, int *error, bool make)
 {
     *error = 0;
-    const QString path = QFileInfo(folder).absoluteFilePath();
-    place.folderPath = path;
+    place.folderPath = SystemPath::folderOf(folder + QLatin1Char('/'));
     Step at;
-    return at.toRoot(error) &&
-           walk(at, namesIn(QFile::encodeName(path)), nullptr, links, make, place, error) &&
-           openHere(at, place, error);
+    if (!at.toRoot(error) ||
+        !walk(at, namesIn(QFile::encodeName(SystemPath::fromCurrentFolder(folder))), nullptr, links,
+              make, place, error) ||
+        !openHere(at, place, error))
+        return false;
+    if (stepsUpAfterALink(place.folderPath))
+        place.folderPath = place.realFolder;
+    return true;
 }
 
 } // namespace detail

@@ -2,6 +2,7 @@
 
 #include "model/Globals.h"
 #include "model/Presenter.h"
+#include "model/SystemPath.h"
 
 #include <QCoreApplication>
 #include <QPaintDevice>
@@ -197,7 +198,7 @@ void ErrorReport_Add(const FileReference &file, const QString &name)
     }
     const QFileInfo &info = file.info();
     ErrorReport_Add(info.fileName(), name);
-    ErrorReport_Add(info.absoluteFilePath(), name);
+    ErrorReport_Add(SystemPath::absolute(info.filePath()), name);
     ErrorReport_Add(info.exists() ? QStringLiteral("True") : QStringLiteral("False"),
                     name + QStringLiteral(" exists:"));
 }

@@ -1,6 +1,7 @@
 #include "model/Paths.h"
 
 #include "model/AtomicTextFile.h"
+#include "model/SystemPath.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,16 +27,18 @@ QString programFolder()
 
 QString resourcesFolder()
 {
-    return QDir::cleanPath(programFolder() + QStringLiteral("/../Resources"));
+    return SystemPath::absolute(programFolder() + QStringLiteral("/../Resources"));
 }
 
-QString prefsFolder()
+QString prefsFolder(QString *why)
 {
     QString path = g_prefsFolder;
     if (path.isEmpty())
         path = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     // Made through no link a stranger may have put on the way: the program's files follow.
-    AtomicTextFile::makeFolder(path);
+    QString error;
+    if (!path.isEmpty() && !AtomicTextFile::makeFolder(path, &error) && why)
+        *why = error;
     return path;
 }
 

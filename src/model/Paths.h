@@ -11,8 +11,9 @@ namespace Paths
 QString programFolder();
 // The pictures folder: "Resources" beside the program's folder.
 QString resourcesFolder();
-// The user's preferences folder, created when missing.
-QString prefsFolder();
+// The user's preferences folder, created when missing. Where it could not be made, `why` (where
+// given) says why; it is left as it was otherwise.
+QString prefsFolder(QString *why = nullptr);
 // The user's desktop folder.
 QString desktopFolder();
 // Where the system's package manager lists the files of each installed package

@@ -15,13 +15,13 @@ QString childOf(const QString &folder, const char *name)
 namespace PrefFiles
 {
 
-QString prefsFilePath()
+QString prefsFilePath(QString *why)
 {
-    return childOf(Paths::prefsFolder(), PrefsFileName);
+    return childOf(Paths::prefsFolder(why), PrefsFileName);
 }
-QString userTanksFilePath()
+QString userTanksFilePath(QString *why)
 {
-    return childOf(Paths::prefsFolder(), UserTanksFileName);
+    return childOf(Paths::prefsFolder(why), UserTanksFileName);
 }
 QString factoryTanksFilePath()
 {

@@ -14,9 +14,11 @@ inline constexpr char UserTanksFileName[] = "com.quorvid.rorizu-tanks.tankdata.x
 // The factory tank list in the program's own folder; read only, never written.
 inline constexpr char FactoryTanksFileName[] = "TankData.xml";
 
-// Full paths; empty when the folder they live in is not available.
-QString prefsFilePath();
-QString userTanksFilePath();
+// Full paths; empty when the folder they live in is not available. Where that folder could not
+// be made, `why` (where given) says why: a writer says so rather than that the file's folder is
+// missing.
+QString prefsFilePath(QString *why = nullptr);
+QString userTanksFilePath(QString *why = nullptr);
 QString factoryTanksFilePath();
 
 } // namespace PrefFiles

@@ -27,9 +27,14 @@ const PrefType &setAt(const std::vector<PrefType> &sets, std::size_t index)
 // Throws with the reason when there is nothing to write or nowhere to write it.
 WriteResult writeContent(const Content &content, QString *why)
 {
-    QString path = PrefFiles::prefsFilePath();
+    QString unmade;
+    QString path = PrefFiles::prefsFilePath(&unmade);
     if (path.isEmpty())
         throw std::runtime_error("The preferences folder is not available.");
+    if (!unmade.isEmpty()) {
+        *why = unmade;
+        return WriteResult::Failed;
+    }
     if (!FileReadings::mayReplace(path, why))
         return WriteResult::LeftAlone;
     QStringList text = lines(content);

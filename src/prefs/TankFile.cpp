@@ -198,11 +198,14 @@ bool Tanks_WriteFile(const QVector<TankType> &tanks, QObject *parent)
 {
     QString failure;
     try {
-        const QString path = PrefFiles::userTanksFilePath();
+        QString unmade;
+        const QString path = PrefFiles::userTanksFilePath(&unmade);
         if (path.isEmpty())
             throw std::runtime_error("The preferences folder is not available.");
         QString why;
-        if (!FileReadings::mayReplace(path, &why)) {
+        if (!unmade.isEmpty()) {
+            failure = unmade;
+        } else if (!FileReadings::mayReplace(path, &why)) {
             // The window stays open with the list: the user may move the file away and try
             // again.
             failure = QStringLiteral("The tank list has not been saved. ") + why +
