@@ -529,6 +529,74 @@ TEST_F(ProjectCommands, AProjectNamedOnTheCommandLineOpensOnceTheProgramRuns)
     EXPECT_TRUE(systemType(1)->isChecked());
 }
 
+// A ".." after a link leads above the link's target, as the system takes it: a project opened
+// by such a path, named on the command line or in File > Open, absolute or from the current
+// folder, is the file that was read for every command after: Save writes it, the recent
+// projects lead to it and Save As offers its folder. The file the same text names with the
+// link and ".." struck out is another, and stays as it was.
+TEST_F(ProjectCommands, AProjectOpenedByAPathWithDotDotAfterALinkIsSavedWhereItWasRead)
+{
+    const QString project = readText(testDataPath(QStringLiteral("projectfiles/written.qvk")));
+    ASSERT_TRUE(QDir().mkpath(path("home/d")));
+    ASSERT_TRUE(QDir().mkpath(path("links")));
+    ASSERT_TRUE(QFile::link(path("home/d"), path("links/lnk")));
+    ASSERT_TRUE(QFile::link(path("links/lnk"), path("links/again")));
+    const QString read = path("home/site.qvk");
+    const QString other = path("links/site.qvk");
+    const QString previous = QDir::currentPath();
+    const struct {
+        const char *name;
+        QString given;
+        bool commandLine;
+        QString current; // the folder the program runs in, where not the test's
+    } cases[] = {
+        {"on the command line", path("links/lnk/../site.qvk"), true, QString()},
+        {"a link to a link, by File > Open", path("links/again/./../site.qvk"), false, QString()},
+        {"from the current folder", QStringLiteral("lnk//../site.qvk"), true, path("links")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        fileNew();
+        writeText(read, project);
+        writeText(other, QStringLiteral("another file of the user's"));
+        if (!c.current.isEmpty()) {
+            ASSERT_TRUE(QDir::setCurrent(c.current));
+        }
+        if (c.commandLine) {
+            Startup::launch(nullptr, Startup::documentArguments({c.given}));
+            if (wSplash::exists()) {
+                wSplash::instance()->close();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+            QTRY_COMPARE(Globals::OpenSaveFileName, QStringLiteral("site.qvk"));
+        } else {
+            fileOpen(c.given);
+        }
+        QDir::setCurrent(previous);
+        ASSERT_EQ(Globals::SysVal.ProjectName, "Smith & Sons <North>");
+        presenter->messages.clear(); // what File > Open told of the project
+
+        window->tabBar()->setCurrentIndex(0);
+        typeInto(edit("efProjectName2"), QStringLiteral("saved where read"));
+        fileSave();
+        EXPECT_TRUE(presenter->messages.isEmpty())
+            << presenter->messages.value(0).explanation.toStdString();
+        EXPECT_TRUE(readText(read).contains("<projectname2>saved where read</projectname2>"));
+        EXPECT_EQ(readText(other), "another file of the user's");
+        const QString real = QFileInfo(read).canonicalFilePath();
+        EXPECT_EQ(QFileInfo(Globals::OpenSaveFilePath).canonicalFilePath(), real);
+        EXPECT_EQ(QFileInfo(window->Recents.value(0).Path).canonicalFilePath(), real)
+            << window->Recents.value(0).Path.toStdString();
+        fileSaveAs(QString()); // cancelled: the folder offered
+        EXPECT_EQ(QFileInfo(presenter->suggestedPaths.last()).canonicalFilePath(),
+                  QFileInfo(path("home")).canonicalFilePath())
+            << presenter->suggestedPaths.last().toStdString();
+        EXPECT_EQ(QDir(path("home/d")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  QStringList());
+        presenter->messages.clear();
+    }
+}
+
 TEST_F(ProjectCommands, ClosingTheWindowAsksFirst)
 {
     window->tabBar()->setCurrentIndex(0);
