@@ -319,6 +319,46 @@ TEST(AtomicTextFile, ALinkIsWrittenThroughToTheFileItLeadsTo)
     EXPECT_EQ(readText(later), "made");
 }
 
+// A ".." after a link is taken where the system takes it, above the link's target: every way of
+// writing it (a dot, a doubled slash, a link to a link, a path from the current folder) writes
+// the file a read by the same path reads, and the file its text names with the link struck out
+// stays as it was. The destination and its folder say where the write lands.
+TEST(AtomicTextFile, ADotDotAfterALinkWritesTheFileTheSystemMeans)
+{
+    QTemporaryDir dir;
+    const QString t = QFileInfo(dir.path()).canonicalFilePath();
+    ASSERT_TRUE(QDir().mkpath(t + "/home/d"));
+    ASSERT_TRUE(QDir().mkpath(t + "/links"));
+    ASSERT_TRUE(QFile::link(t + "/home/d", t + "/links/lnk"));
+    ASSERT_TRUE(QFile::link(t + "/links/lnk", t + "/links/again"));
+    ASSERT_EQ(::symlink("../home/d", QFile::encodeName(t + "/links/rel").constData()), 0);
+    const QString meant = t + "/home/x.qvk";
+    const QString other = t + "/links/x.qvk";
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(t + "/links"));
+    for (const QString &path :
+         {t + "/links/lnk/../x.qvk", t + "/links/lnk/./../x.qvk", t + "/links/lnk//../x.qvk",
+          t + "/links/again/../x.qvk", t + "/links/rel/../x.qvk", QStringLiteral("lnk/../x.qvk")}) {
+        SCOPED_TRACE(path.toStdString());
+        writeText(meant, "the file read");
+        writeText(other, "another file");
+        const AtomicTextFile::Destination to = AtomicTextFile::destination(path);
+        EXPECT_EQ(to.obstacle, AtomicTextFile::Obstacle::None) << to.reason.toStdString();
+        EXPECT_EQ(QFileInfo(to.folder).canonicalFilePath(), t + "/home") << to.folder.toStdString();
+        QString error;
+        EXPECT_TRUE(AtomicTextFile::writeBytes(path, "saved", &error)) << error.toStdString();
+        EXPECT_EQ(readText(path), "saved");
+        EXPECT_EQ(readText(meant), "saved");
+        EXPECT_EQ(readText(other), "another file");
+    }
+    // A ".." after a name that is not there fails as the system fails it, making nothing.
+    QString error;
+    EXPECT_FALSE(AtomicTextFile::writeBytes(t + "/links/none/../x.qvk", "saved", &error));
+    EXPECT_EQ(readText(other), "another file");
+    QDir::setCurrent(previous);
+    EXPECT_EQ(entries(t + "/home/d"), QStringList());
+}
+
 // Links that lead nowhere a file can be written are refused with the reason, naming the link
 // the user chose, and nothing changes.
 TEST(AtomicTextFile, ALinkThatLeadsNowhereWritableIsRefused)

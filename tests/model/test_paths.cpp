@@ -1,8 +1,12 @@
 #include "TestSupport.h"
 
 #include "model/Paths.h"
+#include "model/SystemPath.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 TEST(Paths, FoldersFollowTheTestSetters)
@@ -24,4 +28,45 @@ TEST(Presenter, ScriptedAnswersAreTakenInOrder)
     EXPECT_EQ(Dialogs::presenter().message(r), 1);
     ASSERT_EQ(p->messages.size(), 3);
     EXPECT_EQ(p->messages[0].message, "Save?");
+}
+
+// A path is made absolute as the system takes it: "." and repeated slashes go, a ".." goes with
+// the name before it only where that name is a real folder. After a link, or a name that is not
+// there, it stays: the system takes it from where the link leads, or fails there.
+TEST(SystemPath, DotDotIsStruckOutOnlyAfterARealFolder)
+{
+    QTemporaryDir dir;
+    const QString t = QFileInfo(dir.path()).canonicalFilePath();
+    ASSERT_TRUE(QDir().mkpath(t + "/real/sub"));
+    ASSERT_TRUE(QFile::link(t + "/real/sub", t + "/lnk"));
+    ASSERT_TRUE(QFile::link(t + "/lnk", t + "/again"));
+    writeText(t + "/real/file", "a file");
+    const struct {
+        QString given, absolute, folder;
+    } cases[] = {
+        {t + "/real/sub/../x.qvk", t + "/real/x.qvk", t + "/real"},
+        {t + "/real/./sub//x.qvk", t + "/real/sub/x.qvk", t + "/real/sub"},
+        {t + "/lnk/../x.qvk", t + "/lnk/../x.qvk", t + "/lnk/.."},
+        {t + "/again/sub2/../../x.qvk", t + "/again/sub2/../../x.qvk", t + "/again/sub2/../.."},
+        {t + "/lnk/./../x.qvk", t + "/lnk/../x.qvk", t + "/lnk/.."},
+        {t + "/real/sub/../../lnk/../x.qvk", t + "/lnk/../x.qvk", t + "/lnk/.."},
+        {t + "/missing/../x.qvk", t + "/missing/../x.qvk", t + "/missing/.."},
+        {t + "/real/file/../x.qvk", t + "/real/file/../x.qvk", t + "/real/file/.."},
+        {t + "/real/sub/", t + "/real/sub/", t + "/real/sub"},
+        {t + "/lnk/..", t + "/lnk/../", t + "/lnk/.."},
+        {"/../x.qvk", "/x.qvk", "/"},
+        {"", "", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.given.toStdString());
+        EXPECT_EQ(SystemPath::absolute(c.given), c.absolute);
+        EXPECT_EQ(SystemPath::folderOf(c.given), c.folder);
+    }
+    // From the current folder.
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(t + "/real"));
+    EXPECT_EQ(SystemPath::absolute("sub/../x.qvk"), t + "/real/x.qvk");
+    EXPECT_EQ(SystemPath::absolute("../lnk/../x.qvk"), t + "/lnk/../x.qvk");
+    EXPECT_EQ(SystemPath::fromCurrentFolder("a/../b"), t + "/real/a/../b");
+    QDir::setCurrent(previous);
 }
