@@ -303,6 +303,67 @@ TEST_F(AtomicTextFileStrangers, AStrangersLinkAnywhereOnTheWayIsNeverFollowed)
     EXPECT_EQ(QFileInfo(mine + "/Quorvid").ownerId(), AnotherUser::uidOf("nobody"));
 }
 
+// A folder of the program's that cannot be made says why, in the words a writer uses for its
+// folder: one marked immutable on the disk names the mark and how to lift it, one closed to the
+// user the permission and whom to ask; neither is "No such file or directory". The update's
+// writer, which takes no link in its folder's place, names a stranger's link and its owner
+// there, and calls the user's own link no real folder.
+TEST_F(AtomicTextFileStrangers, AFolderThatCannotBeMadeSaysWhy)
+{
+    const QString closed = shared.filePath("closed");
+    makeFolder(closed, 0555, "nobody", "users");
+    {
+        AnotherUser user("nobody", "users");
+        QString error;
+        EXPECT_FALSE(AtomicTextFile::makeFolder(closed + "/Quorvid/Quorvid Rorizu", &error));
+        EXPECT_EQ(error, QStringLiteral("You have no permission to write in the folder \"%1\". "
+                                        "\"%1/Quorvid\" was not made. To let the program keep "
+                                        "it, ask the owner of the folder for permission to write "
+                                        "in it.")
+                             .arg(closed));
+    }
+    EXPECT_EQ(entries(closed), QStringList());
+
+    const QString kept = shared.filePath("kept");
+    makeFolder(kept, 0755, "root", "root");
+    {
+        DiskMark marked(kept, FS_IMMUTABLE_FL);
+        if (marked.isSet()) {
+            QString error;
+            EXPECT_FALSE(AtomicTextFile::makeFolder(kept + "/Quorvid Rorizu", &error));
+            EXPECT_EQ(error, QStringLiteral("\"%1/Quorvid Rorizu\" was not made: its folder "
+                                            "\"%1\" is marked immutable on the disk, and the "
+                                            "system lets no program make, replace or remove a "
+                                            "file in such a folder. The folder's owner can lift "
+                                            "the mark with the superuser's rights (chattr -i).")
+                                 .arg(kept));
+        } else {
+            std::printf("A marked folder not tried: %s\n", marked.error().c_str());
+        }
+    }
+    EXPECT_EQ(entries(kept), QStringList());
+
+    const QString mine = shared.filePath("mine");
+    makeFolder(mine, 0755, "nobody", "users");
+    makeLink(everyones + "/temp", mine, "daemon");
+    makeLink(everyones + "/own", mine, "nobody");
+    AnotherUser user("nobody", "users");
+    for (const auto &[folder, expected] :
+         {std::pair{everyones + "/temp",
+                    QStringLiteral("The link \"%1/temp\" was not followed, and nothing was "
+                                   "written: it belongs to daemon")
+                        .arg(everyones)},
+          std::pair{everyones + "/own",
+                    QStringLiteral("\"%1/own\" is no real folder.").arg(everyones)}}) {
+        AtomicTextFile::Stream download;
+        download.setNaming(AtomicTextFile::Naming::Program);
+        EXPECT_FALSE(download.open(folder + "/PumpData.xml", AtomicTextFile::Links::NeverFollow));
+        EXPECT_TRUE(download.errorString().startsWith(expected))
+            << download.errorString().toStdString();
+    }
+    EXPECT_EQ(entries(mine), QStringList());
+}
+
 // A stranger's file put at the name while a write runs is found at its commit: it is neither
 // written into nor replaced.
 TEST_F(AtomicTextFileStrangers, AStrangersFilePutThereWhileAWriteRunsIsLeftAsItIs)

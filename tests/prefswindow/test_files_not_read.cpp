@@ -359,6 +359,46 @@ TEST_F(FilesNotRead, NoFileTheUserMayNotReadIsWrittenOver)
     walkProject({Way::NoPermission});
 }
 
+// Where the program's folder cannot be made (the folder it belongs in is the user's own, but
+// closed to writing), the start and OK in the Preferences window say why, naming that folder and
+// whom to ask, not that a file or folder is missing.
+TEST_F(FilesNotRead, AFolderOfTheProgramsThatCannotBeMadeIsToldWhy)
+{
+    if (BoundByPermissions::ranInChild())
+        return;
+    QTemporaryDir config;
+    const QString parent = config.filePath("Quorvid");
+    const QString folder = parent + "/Quorvid Rorizu";
+    ASSERT_TRUE(QDir().mkdir(parent));
+    ASSERT_EQ(::chmod(QFile::encodeName(parent).constData(), 0555), 0);
+    Paths::setPrefsFolder(folder);
+    presenter->messages.clear();
+    QList<Dialogs::MessageRequest> atStart;
+    runEveryWriter(&atStart);
+    Paths::setPrefsFolder(folders.prefs());
+    ::chmod(QFile::encodeName(parent).constData(), 0755);
+
+    const QString why =
+        QStringLiteral("You have no permission to write in the folder \"%1\". \"%2\" was not "
+                       "made. To let the program keep it, ask the owner of the folder for "
+                       "permission to write in it.")
+            .arg(parent, folder);
+    QStringList told, start;
+    for (const Dialogs::MessageRequest &m : presenter->messages)
+        told << m.message + QStringLiteral(" | ") + m.explanation;
+    for (const Dialogs::MessageRequest &m : atStart)
+        start << m.message + QStringLiteral(" | ") + m.explanation;
+    EXPECT_TRUE(start.contains("An error occured in section Prefs_WriteFile | " + why))
+        << start.join('\n').toStdString();
+    EXPECT_TRUE(told.contains("There was an error while writing the Prefs file. | Your "
+                              "preferences have not been saved. " +
+                              why))
+        << told.join('\n').toStdString();
+    EXPECT_TRUE(told.filter("No such file or directory").isEmpty())
+        << told.join('\n').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
 // Where the user's configuration folder lies in a folder everyone may write in (a home in /tmp), a
 // stranger's link planted on the way to the program's folder (at ".config") leads the program
 // nowhere: its start, and every writer after it, leave the files where the link leads as they
