@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "model/AtomicTextFile.h"
 #include "model/Paths.h"
 #include "model/SystemPath.h"
 
@@ -69,4 +70,37 @@ TEST(SystemPath, DotDotIsStruckOutOnlyAfterARealFolder)
     EXPECT_EQ(SystemPath::absolute("../lnk/../x.qvk"), t + "/lnk/../x.qvk");
     EXPECT_EQ(SystemPath::fromCurrentFolder("a/../b"), t + "/real/a/../b");
     QDir::setCurrent(previous);
+}
+
+// The preferences folder the desktop gives (XDG_CONFIG_HOME) with a ".." after a link is made
+// where the system takes it, above the link's target, and the program's files are written
+// there, where they are read; nothing is made where the text names with the link struck out.
+TEST(Paths, APreferencesFolderWithDotDotAfterALinkIsMadeWhereTheSystemMeans)
+{
+    QTemporaryDir dir;
+    const QString t = QFileInfo(dir.path()).canonicalFilePath();
+    ASSERT_TRUE(QDir().mkpath(t + "/home/d"));
+    ASSERT_TRUE(QDir().mkpath(t + "/links"));
+    ASSERT_TRUE(QFile::link(t + "/home/d", t + "/links/lnk"));
+    const QByteArray given = qgetenv("XDG_CONFIG_HOME");
+    const QString set = Paths::prefsFolder();
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(t + "/links/lnk/../cfg"));
+    Paths::setPrefsFolder(QString());
+    QString why;
+    const QString folder = Paths::prefsFolder(&why);
+    const QString file = folder + "/prefs.plist";
+    QString error;
+    const bool written =
+        AtomicTextFile::writeLines(file, {"kept"}, &error, AtomicTextFile::Naming::Program);
+    Paths::setPrefsFolder(set);
+    qputenv("XDG_CONFIG_HOME", given);
+
+    EXPECT_EQ(why, QString());
+    EXPECT_TRUE(folder.startsWith(t + "/links/lnk/../cfg/")) << folder.toStdString();
+    EXPECT_TRUE(written) << error.toStdString();
+    EXPECT_EQ(readText(file), "kept\n");
+    EXPECT_EQ(QFileInfo(file).canonicalFilePath(),
+              t + "/home/cfg/" + QFileInfo(folder).path().section('/', -1) + "/" +
+                  QFileInfo(folder).fileName() + "/prefs.plist");
+    EXPECT_FALSE(QFileInfo::exists(t + "/links/cfg"));
 }
