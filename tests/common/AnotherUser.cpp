@@ -94,6 +94,18 @@ bool attributesKept(const QString &folder, QString *why)
     return kept;
 }
 
+// The folders a shared folder may be made in that every user can reach: the system's temporary
+// folder, and the test program's own (a temporary folder of this user's alone, such as a TMPDIR
+// of mode 0700, is reached by no other).
+QStringList placesToShare()
+{
+    QStringList places;
+    for (const QString &base : {QDir::tempPath(), QCoreApplication::applicationDirPath()})
+        if (reachableByEveryone(base) && !places.contains(base))
+            places << base;
+    return places;
+}
+
 } // namespace
 
 QString AnotherUser::whyNot(const char *user, const char *group)
@@ -107,6 +119,17 @@ QString AnotherUser::whyNot(const char *user, const char *group)
     if (!::getgrnam(group))
         return QStringLiteral("the system has no group %1").arg(QLatin1String(group));
     return {};
+}
+
+QString AnotherUser::whyNotSharing(const char *user, const char *group)
+{
+    const QString why = whyNot(user, group);
+    if (!why.isEmpty() || !placesToShare().isEmpty())
+        return why;
+    return QStringLiteral("no folder to share with user %1 can be made where that user reaches "
+                          "it: neither the temporary folder %2 nor the test program's folder %3 "
+                          "may be entered by every user (set TMPDIR to a folder they may enter)")
+        .arg(QLatin1String(user), QDir::tempPath(), QCoreApplication::applicationDirPath());
 }
 
 uid_t AnotherUser::uidOf(const char *user)
@@ -156,26 +179,29 @@ AnotherUser::~AnotherUser()
 
 SharedFolder::SharedFolder()
 {
-    QString why;
-    const QString temp = makeFolder(QDir::tempPath());
-    if (!temp.isEmpty() && attributesKept(temp, &why)) {
-        m_path = temp;
-        return;
-    }
-    const QString own = QCoreApplication::applicationDirPath();
-    if (reachableByEveryone(own)) {
-        const QString beside = makeFolder(own);
-        if (!beside.isEmpty() && attributesKept(beside, &why)) {
-            // An empty path would be the current folder.
-            if (!temp.isEmpty())
-                QDir(temp).removeRecursively();
-            m_path = beside;
-            return;
+    // Where every user reaches it, the first place that keeps the attributes, else the first
+    // reached at all; where none is, the temporary folder, for the tests that play no other user
+    // (those that do are skipped: AnotherUser::whyNotSharing says why).
+    QString reached;
+    for (const QString &base : placesToShare()) {
+        const QString made = makeFolder(base);
+        if (made.isEmpty())
+            continue;
+        QString why;
+        if (attributesKept(made, &why)) {
+            m_path = made;
+            break;
         }
-        if (!beside.isEmpty())
-            QDir(beside).removeRecursively();
+        if (reached.isEmpty())
+            reached = made;
+        else
+            QDir(made).removeRecursively();
     }
-    m_path = temp;
+    // An empty path would be the current folder.
+    if (m_path.isEmpty())
+        m_path = reached.isEmpty() ? makeFolder(QDir::tempPath()) : reached;
+    else if (!reached.isEmpty())
+        QDir(reached).removeRecursively();
 }
 
 SharedFolder::~SharedFolder()

@@ -14,6 +14,10 @@ public:
     // Why this process cannot play another user (it is not the superuser, or the user or the
     // group asked for is missing); empty when it can.
     static QString whyNot(const char *user, const char *group);
+    // Why it cannot play that user on the files of a SharedFolder: whyNot's reasons, or no such
+    // folder can be made where that user reaches it (a temporary folder closed to other users,
+    // and the test program's own folder too); empty when it can.
+    static QString whyNotSharing(const char *user, const char *group);
 
     // The calling thread becomes `user` (its real and effective ids), with `group` among its
     // groups, until the object goes: files are then made, opened and refused as for that
@@ -31,10 +35,13 @@ private:
     bool m_playing = false;
 };
 
-// A folder for files that users share: made under the system's temporary folder, or under the
-// test program's own folder where that file system keeps access control lists and extended
-// attributes and the temporary one does not (a memory file system may not), and reachable by
-// every user. Removed with everything in it when the object goes.
+// A folder for files that users share, reachable by every user: made under the system's
+// temporary folder, or under the test program's own folder where the temporary one is closed to
+// other users (a TMPDIR of this user's alone) or its file system keeps no access control lists
+// and extended attributes and the program folder's does (a memory file system may not). Where
+// neither is reachable it is made in the temporary folder all the same, for tests that play no
+// other user (AnotherUser::whyNotSharing says why those that do are skipped).
+// Removed with everything in it when the object goes.
 class SharedFolder
 {
 public:

@@ -103,7 +103,8 @@ private:
 
 // Names the application, points the preferences and desktop folders at temporary folders for the
 // whole run, and runs every test. Each test executable's main calls it after making its
-// application object, so no test touches the user's files.
+// application object, so no test touches the user's files. A run that leaves anything in its
+// temporary folder (TestHome's) fails, naming what it left.
 int runAllTests();
 
 // Keeps a picture or a file a test made for a person to look at: copied into the folder named by

@@ -151,8 +151,14 @@ TEST_F(DebianPackage, HoldsTheInstalledProgramAndNamesTheRuntimePackagesItNeeds)
 
 TEST_F(DebianPackage, LintianFindsNoErrorWarningOrHardeningNote)
 {
-    // Informational tags too, which is where the hardening notes are.
-    const Result r = run(QStringLiteral("lintian"), {QStringLiteral("--display-info"), s->deb});
+    // Informational tags too, which is where the hardening notes are. lintian leaves a file of
+    // its own in its temporary folder: it is given one inside the suite's folder.
+    const QString temp = s->dir.path() + QStringLiteral("/lintian-tmp");
+    ASSERT_TRUE(QDir().mkpath(temp));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), temp);
+    const Result r =
+        run(QStringLiteral("lintian"), {QStringLiteral("--display-info"), s->deb}, env);
     ASSERT_TRUE(r.finished) << "lintian (installed by tools/setup.sh) did not run: "
                             << r.output.toStdString();
     QStringList findings;

@@ -208,7 +208,7 @@ struct SharedProject {
 // stay the one file and show what was saved.
 TEST(AtomicTextFileKeeps, AReplacedFileKeepsItsOwnerGroupAndAttributes)
 {
-    const QString why = AnotherUser::whyNot("nobody", "users");
+    const QString why = AnotherUser::whyNotSharing("nobody", "users");
     if (!why.isEmpty())
         GTEST_SKIP() << why.toStdString();
     const struct {
@@ -267,7 +267,7 @@ TEST(AtomicTextFileKeeps, AReplacedFileKeepsItsOwnerGroupAndAttributes)
 // the start of the write.
 TEST(AtomicTextFileKeeps, AFileWrittenIntoIsNeverLeftHalfWritten)
 {
-    const QString why = AnotherUser::whyNot("nobody", "users");
+    const QString why = AnotherUser::whyNotSharing("nobody", "users");
     if (!why.isEmpty())
         GTEST_SKIP() << why.toStdString();
     // The writes counted: 1 the new file, 2 the earlier content's copy, 3 the new content into
@@ -346,7 +346,7 @@ TEST(AtomicTextFileKeeps, AFileWrittenIntoIsNeverLeftHalfWritten)
 // save removes the copy.
 TEST(AtomicTextFileKeeps, AWriteIntoAFileKilledAnywhereLeavesItsOwnerAWholeCopy)
 {
-    const QString why = AnotherUser::whyNot("nobody", "users");
+    const QString why = AnotherUser::whyNotSharing("nobody", "users");
     if (!why.isEmpty())
         GTEST_SKIP() << why.toStdString();
     const QByteArray earlier(200 * 1024, 'e'); // four pieces of the writer's copying
@@ -446,7 +446,7 @@ TEST(AtomicTextFileKeeps, APipePutAtTheNameWhileASaveRunsIsNeverWrittenOver)
 // names the folder and what to do, and so does that of a new file there.
 TEST(AtomicTextFileKeeps, AFolderThatTakesNoNewFileIsNamedWithWhatToDo)
 {
-    const QString why = AnotherUser::whyNot("nobody", "users");
+    const QString why = AnotherUser::whyNotSharing("nobody", "users");
     if (!why.isEmpty())
         GTEST_SKIP() << why.toStdString();
     SharedProject project("daemon", "users", 0664, false);
@@ -540,7 +540,7 @@ TEST(AtomicTextFileKeeps, WithoutProcAFileIsReplacedAndKeepsWhatItHad)
 // (and what that save was writing) as they read the project.
 TEST(AtomicTextFileKeeps, WhatASaveLeftIsOpenToTheFilesGroupByName)
 {
-    const QString why = AnotherUser::whyNot("nobody", "nogroup");
+    const QString why = AnotherUser::whyNotSharing("nobody", "nogroup");
     if (!why.isEmpty())
         GTEST_SKIP() << why.toStdString();
     SharedFolder shared;

@@ -136,7 +136,7 @@ class AtomicTextFileStrangers : public ::testing::Test
 protected:
     void SetUp() override
     {
-        const QString why = AnotherUser::whyNot("nobody", "users");
+        const QString why = AnotherUser::whyNotSharing("nobody", "users");
         if (!why.isEmpty())
             GTEST_SKIP() << why.toStdString() << " (links and files are given to other users)";
         ASSERT_TRUE(shared.isValid());

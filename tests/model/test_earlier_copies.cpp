@@ -161,7 +161,7 @@ TEST(EarlierCopies, ACopyOfALongNameIsNeverAnotherFilesAndGoesWithTheNextSave)
 // may the folder's owner, whose whole save does.
 TEST(EarlierCopies, ACopyTheUserCannotRemoveIsNamedWithWhy)
 {
-    const QString why = AnotherUser::whyNot("nobody", "users");
+    const QString why = AnotherUser::whyNotSharing("nobody", "users");
     if (!why.isEmpty())
         GTEST_SKIP() << why.toStdString();
     SharedFolder shared;

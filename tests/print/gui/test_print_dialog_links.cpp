@@ -185,7 +185,8 @@ TEST(PrintDialogLinks, APdfFileNamedThroughALinkFillsItsTargetAndTheLinkStays)
 TEST(PrintDialogLinks, APdfFileThatCannotBeWrittenIsRefusedInTheProgramsWords)
 {
     RealDialogs dialogs;
-    QTemporaryDir dir, outside, everyones, mine;
+    QTemporaryDir dir, outside, mine;
+    SharedFolder everyones; // where the other user puts the link
     const QString broken = dir.filePath("broken.pdf");
     ASSERT_TRUE(QFile::link(outside.filePath("none/report.pdf"), broken));
     const QString pipe = dir.filePath("pipe.pdf");
@@ -205,7 +206,7 @@ TEST(PrintDialogLinks, APdfFileThatCannotBeWrittenIsRefusedInTheProgramsWords)
     const QString own = mine.filePath("report.pdf");
     writeText(own, "mine");
     const QString stranger = everyones.filePath("report.pdf");
-    const QString noStranger = AnotherUser::whyNot("daemon", "users");
+    const QString noStranger = AnotherUser::whyNotSharing("daemon", "users");
     if (noStranger.isEmpty()) {
         ASSERT_EQ(::chmod(QFile::encodeName(everyones.path()).constData(), 01777), 0);
         {

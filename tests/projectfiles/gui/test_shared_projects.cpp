@@ -26,7 +26,7 @@ class SharedProjects : public ProjectWindow
 
 TEST_F(SharedProjects, FileSaveLeavesASharedProjectItsOwners)
 {
-    const QString why = AnotherUser::whyNot("nobody", "users");
+    const QString why = AnotherUser::whyNotSharing("nobody", "users");
     if (!why.isEmpty())
         GTEST_SKIP() << why.toStdString();
     SharedFolder shared;
@@ -89,7 +89,7 @@ TEST_F(SharedProjects, FileSaveLeavesASharedProjectItsOwners)
 // of the project removes it.
 TEST_F(SharedProjects, AProjectASaveLeftDamagedNamesTheCopyOfItsEarlierContent)
 {
-    const QString why = AnotherUser::whyNot("nobody", "users");
+    const QString why = AnotherUser::whyNotSharing("nobody", "users");
     if (!why.isEmpty())
         GTEST_SKIP() << why.toStdString();
     SharedFolder shared;
@@ -171,7 +171,7 @@ TEST_F(SharedProjects, AProjectASaveLeftDamagedNamesTheCopyOfItsEarlierContent)
 // save cannot remove; the owner's save says so again, naming it, once the project is whole.
 TEST_F(SharedProjects, ACopyIsNamedThroughEveryNameAndWhereItCannotBeRemoved)
 {
-    const QString why = AnotherUser::whyNot("nobody", "users");
+    const QString why = AnotherUser::whyNotSharing("nobody", "users");
     if (!why.isEmpty())
         GTEST_SKIP() << why.toStdString();
     SharedFolder shared;
@@ -249,7 +249,7 @@ TEST_F(SharedProjects, ACopyIsNamedThroughEveryNameAndWhereItCannotBeRemoved)
 // was, still to be saved.
 TEST_F(SharedProjects, SavingIntoAFolderThatTakesNoNewFileNamesIt)
 {
-    const QString why = AnotherUser::whyNot("nobody", "users");
+    const QString why = AnotherUser::whyNotSharing("nobody", "users");
     if (!why.isEmpty())
         GTEST_SKIP() << why.toStdString();
     SharedFolder shared;

@@ -284,7 +284,7 @@ TEST_F(Export, APictureWhereTheUserMayNotWriteSaysWhereAndWhatToDo)
 TEST_F(Export, APictureSavedWholeNamesTheCopyOfItsEarlierContentLeftBeside)
 {
     for (const char *user : {"nobody", "daemon"}) {
-        const QString why = AnotherUser::whyNot(user, "users");
+        const QString why = AnotherUser::whyNotSharing(user, "users");
         if (!why.isEmpty())
             GTEST_SKIP() << why.toStdString();
     }

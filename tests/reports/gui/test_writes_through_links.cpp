@@ -27,6 +27,10 @@ QByteArray headOf(const QString &path)
 class WritesThroughLinks : public ReportWindow
 {
 protected:
+    // The fixture's own, so that TearDown gives the user its permissions back before it is
+    // removed: a folder still closed to a user bound by permissions cannot be emptied.
+    QTemporaryDir closed;
+
     void TearDown() override
     {
         for (const QString &folder : closedFolders)
@@ -50,7 +54,7 @@ TEST_F(WritesThroughLinks, ALinkInAFolderClosedToTheUserIsWrittenWhereItLeads)
         return;
     openAsProgram();
     useCase({});
-    QTemporaryDir closed, open;
+    QTemporaryDir open;
     const QString recents = RecentsFile::filePath();
     QFile::remove(recents);
     ASSERT_TRUE(QFile::link(open.filePath("recents.plist"), recents));
