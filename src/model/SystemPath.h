@@ -13,8 +13,9 @@ namespace SystemPath
 // `path`: "." names and repeated slashes are struck out, and a ".." with the name before it
 // only where that name is a folder and no link. A ".." after a link, or after a name that is
 // not there, stays where it stands. A path that ends in a slash (or in "." or "..") names a
-// folder and keeps a slash at its end. Nothing is followed or opened: the names before a ".."
-// are only looked at.
+// folder and keeps a slash at its end. Nothing is opened, and no link is replaced by where it
+// leads: the name before a ".." is only looked at (lstat), which reaches it as the system
+// reaches any name.
 QString absolute(const QString &path);
 
 // `path` made absolute from the current folder, its text as it stands otherwise.
