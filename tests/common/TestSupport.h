@@ -2,6 +2,7 @@
 
 #include "model/Presenter.h"
 
+#include <QDir>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -111,6 +112,25 @@ int runAllTests();
 // the environment variable QV_TEST_KEEP when it is set, written nowhere otherwise.
 void keepForLooking(const QImage &picture, const QString &name);
 void keepForLooking(const QString &path, const QString &name);
+
+// The current folder is `folder` while this lives, and the one before after it, however the
+// test ends.
+class InFolder
+{
+public:
+    explicit InFolder(const QString &folder)
+        : m_previous(QDir::currentPath()), m_entered(QDir::setCurrent(folder))
+    {
+    }
+    ~InFolder() { QDir::setCurrent(m_previous); }
+    InFolder(const InFolder &) = delete;
+    InFolder &operator=(const InFolder &) = delete;
+    bool entered() const { return m_entered; }
+
+private:
+    QString m_previous;
+    bool m_entered;
+};
 
 // Path of a file in tests/data.
 QString testDataPath(const QString &name);

@@ -334,8 +334,8 @@ TEST(AtomicTextFile, ADotDotAfterALinkWritesTheFileTheSystemMeans)
     ASSERT_EQ(::symlink("../home/d", QFile::encodeName(t + "/links/rel").constData()), 0);
     const QString meant = t + "/home/x.qvk";
     const QString other = t + "/links/x.qvk";
-    const QString previous = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(t + "/links"));
+    std::optional<InFolder> links(std::in_place, t + "/links");
+    ASSERT_TRUE(links->entered());
     for (const QString &path :
          {t + "/links/lnk/../x.qvk", t + "/links/lnk/./../x.qvk", t + "/links/lnk//../x.qvk",
           t + "/links/again/../x.qvk", t + "/links/rel/../x.qvk", QStringLiteral("lnk/../x.qvk")}) {
@@ -355,7 +355,7 @@ TEST(AtomicTextFile, ADotDotAfterALinkWritesTheFileTheSystemMeans)
     QString error;
     EXPECT_FALSE(AtomicTextFile::writeBytes(t + "/links/none/../x.qvk", "saved", &error));
     EXPECT_EQ(readText(other), "another file");
-    QDir::setCurrent(previous);
+    links.reset();
     EXPECT_EQ(entries(t + "/home/d"), QStringList());
 }
 

@@ -64,12 +64,11 @@ TEST(SystemPath, DotDotIsStruckOutOnlyAfterARealFolder)
         EXPECT_EQ(SystemPath::folderOf(c.given), c.folder);
     }
     // From the current folder.
-    const QString previous = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(t + "/real"));
+    const InFolder real(t + "/real");
+    ASSERT_TRUE(real.entered());
     EXPECT_EQ(SystemPath::absolute("sub/../x.qvk"), t + "/real/x.qvk");
     EXPECT_EQ(SystemPath::absolute("../lnk/../x.qvk"), t + "/lnk/../x.qvk");
     EXPECT_EQ(SystemPath::fromCurrentFolder("a/../b"), t + "/real/a/../b");
-    QDir::setCurrent(previous);
 }
 
 // The preferences folder the desktop gives (XDG_CONFIG_HOME) with a ".." after a link is made
@@ -82,6 +81,7 @@ TEST(Paths, APreferencesFolderWithDotDotAfterALinkIsMadeWhereTheSystemMeans)
     ASSERT_TRUE(QDir().mkpath(t + "/home/d"));
     ASSERT_TRUE(QDir().mkpath(t + "/links"));
     ASSERT_TRUE(QFile::link(t + "/home/d", t + "/links/lnk"));
+    const bool wasGiven = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
     const QByteArray given = qgetenv("XDG_CONFIG_HOME");
     const QString set = Paths::prefsFolder();
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(t + "/links/lnk/../cfg"));
@@ -93,7 +93,10 @@ TEST(Paths, APreferencesFolderWithDotDotAfterALinkIsMadeWhereTheSystemMeans)
     const bool written =
         AtomicTextFile::writeLines(file, {"kept"}, &error, AtomicTextFile::Naming::Program);
     Paths::setPrefsFolder(set);
-    qputenv("XDG_CONFIG_HOME", given);
+    if (wasGiven)
+        qputenv("XDG_CONFIG_HOME", given);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
 
     EXPECT_EQ(why, QString());
     EXPECT_TRUE(folder.startsWith(t + "/links/lnk/../cfg/")) << folder.toStdString();

@@ -16,6 +16,8 @@
 #include <QPrinter>
 #include <QScreen>
 
+#include <optional>
+
 namespace
 {
 
@@ -543,7 +545,6 @@ TEST_F(ProjectCommands, AProjectOpenedByAPathWithDotDotAfterALinkIsSavedWhereItW
     ASSERT_TRUE(QFile::link(path("links/lnk"), path("links/again")));
     const QString read = path("home/site.qvk");
     const QString other = path("links/site.qvk");
-    const QString previous = QDir::currentPath();
     const struct {
         const char *name;
         QString given;
@@ -559,8 +560,10 @@ TEST_F(ProjectCommands, AProjectOpenedByAPathWithDotDotAfterALinkIsSavedWhereItW
         fileNew();
         writeText(read, project);
         writeText(other, QStringLiteral("another file of the user's"));
+        std::optional<InFolder> running;
         if (!c.current.isEmpty()) {
-            ASSERT_TRUE(QDir::setCurrent(c.current));
+            running.emplace(c.current);
+            ASSERT_TRUE(running->entered());
         }
         if (c.commandLine) {
             Startup::launch(nullptr, Startup::documentArguments({c.given}));
@@ -572,7 +575,7 @@ TEST_F(ProjectCommands, AProjectOpenedByAPathWithDotDotAfterALinkIsSavedWhereItW
         } else {
             fileOpen(c.given);
         }
-        QDir::setCurrent(previous);
+        running.reset();
         ASSERT_EQ(Globals::SysVal.ProjectName, "Smith & Sons <North>");
         presenter->messages.clear(); // what File > Open told of the project
 
