@@ -58,6 +58,10 @@ bool writeCopy(const QString &path, const QByteArray &bytes, const QString &orig
 // reason in `error`, where it cannot.
 bool makeFolder(const QString &path, QString *error = nullptr);
 
+// The folder `folder` leads to, walked as a write walks it (through no link a stranger may have
+// put on the way), named with no link and no "..": empty where the walk stops.
+QString folderReached(const QString &folder);
+
 // Why a write of a file cannot be made, as destination() finds it.
 enum class Obstacle {
     None,

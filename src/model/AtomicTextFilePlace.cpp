@@ -240,13 +240,6 @@ bool openHere(const Step &at, Place &place, int *error)
     return true;
 }
 
-// Whether the folder `path`, as SystemPath::absolute() gives it, still steps up after a link: it
-// is then named to the user as the folder reached, which says where it is more plainly.
-bool stepsUpAfterALink(const QString &path)
-{
-    return path.split(QLatin1Char('/')).contains(QLatin1String(".."));
-}
-
 // Whether the folder of status `folder` is one everyone may write in that keeps each name to its
 // owner (the sticky bit): anyone may put a name there.
 bool openToStrangers(const struct stat &folder)
@@ -390,7 +383,9 @@ bool locate(const QString &path, Links links, Place &place, int *error, bool mak
         !openHere(at, place, error))
         return false;
     place.name = name;
-    if (place.moved || stepsUpAfterALink(place.folderPath))
+    // A folder that still steps up after a link is named as the folder reached, which says
+    // where it is more plainly.
+    if (place.moved || SystemPath::stepsUpAfterALink(place.folderPath))
         place.folderPath = place.realFolder;
     return true;
 }
@@ -563,12 +558,22 @@ bool locateFolder(const QString &folder, Links links, Place &place, int *error, 
               make, place, error) ||
         !openHere(at, place, error))
         return false;
-    if (stepsUpAfterALink(place.folderPath))
+    if (SystemPath::stepsUpAfterALink(place.folderPath))
         place.folderPath = place.realFolder;
     return true;
 }
 
 } // namespace detail
+
+QString folderReached(const QString &folder)
+{
+    Place place;
+    int failure = 0;
+    if (!locateFolder(folder, Links::Follow, place, &failure))
+        return {};
+    ::close(place.folder);
+    return place.realFolder;
+}
 
 bool makeFolder(const QString &path, QString *error)
 {

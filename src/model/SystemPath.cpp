@@ -57,6 +57,11 @@ QString absolute(const QString &path)
     return result;
 }
 
+bool stepsUpAfterALink(const QString &path)
+{
+    return path.split(QLatin1Char('/')).contains(QLatin1String(".."));
+}
+
 QString folderOf(const QString &path)
 {
     QString full = absolute(path);

@@ -21,6 +21,10 @@ QString absolute(const QString &path);
 // `path` made absolute from the current folder, its text as it stands otherwise.
 QString fromCurrentFolder(const QString &path);
 
+// Whether `path`, as absolute() gives it, still holds a ".." (one after a link, or after a name
+// that is not there): read by its text, as Qt's file dialogs read a path, it names another file.
+bool stepsUpAfterALink(const QString &path);
+
 // The folder of the file `path` names, as absolute() gives it; "/" for a file at the root, and
 // the path itself where it ends in a slash (it names no file).
 QString folderOf(const QString &path);

@@ -2,12 +2,14 @@
 
 #include "app/gui/FieldNotice.h"
 #include "model/AtomicTextFile.h"
+#include "model/SystemPath.h"
 #include "print/PdfJob.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -24,6 +26,25 @@ QWidget *asWidget(QObject *parent)
     if (auto *w = qobject_cast<QWidget *>(parent))
         return w;
     return QApplication::activeWindow();
+}
+
+// A path as a file dialog must be given it (a folder's, where `isFolder`). The dialog takes a
+// path by its text, striking a ".." out with the name before it; where that name is a link, it
+// is given the folder the ".." leads to instead, as a write reaches it, so that it shows the
+// folder the program means.
+QString forDialog(const QString &path, bool isFolder = false)
+{
+    if (path.isEmpty() || !SystemPath::stepsUpAfterALink(SystemPath::absolute(path)))
+        return path;
+    const bool slash = path.endsWith(QLatin1Char('/'));
+    const bool folderAlone = isFolder || slash;
+    const QString reached =
+        AtomicTextFile::folderReached(folderAlone ? path : SystemPath::folderOf(path));
+    if (reached.isEmpty())
+        return path;
+    if (folderAlone)
+        return slash ? reached + QLatin1Char('/') : reached;
+    return reached + QLatin1Char('/') + QFileInfo(path).fileName();
 }
 } // namespace
 
@@ -74,18 +95,18 @@ void WidgetPresenter::messageBox(const QString &text, QObject *parent)
 QString WidgetPresenter::openFile(const QString &title, const QString &filters,
                                   const QString &folder, QObject *parent)
 {
-    return QFileDialog::getOpenFileName(asWidget(parent), title, folder, filters);
+    return QFileDialog::getOpenFileName(asWidget(parent), title, forDialog(folder, true), filters);
 }
 
 QString WidgetPresenter::saveFile(const QString &title, const QString &filters,
                                   const QString &suggestedPath, QObject *parent)
 {
-    return QFileDialog::getSaveFileName(asWidget(parent), title, suggestedPath, filters);
+    return QFileDialog::getSaveFileName(asWidget(parent), title, forDialog(suggestedPath), filters);
 }
 
 QString WidgetPresenter::selectFolder(const QString &title, const QString &folder, QObject *parent)
 {
-    return QFileDialog::getExistingDirectory(asWidget(parent), title, folder);
+    return QFileDialog::getExistingDirectory(asWidget(parent), title, forDialog(folder, true));
 }
 
 Dialogs::PictureTarget WidgetPresenter::savePicture(const QImage &, const QString &suggestedName,

@@ -5,6 +5,7 @@
 #include "ProjectSamples.h"
 #include "ProjectWindowFixture.h"
 
+#include "RealDialogs.h"
 #include "app/gui/App.h"
 #include "app/gui/Startup.h"
 #include "app/gui/wSplash.h"
@@ -12,9 +13,11 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPrinter>
 #include <QScreen>
+#include <QTimer>
 
 #include <optional>
 
@@ -598,6 +601,21 @@ TEST_F(ProjectCommands, AProjectOpenedByAPathWithDotDotAfterALinkIsSavedWhereItW
                   QStringList());
         presenter->messages.clear();
     }
+
+    // The real Save As dialog reads a path by its text: it is shown the folder of the file read.
+    RealDialogs dialogs;
+    QString shown;
+    QTimer look;
+    look.callOnTimeout([&] {
+        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            shown = dialog->directory().absolutePath();
+            dialog->reject();
+        }
+    });
+    look.start(20);
+    window->FileSaveAs()->trigger();
+    look.stop();
+    EXPECT_EQ(shown, QFileInfo(path("home")).canonicalFilePath());
 }
 
 TEST_F(ProjectCommands, ClosingTheWindowAsksFirst)
